@@ -1,0 +1,119 @@
+// Binary files straight over POSIX descriptors: the descriptor is the kit handle.
+#include "kit/kit_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsBlank(const std::string& s)
+{
+    return s.find_first_not_of(' ') == std::string::npos;
+}
+
+// Trailing blanks of a fixed-length name are not part of the path.
+std::string TrimmedName(const std::string& s)
+{
+    auto end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+std::int64_t ReadAll(int fd, char* p, std::int64_t n)
+{
+    std::int64_t done = 0;
+    while (done < n) {
+        ssize_t got = ::read(fd, p + done, static_cast<size_t>(n - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+std::int64_t WriteAll(int fd, const char* p, std::int64_t n)
+{
+    std::int64_t done = 0;
+    while (done < n) {
+        ssize_t put = ::write(fd, p + done, static_cast<size_t>(n - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += put;
+    }
+    return done;
+}
+
+} // namespace
+
+void IFileOpen(const std::string& name, int mode, int& handle)
+{
+    handle = -1;
+    if (IsBlank(name))
+        return;
+    int flags = 0;
+    switch (mode) {
+    case 0: flags = O_RDONLY; break;
+    case 1: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+    case 2: flags = O_RDWR; break;
+    default: return;
+    }
+    int fd = ::open(TrimmedName(name).c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    handle = fd;
+}
+
+void IFileCloseHandle(int handle)
+{
+    if (handle >= 0)
+        ::close(handle);
+}
+
+void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done)
+{
+    done = (handle < 0 || nbytes <= 0) ? 0 : ReadAll(handle, static_cast<char*>(buffer), nbytes);
+}
+
+void IFileReadChar(int handle, char* buffer, int elementLength, int count, std::int64_t& done)
+{
+    std::int64_t n = static_cast<std::int64_t>(elementLength) * count;
+    done = (handle < 0 || n <= 0) ? 0 : ReadAll(handle, buffer, n);
+}
+
+void IFileWrite(int handle, const void* buffer, std::int64_t nbytes, std::int64_t& done)
+{
+    done = (handle < 0 || nbytes <= 0) ? 0 : WriteAll(handle, static_cast<const char*>(buffer), nbytes);
+}
+
+void IFileWriteChar(int handle, const char* buffer, int elementLength, int count, std::int64_t& done)
+{
+    std::int64_t n = static_cast<std::int64_t>(elementLength) * count;
+    done = (handle < 0 || n <= 0) ? 0 : WriteAll(handle, buffer, n);
+}
+
+void IFileSeek(int handle, std::int64_t offset, int method, std::int64_t& newPosition)
+{
+    newPosition = -1;
+    if (handle < 0 || (method != 0 && method != 1))
+        return;
+    off_t pos = ::lseek(handle, static_cast<off_t>(offset), method == 0 ? SEEK_SET : SEEK_CUR);
+    newPosition = pos < 0 ? -1 : static_cast<std::int64_t>(pos);
+}
+
+std::int64_t IFileSize(int handle)
+{
+    struct stat st {};
+    if (handle < 0 || ::fstat(handle, &st) != 0)
+        return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}

@@ -1,0 +1,23 @@
+// Handle-based binary file I/O of the kit: raw bytes, no byte reversal, 64-bit positions.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Open modes: 0 read an existing file, 1 create or replace and write, 2 read and write an
+// existing file. handle is -1 on failure (missing file, read-only file with mode 2,
+// blank name, a folder, bad mode).
+void IFileOpen(const std::string& name, int mode, int& handle);
+void IFileCloseHandle(int handle);
+
+// Raw reads and writes; done is the number of bytes moved (short at end of file).
+void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done);
+void IFileReadChar(int handle, char* buffer, int elementLength, int count, std::int64_t& done);
+void IFileWrite(int handle, const void* buffer, std::int64_t nbytes, std::int64_t& done);
+void IFileWriteChar(int handle, const char* buffer, int elementLength, int count, std::int64_t& done);
+
+// Method 0 from the start, 1 from the current position. newPosition is the absolute
+// position afterwards, negative on failure.
+void IFileSeek(int handle, std::int64_t offset, int method, std::int64_t& newPosition);
+
+// Size of an open file in bytes, -1 for a bad handle.
+std::int64_t IFileSize(int handle);

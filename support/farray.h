@@ -1,0 +1,155 @@
+// FArray: the program's arrays, indexed as the file layouts and formulas index them.
+// Each dimension has a lower bound (1 unless given) and an extent; storage is
+// column-major (first subscript fastest), exactly as the arrays lie in the binary files,
+// so data() can be written or read as one block. Subscripts are checked in every build
+// but Release (KESTRAIL_CHECK_BOUNDS).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+struct FBounds {
+    int lo = 1;
+    int hi = 0;
+    int extent() const { return hi >= lo ? hi - lo + 1 : 0; }
+};
+
+template <typename T, int Rank = 1>
+class FArray {
+    static_assert(Rank >= 1 && Rank <= 4, "FArray supports ranks 1 to 4");
+
+public:
+    FArray() = default;
+
+    // Extents with lower bound 1; a negative extent counts as 0.
+    template <typename... Extent>
+        requires(sizeof...(Extent) == Rank)
+    explicit FArray(Extent... extents)
+    {
+        Allocate(extents...);
+    }
+
+    // Allocate with lower bound 1, every element set to fill. Returns false (and leaves
+    // the array empty) when the memory cannot be had.
+    template <typename... Extent>
+        requires(sizeof...(Extent) == Rank)
+    bool Allocate(Extent... extents)
+    {
+        std::array<FBounds, Rank> b{};
+        int d = 0;
+        ((b[d++] = FBounds{1, static_cast<int>(extents)}), ...);
+        return AllocateBounds(b);
+    }
+
+    bool AllocateBounds(const std::array<FBounds, Rank>& bounds, const T& fill = T{})
+    {
+        std::size_t total = 1;
+        for (const FBounds& b : bounds)
+            total *= static_cast<std::size_t>(b.extent());
+        try {
+            std::vector<T> fresh(total, fill);
+            data_.swap(fresh);
+        } catch (const std::bad_alloc&) {
+            Free();
+            return false;
+        } catch (const std::length_error&) {
+            Free();
+            return false;
+        }
+        bounds_ = bounds;
+        for (FBounds& b : bounds_)
+            if (b.hi < b.lo)
+                b.hi = b.lo - 1;
+        allocated_ = true;
+        return true;
+    }
+
+    void Free()
+    {
+        std::vector<T>().swap(data_);
+        bounds_ = {};
+        allocated_ = false;
+    }
+
+    bool Allocated() const { return allocated_; }
+    std::size_t size() const { return data_.size(); }
+    int Extent(int dim = 1) const { return bounds_[dim - 1].extent(); }
+    int Lower(int dim = 1) const { return bounds_[dim - 1].lo; }
+    int Upper(int dim = 1) const { return bounds_[dim - 1].hi; }
+    const std::array<FBounds, Rank>& Bounds() const { return bounds_; }
+
+    T* data() { return data_.data(); }
+    const T* data() const { return data_.data(); }
+    std::span<T> span() { return data_; }
+    std::span<const T> span() const { return data_; }
+    std::size_t ByteSize() const { return data_.size() * sizeof(T); }
+
+    void Fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
+
+    template <typename... Index>
+        requires(sizeof...(Index) == Rank)
+    T& operator()(Index... index)
+    {
+        return data_[Offset(index...)];
+    }
+
+    template <typename... Index>
+        requires(sizeof...(Index) == Rank)
+    const T& operator()(Index... index) const
+    {
+        return data_[Offset(index...)];
+    }
+
+    // Whether a subscript lies inside the bounds, for code that checks outside input.
+    template <typename... Index>
+        requires(sizeof...(Index) == Rank)
+    bool Contains(Index... index) const
+    {
+        const int idx[Rank] = {static_cast<int>(index)...};
+        for (int d = 0; d < Rank; ++d)
+            if (idx[d] < bounds_[d].lo || idx[d] > bounds_[d].hi)
+                return false;
+        return true;
+    }
+
+    // Address of element (index...) and all after it in storage order: the start of a
+    // column for I/O of one trace or one shot.
+    template <typename... Index>
+        requires(sizeof...(Index) == Rank)
+    T* At(Index... index)
+    {
+        return data_.data() + Offset(index...);
+    }
+
+private:
+    template <typename... Index>
+    std::size_t Offset(Index... index) const
+    {
+        const int idx[Rank] = {static_cast<int>(index)...};
+        std::size_t offset = 0;
+        std::size_t stride = 1;
+        for (int d = 0; d < Rank; ++d) {
+#ifdef KESTRAIL_CHECK_BOUNDS
+            if (idx[d] < bounds_[d].lo || idx[d] > bounds_[d].hi) {
+                std::fprintf(stderr, "FArray: subscript %d of dimension %d outside %d..%d\n", idx[d], d + 1,
+                             bounds_[d].lo, bounds_[d].hi);
+                std::abort();
+            }
+#endif
+            offset += static_cast<std::size_t>(idx[d] - bounds_[d].lo) * stride;
+            stride *= static_cast<std::size_t>(bounds_[d].extent());
+        }
+        return offset;
+    }
+
+    std::vector<T> data_;
+    std::array<FBounds, Rank> bounds_{};
+    bool allocated_ = false;
+};

@@ -1,0 +1,44 @@
+#include "support/farray.h"
+
+#include <gtest/gtest.h>
+
+TEST(FArray, ColumnMajorWithOneBasedSubscripts)
+{
+    FArray<float, 2> a(3, 2);
+    for (int j = 1; j <= 2; ++j)
+        for (int i = 1; i <= 3; ++i)
+            a(i, j) = static_cast<float>(10 * i + j);
+    // First subscript fastest, as the arrays lie in the files.
+    const float expected[] = {11, 21, 31, 12, 22, 32};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(a.data()[k], expected[k]);
+    EXPECT_EQ(a.At(1, 2), a.data() + 3);
+}
+
+TEST(FArray, LowerBoundsAndContains)
+{
+    FArray<int, 1> a;
+    ASSERT_TRUE(a.AllocateBounds({FBounds{0, 4}}, 7));
+    EXPECT_EQ(a.size(), 5u);
+    EXPECT_EQ(a(0), 7);
+    EXPECT_TRUE(a.Contains(4));
+    EXPECT_FALSE(a.Contains(5));
+    EXPECT_FALSE(a.Contains(-1));
+}
+
+TEST(FArray, NegativeExtentIsEmptyAndHugeRequestFailsCleanly)
+{
+    FArray<double, 2> a(-3, 4);
+    EXPECT_EQ(a.size(), 0u);
+    FArray<double, 2> b;
+    EXPECT_FALSE(b.Allocate(2000000000, 2000000000));
+    EXPECT_FALSE(b.Allocated());
+}
+
+#ifdef KESTRAIL_CHECK_BOUNDS
+TEST(FArrayDeathTest, SubscriptOutsideBoundsStops)
+{
+    FArray<int, 2> a(2, 2);
+    EXPECT_DEATH(a(3, 1), "outside");
+}
+#endif
