@@ -1,0 +1,33 @@
+// Binary files over the kit's handles: raw bytes as they lie in memory, results as
+// shortfalls (bytes requested minus bytes done; 0 = complete).
+#pragma once
+#include <cstdint>
+#include <string>
+
+int BinOpenRead(const std::string& name);   // handle, -1 on failure
+int BinOpenNew(const std::string& name);    // create or replace
+int BinOpenUpdate(const std::string& name); // read and write an existing file
+int BinClose(int handle);                   // always 0
+
+std::int64_t BinReadChars(int handle, char* chars, std::int64_t n);
+std::int64_t BinReadText(int handle, std::string& text, std::int64_t n);
+std::int64_t BinRead(int handle, void* buffer, std::int64_t nbytes);
+std::int64_t BinWriteChars(int handle, const char* chars, std::int64_t n);
+std::int64_t BinWrite(int handle, const void* buffer, std::int64_t nbytes);
+
+// 0 on success, the kit's negative value on failure.
+int BinSeek(int handle, std::int64_t offset);
+int BinSkip(int handle, std::int64_t delta, std::int64_t& newPosition);
+
+// A 20-byte block header of a tagged block file: the tag blank-padded to 8 characters,
+// then version, index and byte count. Returns the first shortfall, else 0.
+std::int64_t BinWriteTag(int handle, const std::string& tag, std::int32_t version, std::int32_t index,
+                         std::int32_t nbytes);
+
+void SwapBytes2(void* items, std::int64_t n);
+void SwapBytes4(void* items, std::int64_t n);
+void SwapBytes8(void* items, std::int64_t n);
+
+// Low and high nibbles of two bytes as signed 4-bit numbers: out[0], out[1] from byte 1,
+// out[2], out[3] from byte 2.
+void SplitNibbles(const unsigned char bytes[2], int out[4]);
