@@ -1,7 +1,10 @@
 #include "kit/kit_app.h"
 
+#include "kit/kit_internal.h"
+
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -20,13 +23,36 @@ void EnsureRuntimeDir()
     ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
 }
 
+// The offscreen platform complains about window-manager calls it cannot make.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 } // namespace
 
 int KitRun(int argc, char** argv, const std::function<int()>& body)
 {
     EnsureRuntimeDir();
+    qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
-    return body();
+    if (const char* transcript = std::getenv("KESTRAIL_TRANSCRIPT")) {
+        if (*transcript && !KitTranscriptOpen(transcript))
+            std::fprintf(stderr, "cannot write the transcript %s\n", transcript);
+    }
+    if (const char* script = std::getenv("KESTRAIL_SCRIPT")) {
+        if (*script && !KitScriptLoad(script))
+            return 2;
+    }
+    int code = body();
+    // The kit's Qt objects go while the application still lives.
+    KitReset();
+    KitTranscript("exit " + std::to_string(code));
+    return code;
 }
 
 int KitRunHeadless(int argc, char** argv, const std::function<int()>& body)

@@ -37,7 +37,8 @@ struct EventRecord {
 // Blocks until an enabled event is queued; the drawing of every window is shown first.
 void WEventWait(int& type, EventRecord& event);
 
-// Takes the next queued event without blocking; type 0 when there is none.
+// Takes the next queued event without blocking, a queued push button before any other;
+// type 0 when there is none.
 void WEventPeek(int& type, EventRecord& event);
 
 // Switches reporting of one event type on or off; a disabled type is not reported.

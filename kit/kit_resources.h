@@ -8,8 +8,8 @@
 // it can be greyed as one; a separator has neither label nor id.
 struct MenuItemResource {
     int id = 0;
-    std::string label;   // "&" marks the access key
-    std::string help;    // status-bar help text of the command
+    std::string label; // "&" marks the access key
+    std::string help;  // status-bar help text of the command
     std::string shortcut;
     std::vector<MenuItemResource> items;
     bool separator = false;
@@ -21,9 +21,12 @@ struct MenuResource {
 };
 
 struct ToolbarButtonResource {
-    int id = 0;          // command id the button sends; 0 = separator
+    int id = 0; // command id the button sends; 0 = separator
     std::string tip;
-    std::string icon;    // name of one of the kit's drawn icons
+    // One of the kit's drawn icons: new, open, save, print, copy, zoom, unzoom, lastzoom,
+    // pan, refresh, next, previous, up, down, left, right, pick, traces, model, help,
+    // exit, properties, label. Any other name shows the first letters of the tip.
+    std::string icon;
     bool checkable = false;
 };
 

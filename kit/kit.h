@@ -1,0 +1,16 @@
+// The kit: everything the program calls of the platform, without Qt.
+#pragma once
+#include "kit/kit_app.h"
+#include "kit/kit_common_dialogs.h"
+#include "kit/kit_dialogs.h"
+#include "kit/kit_events.h"
+#include "kit/kit_files.h"
+#include "kit/kit_graphics.h"
+#include "kit/kit_grids.h"
+#include "kit/kit_hardcopy.h"
+#include "kit/kit_help.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_os.h"
+#include "kit/kit_raster.h"
+#include "kit/kit_resources.h"
+#include "kit/kit_windows.h"

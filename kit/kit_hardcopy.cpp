@@ -1,0 +1,340 @@
+// Hard-copy jobs: the print run's document, the graphic files, and the switch of the
+// drawing target.
+#include "kit/kit_hardcopy.h"
+
+#include "kit/kit_cgm_writer.h"
+#include "kit/kit_common_dialogs.h"
+#include "kit/kit_dialogs.h"
+#include "kit/kit_dxf_writer.h"
+#include "kit/kit_internal.h"
+#include "kit/kit_printer_device.h"
+#include "kit/kit_qt_text.h"
+#include "kit/kit_vector_device.h"
+#include "kit/kit_wmf_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The page of graphic files: 10 x 8 inches in thousandths, landscape.
+constexpr int kFileWidth = 10000;
+constexpr int kFileHeight = 8000;
+
+constexpr int kDxf = 8;
+constexpr int kCgm = 9;
+constexpr int kWmf = 11;
+
+struct KitHardCopy {
+    int options[6] = {0, 749, 569, 22, 22, 1};
+    int driver = 0;
+    // The print run: its printer, and the device its pages are drawn on.
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<KitPrinterDevice> paper;
+    bool runOpen = false;
+    // What the last print dialog chose, for runs started without one.
+    bool chosen = false;
+    QString chosenFile; // a PDF file, or empty for a printer
+    QString chosenPrinter;
+    // The graphic file of a file job.
+    std::unique_ptr<KitVectorDevice> vector;
+    QString vectorPath;
+    KitGrTarget target;
+    bool jobOpen = false;
+};
+
+void EndRun();
+
+KitHardCopy& Hc()
+{
+    static KitHardCopy hc;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        KitRegisterTeardown([] {
+            EndRun();
+            Hc() = KitHardCopy();
+        });
+    }
+    return hc;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool Portrait()
+{
+    return Hc().options[5] == 2;
+}
+
+// The page of a job: its orientation, and options 1-4 as margins, so that the
+// paintable area is the picture's rectangle.
+QPageLayout JobLayout(const QPrinter& printer)
+{
+    const int* o = Hc().options;
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    layout.setOrientation(Portrait() ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (o[1] <= 0 || o[2] <= 0 || o[3] < 0 || o[4] < 0)
+        return layout;
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    const double width = Portrait() ? o[2] : o[1];
+    const double height = Portrait() ? o[1] : o[2];
+    layout.setMargins(QMarginsF(o[3], o[4], std::max(0.0, full.width() - o[3] - width),
+                                std::max(0.0, full.height() - o[4] - height)));
+    return layout;
+}
+
+void ReadOptions(const QPrinter& printer)
+{
+    KitHardCopy& hc = Hc();
+    const QPageLayout layout = printer.pageLayout();
+    hc.options[5] = layout.orientation() == QPageLayout::Portrait ? 2 : 1;
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    auto points = [](double v) { return static_cast<int>(std::lround(v)); };
+    hc.options[1] = points(Portrait() ? paint.height() : paint.width());
+    hc.options[2] = points(Portrait() ? paint.width() : paint.height());
+    hc.options[3] = points(paint.left());
+    hc.options[4] = points(paint.top());
+}
+
+// A printer set up as the last dialog chose; nullptr headless when none was chosen,
+// since there is no paper there.
+std::unique_ptr<QPrinter> ChosenPrinter()
+{
+    KitHardCopy& hc = Hc();
+    if (!hc.chosen && KitAnswersScripted())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!hc.chosenFile.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(hc.chosenFile);
+    } else if (!hc.chosenPrinter.isEmpty()) {
+        printer->setPrinterName(hc.chosenPrinter);
+    }
+    printer->setPageLayout(JobLayout(*printer));
+    return printer;
+}
+
+// Opens a print run on a printer; its pages begin as drawing reaches them.
+void OpenRun(std::unique_ptr<QPrinter> printer)
+{
+    KitHardCopy& hc = Hc();
+    hc.printer = std::move(printer);
+    if (hc.printer)
+        hc.paper = std::make_unique<KitPrinterDevice>(hc.printer.get());
+    hc.runOpen = true;
+}
+
+// Sends later drawing to the job's device, in the units the current window had.
+void BeginJob(KitGrDevice* device)
+{
+    KitHardCopy& hc = Hc();
+    hc.target = KitGrTarget{};
+    hc.target.device = device;
+    if (KitWindow* w = KitCurrentWindowRecord())
+        hc.target.frame = w->target.frame;
+    hc.target.frame.clipped = false;
+    KitGrSetHardCopyTarget(&hc.target);
+    hc.jobOpen = true;
+}
+
+void StartPrintJob()
+{
+    KitHardCopy& hc = Hc();
+    if (hc.jobOpen)
+        return;
+    if (!hc.runOpen)
+        OpenRun(ChosenPrinter());
+    if (hc.paper)
+        hc.paper->EndPage(JobLayout(*hc.printer));
+    BeginJob(hc.paper.get());
+}
+
+void WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + KitPathBack(path), "Hard copy");
+        return;
+    }
+    KitTranscript("hardcopy " + KitPathBack(path));
+}
+
+void EndJob()
+{
+    KitHardCopy& hc = Hc();
+    if (!hc.jobOpen)
+        return;
+    // The pen's last polyline still belongs to the job.
+    KitGrSetHardCopyTarget(nullptr);
+    hc.jobOpen = false;
+    if (hc.vector) {
+        const std::string bytes = hc.vector->Finish();
+        hc.vector.reset();
+        WriteFile(hc.vectorPath, bytes);
+        return;
+    }
+    if (hc.paper)
+        hc.paper->EndPage(JobLayout(*hc.printer));
+}
+
+// Ends the print run: the document is printed, or its PDF file closed.
+void EndRun()
+{
+    KitHardCopy& hc = Hc();
+    EndJob();
+    if (!hc.runOpen)
+        return;
+    const bool printed = hc.paper && hc.paper->Pages() > 0;
+    hc.paper.reset();
+    if (printed) {
+        const QString file = hc.printer->outputFileName();
+        KitTranscript("hardcopy " + (file.isEmpty() ? "printer " + KitTextBack(hc.printer->printerName())
+                                                    : KitPathBack(file)));
+    }
+    hc.printer.reset();
+    hc.runOpen = false;
+}
+
+void StartFileJob(const std::string& path)
+{
+    KitHardCopy& hc = Hc();
+    std::unique_ptr<KitVectorWriter> writer;
+    if (hc.driver == kDxf)
+        writer = std::make_unique<KitDxfWriter>(kFileWidth, kFileHeight);
+    else if (hc.driver == kCgm)
+        writer = std::make_unique<KitCgmWriter>(kFileWidth, kFileHeight);
+    else
+        writer = std::make_unique<KitWmfWriter>(kFileWidth, kFileHeight);
+    hc.vector = std::make_unique<KitVectorDevice>(std::move(writer), kFileWidth, kFileHeight);
+    hc.vectorPath = QFileInfo(KitPath(path)).absoluteFilePath();
+    BeginJob(hc.vector.get());
+}
+
+} // namespace
+
+void WHardcopyOptions()
+{
+    KitHardCopy& hc = Hc();
+    EndRun();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!hc.chosenPrinter.isEmpty())
+        printer->setPrinterName(hc.chosenPrinter);
+    printer->setPageLayout(JobLayout(*printer));
+    if (KitAnswersScripted()) {
+        std::string value;
+        if (!KitTakeAnswer("print", value)) {
+            KitUnanswered("print-dialog");
+            KitSetCommonDialogAnswer(0);
+            return;
+        }
+        KitTranscript("print-dialog -> " + value);
+        if (value == "cancel") {
+            KitSetCommonDialogAnswer(0);
+            return;
+        }
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QFileInfo(KitPath(value)).absoluteFilePath());
+    } else {
+        QPrintDialog dialog(printer.get(), KitMainWidget());
+        // A blocking kit call made by the program, never from inside a handler.
+        const bool confirmed = dialog.exec() == QDialog::Accepted;
+        KitTranscript("print-dialog -> " + (!confirmed ? std::string("cancel")
+                                            : printer->outputFileName().isEmpty()
+                                                ? "printer " + KitTextBack(printer->printerName())
+                                                : KitPathBack(printer->outputFileName())));
+        if (!confirmed) {
+            KitSetCommonDialogAnswer(0);
+            return;
+        }
+    }
+    ReadOptions(*printer);
+    hc.chosen = true;
+    hc.chosenFile = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    hc.chosenPrinter = printer->printerName();
+    OpenRun(std::move(printer));
+    KitSetCommonDialogAnswer(1);
+    StartPrintJob();
+}
+
+void IGrHardCopySetting(int option, int value)
+{
+    if (option >= 1 && option <= 4)
+        Hc().options[option] = value;
+    else if (option == 5 && (value == 1 || value == 2))
+        Hc().options[5] = value;
+}
+
+int IGrHardCopyValue(int item)
+{
+    return item >= 101 && item <= 104 ? Hc().options[item - 100] : 0;
+}
+
+void IGrHardCopyDriver(int item, int driver)
+{
+    if (item == 1)
+        Hc().driver = driver;
+}
+
+void IGrHardCopy(const std::string& action)
+{
+    KitHardCopy& hc = Hc();
+    const std::string what = Trimmed(action);
+    if (what == "S" || what == "s") {
+        EndJob();
+        return;
+    }
+    if (what.empty()) {
+        StartPrintJob();
+        return;
+    }
+    EndJob();
+    if (hc.driver == kDxf || hc.driver == kCgm || hc.driver == kWmf) {
+        StartFileJob(what);
+        return;
+    }
+    // A file name for the printer: a run of its own into that PDF file.
+    EndRun();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QFileInfo(KitPath(what)).absoluteFilePath());
+    printer->setPageLayout(JobLayout(*printer));
+    OpenRun(std::move(printer));
+    StartPrintJob();
+}
+
+void IGrEndPage(const std::string&)
+{
+    KitHardCopy& hc = Hc();
+    if (!hc.jobOpen || !hc.paper || hc.target.device != hc.paper.get())
+        return;
+    KitGrFlush();
+    hc.paper->EndPage(JobLayout(*hc.printer));
+}
+
+void KitHardCopyReset(const std::string& what)
+{
+    std::string letters;
+    for (char c : what)
+        if (c != ' ')
+            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // "HP" readies the state for a job and keeps the run; the others return to the
+    // screen.
+    if (letters != "HP")
+        EndRun();
+}

@@ -1,0 +1,64 @@
+// What tests (and the event-script runner) use in process: queue answers and script
+// lines, read what was shown, read pixels. Qt-free.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Answers for what the program will ask next. kind: "answer" (ok, yes, no, cancel),
+// "file" (a path or cancel), "folder" (a path or cancel), "print" (a PDF file or
+// cancel). Each question takes the first queued answer of its kind.
+void KitQueueAnswer(const std::string& kind, const std::string& value);
+
+// Runs one event-script line now. Returns 0, or -1 with the reason in error.
+int KitScriptRun(const std::string& line, std::string& error);
+
+// Queues script lines that WEventWait acts on, one at a time, whenever the program waits
+// with no event queued.
+void KitScriptQueue(const std::vector<std::string>& lines);
+
+// The transcript of this run (also written to KESTRAIL_TRANSCRIPT when set).
+const std::vector<std::string>& KitTranscriptLines();
+void KitTranscriptClear();
+
+// A copy of a window's image, 0xFFRRGGBB per pixel, row by row; empty for no window.
+struct KitImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    bool operator==(const KitImage&) const = default;
+};
+KitImage KitWindowImage(int window);
+
+// The text of a status-bar part (1-based) of a window.
+std::string KitStatusText(int window, int part);
+
+// Window texts of a window, in the order written since the last clear.
+struct KitWindowTextEntry {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+std::vector<KitWindowTextEntry> KitWindowTexts(int window);
+
+// State of a command in a window's menu bar or toolbar: item 1 enabled, 2 checked;
+// -1 when the window has no such entry.
+int KitMenuItemState(int window, int command, int item);
+int KitToolbarButtonState(int window, int command, int item);
+
+// The window title, the last pointer shape and the last pointer position set.
+std::string KitWindowTitle(int window);
+int KitCursorShapeLast();
+void KitCursorPositionLast(int& x, int& y);
+
+// Pretends the screen has this size (0, 0 returns to the real one).
+void KitSetScreenSize(int width, int height);
+
+int KitCurrentWindow();
+bool KitFloatingMenuOpen();
+int KitEventsQueued();
+
+// Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
+// event types and graphics state at their defaults.
+void KitTestReset();

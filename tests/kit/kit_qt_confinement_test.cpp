@@ -1,0 +1,70 @@
+// Only kit/ may include Qt: the rest of the program builds without Qt's headers.
+#include "test_paths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The header an #include line names, or an empty text.
+std::string IncludedHeader(const std::string& line)
+{
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#')
+        return std::string();
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
+        return std::string();
+    at = line.find_first_of("<\"", at + 7);
+    if (at == std::string::npos)
+        return std::string();
+    std::size_t end = line.find_first_of(">\"", at + 1);
+    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
+}
+
+// Qt's headers: QWidget, QtCore/QString, qglobal.h.
+bool IsQtHeader(const std::string& header)
+{
+    if (header.size() < 2)
+        return false;
+    if (header[0] == 'Q' && std::isalpha(static_cast<unsigned char>(header[1])))
+        return true;
+    return header[0] == 'q' && header.find('/') == std::string::npos && header.ends_with(".h") &&
+           header.find('_') == std::string::npos;
+}
+
+} // namespace
+
+TEST(QtConfinement, HeaderNamesAreRecognised)
+{
+    EXPECT_TRUE(IsQtHeader(IncludedHeader("#include <QWidget>")));
+    EXPECT_TRUE(IsQtHeader(IncludedHeader("  #  include <QtCore/QString>")));
+    EXPECT_TRUE(IsQtHeader(IncludedHeader("#include <qglobal.h>")));
+    EXPECT_FALSE(IsQtHeader(IncludedHeader("#include <queue>")));
+    EXPECT_FALSE(IsQtHeader(IncludedHeader("#include \"kit/kit.h\"")));
+}
+
+TEST(QtConfinement, NoQtHeaderOutsideKit)
+{
+    std::vector<std::string> offenders;
+    fs::path root = SourcePath("");
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        std::string top = fs::relative(path, root).begin()->string();
+        if (it->is_directory() && (top == "kit" || top.rfind("build", 0) == 0 || top.front() == '.')) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        std::string ext = path.extension().string();
+        if (ext != ".cpp" && ext != ".h" && ext != ".hpp")
+            continue;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            if (IsQtHeader(IncludedHeader(line)))
+                offenders.push_back(fs::relative(path, root).string() + ": " + line);
+    }
+    EXPECT_TRUE(offenders.empty()) << offenders.front();
+}
