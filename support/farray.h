@@ -13,6 +13,7 @@
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 struct FBounds {
@@ -27,6 +28,26 @@ class FArray {
 
 public:
     FArray() = default;
+    FArray(const FArray&) = default;
+    FArray& operator=(const FArray&) = default;
+
+    // A moved-from array is left empty and unallocated, never "allocated with no data".
+    FArray(FArray&& other) noexcept
+        : data_(std::move(other.data_)), bounds_(other.bounds_), allocated_(other.allocated_)
+    {
+        other.Free();
+    }
+
+    FArray& operator=(FArray&& other) noexcept
+    {
+        if (this != &other) {
+            data_ = std::move(other.data_);
+            bounds_ = other.bounds_;
+            allocated_ = other.allocated_;
+            other.Free();
+        }
+        return *this;
+    }
 
     // Extents with lower bound 1; a negative extent counts as 0.
     template <typename... Extent>
@@ -51,8 +72,13 @@ public:
     bool AllocateBounds(const std::array<FBounds, Rank>& bounds, const T& fill = T{})
     {
         std::size_t total = 1;
-        for (const FBounds& b : bounds)
-            total *= static_cast<std::size_t>(b.extent());
+        for (const FBounds& b : bounds) {
+            // Extents may come from a file: a product past size_t must fail, not wrap.
+            if (__builtin_mul_overflow(total, static_cast<std::size_t>(b.extent()), &total)) {
+                Free();
+                return false;
+            }
+        }
         try {
             std::vector<T> fresh(total, fill);
             data_.swap(fresh);

@@ -35,6 +35,15 @@ TEST(FArray, NegativeExtentIsEmptyAndHugeRequestFailsCleanly)
     EXPECT_FALSE(b.Allocated());
 }
 
+// Four extents from a damaged file whose product, 2^64, wraps around size_t to 0.
+TEST(FArray, ExtentProductPastSizeTFailsInsteadOfWrapping)
+{
+    FArray<char, 4> a;
+    EXPECT_FALSE(a.Allocate(65536, 65536, 65536, 65536));
+    EXPECT_FALSE(a.Allocated());
+    EXPECT_EQ(a.size(), 0u);
+}
+
 #ifdef KESTRAIL_CHECK_BOUNDS
 TEST(FArrayDeathTest, SubscriptOutsideBoundsStops)
 {
@@ -42,3 +51,17 @@ TEST(FArrayDeathTest, SubscriptOutsideBoundsStops)
     EXPECT_DEATH(a(3, 1), "outside");
 }
 #endif
+
+TEST(FArray, MovedFromArrayIsUnallocated)
+{
+    FArray<int, 1> a(4);
+    FArray<int, 1> b(std::move(a));
+    EXPECT_TRUE(b.Allocated());
+    EXPECT_EQ(b.size(), 4u);
+    EXPECT_FALSE(a.Allocated());
+    EXPECT_EQ(a.size(), 0u);
+    FArray<int, 1> c;
+    c = std::move(b);
+    EXPECT_FALSE(b.Allocated());
+    EXPECT_EQ(c.Extent(), 4);
+}

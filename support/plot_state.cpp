@@ -1,0 +1,8 @@
+// The plotting layer's single state.
+#include "support/plot_state.h"
+
+PlotState& ThePlotState()
+{
+    static PlotState state;
+    return state;
+}

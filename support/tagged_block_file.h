@@ -1,0 +1,38 @@
+// The tagged block file: an 8-byte magic, then blocks of a 20-byte header (tag blank-padded
+// to 8 characters, version, index, byte count) and their data, closed by "ENDFILE ".
+// The magic, the tags and the payloads belong to the file that uses the container.
+#pragma once
+#include <cstdint>
+#include <string>
+
+inline constexpr char kEndFileTag[] = "ENDFILE ";
+
+struct BlockHeader {
+    std::string tag; // always 8 characters after a successful read
+    std::int32_t version = 0;
+    std::int32_t index = 0;
+    std::int32_t nbytes = 0;
+};
+
+// Reads the 8-byte magic; true when it is exactly the expected one.
+bool ReadFileMagic(int handle, const std::string& magic);
+
+// Reads the next block header. 0 on success; -1 when the file ends before a whole header
+// (a file without "ENDFILE " ends this way) or when the byte count is negative or runs
+// past the end of the file, so that no caller sizes anything by a damaged count.
+int ReadBlockHeader(int handle, BlockHeader& header);
+
+// Reads a payload of nbytes into a destination that holds capacity bytes: never more
+// than the destination holds, the rest of the payload skipped; a shorter payload leaves
+// the rest of the destination as it was. 0 on success, -1 on a short read or failed skip.
+int ReadBlockData(int handle, void* destination, std::int64_t capacity, std::int32_t nbytes);
+
+// Moves past a payload of nbytes (a block the reader does not take). 0 or -1.
+int SkipBlockData(int handle, std::int32_t nbytes);
+
+// Writes one block: header and payload. Returns the first shortfall, else 0.
+std::int64_t WriteBlock(int handle, const std::string& tag, std::int32_t version, std::int32_t index,
+                        const void* data, std::int32_t nbytes);
+
+// Writes the closing block "ENDFILE ", version 1, index 0, no data.
+std::int64_t WriteEndBlock(int handle);

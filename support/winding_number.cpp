@@ -1,0 +1,50 @@
+// Winding number as the sum of the angles the polygon's edges subtend at the point.
+#include "support/winding_number.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Limited(float v)
+{
+    return std::clamp(static_cast<double>(v), -1e8, 1e8);
+}
+
+} // namespace
+
+int WindingNumber(float px, float py, const float* x, const float* y, int n)
+{
+    if (n < 1)
+        return 0;
+    const double ppx = Limited(px);
+    const double ppy = Limited(py);
+    double prevX = Limited(x[n - 1]);
+    double prevY = Limited(y[n - 1]);
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double xi = Limited(x[i]);
+        const double yi = Limited(y[i]);
+        if (xi == prevX && yi == prevY)
+            continue;
+        const double ux = prevX - ppx, uy = prevY - ppy;
+        const double vx = xi - ppx, vy = yi - ppy;
+        const double h = (ux * ux + uy * uy) * (vx * vx + vy * vy);
+        if (std::isnan(h))
+            return 0;
+        if (h <= 0.0)
+            return -1; // on a vertex
+        const double c = std::clamp((ux * vx + uy * vy) / std::sqrt(h + 1e-30), -1.0, 1.0);
+        const double angle = std::acos(c);
+        const double s = (prevX - xi) * (yi - ppy) - (prevY - yi) * (xi - ppx);
+        if (s == 0.0) {
+            if (angle != 0.0)
+                return -1; // on an edge
+        } else {
+            sum += s > 0.0 ? angle : -angle;
+        }
+        prevX = xi;
+        prevY = yi;
+    }
+    return static_cast<int>(std::abs(sum / 6.28319) + 0.5);
+}

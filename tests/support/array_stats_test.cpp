@@ -1,0 +1,66 @@
+#include "support/array_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+TEST(ArrayStats, SumsAndMeansSkipBlanks)
+{
+    const float v[] = {1.0f, 1e20f, 3.0f, 2e10f};
+    EXPECT_EQ(SumReals(v, 1), 1.0f);
+    EXPECT_EQ(SumReals(v, 0), 0.0f);
+    EXPECT_EQ(MeanValid(v, 4), 2.0f);
+    EXPECT_FLOAT_EQ(RmsValid(v, 4), std::sqrt(5.0f));
+    const float blanks[] = {1e20f, 1e11f};
+    EXPECT_EQ(MeanValid(blanks, 2), 0.0f);
+    EXPECT_EQ(RmsValid(blanks, 2), 0.0f);
+    EXPECT_EQ(CountBeforeEnd(v, 4), 1);
+    EXPECT_EQ(CountBeforeEnd(v, 0), 0);
+
+    const float x[] = {1, 9, 2, 9, 3};
+    const float y[] = {4, 5, 6};
+    EXPECT_EQ(DotStride(x, 2, y, 1, 3), 1 * 4 + 2 * 5 + 3 * 6);
+    EXPECT_EQ(DotStride(x, 2, y, 1, 0), 0.0f);
+}
+
+TEST(ArrayStats, InPlaceUpdates)
+{
+    float y[] = {10, 20, 30};
+    const float x[] = {1, 2, 3};
+    SubtractScaled(y, 2.0f, x, 3);
+    EXPECT_EQ(std::vector<float>(y, y + 3), (std::vector<float>{8, 16, 24}));
+    OffsetWithFloor(y, 3, -15.0f, 0.0f);
+    EXPECT_EQ(std::vector<float>(y, y + 3), (std::vector<float>{0, 1, 9}));
+    int k[] = {1, 5, 9};
+    OffsetWithFloorInt(k, 3, -4, 2);
+    EXPECT_EQ(std::vector<int>(k, k + 3), (std::vector<int>{2, 2, 5}));
+}
+
+TEST(ArrayStats, NearestIndex)
+{
+    const float v[] = {0.0f, 10.0f, 20.0f, 1e20f};
+    EXPECT_EQ(NearestIndex(v, 4, 14.0f), 2);
+    EXPECT_EQ(NearestIndex(v, 4, 15.0f), 2) << "the first of equal distances";
+    EXPECT_EQ(NearestIndex(v, 0, 15.0f), 0);
+    EXPECT_EQ(NearestIndexWithin(1e20f, v, 4), 4);
+    const float blank[] = {1e20f};
+    EXPECT_EQ(NearestIndexWithin(0.0f, blank, 1), -1);
+    EXPECT_EQ(NearestIndexWithin(0.0f, v, 0), -1);
+}
+
+TEST(ArrayStats, WidenMinMaxSkipsBlanksNaNAndDust)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float v[] = {5.0f, 1e20f, -3.0f, nan, 1e-35f, 0.0f, -2e15f};
+    float mn = 1e30f, mx = -1e30f;
+    WidenMinMax(v, 3, mn, mx);
+    EXPECT_EQ(mn, -3.0f);
+    EXPECT_EQ(mx, 5.0f);
+    mn = 1e30f;
+    mx = -1e30f;
+    WidenMinMax(v + 3, 4, mn, mx);
+    EXPECT_EQ(mn, 0.0f);
+    EXPECT_EQ(mx, 0.0f);
+}

@@ -1,0 +1,160 @@
+#include "support/binary_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+using BinaryFile = TempFolderTest;
+
+TEST_F(BinaryFile, WritesLittleEndianAsInMemoryAndReadsBack)
+{
+    const std::string name = PathOf("a.bin");
+    int h = BinOpenNew(name);
+    ASSERT_GE(h, 0);
+    const std::int32_t value = 0x01020304;
+    const float real = 1.0f;
+    EXPECT_EQ(BinWriteChars(h, "AB", 2), 0);
+    EXPECT_EQ(BinWrite(h, &value, 4), 0);
+    EXPECT_EQ(BinWrite(h, &real, 4), 0);
+    EXPECT_EQ(BinClose(h), 0);
+
+    EXPECT_EQ(FileBytes(name),
+              (std::vector<unsigned char>{'A', 'B', 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0x80, 0x3F}));
+
+    h = BinOpenRead(name);
+    ASSERT_GE(h, 0);
+    std::string text;
+    EXPECT_EQ(BinReadText(h, text, 2), 0);
+    EXPECT_EQ(text, "AB");
+    std::int32_t back = 0;
+    EXPECT_EQ(BinRead(h, &back, 4), 0);
+    EXPECT_EQ(back, value);
+    float realBack = 0;
+    EXPECT_EQ(BinRead(h, &realBack, 8), 4) << "shortfall at the end of the file";
+    EXPECT_EQ(realBack, real);
+    BinClose(h);
+}
+
+TEST_F(BinaryFile, OpenModes)
+{
+    const std::string name = PathOf("m.bin");
+    EXPECT_EQ(BinOpenRead(name), -1);
+    EXPECT_EQ(BinOpenUpdate(name), -1) << "update needs an existing file";
+    int h = BinOpenNew(name);
+    ASSERT_GE(h, 0);
+    BinWriteChars(h, "old content", 11);
+    BinClose(h);
+    h = BinOpenNew(name);
+    BinClose(h);
+    EXPECT_EQ(std::filesystem::file_size(name), 0u) << "an existing file is replaced";
+
+    h = BinOpenUpdate(name);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(BinWriteChars(h, "xy", 2), 0);
+    BinClose(h);
+    EXPECT_EQ(std::filesystem::file_size(name), 2u);
+}
+
+TEST_F(BinaryFile, SeekAndSkipReportPositions)
+{
+    const std::string name = PathOf("s.bin");
+    int h = BinOpenNew(name);
+    BinWriteChars(h, "0123456789", 10);
+    std::int64_t pos = -7;
+    EXPECT_EQ(BinSkip(h, 0, pos), 0);
+    EXPECT_EQ(pos, 10) << "delta 0 reports the position";
+    EXPECT_EQ(BinSeek(h, 3), 0);
+    EXPECT_EQ(BinSkip(h, 0, pos), 0);
+    EXPECT_EQ(pos, 3);
+    EXPECT_EQ(BinSkip(h, -2, pos), 0);
+    EXPECT_EQ(pos, 1);
+    char c = 0;
+    BinReadChars(h, &c, 1);
+    EXPECT_EQ(c, '1');
+    EXPECT_LT(BinSkip(h, -5, pos), 0) << "before the start";
+    EXPECT_LT(BinSeek(h, -1), 0);
+    EXPECT_EQ(BinSeek(h, 0), 0);
+    BinClose(h);
+    EXPECT_LT(BinSeek(-1, 0), 0) << "bad handle";
+}
+
+TEST_F(BinaryFile, ReadTextWithCountBeyondTheFileAllocatesNoMore)
+{
+    const std::string name = PathOf("t.bin");
+    int h = BinOpenNew(name);
+    BinWriteChars(h, "abc", 3);
+    BinSeek(h, 1);
+    std::string text;
+    // A count taken from a damaged file: the shortfall is reported, nothing huge allocated.
+    EXPECT_EQ(BinReadText(h, text, std::int64_t{1} << 40), (std::int64_t{1} << 40) - 2);
+    EXPECT_EQ(text, "bc");
+    EXPECT_EQ(BinReadText(h, text, -3), 0);
+    EXPECT_EQ(text, "");
+    BinClose(h);
+}
+
+TEST_F(BinaryFile, WriteTagPadsTheTagToEightCharacters)
+{
+    const std::string name = PathOf("tag.bin");
+    int h = BinOpenNew(name);
+    EXPECT_EQ(BinWriteTag(h, "GEO", 1, 2, 3), 0);
+    BinClose(h);
+    const auto bytes = FileBytes(name);
+    ASSERT_EQ(bytes.size(), 20u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "GEO     ");
+    std::int32_t fields[3];
+    std::memcpy(fields, bytes.data() + 8, 12);
+    EXPECT_EQ(fields[0], 1);
+    EXPECT_EQ(fields[1], 2);
+    EXPECT_EQ(fields[2], 3);
+    EXPECT_NE(BinWriteTag(-1, "GEO", 1, 2, 3), 0) << "a bad handle comes up short";
+}
+
+TEST(ByteOrder, SwapsReverseItemsAndTwiceRestores)
+{
+    unsigned char b2[] = {1, 2, 3, 4};
+    SwapBytes2(b2, 2);
+    EXPECT_EQ(std::vector<unsigned char>(b2, b2 + 4), (std::vector<unsigned char>{2, 1, 4, 3}));
+
+    unsigned char b4[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<unsigned char> original(b4, b4 + 8);
+    SwapBytes4(b4, 2);
+    EXPECT_EQ(std::vector<unsigned char>(b4, b4 + 8), (std::vector<unsigned char>{4, 3, 2, 1, 8, 7, 6, 5}));
+    SwapBytes4(b4, 2);
+    EXPECT_EQ(std::vector<unsigned char>(b4, b4 + 8), original);
+
+    unsigned char b8[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    SwapBytes8(b8, 1);
+    EXPECT_EQ(std::vector<unsigned char>(b8, b8 + 8), (std::vector<unsigned char>{8, 7, 6, 5, 4, 3, 2, 1}));
+    SwapBytes8(b8, 0);
+    SwapBytes8(b8, -1);
+    EXPECT_EQ(b8[0], 8) << "n < 1 changes nothing";
+}
+
+TEST(ByteOrder, SplitNibblesAsSignedFourBitNumbers)
+{
+    const unsigned char bytes[2] = {0xF7, 0x8F};
+    int out[4];
+    SplitNibbles(bytes, out);
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(out[1], -1);
+    EXPECT_EQ(out[2], -1);
+    EXPECT_EQ(out[3], -8);
+}

@@ -1,0 +1,80 @@
+#include "support/interpolation.h"
+
+#include <gtest/gtest.h>
+
+TEST(Interpolation, InterpLinearWithBlanksAndDirections)
+{
+    const float xs[] = {1, 2, 3};
+    const float ys[] = {10, 1e20f, 30};
+    const float down[] = {3, 2, 1};
+    const float downY[] = {30, 20, 10};
+    const float plainY[] = {10, 20, 30};
+    struct Case {
+        const float* xs;
+        const float* ys;
+        float x;
+        float expected;
+    } cases[] = {
+        {xs, ys, 1.4f, 10.0f},      {xs, ys, 1.6f, 1e20f},      {xs, ys, 5.0f, 30.0f},
+        {xs, ys, 0.0f, 10.0f},      {xs, ys, 2.5f, 1e20f},      {down, downY, 2.5f, 25.0f},
+        {down, downY, 0.5f, 10.0f}, {down, downY, 9.0f, 30.0f}, {xs, plainY, 2.75f, 27.5f},
+        {xs, plainY, 1.25f, 12.5f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(InterpLinear(c.xs, c.ys, 3, c.x), c.expected) << c.x;
+    EXPECT_EQ(InterpLinear(xs, ys, 0, 2.0f), 0.0f);
+    EXPECT_EQ(InterpLinear(xs, ys, 1, 2.0f), 10.0f);
+
+    const float flat[] = {1, 2, 2, 3};
+    const float flatY[] = {10, 20, 99, 30};
+    EXPECT_FLOAT_EQ(InterpLinear(flat, flatY, 4, 2.5f), 64.5f) << "a zero-width interval is never used";
+}
+
+TEST(Interpolation, DoubleAndIntegerVariants)
+{
+    const double xs[] = {0.0, 10.0, 20.0};
+    const float ys[] = {0.0f, 100.0f, 50.0f};
+    int index = 0;
+    EXPECT_FLOAT_EQ(InterpLinearD(xs, ys, 3, 15.0, index), 75.0f);
+    EXPECT_EQ(index, 2);
+    InterpLinearD(xs, ys, 3, -1.0, index);
+    EXPECT_EQ(index, 1);
+    InterpLinearD(xs, ys, 3, 25.0, index);
+    EXPECT_EQ(index, 3);
+
+    const int xi[] = {0, 4};
+    const int yi[] = {0, -10};
+    EXPECT_EQ(InterpLinearInt(xi, yi, 2, 1), -3) << "-2.5 rounds away from zero";
+    EXPECT_EQ(InterpLinearInt(xi, yi, 2, 3), -8);
+    EXPECT_EQ(InterpLinearInt(xi, yi, 2, 9), -10);
+}
+
+TEST(Interpolation, Lagrange)
+{
+    const float xs[] = {0, 1, 2};
+    const float ys[] = {1, 2, 5}; // x^2 + 1
+    EXPECT_FLOAT_EQ(LagrangeInterp(xs, ys, 3.0f, 3), 10.0f);
+    EXPECT_EQ(LagrangeInterp(xs, ys, 1.0f, 3), 2.0f);
+    EXPECT_EQ(LagrangeInterp(xs, ys, 1.0f, 0), 0.0f);
+}
+
+TEST(Interpolation, BracketIndexAndTies)
+{
+    const float up[] = {1, 2, 3};
+    const float down[] = {3, 2, 1};
+    struct Case {
+        const float* xs;
+        float x;
+        int plain;
+        int ties;
+    } cases[] = {
+        {up, 0.5f, 1, 1}, {up, 1.0f, 0, 1}, {up, 1.5f, 2, 2},   {up, 2.0f, 0, 2},   {up, 2.5f, 3, 3},
+        {up, 3.0f, 0, 4}, {up, 4.0f, 4, 4}, {down, 3.5f, 1, 1}, {down, 2.5f, 2, 2}, {down, 0.0f, 4, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BracketIndex(c.xs, 3, c.x), c.plain) << c.x;
+        EXPECT_EQ(BracketIndexTies(c.xs, 3, c.x), c.ties) << c.x;
+    }
+    EXPECT_EQ(BracketIndex(up, 0, 1.0f), 1);
+    EXPECT_EQ(BracketIndexTies(up, 0, 1.0f), 1);
+}

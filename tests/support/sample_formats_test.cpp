@@ -1,0 +1,92 @@
+#include "support/sample_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> IbmBytes(float value)
+{
+    unsigned char bytes[4];
+    IeeeToIbm(&value, bytes, 1);
+    return {bytes, bytes + 4};
+}
+
+float FromIbm(std::vector<unsigned char> bytes)
+{
+    float value = 0;
+    IbmToIeee(bytes.data(), &value, 1);
+    return value;
+}
+
+} // namespace
+
+TEST(SampleFormats, IeeeToIbmBigEndian)
+{
+    struct Case {
+        float value;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {1.0f, {0x41, 0x10, 0x00, 0x00}},     {-1.0f, {0xC1, 0x10, 0x00, 0x00}},
+        {0.0f, {0x00, 0x00, 0x00, 0x00}},     {-0.0f, {0x00, 0x00, 0x00, 0x00}},
+        {118.625f, {0x42, 0x76, 0xA0, 0x00}}, {0.15625f, {0x40, 0x28, 0x00, 0x00}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IbmBytes(c.value), c.bytes) << c.value;
+}
+
+TEST(SampleFormats, IbmToIeee)
+{
+    EXPECT_EQ(FromIbm({0x41, 0x10, 0x00, 0x00}), 1.0f);
+    EXPECT_EQ(FromIbm({0xC1, 0x10, 0x00, 0x00}), -1.0f);
+    EXPECT_EQ(FromIbm({0xC2, 0x76, 0xA0, 0x00}), -118.625f);
+    EXPECT_EQ(FromIbm({0x40, 0x00, 0x00, 0x00}), 0.0f) << "zero fraction";
+    EXPECT_EQ(FromIbm({0x7F, 0xFF, 0xFF, 0xFF}), FLT_MAX) << "overflow gives the largest finite float";
+    EXPECT_EQ(FromIbm({0xFF, 0xFF, 0xFF, 0xFF}), -FLT_MAX);
+    EXPECT_EQ(FromIbm({0x00, 0x10, 0x00, 0x00}), 0.0f) << "underflow";
+}
+
+TEST(SampleFormats, RoundTripInPlace)
+{
+    std::vector<float> values = {1.0f, -2.5f, 3.0e-5f, 7.0e10f, 12345.678f, -0.0078125f};
+    std::vector<float> buffer = values;
+    IeeeToIbm(buffer.data(), buffer.data(), static_cast<int>(buffer.size()));
+    IbmToIeee(buffer.data(), buffer.data(), static_cast<int>(buffer.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(buffer[i], values[i], std::abs(values[i]) * 1e-6f) << values[i];
+    EXPECT_EQ(buffer[0], 1.0f);
+    EXPECT_EQ(buffer[1], -2.5f);
+}
+
+TEST(SampleFormats, IntegerWidthsWithSignInPlace)
+{
+    // Widening in one buffer: the bytes sit at its start.
+    std::vector<std::int32_t> buffer(3);
+    const std::int8_t bytes[] = {-1, 127, -128};
+    std::memcpy(buffer.data(), bytes, 3);
+    Int8ToInt32(reinterpret_cast<std::int8_t*>(buffer.data()), buffer.data(), 3);
+    EXPECT_EQ(buffer, (std::vector<std::int32_t>{-1, 127, -128}));
+
+    std::int16_t shorts[3];
+    Int8ToInt16(bytes, shorts, 3);
+    EXPECT_EQ(shorts[0], -1);
+    EXPECT_EQ(shorts[2], -128);
+    std::int32_t ints[3];
+    const std::int16_t wide[] = {-32768, 5, -2};
+    Int16ToInt32(wide, ints, 3);
+    EXPECT_EQ(ints[0], -32768);
+    EXPECT_EQ(ints[2], -2);
+
+    const std::int32_t big[] = {0x12345678, -1, 0x1FF};
+    Int32ToInt16(shorts, big, 3);
+    EXPECT_EQ(shorts[0], 0x5678);
+    EXPECT_EQ(shorts[1], -1);
+    std::int8_t low[3];
+    Int32ToInt8(low, big, 3);
+    EXPECT_EQ(low[0], 0x78);
+    EXPECT_EQ(low[2], -1);
+}
