@@ -1,0 +1,225 @@
+#include "tracefiles/seg2_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit_testing.h"
+#include "seg2_fixtures.h"
+#include "support/interrupt_poll.h"
+
+namespace {
+
+class Seg2Reader : public ::testing::Test {
+  protected:
+    void SetUp() override { KitTestReset(); }
+    void TearDown() override { SetInterruptEventSource(nullptr); }
+
+    std::int32_t Read(const Seg2Fixture& f, TraceRecord& rec, const std::string& name = "t.sg2")
+    {
+        const std::string path = Seg2ScratchPath(name);
+        WriteBytes(path, f.Build());
+        std::int32_t status = 99;
+        SEG2IN(rec, path, status, false);
+        return status;
+    }
+};
+
+} // namespace
+
+TEST_F(Seg2Reader, BothByteOrdersOfEveryFormatGiveTheSameRecord)
+{
+    for (int format : {1, 2, 4, 5}) {
+        TraceRecord le;
+        TraceRecord be;
+        Seg2Fixture f = Seg2Basic(3, 6);
+        for (Seg2Trace& t : f.traces)
+            t.format = format;
+        f.sample = [](int i, int k) { return (k % 2 ? -1.0 : 1.0) * (100 * i + k); };
+        ASSERT_EQ(Read(f, le), 0) << format;
+        f.bigEndian = true;
+        ASSERT_EQ(Read(f, be), 0) << format;
+        for (int i = 1; i <= 3; ++i)
+            for (int k = 1; k <= 6; ++k) {
+                EXPECT_EQ(le.TRACES(k, i), (k % 2 ? -1.0f : 1.0f) * static_cast<float>(100 * i + k));
+                EXPECT_EQ(be.TRACES(k, i), le.TRACES(k, i));
+            }
+        EXPECT_EQ(le.TRACEMAX(3), 306.0f);
+        EXPECT_EQ(le.SAMPMIN, -305.0f);
+        EXPECT_EQ(le.SAMPMAX, 306.0f);
+        EXPECT_FLOAT_EQ(le.SAMPINT, 0.25f);
+        EXPECT_FLOAT_EQ(be.GEOLOC(3), 10.0f);
+        EXPECT_FLOAT_EQ(be.GOFF(3), 12.5f);
+        EXPECT_FLOAT_EQ(be.TRSPACING, 5.0f) << "from the receiver positions";
+    }
+}
+
+TEST_F(Seg2Reader, PackedFormatDecodesExponentsAndRefusesBigEndian)
+{
+    Seg2Fixture f;
+    Seg2Trace t;
+    t.format = 3;
+    t.ns = 5; // a second, partly used group: reads past 2.5 ns bytes (F3)
+    f.traces = {t};
+    // Exponents 1, 2, -1, 0 (bytes 21 0F); mantissas 100, -3 (ones' complement FFFC), 7, 1;
+    // then exponent 3 for the fifth sample, mantissa 5.
+    f.packed = [](int) {
+        return std::vector<unsigned char>{0x21, 0x0F, 100, 0, 0xFC, 0xFF, 7, 0, 1, 0, 0x03, 0x00, 5, 0, 0, 0};
+    };
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec), 0);
+    const float want[] = {200.0f, -12.0f, 3.5f, 1.0f, 40.0f};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(rec.TRACES(k + 1, 1), want[k]) << k;
+    f.bigEndian = true;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(TranscriptShows("BYTE SWAP ILLEGAL FOR FORMAT 3"));
+}
+
+// Damaged and hostile files: each refused (or read as documented) without touching
+// memory it does not own.
+TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Seg2Fixture&)> edit;
+        std::int32_t status;
+        const char* message;
+    } cases[] = {
+        {"truncated descriptor", [](Seg2Fixture& f) { f.cut = 100000; }, -1,
+         "ERROR READING SEG2 FILE DESCRIP BLOCK"},
+        {"pointer table shorter than the count (F2)", [](Seg2Fixture& f) { f.pointerBytes = 4; }, -1,
+         "TRACE POINTER BLOCK SHORTER"},
+        {"cut inside the last trace", [](Seg2Fixture& f) { f.cut = 8; }, -1, "ERROR READING SEG2 TRACE DATA"},
+        {"trace block id", [](Seg2Fixture& f) { f.traces[1].id = 0x4423; }, -1,
+         "TRACE HEADER BLOCK NOT FOUND"},
+        {"format code 9", [](Seg2Fixture& f) { f.traces[2].format = 9; }, -1, "UNSUPPORTED TRACE FORMAT: \t"},
+        {"overlong file string",
+         [](Seg2Fixture& f) { f.fileStrings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
+         "ERROR PARSING FILE DESCRIPTOR BLOCK"},
+        {"overlong trace string (F7)",
+         [](Seg2Fixture& f) { f.traces[1].strings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
+         "ERROR PARSING TRACE DESCRIPTOR BLOCK"},
+        {"trace 3 longer", [](Seg2Fixture& f) { f.traces[2].ns = 9; }, -1,
+         "All traces in file must be of equal length"},
+        {"negative trace count (F5)", [](Seg2Fixture& f) { f.countField = 0xfffe; }, -1,
+         "NEGATIVE NUMBER OF TRACES"},
+        {"sample count beyond the file",
+         [](Seg2Fixture& f) {
+             f.traces[0].ns = 0x7ffffff0;
+             f.traces[0].written = 8;
+         },
+         -1, "SAMPLE COUNT DOES NOT FIT THE FILE"},
+        {"fatal bad sample interval",
+         [](Seg2Fixture& f) { f.traces[0].strings.push_back("SAMPLE_INTERVAL abc"); }, -1,
+         "Fatal error reading data:: \"SAMPLE_INTERVAL\": \"abc                           \""},
+        {"format 5 after format 2 (F3)",
+         [](Seg2Fixture& f) {
+             f.traces[0].format = 2;
+             f.traces[2].format = 5;
+         },
+         0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitTestReset();
+        Seg2Fixture f = Seg2Basic(3, 8);
+        c.edit(f);
+        TraceRecord rec;
+        EXPECT_EQ(Read(f, rec), c.status);
+        if (c.message) {
+            EXPECT_TRUE(TranscriptShows(c.message));
+        }
+        EXPECT_LE(rec.NTRACE, rec.GEOLOC.Extent()) << "the count never exceeds the arrays";
+        if (c.status == 0) {
+            EXPECT_EQ(rec.TRACES(8, 3), 308.0f);
+        }
+    }
+}
+
+TEST_F(Seg2Reader, ShorterTraceIsReadWithItsTailZeroed)
+{
+    Seg2Fixture f = Seg2Basic(3, 8);
+    f.traces[2].ns = 5;
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), 0);
+    EXPECT_TRUE(TranscriptShows("TRACE:     3 has     5 Samples, not     8"));
+    EXPECT_EQ(rec.TRACES(5, 3), 305.0f);
+    for (int k = 6; k <= 8; ++k)
+        EXPECT_EQ(rec.TRACES(k, 3), 0.0f) << "F4: no undefined tail";
+}
+
+TEST_F(Seg2Reader, ZeroTracesRebuildEmptyArrays)
+{
+    TraceRecord rec;
+    rec.NTRACE = 5;
+    rec.NSAMP = 4;
+    std::int32_t st = 0;
+    AllocTraceRecord(rec, st);
+    Seg2Fixture f;
+    EXPECT_EQ(Read(f, rec), 0);
+    EXPECT_EQ(rec.NTRACE, 0);
+    EXPECT_EQ(rec.GEOLOC.Extent(), 0) << "F5: no stale arrays under a new count";
+    EXPECT_EQ(rec.TRSPACING, 1.0f);
+}
+
+TEST_F(Seg2Reader, GeometryAndPicksWithoutAndWithStrings)
+{
+    Seg2Fixture f = Seg2Basic(4, 8);
+    for (Seg2Trace& t : f.traces)
+        t.strings = {"SAMPLE_INTERVAL 0.00025"};
+    f.traces[1].strings.push_back("FIRST_BREAK 0.0125");
+    WriteText(Seg2ScratchPath("picked.VS"), "h\nh\nh\n1 99\n");
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec, "picked.sg2"), 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(rec.GEOLOC(i), static_cast<float>(i));
+    EXPECT_EQ(rec.TRSPACING, 1.0f);
+    EXPECT_EQ(rec.IRCVSTN(3), 3);
+    EXPECT_TRUE(IsTrue32(rec.LPICKS));
+    EXPECT_EQ(rec.IBPICK(2), 50);
+    EXPECT_EQ(rec.IBPICK(1), 0) << "the file has picks: no companion file is read";
+}
+
+TEST_F(Seg2Reader, CompanionVsFileIsPreferredToPik)
+{
+    Seg2Fixture f = Seg2Basic(4, 8);
+    WriteText(Seg2ScratchPath("comp.vs"), "h\r\nh\r\nh\r\n10.0 25.5\r\n");
+    WriteText(Seg2ScratchPath("comp.PIK"), "h\n1 1 0.0 5.0\n");
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec, "comp.sg2"), 0);
+    EXPECT_EQ(rec.IBPICK(3), 102) << "10 m is trace 3; 25.5 ms / 0.25 ms";
+    EXPECT_EQ(rec.IBPICK(1), 0);
+}
+
+TEST_F(Seg2Reader, FirstBreakWithoutIntervalWaitsForIt)
+{
+    Seg2Fixture f = Seg2Basic(2, 8);
+    for (Seg2Trace& t : f.traces)
+        t.strings = {"DELAY 0.002", "FIRST_BREAK 0.0125"};
+    TraceRecord rec;
+    const std::string path = Seg2ScratchPath("nodt.sg2");
+    WriteBytes(path, f.Build());
+    PendingPicks pending;
+    std::int32_t status = 1;
+    SEG2IN(rec, path, status, false, &pending);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(rec.IBPICK(1), 0) << "F6: nothing divided by a zero interval";
+    ASSERT_EQ(pending.size(), 2u);
+    rec.SAMPINT = 0.5f;
+    ApplyPendingPicks(rec, pending);
+    EXPECT_EQ(rec.IBPICK(2), 21) << "(12.5 - 2) / 0.5";
+}
+
+TEST_F(Seg2Reader, CancelEndsTheReadOfALargeFile)
+{
+    static int polls;
+    polls = 0;
+    SetInterruptEventSource([](int& type, EventRecord& ev) {
+        type = ++polls == 3 ? PushButton : 0;
+        ev = EventRecord{};
+    });
+    Seg2Fixture f = Seg2Basic(101, 4);
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(TranscriptShows("ERROR SETTING TO BEGINNING OF TRACE BLOCK"));
+    EXPECT_TRUE(TranscriptShows("TRACE:    3")) << "the third poll comes before trace 3";
+}

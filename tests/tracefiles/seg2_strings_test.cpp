@@ -1,0 +1,125 @@
+#include "tracefiles/seg2_strings.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit_testing.h"
+#include "seg2_fixtures.h"
+
+namespace {
+
+TraceRecord Record(int ntr)
+{
+    return AllocatedRecord(ntr, 1);
+}
+
+} // namespace
+
+TEST(Seg2Strings, TraceKeywordsFillTheirFields)
+{
+    struct Case {
+        std::vector<std::string> strings;
+        std::function<void(const TraceRecord&)> check;
+    } cases[] = {
+        {{"NOTCH_FREQUENCY 50"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.NOTCHF(3), 50.0f);
+             EXPECT_EQ(r.INOTCH(3), 50);
+         }},
+        {{"NOTCH 50"}, [](const TraceRecord& r) { EXPECT_EQ(r.NOTCHF(3), 0.0f); }},
+        {{"notch_frequency 50"}, [](const TraceRecord& r) { EXPECT_EQ(r.NOTCHF(3), 0.0f); }},
+        {{"RECEIVER_LOCATION 25 0 0", "SOURCE_LOCATION 10 0 0"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.GEOLOC(3), 25.0f);
+             EXPECT_EQ(r.GOFF(3), 15.0f);
+         }},
+        {{"RECEIVER_LOCATION 12.5"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.GEOLOC(3), 12.5f);
+             EXPECT_EQ(r.GEOELE(3), 0.0f);
+         }},
+        {{"POLARITY -0.5"}, [](const TraceRecord& r) { EXPECT_EQ(r.IPOLAR(3), 1); }},
+        {{"POLARITY -1"}, [](const TraceRecord& r) { EXPECT_EQ(r.IPOLAR(3), -1); }},
+        {{"SAMPLE_INTERVAL 0.00025"}, [](const TraceRecord& r) { EXPECT_FLOAT_EQ(r.SAMPINT, 0.25f); }},
+        {{"SAMPLE_INTERVAL 2.5E-10", "TRACE_TYPE RADAR_DATA"},
+         [](const TraceRecord& r) {
+             EXPECT_FLOAT_EQ(r.SAMPINT, 0.25f);
+             EXPECT_TRUE(IsTrue32(r.LRADAR));
+         }},
+        {{"HIGH_CUT_FILTER 250"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.HICUTF1(3), 250.0f);
+             EXPECT_EQ(r.IHICUT(3), 250);
+         }},
+        {{"AMPLITUDE_RECOVERY AGC"}, [](const TraceRecord& r) { EXPECT_EQ(r.IAMPREC(3), 3); }},
+        {{"AMPLITUDE_RECOVERY OTHER"}, [](const TraceRecord& r) { EXPECT_EQ(r.IAMPREC(3), 0); }},
+        {{"RECEIVER_STATION_NUMBER 1001"}, [](const TraceRecord& r) { EXPECT_EQ(r.IRCVSTN(3), 1001); }},
+        {{"SHOT_SEQUENCE_NUMBER 17", "SHOT_SEQUENCE 4"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.SHOTNUM, 17);
+             EXPECT_EQ(r.ISHOTSEQ(3), 4);
+         }},
+        {{"SOURCE big_hammer"},
+         [](const TraceRecord& r) { EXPECT_EQ(FixedTextTrim(r.SOURCE(3)), "big hammer"); }},
+        {{"STACK 15", "FIXED_GAIN 36 DB"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.IVSTACK(3), 15);
+             EXPECT_EQ(r.IFXGAIN(3), 36);
+         }},
+        {{"CDP_NUMBER 1e20"},
+         [](const TraceRecord& r) { EXPECT_EQ(r.ICDPNUM(3), 2147483647) << "saturated"; }},
+        {{"DATUM abc", "STATIC_CORRECTIONS 1 2 3"},
+         [](const TraceRecord& r) {
+             EXPECT_EQ(r.DATUM(3), 0.0f);
+             EXPECT_EQ(r.STATIC3(3), 3.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strings[0]);
+        TraceRecord rec = Record(3);
+        float fb = 1e20f;
+        bool positions = false;
+        for (const std::string& s : c.strings) {
+            bool failed = true;
+            ParseSeg2TraceString(rec, s, 3, fb, positions, failed);
+            EXPECT_FALSE(failed);
+        }
+        c.check(rec);
+    }
+}
+
+TEST(Seg2Strings, BadValuesAreReportedAndOnlyLocationsAndIntervalAreFatal)
+{
+    KitTestReset();
+    TraceRecord rec = Record(1);
+    float fb = 1e20f;
+    bool positions = false;
+    bool failed = false;
+    ParseSeg2TraceString(rec, "DATUM abc", 1, fb, positions, failed);
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(TranscriptShows("Error reading data: \"DATUM\": \"abc                           \""));
+    ParseSeg2TraceString(rec, "SOURCE_LOCATION 1 x", 1, fb, positions, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(rec.SHOTX, 1.0f) << "values before the bad one stay";
+    ParseSeg2TraceString(rec, "FIRST_BREAK **", 1, fb, positions, failed);
+    EXPECT_EQ(fb, 1e20f) << "a star gives the blank: no pick";
+    ParseSeg2TraceString(rec, "FIRST_BREAK_(SECONDS) 0.5", 1, fb, positions, failed);
+    EXPECT_EQ(fb, 0.5f);
+}
+
+TEST(Seg2Strings, FileStringsFillTextsAndLengths)
+{
+    TraceRecord rec;
+    bool failed = true;
+    ParseSeg2FileString("UNITS METERS", rec, failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(FixedTextTrim(rec.UNITS), "METE");
+    EXPECT_EQ(rec.SEG2LEN[kSeg2Units - 1], 6);
+    ParseSeg2FileString("JOB_ID LINE_4_NORTH", rec, failed);
+    EXPECT_EQ(FixedTextTrim(rec.JOB_ID), "LINE 4 NORTH");
+    EXPECT_EQ(rec.SEG2LEN[kSeg2JobId - 1], 12);
+    ParseSeg2FileString("CLIENT Town of  Bree", rec, failed);
+    EXPECT_EQ(FixedTextTrim(rec.CLIENT), "Town of  Bree");
+    ParseSeg2FileString("NOTE " + std::string(600, 'n'), rec, failed);
+    EXPECT_EQ(rec.SEG2LEN[kSeg2Note - 1], 500);
+    EXPECT_EQ(rec.NOTE[499], 'n');
+}

@@ -1,0 +1,483 @@
+// SEGYIN on files made in code: byte orders, formats, records, trace headers, picks,
+// consistency, Cancel, and files whose counts must not be trusted.
+#include "tracefiles/segy_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "kit/kit_testing.h"
+#include "oldformat_fixtures.h"
+#include "segy_fixtures.h"
+#include "support/interrupt_poll.h"
+#include "tracefiles/segy_headers.h"
+#include "tracefiles/segy_prompts.h"
+#include "tracefiles/segy_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int pollsBeforeCancel = -1; // -1: never
+
+void CancelAfterPolls(int& type, EventRecord& event)
+{
+    event = EventRecord{};
+    type = pollsBeforeCancel == 0 ? 3 : 0;
+    if (pollsBeforeCancel > 0)
+        --pollsBeforeCancel;
+}
+
+class SegyReader : public ::testing::Test {
+  protected:
+    std::string path;
+    std::vector<std::string> prompts;
+    std::int32_t recordAnswer = 1;
+
+    void SetUp() override
+    {
+        path = SegyScratchPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                               ".sgy");
+        KitTranscriptClear();
+        SegyQuestions() = SegyPrompts{};
+        SegyQuestions().AskInteger = [this](const std::string& prompt, std::int32_t& value) {
+            prompts.push_back(prompt);
+            value = recordAnswer;
+            return 0;
+        };
+        SegySampleCountPositions() = SampleCountPositions{};
+    }
+    void TearDown() override
+    {
+        SetInterruptEventSource(nullptr);
+        PollInterrupt(true);
+        SegyQuestions() = SegyPrompts{};
+    }
+
+    // Reads the fixture; returns the status.
+    int Read(const SegyFixture& f, TraceRecord& rec, bool useTraceHeaders = true)
+    {
+        WriteSegyBytes(path, f.Build());
+        return ReadFile(path, rec, useTraceHeaders);
+    }
+    int ReadFile(const std::string& file, TraceRecord& rec, bool useTraceHeaders = true)
+    {
+        std::int32_t record = 0;
+        std::int32_t status = 99;
+        SEGYIN(rec, file, record, status, useTraceHeaders);
+        lastRecord = record;
+        return status;
+    }
+    std::int32_t lastRecord = 0;
+};
+
+} // namespace
+
+TEST_F(SegyReader, FormatsAndByteOrdersGiveTheSameTraces)
+{
+    const struct {
+        int format;
+        bool big;
+    } cases[] = {{1, true}, {1, false}, {2, true}, {2, false}, {3, true}, {3, false}, {5, true}, {5, false}};
+    for (const auto& c : cases) {
+        SegyFixture f;
+        f.format = c.format;
+        f.bigEndian = c.big;
+        f.ebcdicText = c.big;
+        f.sample = [](int t, int k) { return static_cast<float>(t * 100 - k * 7); };
+        TraceRecord rec;
+        ASSERT_EQ(Read(f, rec), 0) << c.format << c.big;
+        ASSERT_EQ(rec.NTRACE, 3);
+        ASSERT_EQ(rec.NSAMP, 10);
+        EXPECT_FLOAT_EQ(rec.SAMPINT, 1.0f);
+        for (int i = 1; i <= 3; ++i)
+            for (int k = 1; k <= 10; ++k)
+                ASSERT_EQ(rec.TRACES(k, i), i * 100 - k * 7) << c.format << c.big << i << k;
+        EXPECT_EQ(rec.TRACEMAX(1), 93.0f);
+        EXPECT_EQ(rec.SAMPMIN, 30.0f);
+        EXPECT_EQ(rec.SAMPMAX, 293.0f);
+        // A little-endian "format 1" file holds IEEE floats and is kept as format 5.
+        EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), 25), c.format == 1 && !c.big ? 5 : c.format);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(rec.SEGYTEXT.data()), 11), "C 1 FIXTURE");
+    }
+}
+
+TEST_F(SegyReader, RefusedFormats)
+{
+    SegyFixture f;
+    f.format = 4;
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(MessageShown("SEG-Y FORMAT NUMBER 4 IS UNSUPPORTED"));
+
+    KitTranscriptClear();
+    f.format = 8;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(MessageShown("INVALID DATA SAMPLE FORMAT CODE:     8"));
+    EXPECT_TRUE(MessageShown("ERROR READING MAIN SEGY HEADER BLOCK"));
+
+    KitTranscriptClear();
+    WriteSegyBytes(path, SegyBytes(3000, 'C'));
+    EXPECT_EQ(ReadFile(path, rec), -1);
+    EXPECT_TRUE(MessageShown("ERROR READING MAIN SEGY HEADER BLOCK"));
+
+    KitTranscriptClear();
+    EXPECT_EQ(ReadFile(path + ".missing", rec), -1);
+    EXPECT_TRUE(MessageShown("ERROR OPENING SEGY INPUT FILE"));
+}
+
+TEST_F(SegyReader, RecordsOfAFile)
+{
+    SegyFixture f;
+    f.format = 3;
+    f.dataTraces = 24;
+    f.nsamp = 1000;
+    f.records = 3;
+    f.sample = [](int t, int) { return static_cast<float>(t); };
+    TraceRecord rec;
+    recordAnswer = 2;
+    ASSERT_EQ(Read(f, rec), 0);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "Record sequence number to read (1:     3):");
+    EXPECT_EQ(lastRecord, 2);
+    EXPECT_EQ(rec.NTRACE, 24);
+    EXPECT_EQ(rec.TRACES(1, 1), 25.0f); // 53760 bytes after byte 3600
+    EXPECT_EQ(rec.TRACES(1, 24), 48.0f);
+
+    // Remembered: offered next time, and taken unasked without trace headers.
+    SegyQuestions().AskInteger = [&](const std::string&, std::int32_t& value) {
+        EXPECT_EQ(value, 2);
+        value = 3;
+        return 0;
+    };
+    ASSERT_EQ(ReadFile(path, rec), 0);
+    EXPECT_EQ(rec.TRACES(1, 1), 49.0f);
+    SegyQuestions().AskInteger = nullptr;
+    ASSERT_EQ(ReadFile(path, rec, false), 0);
+    EXPECT_EQ(rec.TRACES(1, 1), 49.0f);
+    EXPECT_EQ(rec.KEEPSEGY, 0);
+
+    for (std::int32_t answer : {0, 4}) {
+        SegyQuestions().AskInteger = [answer](const std::string&, std::int32_t& value) {
+            return value = answer, 0;
+        };
+        EXPECT_EQ(ReadFile(path, rec), -1) << answer;
+    }
+    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return -1; };
+    EXPECT_EQ(ReadFile(path, rec), -1);
+}
+
+TEST_F(SegyReader, SingleTraceRecordsMakeOneShot)
+{
+    SegyFixture f;
+    f.dataTraces = 1;
+    f.records = 48;
+    f.format = 5;
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec), 0);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_EQ(rec.NTRACE, 48);
+    EXPECT_EQ(rec.TRACES(1, 48), 4801.0f);
+    EXPECT_EQ(lastRecord, 1);
+}
+
+TEST_F(SegyReader, RecordBeyondTwoGigabytes)
+{
+    // Records of 2 traces x 1 sample (488 bytes): record 4,500,000 starts past 2^31.
+    const std::int64_t recordBytes = 2 * (240 + 4);
+    const std::int32_t target = 4500000;
+    SegyFixture f;
+    f.format = 5;
+    f.dataTraces = 2;
+    f.nsamp = 1;
+    f.sample = [](int t, int) { return static_cast<float>(t == 1 ? 11 : 22); };
+    const SegyBytes one = f.Build();
+    WriteSegyBytes(path, SegyBytes(one.begin(), one.begin() + 3600));
+    {
+        std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+        out.seekp(3600 + (target - 1) * recordBytes);
+        out.write(reinterpret_cast<const char*>(one.data() + 3600), recordBytes);
+    }
+    ASSERT_GT(fs::file_size(path), 2147483648u);
+    recordAnswer = target;
+    TraceRecord rec;
+    EXPECT_EQ(ReadFile(path, rec), 0);
+    EXPECT_EQ(lastRecord, target);
+    EXPECT_EQ(rec.TRACES(1, 1), 11.0f);
+    EXPECT_EQ(rec.TRACES(1, 2), 22.0f);
+    fs::remove(path);
+}
+
+TEST_F(SegyReader, CountsTheFileCannotHoldAreNotAllocated)
+{
+    // 32767 traces of 65535 samples would ask for 8 GB: only what the file holds is
+    // allocated, and the missing traces are reported.
+    SegyFixture f;
+    f.format = 5;
+    f.dataTraces = 2;
+    f.nsamp = 10;
+    SegyBytes bytes = f.Build();
+    SegyPut16(bytes.data() + 3200, 13, 0x7F7F); // big-endian 32639 traces
+    bytes[3200 + 20] = 0xFF;                    // samples 65535 in the binary header
+    bytes[3200 + 21] = 0xFF;
+    WriteSegyBytes(path, bytes);
+    TraceRecord rec;
+    EXPECT_EQ(ReadFile(path, rec), 0);
+    EXPECT_EQ(rec.NTRACE, 2);
+    EXPECT_LE(rec.TRACES.Extent(2), 3);
+
+    // A sample count from user-chosen positions is checked against the file first.
+    SegyFixture g;
+    g.nsamp = 0;
+    g.traceHeader = [](int, unsigned char* th) { SegyPut32(th, 197, 1000000); };
+    SegyBytes b2 = g.Build();
+    const unsigned char huge[4] = {0x10, 0x00, 0x00, 0x00};
+    std::memcpy(&b2[3200 + 62], huge, 4);
+    WriteSegyBytes(path, b2);
+    int asked = 0;
+    SegyQuestions().AskSampleCountPosIn = [&](SampleCountPositions&) { return ++asked, 0; };
+    KitTranscriptClear();
+    EXPECT_EQ(ReadFile(path, rec), -1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(MessageShown("INVALID NUMBER OF SAMPLES PER TRACE"));
+    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return -1; };
+    EXPECT_EQ(ReadFile(path, rec), -1);
+}
+
+TEST_F(SegyReader, FourByteSampleCountsRoundTrip)
+{
+    TraceRecord out = MakeSegyRecord(2, 40000);
+    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions&) { return 0; };
+    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return 0; };
+    bool headerFailed = false;
+    ASSERT_EQ(SEGYOUT(out, path, 3, true, true, headerFailed), 0);
+    TraceRecord rec;
+    ASSERT_EQ(ReadFile(path, rec), 0);
+    EXPECT_EQ(rec.NSAMP, 40000);
+    EXPECT_EQ(rec.NTRACE, 2);
+    EXPECT_EQ(rec.TRACES(40000, 2), 32767.0f); // 42000 held at the int16 limit
+    EXPECT_EQ(rec.TRACES(1, 1), 1001.0f);
+}
+
+TEST_F(SegyReader, StaleOrEmptyTraceHeaderCountsYieldToTheBinaryHeader)
+{
+    // Trace headers without a count (0), and a cropped file whose trace headers still
+    // state the count before cropping.
+    for (std::int32_t stated : {0, 462}) {
+        SegyFixture f;
+        f.format = 3;
+        f.dataTraces = 6;
+        f.nsamp = 75;
+        f.traceHeader = [stated](int, unsigned char* th) { SegyPut16(th, 115, stated); };
+        TraceRecord rec;
+        ASSERT_EQ(Read(f, rec), 0) << stated;
+        EXPECT_EQ(rec.NSAMP, 75);
+        EXPECT_EQ(rec.NTRACE, 6);
+        EXPECT_EQ(rec.TRACES(75, 6), 675.0f);
+        EXPECT_EQ(MessagesShown(), 0);
+    }
+}
+
+TEST_F(SegyReader, TraceHeaderValues)
+{
+    SegyFixture f;
+    f.format = 5;
+    f.traceHeader = [](int t, unsigned char* th) {
+        SegyPut16(th, 69, t == 1 ? -100 : (t == 2 ? 100 : 0));
+        SegyPut16(th, 71, -10);
+        SegyPut32(th, 13, 200 + t);
+        SegyPut32(th, 17, 7);
+        SegyPut16(th, 29, t == 2 ? 2 : 1);
+        SegyPut16(th, 31, 4);
+        SegyPut32(th, 37, 125);
+        SegyPut32(th, 41, 12345);
+        SegyPut32(th, 73, -20);
+        SegyPut32(th, 81, 50 * t);
+        SegyPut32(th, 85, 3);
+        SegyPut16(th, 95, 1500);
+        SegyPut16(th, 103, -4);
+        SegyPut16(th, 109, 12);
+        SegyPut16(th, 121, 24);
+        SegyPut16(th, 149, 10);
+        SegyPut16(th, 157, 98);
+        SegyPut16(th, 159, 64);
+        // Picks: tagged and inside the trace only.
+        const std::int32_t picks[3] = {4, 0, 10};
+        SegyPut32(th, 233, picks[t - 1]);
+        std::memcpy(th + 236, "BRAK", 4);
+    };
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec), 0);
+    EXPECT_FLOAT_EQ(rec.GEOELE(1), 123.45f);  // scalar -100 divides
+    EXPECT_FLOAT_EQ(rec.GEOELE(2), 12345.0f); // +100 is not applied
+    EXPECT_FLOAT_EQ(rec.GEOELE(3), 12345.0f);
+    EXPECT_FLOAT_EQ(rec.GOFF(1), 12.5f);
+    EXPECT_FLOAT_EQ(rec.GEOLOC(2), 10.0f);
+    EXPECT_FLOAT_EQ(rec.GEOLOCY(1), 0.3f);
+    EXPECT_FLOAT_EQ(rec.SHOTX, -2.0f);
+    EXPECT_FLOAT_EQ(rec.SHOTLOCX(3), -2.0f);
+    EXPECT_FLOAT_EQ(rec.UPHOLE, 1.5f);
+    EXPECT_FLOAT_EQ(rec.DELAY, 12.0f);
+    EXPECT_FLOAT_EQ(rec.STATIC3(1), -4.0f);
+    EXPECT_FLOAT_EQ(rec.TRSPACING, 5.0f);
+    EXPECT_EQ(rec.IRCVSTN(3), 203);
+    EXPECT_EQ(rec.ISRCSTN(1), 7);
+    EXPECT_EQ(rec.IVSTACK(1), 4);
+    EXPECT_EQ(rec.IFXGAIN(1), 24);
+    EXPECT_EQ(rec.ILOCUT(1), 10);
+    EXPECT_TRUE(IsTrue32(rec.LDEAD(2)));
+    EXPECT_FALSE(IsTrue32(rec.LDEAD(1)));
+    EXPECT_EQ(rec.IBPICK(1), 4);
+    EXPECT_EQ(rec.IBPICK(2), 0);
+    EXPECT_EQ(rec.IBPICK(3), 0); // the sample count itself is no pick
+    EXPECT_TRUE(IsTrue32(rec.LPICKS));
+    EXPECT_EQ(rec.KEEPSEGY, 1);
+    EXPECT_EQ(SegyGet32(rec.SEGYTRHD(3).data(), 13), 203);
+    EXPECT_EQ(FixedTextTrim(rec.ACQUISITION_DATE), "05/03/1998");
+    EXPECT_EQ(rec.SEG2LEN[kSeg2AcquisitionDate - 1], 10);
+
+    // Without trace headers none of this is taken.
+    TraceRecord plain;
+    ASSERT_EQ(ReadFile(path, plain, false), 0);
+    EXPECT_EQ(plain.GEOLOC(3), 3.0f);
+    EXPECT_EQ(plain.IBPICK(1), 0);
+    EXPECT_EQ(plain.KEEPSEGY, 0);
+}
+
+TEST_F(SegyReader, AcquisitionDates)
+{
+    const struct {
+        int year, day;
+        const char* date;
+    } cases[] = {{2000, 60, "29/02/2000"},
+                 {1999, 60, "01/03/1999"},
+                 {5, 1, "01/01/2005"},
+                 {85, 365, "31/12/1985"},
+                 {1998, 0, ""},
+                 {1999, 366, ""}};
+    for (const auto& c : cases) {
+        SegyFixture f;
+        f.traceHeader = [&](int, unsigned char* th) {
+            SegyPut16(th, 157, c.year);
+            SegyPut16(th, 159, c.day);
+        };
+        TraceRecord rec;
+        ASSERT_EQ(Read(f, rec), 0);
+        EXPECT_EQ(FixedTextTrim(rec.ACQUISITION_DATE), c.date) << c.year << " " << c.day;
+    }
+}
+
+TEST_F(SegyReader, InconsistentOrShortTracesShortenTheRecord)
+{
+    // The read stops before the bad trace with status 0; the record is completed for the
+    // traces kept: count, auxiliary traces and spacing.
+    struct Case {
+        const char* what;
+        std::function<void(SegyFixture&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"samples",
+         [](SegyFixture& f) {
+             f.traceHeader = [](int t, unsigned char* th) {
+                 if (t == 3)
+                     SegyPut16(th, 115, 12);
+             };
+         },
+         "All traces must have same number of samples     10 vs     12"},
+        {"interval",
+         [](SegyFixture& f) {
+             f.traceHeader = [](int t, unsigned char* th) {
+                 if (t == 3)
+                     SegyPut16(th, 117, 2000);
+             };
+         },
+         "All traces must have same sample interval  1.000 vs  2.000"},
+        {"cut header", [](SegyFixture& f) { f.cut = 40 + 200; }, "ERROR READING SEGY TRACE HEADER"},
+    };
+    for (const Case& c : cases) {
+        SegyFixture f;
+        f.format = 5;
+        f.dataTraces = 2;
+        f.auxTraces = 1;
+        c.spoil(f);
+        TraceRecord rec;
+        KitTranscriptClear();
+        ASSERT_EQ(Read(f, rec), 0) << c.what;
+        EXPECT_TRUE(MessageShown(c.message)) << c.what;
+        EXPECT_EQ(rec.NTRACE, 2) << c.what;
+        EXPECT_EQ(rec.NAUX, 0) << c.what;
+        EXPECT_EQ(rec.KEEPSEGY, 1) << c.what;
+        EXPECT_EQ(rec.TRSPACING, 1.0f) << c.what;
+    }
+
+    // Samples cut short: a failure.
+    SegyFixture f;
+    f.cut = 8;
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(MessageShown("END OF FILE HAS BEEN REACHED WHILE READING TRACES"));
+    EXPECT_EQ(rec.NTRACE, 2);
+}
+
+TEST_F(SegyReader, GeometryFallbackAndAuxiliaryTraces)
+{
+    SegyFixture f;
+    f.format = 5;
+    f.dataTraces = 30;
+    f.auxTraces = 2;
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec), 0);
+    EXPECT_EQ(rec.NTRACE, 30);
+    EXPECT_EQ(rec.NAUX, 2);
+    EXPECT_EQ(rec.TRACES.Extent(2), 32);
+    EXPECT_EQ(rec.GEOLOC(30), 30.0f);
+    EXPECT_EQ(rec.TRSPACING, 1.0f);
+    EXPECT_EQ(rec.TRACES(1, 32), 3201.0f);
+}
+
+TEST_F(SegyReader, CancelKeepsTheTracesRead)
+{
+    SegyFixture f;
+    f.format = 5;
+    f.dataTraces = 50;
+    SetInterruptEventSource(CancelAfterPolls);
+    pollsBeforeCancel = 19; // polled before and after each trace: pressed during trace 10
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), 0);
+    EXPECT_EQ(rec.NTRACE, 10);
+    EXPECT_EQ(rec.TRACES(1, 10), 1001.0f);
+
+    PollInterrupt(true);
+    pollsBeforeCancel = 0;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(MessageShown("INPUT TERMINATED BY USER"));
+}
+
+TEST_F(SegyReader, TextHeaderCodeIsDecidedPerFile)
+{
+    // An EBCDIC header whose first byte is damaged is still EBCDIC, even right after an
+    // ASCII file; an ASCII header with a damaged first byte stays ASCII.
+    for (bool ebcdic : {false, true, false}) {
+        SegyFixture f;
+        f.ebcdicText = ebcdic;
+        SegyBytes bytes = f.Build();
+        bytes[0] = 0x00;
+        WriteSegyBytes(path, bytes);
+        TraceRecord rec;
+        ASSERT_EQ(ReadFile(path, rec), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(rec.SEGYTEXT.data()) + 80, 11), "C 2 FIXTURE")
+            << ebcdic;
+    }
+}
+
+TEST_F(SegyReader, ZeroSampleInterval)
+{
+    SegyFixture f;
+    f.intervalUs = 0;
+    TraceRecord rec;
+    EXPECT_EQ(Read(f, rec), -1);
+    EXPECT_TRUE(MessageShown("Traces have zero sample rate!"));
+}

@@ -1,0 +1,324 @@
+// SEGYOUT: file layout, header fields, sample conversions, kept headers, and the safe
+// handling of bad formats, overflowing values and interrupted writes.
+#include "tracefiles/segy_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+#include "kit/kit_testing.h"
+#include "oldformat_fixtures.h"
+#include "segy_fixtures.h"
+#include "support/interrupt_poll.h"
+#include "tracefiles/segy_headers.h"
+#include "tracefiles/segy_prompts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int pushButtonsToSend = 0;
+
+void PressCancel(int& type, EventRecord& event)
+{
+    event = EventRecord{};
+    type = pushButtonsToSend-- > 0 ? 3 : 0;
+}
+
+class SegyWriter : public ::testing::Test {
+  protected:
+    std::string path;
+
+    void SetUp() override
+    {
+        path = SegyScratchPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                               ".sgy");
+        fs::remove(path);
+        KitTranscriptClear();
+        SegyQuestions() = SegyPrompts{};
+        SegySampleCountPositions() = SampleCountPositions{};
+    }
+    void TearDown() override
+    {
+        SetInterruptEventSource(nullptr);
+        PollInterrupt(true);
+        SegyQuestions() = SegyPrompts{};
+    }
+
+    SegyBytes Write(const TraceRecord& rec, int format, bool ebcdic, bool msb, int expectStatus = 0)
+    {
+        bool headerFailed = true;
+        EXPECT_EQ(SEGYOUT(rec, path, format, ebcdic, msb, headerFailed), expectStatus);
+        EXPECT_FALSE(headerFailed);
+        return fs::exists(path) ? ReadSegyBytes(path) : SegyBytes{};
+    }
+};
+
+// Offsets of the first trace header and its samples.
+constexpr std::size_t kTh = 3600;
+constexpr std::size_t kData = 3840;
+
+} // namespace
+
+TEST_F(SegyWriter, FileSizeFollowsFormatAndTraceCount)
+{
+    const TraceRecord rec = MakeSegyRecord(24, 1000);
+    EXPECT_EQ(Write(rec, 1, true, true).size(), 105360u);
+    EXPECT_EQ(Write(rec, 3, true, true).size(), 57360u);
+    EXPECT_EQ(Write(rec, 5, false, false).size(), 105360u);
+}
+
+TEST_F(SegyWriter, BinaryHeaderAndByteOrder)
+{
+    const TraceRecord rec = MakeSegyRecord(3, 10);
+    const SegyBytes big = Write(rec, 2, true, true);
+    EXPECT_EQ(Be32(big, 3200), 7);   // job id = SHOTNUM, 00 00 00 07
+    EXPECT_EQ(Be16(big, 3212), 3);   // data traces
+    EXPECT_EQ(Be16(big, 3216), 250); // 0.25 ms in microseconds
+    EXPECT_EQ(Be16(big, 3218), 250);
+    EXPECT_EQ(Be16(big, 3220), 10);
+    EXPECT_EQ(Be16(big, 3224), 2);     // format
+    EXPECT_EQ(Be16(big, 3228), 1);     // sorting
+    EXPECT_EQ(Be16(big, 3254), 1);     // metres
+    EXPECT_EQ(Be32(big, kData), 1001); // first sample, int32 MSB first
+    const SegyBytes little = Write(rec, 2, true, false);
+    EXPECT_EQ(little[3200], 7);
+    EXPECT_EQ(little[3203], 0);
+    EXPECT_EQ(little[3224], 2);
+    EXPECT_EQ(little[kData], 1001 & 0xFF);
+}
+
+TEST_F(SegyWriter, IbmSamplesAreBigEndianInEitherFile)
+{
+    TraceRecord rec = MakeSegyRecord(1, 4);
+    rec.TRACES(1, 1) = 1.0f;
+    rec.TRACES(2, 1) = -1.0f;
+    for (bool msb : {true, false}) {
+        const SegyBytes b = Write(rec, 1, true, msb);
+        EXPECT_EQ(static_cast<std::uint32_t>(Be32(b, kData)), 0x41100000u) << msb;
+        EXPECT_EQ(static_cast<std::uint32_t>(Be32(b, kData + 4)), 0xC1100000u) << msb;
+    }
+}
+
+TEST_F(SegyWriter, IntegerSamplesRoundAndSaturate)
+{
+    // Halves go away from zero; values outside the sample's range are held at its ends
+    // instead of wrapping (40000 would become -25536 in 16 bits).
+    TraceRecord rec = MakeSegyRecord(1, 6);
+    const float in[6] = {2.5f, -2.5f, 40000.0f, -40000.0f, 3.0e9f, std::nanf("")};
+    for (int k = 0; k < 6; ++k)
+        rec.TRACES(k + 1, 1) = in[k];
+    const SegyBytes f3 = Write(rec, 3, true, true);
+    const std::int16_t want3[6] = {3, -3, 32767, -32768, 32767, 0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(Be16(f3, kData + 2 * k), want3[k]) << k;
+    const SegyBytes f2 = Write(rec, 2, true, true);
+    const std::int32_t want2[6] = {3, -3, 40000, -40000, 2147483647, 0};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(Be32(f2, kData + 4 * k), want2[k]) << k;
+}
+
+TEST_F(SegyWriter, GeneratedTraceHeaderFields)
+{
+    TraceRecord rec = MakeSegyRecord(2, 10);
+    rec.LDEAD(2) = kTrue32;
+    rec.IBPICK(1) = 17;
+    rec.UPHOLE = 1.5f;
+    rec.DELAY = 1.5f;
+    rec.STATIC3(1) = -4.4f;
+    rec.IVSTACK(1) = 4;
+    const SegyBytes b = Write(rec, 5, true, true);
+    const std::size_t t2 = kTh + 240 + 40;
+    EXPECT_EQ(Be32(b, kTh + 0), 1);
+    EXPECT_EQ(Be32(b, t2 + 4), 2);
+    EXPECT_EQ(Be32(b, kTh + 8), 7);    // SHOTNUM
+    EXPECT_EQ(Be32(b, kTh + 12), 101); // receiver station
+    EXPECT_EQ(Be32(b, kTh + 16), 7);   // source station
+    EXPECT_EQ(Be16(b, kTh + 28), 1);
+    EXPECT_EQ(Be16(b, t2 + 28), 2); // dead
+    EXPECT_EQ(Be16(b, kTh + 30), 4);
+    EXPECT_EQ(Be32(b, kTh + 36), 450); // offset 4.5 x 100
+    EXPECT_EQ(Be32(b, kTh + 40), 10100);
+    EXPECT_EQ(Be32(b, kTh + 44), 10125); // shot elevation 101.25
+    EXPECT_EQ(Be32(b, kTh + 48), 150);
+    EXPECT_EQ(Be16(b, kTh + 68), -100);
+    EXPECT_EQ(Be16(b, kTh + 70), -100);
+    EXPECT_EQ(Be32(b, kTh + 72), -200);
+    EXPECT_EQ(Be32(b, kTh + 80), 250);
+    EXPECT_EQ(Be32(b, kTh + 84), 50);
+    EXPECT_EQ(Be16(b, kTh + 94), 1500); // uphole in microseconds
+    EXPECT_EQ(Be16(b, kTh + 102), -4);
+    EXPECT_EQ(Be16(b, kTh + 108), 2); // delay 1.5 ms rounds to 2
+    EXPECT_EQ(Be16(b, kTh + 114), 10);
+    EXPECT_EQ(Be16(b, kTh + 116), 250);
+    EXPECT_EQ(Be16(b, kTh + 156), 1998);
+    EXPECT_EQ(Be16(b, kTh + 158), 64);
+    EXPECT_EQ(Be32(b, kTh + 232), 17);
+    EXPECT_EQ(Be32(b, t2 + 232), 0); // no pick, still tagged
+    EXPECT_EQ(std::memcmp(&b[t2 + 236], "BRAK", 4), 0);
+}
+
+TEST_F(SegyWriter, ValuesBeyondTheirFieldsSaturate)
+{
+    // Blank positions (1e20) and absurd times must not wrap or be undefined.
+    TraceRecord rec = MakeSegyRecord(1, 4);
+    rec.GOFF(1) = 1e20f;
+    rec.GEOLOC(1) = -1e20f;
+    rec.UPHOLE = 1e6f;
+    rec.DELAY = -1e9f;
+    const SegyBytes b = Write(rec, 5, true, true);
+    EXPECT_EQ(Be32(b, kTh + 36), 2147483647);
+    EXPECT_EQ(Be32(b, kTh + 80), -2147483647 - 1);
+    EXPECT_EQ(Be16(b, kTh + 94), 32767);
+    EXPECT_EQ(Be16(b, kTh + 108), -32768);
+}
+
+TEST_F(SegyWriter, TextualHeader)
+{
+    TraceRecord rec = MakeSegyRecord(2, 10);
+    SetFixedText(rec.TRNAME, "line4 north");
+    SetFixedText(rec.NOTE, "Hammer, 8 stacks");
+    rec.SEG2LEN[kSeg2Note - 1] = 16;
+    const SegyBytes e = Write(rec, 1, true, true);
+    EXPECT_EQ(e[0], 0xC3);
+    EXPECT_EQ(e[1], 0x40);
+    EXPECT_EQ(e[2], 0xF1);
+    const SegyBytes a = Write(rec, 1, false, true);
+    const std::string text(a.begin(), a.begin() + 3200);
+    EXPECT_EQ(text.substr(0, 80).find("C 1 CLIENT"), 0u);
+    EXPECT_EQ(text.substr(80, 24), "C 2 LINE  LINE4 NORTH   ");
+    EXPECT_EQ(text.substr(400, 27), "C 6 SAMPLE INTERVAL  250   ");
+    EXPECT_EQ(text.substr(400 + 28, 27), "SAMPLES/TRACE    10 BITS/IN");
+    EXPECT_EQ(text.substr(400 + 61, 17), "BYTES/SAMPLE    4");
+    EXPECT_EQ(text.substr(23 * 80, 21), "C24 Hammer, 8 stacks ");
+    EXPECT_EQ(text.substr(38 * 80, 4), "C39 ");
+    EXPECT_EQ(text.substr(39 * 80, 15), "C40 END EBCDIC ");
+
+    rec.SAMPINT = 40.0f; // does not fit the 16-bit microsecond field as a signed number
+    const SegyBytes r2 = Write(rec, 1, false, true);
+    const std::string t2(r2.begin(), r2.begin() + 3200);
+    EXPECT_EQ(t2.substr(38 * 80, 16), "C39 SEG Y REV2.0");
+    EXPECT_EQ(t2.substr(39 * 80, 22), "C40 END TEXTUAL HEADER");
+    EXPECT_EQ(static_cast<std::uint16_t>(Be16(r2, 3216)), 40000);
+}
+
+TEST_F(SegyWriter, KeptHeadersChangeOnlyFormatAndPick)
+{
+    TraceRecord rec = MakeSegyRecord(2, 10);
+    rec.KEEPSEGY = 1;
+    for (int k = 0; k < 3200; ++k)
+        rec.SEGYTEXT[k] = static_cast<unsigned char>('a' + k % 26);
+    for (int k = 0; k < 400; ++k)
+        rec.SEGYBIN[k] = static_cast<unsigned char>(k * 7);
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 0; k < 240; ++k)
+            rec.SEGYTRHD(i)[k] = static_cast<unsigned char>(k + i);
+    rec.IBPICK(2) = 9;
+    const SegyBytes b = Write(rec, 3, false, false);
+    EXPECT_EQ(std::memcmp(b.data(), rec.SEGYTEXT.data(), 3200), 0); // not upper-cased
+    for (int k = 0; k < 400; ++k) {
+        if (k != 24 && k != 25) {
+            ASSERT_EQ(b[3200 + k], rec.SEGYBIN[k]) << k;
+        }
+    }
+    EXPECT_EQ(b[3224], 3);
+    const std::size_t t2 = kTh + 240 + 20;
+    for (int k = 0; k < 232; ++k)
+        ASSERT_EQ(b[t2 + k], rec.SEGYTRHD(2)[k]) << k;
+    EXPECT_EQ(b[t2 + 232], 9);
+    EXPECT_EQ(std::memcmp(&b[t2 + 236], "BRAK", 4), 0);
+}
+
+TEST_F(SegyWriter, AuxiliaryTracesFollowDataTraces)
+{
+    TraceRecord rec = MakeSegyRecord(7, 10);
+    rec.NTRACE = 5;
+    rec.NAUX = 2;
+    const SegyBytes b = Write(rec, 5, true, true);
+    EXPECT_EQ(b.size(), 3600u + 7 * 280);
+    EXPECT_EQ(Be16(b, 3212), 5);
+    EXPECT_EQ(Be16(b, 3214), 2);
+    EXPECT_EQ(Be32(b, 3600 + 6 * 280), 7);
+    EXPECT_EQ(rec.NTRACE, 5);
+}
+
+TEST_F(SegyWriter, LongTracesPutTheCountWhereTheUserSays)
+{
+    TraceRecord rec = MakeSegyRecord(1, 40000);
+    int asked = 0;
+    SegyQuestions().AskSampleCountPosOut = [&](SampleCountPositions&) { return ++asked, 0; };
+    const SegyBytes b = Write(rec, 3, true, true);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Be32(b, 3220), 0); // bytes 21-24
+    EXPECT_EQ(Be16(b, kTh + 114), 0);
+    const unsigned char count[4] = {0x00, 0x00, 0x9C, 0x40};
+    EXPECT_EQ(std::memcmp(&b[3200 + 62], count, 4), 0);
+    EXPECT_EQ(std::memcmp(&b[kTh + 196], count, 4), 0);
+
+    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions&) { return -1; };
+    fs::remove(path);
+    Write(rec, 3, true, true, -1);
+    EXPECT_FALSE(fs::exists(path));
+
+    // A position that would put the count outside a header is refused.
+    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions& p) { return p.traceHeader = 238, 0; };
+    Write(rec, 3, true, true, -1);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SegyWriter, IllegalFormatCreatesNoFile)
+{
+    const TraceRecord rec = MakeSegyRecord(3, 10);
+    Write(rec, 4, true, true, -1);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(MessageShown("ILLEGAL FORMAT IN SEGYOUT:     4"));
+    EXPECT_EQ(MessagesShown(), 1);
+}
+
+TEST_F(SegyWriter, EmptyRecordWritesNothing)
+{
+    TraceRecord rec = MakeSegyRecord(0, 10);
+    Write(rec, 1, true, true, -1);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SegyWriter, FailedOverwriteKeepsTheOriginal)
+{
+    // Save Traces writes over the shot's own file: a Cancel or a refused write must leave
+    // the recording as it was.
+    const SegyBytes original(5000, 0xAB);
+    WriteSegyBytes(path, original);
+    const TraceRecord rec = MakeSegyRecord(150, 10);
+
+    SetInterruptEventSource(PressCancel);
+    pushButtonsToSend = 1;
+    Write(rec, 1, true, true, -1);
+    EXPECT_TRUE(MessageShown("OUTPUT TERMINATED BY USER"));
+    EXPECT_EQ(ReadSegyBytes(path), original);
+    SetInterruptEventSource(nullptr);
+    PollInterrupt(true);
+
+    Write(rec, 9, true, true, -1);
+    EXPECT_EQ(ReadSegyBytes(path), original);
+
+    Write(rec, 1, true, true, 0);
+    EXPECT_EQ(ReadSegyBytes(path).size(), 3600u + 150 * 280);
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_EQ(entry.path().string().find("kestrail-tmp"), std::string::npos);
+}
+
+TEST_F(SegyWriter, ReadOnlyFileIsReportedAndKept)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    const SegyBytes original(100, 1);
+    WriteSegyBytes(path, original);
+    fs::permissions(path, fs::perms::owner_read);
+    Write(MakeSegyRecord(2, 10), 1, true, true, -1);
+    EXPECT_TRUE(MessageShown("is Read-Only. Please change file attributes"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadSegyBytes(path), original);
+}

@@ -1,0 +1,19 @@
+// Releasing and allocating a record's arrays for new counts.
+#include "tracefiles/rebuild_trace_record.h"
+
+#include <algorithm>
+
+bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace)
+{
+    std::int32_t status = 0;
+    FreeTraceRecord(rec, status);
+    rec.NSAMP = std::max(nsamp, 0);
+    rec.NTRACE = std::max(ntrace, 0);
+    AllocTraceRecord(rec, status);
+    if (status == 0)
+        return true;
+    FreeTraceRecord(rec, status);
+    rec.NSAMP = 0;
+    rec.NTRACE = 0;
+    return false;
+}

@@ -1,0 +1,404 @@
+// SEG2IN: file descriptor block, pointer table, descriptor strings and the samples of
+// every trace.
+#include "tracefiles/seg2_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "kit/kit_files.h"
+#include "support/array_stats.h"
+#include "support/binary_file.h"
+#include "support/fortran_edit.h"
+#include "support/interrupt_poll.h"
+#include "support/message_boxes.h"
+#include "support/text_edit.h"
+#include "support/text_search.h"
+#include "tracefiles/rebuild_trace_record.h"
+#include "tracefiles/seg2_pick_files.h"
+#include "tracefiles/seg2_strings.h"
+#include "tracefiles/seg2_terminators.h"
+#include "tracefiles/trace_extremes.h"
+#include "tracefiles/trace_progress.h"
+
+namespace {
+
+constexpr int kMaxString = 4096;
+const std::string kCrLf2 = "\r\n\r\n";
+
+std::uint16_t Get16(const unsigned char* p, bool swap)
+{
+    return swap ? static_cast<std::uint16_t>(p[0] << 8 | p[1]) : static_cast<std::uint16_t>(p[1] << 8 | p[0]);
+}
+
+std::uint32_t Get32(const unsigned char* p, bool swap)
+{
+    if (swap)
+        return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+    return std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+}
+
+std::string NulsToBlanks(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\0', ' ');
+    return s;
+}
+
+// One SEG2IN call: the open file and what the steps share.
+class Seg2Reader {
+  public:
+    Seg2Reader(TraceRecord& rec, const std::string& fileName, PendingPicks* pending)
+        : rec_(rec), fileName_(fileName), pending_(pending)
+    {
+    }
+    ~Seg2Reader()
+    {
+        if (handle_ >= 0)
+            BinClose(handle_);
+    }
+
+    std::int32_t Read();
+
+  private:
+    // The failure message: the 80-character text and the trace (or length) number.
+    std::int32_t Fail(const std::string& message, long long number)
+    {
+        std::string text = message;
+        text.resize(std::max<std::size_t>(text.size(), 80), ' ');
+        ShowInfo(text + "    TRACE:" + EditInteger(number, 5));
+        return -1;
+    }
+
+    // Reads the string list at the current position; false after a failure (shown).
+    bool ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
+                     std::int32_t& status);
+    bool ReadTrace(int i, std::int32_t& status, float& firstBreak, bool& receiverPositions);
+
+    TraceRecord& rec_;
+    const std::string& fileName_;
+    PendingPicks* pending_;
+    int handle_ = -1;
+    bool swap_ = false;
+    std::int64_t fileSize_ = 0;
+    int ntrace_ = 0; // the file's trace count; the record takes it when its arrays do
+    std::vector<std::uint32_t> pointers_;
+    std::vector<unsigned char> work_;
+    std::string lastString_;
+};
+
+bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
+                             std::int32_t& status)
+{
+    const char* readError = traceStrings ? "SEG2IN - ERROR READING SEG2 TRACE HEADER"
+                                         : "SEG2IN - ERROR READING SEG2 FILE BLOCK STRING";
+    std::string text;
+    for (;;) {
+        unsigned char lb[2];
+        if (BinRead(handle_, lb, 2) != 0) {
+            status = Fail(readError, traceStrings ? i : 0);
+            return false;
+        }
+        const int length = Get16(lb, swap_);
+        if (length <= 2)
+            return true;
+        const int n = length - 2;
+        if (n > kMaxString) {
+            std::string next(20, ' ');
+            if (BinReadChars(handle_, next.data(), 20) != 0) {
+                status = Fail("SEG2IN - ERROR READING SEG2 FILE BLOCK STRING", length);
+                return false;
+            }
+            ShowInfo(std::string(traceStrings ? "Trace" : "File") +
+                     " Descriptor Block String longer than 4096 characters: " + EditInteger(n, 10) + kCrLf2 +
+                     NulsToBlanks(next) + kCrLf2 + "Last successful read: \"" +
+                     NulsToBlanks(
+                         lastString_.substr(0, TrimLen(lastString_, static_cast<int>(lastString_.size())))) +
+                     "\"");
+            // The position is now inside the string: nothing after it can be trusted.
+            status = Fail(traceStrings ? "SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK"
+                                       : "SEG2IN - ERROR PARSING FILE DESCRIPTOR BLOCK",
+                          traceStrings ? i : 0);
+            return false;
+        }
+        text.assign(static_cast<std::size_t>(n), ' ');
+        if (BinReadChars(handle_, text.data(), n) != 0) {
+            status = Fail(readError, traceStrings ? i : n);
+            return false;
+        }
+        lastString_ = text;
+        const int m = n - Seg2Terminators.stringLength;
+        if (m < 3)
+            continue;
+        text.resize(static_cast<std::size_t>(m));
+        CleanText(text, m);
+        bool failed = false;
+        if (!traceStrings) {
+            ParseSeg2FileString(text, rec_, failed);
+        } else {
+            ParseSeg2TraceString(rec_, text, i, firstBreak, receiverPositions, failed);
+            if (failed) {
+                status = Fail("SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK", i);
+                return false;
+            }
+        }
+    }
+}
+
+bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool& receiverPositions)
+{
+    const std::uint32_t pointer = pointers_[static_cast<std::size_t>(i - 1)];
+    if (BinSeek(handle_, pointer) != 0) {
+        status = Fail("SEG2IN - ERROR SETTING TO BEGINNING OF TRACE BLOCK", i);
+        return false;
+    }
+    unsigned char block[32];
+    if (BinRead(handle_, block, 32) != 0) {
+        status = Fail("SEG2IN - ERROR READING SEG2 TRACE DESCRIP BLOCK", i);
+        return false;
+    }
+    if (Get16(block, swap_) != 0x4422) {
+        status = Fail("SEG2IN - ERROR, TRACE HEADER BLOCK NOT FOUND", i);
+        return false;
+    }
+    const int format = block[12];
+    if (format < 1 || format > 5) {
+        status =
+            Fail(std::string("SEG2IN - ERROR, UNSUPPORTED TRACE FORMAT: ") + static_cast<char>(format), i);
+        return false;
+    }
+    const auto x = static_cast<std::int16_t>(Get16(block + 2, swap_));
+    const std::int64_t ns = Get32(block + 8, swap_);
+    const std::int64_t bytes = Seg2DataBytes(format, ns);
+
+    if (i == 1) {
+        // Trace 1 sizes the record; the file must hold that many samples per trace on
+        // average, so a damaged count cannot ask for more memory than the file suggests.
+        const std::int64_t ntr = ntrace_;
+        if (ns > 0x7fffffff || bytes > fileSize_ || ns * ntr > fileSize_) {
+            status = Fail("SEG2IN - ERROR, SAMPLE COUNT DOES NOT FIT THE FILE", i);
+            return false;
+        }
+        if (!RebuildTraceRecord(rec_, static_cast<int>(ns), static_cast<int>(ntr))) {
+            status = Fail("SEG2IN - CANNOT ALLOCATE ARRAYS FOR THE TRACES", i);
+            return false;
+        }
+    } else if (ns != rec_.NSAMP) {
+        ShowInfo("All traces in file must be of equal length" + kCrLf2 +
+                 fileName_.substr(0, TrimLen(fileName_, static_cast<int>(fileName_.size()))) + kCrLf2 +
+                 "TRACE: " + EditInteger(i, 5) + " has " + EditInteger(ns, 5) + " Samples, not " +
+                 EditInteger(rec_.NSAMP, 5));
+        if (ns > rec_.NSAMP) {
+            status = -1;
+            return false;
+        }
+    }
+
+    rec_.IRCVSTN(i) = i;
+    firstBreak = 1e20f;
+    if (!ReadStrings(true, i, firstBreak, receiverPositions, status))
+        return false;
+    if (firstBreak < 1e10f) {
+        rec_.LPICKS = kTrue32;
+        SetPickFromTime(rec_, i, 1000.0f * firstBreak, pending_);
+    }
+
+    if (BinSeek(handle_, static_cast<std::int64_t>(pointer) + x) != 0) {
+        status = Fail("SEG2IN - ERROR SETTING TRACE DATA BLOCK POINTER", i);
+        return false;
+    }
+    // Sized for this trace: formats and counts may change from trace to trace, and the
+    // packed format's last group may reach past the bytes the file gives.
+    const std::size_t need = static_cast<std::size_t>(std::max<std::int64_t>(bytes, (ns + 3) / 4 * 10));
+    if (work_.size() < need)
+        work_.resize(need);
+    std::fill(work_.begin() + bytes, work_.begin() + static_cast<std::ptrdiff_t>(need), 0);
+    bool error = BinRead(handle_, work_.data(), bytes) != 0;
+    if (error)
+        ShowWarning("ERROR READING TRACES FROM SEG2 FILE, TRACE:" + EditInteger(i, 5));
+    else
+        ConvertSeg2Samples(rec_, work_, i, format, static_cast<int>(ns), swap_, error);
+    if (error) {
+        status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Seg2Reader::Read()
+{
+    PollInterrupt(true);
+    ResetSampleRange(rec_);
+
+    handle_ = BinOpenRead(fileName_);
+    if (handle_ < 0)
+        return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0);
+    fileSize_ = IFileSize(handle_);
+    unsigned char head[32];
+    if (BinRead(handle_, head, 32) != 0)
+        return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0);
+    if (head[0] == 0x55 && head[1] == 0x3A)
+        swap_ = false;
+    else if (head[0] == 0x3A && head[1] == 0x55)
+        swap_ = true;
+    else
+        return Fail("SEG2IN - ERROR, INPUT FILE IS NOT IN SEG2 FORMAT", 0);
+    Seg2Terminators.stringLength = head[8];
+    Seg2Terminators.stringChars = {static_cast<char>(head[9]), static_cast<char>(head[10])};
+    Seg2Terminators.lineLength = head[11];
+    Seg2Terminators.lineChars = {static_cast<char>(head[12]), static_cast<char>(head[13])};
+
+    const int m = Get16(head + 4, swap_);
+    const int n = static_cast<std::int16_t>(Get16(head + 6, swap_));
+    if (BinSeek(handle_, 32) != 0)
+        return Fail("SEG2IN - ERROR 910 SETTING SEG2 FILE POINTER", 0);
+    std::vector<unsigned char> table(static_cast<std::size_t>(m));
+    if (BinRead(handle_, table.data(), m) != 0)
+        return Fail("SEG2IN - ERROR READING SEG2 TRACE POINTER BLOCK", 0);
+    pointers_.resize(static_cast<std::size_t>(m / 4));
+    for (std::size_t k = 0; k < pointers_.size(); ++k)
+        pointers_[k] = Get32(table.data() + 4 * k, swap_);
+    if (BinSeek(handle_, 32 + m) != 0)
+        return Fail("SEG2IN - ERROR 930 SETTING SEG2 FILE POINTER", 0);
+
+    rec_.UPHOLE = 0.0f;
+    rec_.SHOTDEPTH = 0.0f;
+    SetFixedText(rec_.UNITS, "m");
+    rec_.SEG2LEN.fill(0);
+    for (FixedText<30>* t :
+         {&rec_.ACQUISITION_DATE, &rec_.ACQUISITION_TIME, &rec_.CLIENT, &rec_.COMPANY, &rec_.GENERAL_CONSTANT,
+          &rec_.INSTRUMENT, &rec_.JOB_ID, &rec_.OBSERVER, &rec_.PROCESSING_DATE, &rec_.PROCESSING_TIME,
+          &rec_.TRACE_SORT, &rec_.reservedText})
+        t->fill(' ');
+    rec_.NOTE.fill(' ');
+
+    std::int32_t status = 0;
+    float unusedBreak = 1e20f;
+    bool unusedPositions = false;
+    if (!ReadStrings(false, 0, unusedBreak, unusedPositions, status))
+        return status;
+
+    if (n < 0)
+        return Fail("SEG2IN - ERROR, NEGATIVE NUMBER OF TRACES", 0);
+    if (static_cast<std::size_t>(n) > pointers_.size())
+        return Fail("SEG2IN - ERROR, TRACE POINTER BLOCK SHORTER THAN THE NUMBER OF TRACES", 0);
+    ntrace_ = n;
+    if (n == 0 && !RebuildTraceRecord(rec_, 0, 0))
+        return Fail("SEG2IN - CANNOT ALLOCATE ARRAYS FOR THE TRACES", 0);
+
+    TraceProgress progress;
+    progress.Start(n, fileName_);
+    bool receiverPositions = false;
+    for (int i = 1; i <= n; ++i) {
+        if (progress.Step(i))
+            return Fail("SEG2IN - ERROR SETTING TO BEGINNING OF TRACE BLOCK", i);
+        float firstBreak = 1e20f;
+        if (!ReadTrace(i, status, firstBreak, receiverPositions))
+            return status;
+    }
+
+    if (!receiverPositions) {
+        for (int i = 1; i <= n; ++i)
+            rec_.GEOLOC(i) = static_cast<float>(i);
+        rec_.TRSPACING = 1.0f;
+    }
+    if (rec_.TRSPACING <= 0.0f && n >= 2) {
+        float lo = 1e20f;
+        float hi = -1e20f;
+        WidenMinMax(rec_.GEOLOC.data(), n, lo, hi);
+        rec_.TRSPACING = (hi - lo) / static_cast<float>(n - 1);
+    }
+    if (!IsTrue32(rec_.LPICKS))
+        ReadCompanionPicks(rec_, fileName_, pending_);
+    return 0;
+}
+
+} // namespace
+
+std::int64_t Seg2DataBytes(int format, std::int64_t ns)
+{
+    switch (format) {
+    case 1:
+        return 2 * ns;
+    case 3:
+        return 16 * ((5 * ns + 30) / 32); // 2.5 bytes a sample, rounded up to 16
+    case 5:
+        return 8 * ns;
+    default:
+        return 4 * ns;
+    }
+}
+
+void ConvertSeg2Samples(TraceRecord& rec, std::vector<unsigned char>& buffer, int i, int format, int ns,
+                        bool swap, bool& error)
+{
+    error = false;
+    if (swap && format == 3) {
+        ShowWarning("BYTE SWAP ILLEGAL FOR FORMAT 3");
+        error = true;
+        return;
+    }
+    if (ns <= 0) {
+        SetTraceExtremes(rec, i);
+        return;
+    }
+    unsigned char* b = buffer.data();
+    if (swap) {
+        if (format == 1)
+            SwapBytes2(b, ns);
+        else if (format == 5)
+            SwapBytes8(b, ns);
+        else
+            SwapBytes4(b, ns);
+    }
+    float* out = rec.TRACES.At(1, i);
+    switch (format) {
+    case 1:
+        for (int k = 0; k < ns; ++k) {
+            std::int16_t v;
+            std::memcpy(&v, b + 2 * k, 2);
+            out[k] = static_cast<float>(v);
+        }
+        break;
+    case 2:
+        for (int k = 0; k < ns; ++k) {
+            std::int32_t v;
+            std::memcpy(&v, b + 4 * k, 4);
+            out[k] = static_cast<float>(v);
+        }
+        break;
+    case 3:
+        // Groups of 10 bytes: four 4-bit exponents, then four 16-bit mantissas. Negative
+        // mantissas are ones' complement, as the instruments write them (a real SmartSeis
+        // record decodes to its vendor's values only so).
+        for (int k = 0; k < ns; k += 4) {
+            const unsigned char* g = b + 10 * (k / 4);
+            int e[4];
+            SplitNibbles(g, e);
+            for (int j = 0; j < 4 && k + j < ns; ++j) {
+                std::int16_t word;
+                std::memcpy(&word, g + 2 + 2 * j, 2);
+                const int mant = word < 0 ? word + 1 : word;
+                out[k + j] = std::ldexp(static_cast<float>(mant), e[j]);
+            }
+        }
+        break;
+    case 4:
+        std::memcpy(out, b, 4 * static_cast<std::size_t>(ns));
+        break;
+    default:
+        for (int k = 0; k < ns; ++k) {
+            double v;
+            std::memcpy(&v, b + 8 * k, 8);
+            out[k] = static_cast<float>(v);
+        }
+        break;
+    }
+    SetTraceExtremes(rec, i);
+}
+
+void SEG2IN(TraceRecord& rec, const std::string& fileName, std::int32_t& status, bool /*batch*/,
+            PendingPicks* pending)
+{
+    Seg2Reader reader(rec, fileName, pending);
+    status = reader.Read();
+}

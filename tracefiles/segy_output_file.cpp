@@ -1,0 +1,69 @@
+// Output through a working file renamed over the final one.
+#include "tracefiles/segy_output_file.h"
+
+#include <cerrno>
+
+#include "kit/kit_os.h"
+#include "support/binary_file.h"
+
+ReplacementFile::~ReplacementFile()
+{
+    Discard();
+}
+
+int ReplacementFile::Open(const std::string& fileName)
+{
+    const auto end = fileName.find_last_not_of(' ');
+    final_ = end == std::string::npos ? std::string() : fileName.substr(0, end + 1);
+    if (IOsPathPresent(final_)) {
+        // Renaming would replace a read-only file too: ask the file itself first.
+        int h = BinOpenUpdate(final_);
+        if (h < 0) {
+            h = BinOpenRead(final_);
+            if (h >= 0) {
+                BinClose(h);
+                return kReadOnly;
+            }
+        } else {
+            BinClose(h);
+        }
+    }
+    working_ = final_ + ".kestrail-tmp";
+    errno = 0;
+    handle_ = BinOpenNew(working_);
+    if (handle_ < 0) {
+        error_ = errno != 0 ? errno : -1;
+        working_.clear();
+        return -1;
+    }
+    return 0;
+}
+
+int ReplacementFile::Commit()
+{
+    if (handle_ < 0)
+        return -1;
+    BinClose(handle_);
+    handle_ = -1;
+    // Where the platform's rename does not replace, the complete new file is there
+    // before the old one goes.
+    if (IOsRenameFile(working_, final_) != 0 &&
+        (!IOsPathPresent(final_) || IOsDeleteFile(final_) != 0 || IOsRenameFile(working_, final_) != 0)) {
+        Discard();
+        return -1;
+    }
+    working_.clear();
+    return 0;
+}
+
+void ReplacementFile::Discard()
+{
+    if (handle_ >= 0) {
+        BinClose(handle_);
+        handle_ = -1;
+    }
+    if (!working_.empty()) {
+        IOsDeleteFile(working_);
+        working_.clear();
+    }
+}

@@ -1,0 +1,34 @@
+// An output file written beside its final name and put in its place only when complete,
+// so that a failed or cancelled write never costs the user the file it was to replace
+// (Save Traces writes over the shot's own recording).
+#pragma once
+
+#include <string>
+
+class ReplacementFile {
+  public:
+    static constexpr int kReadOnly = 1;
+
+    ReplacementFile() = default;
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+    // An uncommitted file is discarded; the file of the final name stays as it was.
+    ~ReplacementFile();
+
+    // Creates the working file for fileName (trailing blanks ignored). Returns 0;
+    // kReadOnly when fileName exists and can be read but not written; -1 when the working
+    // file cannot be created (Error() then holds the system's error number).
+    int Open(const std::string& fileName);
+    int Handle() const { return handle_; }
+    int Error() const { return error_; }
+    // Closes the working file and renames it to the final name. 0, or -1 (discarded).
+    int Commit();
+
+  private:
+    void Discard();
+
+    std::string final_;
+    std::string working_;
+    int handle_ = -1;
+    int error_ = 0;
+};

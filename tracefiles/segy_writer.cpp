@@ -1,0 +1,385 @@
+// SEGYOUT and its header writer.
+#include "tracefiles/segy_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "kit/kit_menus.h"
+#include "support/binary_file.h"
+#include "support/message_boxes.h"
+#include "support/sample_formats.h"
+#include "support/text_edit.h"
+#include "support/text_search.h"
+#include "tracefiles/real_to_int.h"
+#include "tracefiles/segy_headers.h"
+#include "tracefiles/segy_output_file.h"
+#include "tracefiles/segy_prompts.h"
+#include "tracefiles/trace_progress.h"
+
+namespace {
+
+// The sample interval in microseconds: an unsigned 16-bit field for other readers, so
+// 40 ms (40000) stays readable as such.
+std::int32_t MicrosecondInterval(float sampint)
+{
+    return std::clamp(NintToInt32(static_cast<double>(sampint) * 1000.0), 0, 65535);
+}
+
+bool IsRevision2Interval(float sampint)
+{
+    return sampint < 0.001f || sampint > 32.767f;
+}
+
+void PlaceText(std::string& line, int column, const std::string& text)
+{
+    line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+}
+
+// The 40 lines of the generated textual header, each 80 characters, in ASCII.
+std::string GeneratedTextHeader(const TraceRecord& rec, const unsigned char* bin, int bytesPerSample,
+                                bool revision2)
+{
+    auto i5 = [](std::int32_t v) { return SegyIntField(v, 5); };
+    std::string all;
+    all.reserve(kSegyTextBytes);
+    for (int n = 1; n <= 40; ++n) {
+        std::string line(80, ' ');
+        PlaceText(line, 1, "C" + SegyIntField(n, 2));
+        switch (n) {
+        case 1:
+            PlaceText(line, 1, "C 1 CLIENT ");
+            PlaceText(line, 35, "COMPANY ");
+            PlaceText(line, 65, "CREW NO");
+            break;
+        case 2:
+            PlaceText(line, 1, "C 2 LINE ");
+            PlaceText(line, 11, std::string(rec.TRNAME.data(), rec.TRNAME.size()));
+            break;
+        case 3:
+            PlaceText(line, 1, "C 3 REEL NO");
+            PlaceText(line, 23, "DAY-START OF REEL ");
+            PlaceText(line, 45, "YEAR      OBSERVER ");
+            break;
+        case 4:
+            PlaceText(line, 1, "C 4 INSTRUMENT: ");
+            break;
+        case 5:
+            PlaceText(line, 1, "C 5 DATA TRACES/RECORD" + i5(SegyGet16(bin, 13)));
+            PlaceText(line, 31, "AUXILIARY TRACES/RECORD");
+            PlaceText(line, 63, "CDP FOLD");
+            break;
+        case 6:
+            PlaceText(line, 1, "C 6 SAMPLE INTERVAL" + i5(SegyGet16(bin, 17)));
+            PlaceText(line, 29, "SAMPLES/TRACE " + i5(SegyGet16(bin, 21)) + " BITS/IN");
+            PlaceText(line, 62, "BYTES/SAMPLE" + i5(bytesPerSample));
+            break;
+        case 7:
+            PlaceText(line, 1, "C 7 RECORDING FORMAT");
+            PlaceText(line, 29, "FORMAT THIS REEL");
+            PlaceText(line, 53, "MEASUREMENT SYSTEM");
+            break;
+        case 8:
+            PlaceText(line, 1, "C 8 SAMPLE CODE: FLOATING PT");
+            PlaceText(line, 34, "FIXED PT     FIXED PT-GAIN");
+            PlaceText(line, 66, "CORRELATED");
+            break;
+        case 9:
+            PlaceText(line, 1, "C 9 GAIN TYPE: FIXED     BINARY");
+            PlaceText(line, 38, "FLOATING POINT     OTHER");
+            break;
+        case 10:
+            PlaceText(line, 1, "C10 FILTERS: ALIAS     HZ  NOTCH");
+            PlaceText(line, 38, "HZ  BAND     -     HZ");
+            PlaceText(line, 61, "SLOPE    -    DB/OCT");
+            break;
+        case 11:
+            PlaceText(line, 1, "C11 SOURCE: ");
+            break;
+        case 12:
+            PlaceText(line, 1, "C12      PATTERN [N] X,Y,Z: ");
+            break;
+        case 13:
+            PlaceText(line, 1, "C13 SWEEP: SEE BINARY HEADER");
+            break;
+        case 15:
+            PlaceText(line, 1, "C15 SPREAD: OFFSET");
+            PlaceText(line, 27, "MAX DISTANCE         GROUP INTERVAL");
+            break;
+        case 16:
+            PlaceText(line, 1, "C16 GEOPHONES: ");
+            break;
+        case 17:
+            PlaceText(line, 1, "C17      PATTERN [N] X,Y,Z ");
+            break;
+        case 18:
+            PlaceText(line, 1, "C18 TRACES SORTED BY: SEE BINARY HEADER");
+            break;
+        case 19:
+            PlaceText(line, 1, "C19 AMPLITUDE RECOVERY: SEE BINARY HEADER");
+            break;
+        case 20:
+            PlaceText(line, 1, "C20 MAP PROJECTION");
+            PlaceText(line, 41, "ZONE ID");
+            PlaceText(line, 55, "COORDINATE UNITS");
+            break;
+        case 21:
+            PlaceText(line, 1, "C21 SEGY JOBID ");
+            break;
+        case 39:
+            if (revision2)
+                PlaceText(line, 1, "C39 SEG Y REV2.0");
+            break;
+        case 40:
+            PlaceText(line, 1, revision2 ? "C40 END TEXTUAL HEADER" : "C40 END EBCDIC");
+            break;
+        default:
+            break;
+        }
+        UpperCase(line, 80);
+        if (n == 24) {
+            // The note keeps its own case.
+            const std::int32_t length = std::min(rec.SEG2LEN[kSeg2Note - 1], 64);
+            if (length > 0 && TrimLen(std::string_view(rec.NOTE.data(), rec.NOTE.size()),
+                                      static_cast<int>(rec.NOTE.size())) > 0)
+                line.replace(4, static_cast<std::size_t>(length), rec.NOTE.data(),
+                             static_cast<std::size_t>(length));
+        }
+        all += line;
+    }
+    return all;
+}
+
+void GeneratedBinaryHeader(const TraceRecord& rec, std::int32_t format, unsigned char* bin)
+{
+    std::memset(bin, 0, kSegyBinaryBytes);
+    const std::int32_t interval = MicrosecondInterval(rec.SAMPINT);
+    const std::int32_t ns16 = rec.NSAMP <= 32767 ? rec.NSAMP : 0;
+    SegyPut32(bin, 1, rec.SHOTNUM);
+    SegyPut16(bin, 13, rec.NTRACE);
+    SegyPut16(bin, 15, rec.NAUX);
+    SegyPut16(bin, 17, interval);
+    SegyPut16(bin, 19, interval);
+    SegyPut16(bin, 21, ns16);
+    SegyPut16(bin, 23, ns16);
+    SegyPut16(bin, 25, format);
+    SegyPut16(bin, 29, 1);
+    SegyPut16(bin, 55, 1);
+}
+
+void GeneratedTraceHeader(const TraceRecord& rec, int e, unsigned char* th)
+{
+    std::memset(th, 0, kSegyTraceHeaderBytes);
+    auto x100 = [](float v) { return NintToInt32(static_cast<double>(v) * 100.0); };
+    SegyPut32(th, 1, e);
+    SegyPut32(th, 5, e);
+    SegyPut32(th, 9, rec.SHOTNUM);
+    SegyPut32(th, 13, rec.IRCVSTN(e));
+    SegyPut32(th, 17, rec.ISRCSTN(e));
+    SegyPut16(th, 29, IsTrue32(rec.LDEAD(e)) ? 2 : 1);
+    SegyPut16(th, 31, rec.IVSTACK(e));
+    SegyPut16(th, 33, 1);
+    SegyPut16(th, 35, 1);
+    SegyPut32(th, 37, x100(rec.GOFF(e)));
+    SegyPut32(th, 41, x100(rec.GEOELE(e)));
+    SegyPut32(th, 45, x100(rec.SHOTELEV));
+    SegyPut32(th, 49, x100(rec.SHOTDEPTH));
+    SegyPut16(th, 69, -100);
+    SegyPut16(th, 71, -100);
+    SegyPut32(th, 73, x100(rec.SHOTLOCX(e)));
+    SegyPut32(th, 77, x100(rec.SHOTLOCY(e)));
+    SegyPut32(th, 81, x100(rec.GEOLOC(e)));
+    SegyPut32(th, 85, x100(rec.GEOLOCY(e)));
+    SegyPut16(th, 89, 1);
+    // Microseconds, as the program's reader expects.
+    SegyPut16(th, 95, NintToInt16(static_cast<double>(rec.UPHOLE) * 1000.0));
+    SegyPut16(th, 103, NintToInt16(rec.STATIC3(e)));
+    SegyPut16(th, 109, NintToInt16(rec.DELAY));
+    SegyPut16(th, 115, rec.NSAMP <= 32767 ? rec.NSAMP : 0);
+    SegyPut16(th, 117, MicrosecondInterval(rec.SAMPINT));
+    SegyPut16(th, 121, rec.IFXGAIN(e));
+    SegyPut16(th, 145, rec.INOTCH(e));
+    SegyPut16(th, 149, rec.ILOCUT(e));
+    SegyPut16(th, 151, rec.IHICUT(e));
+    SegyPut16(th, 157, rec.IYEAR(e));
+    SegyPut16(th, 159, rec.IDAY(e));
+    SegyPut16(th, 161, rec.IHOUR(e));
+    SegyPut16(th, 163, rec.IMINUTE(e));
+    SegyPut16(th, 165, rec.ISECOND(e));
+    SegyPut16(th, 167, rec.ITBASE(e));
+}
+
+// The 4-byte sample count at a 1-based position, in the file's byte order.
+void PlaceSampleCount(unsigned char* header, int pos, std::int32_t nsamp, bool msbFirst)
+{
+    SegyPut32(header, pos, nsamp);
+    if (msbFirst)
+        SwapBytes4(header + pos - 1, 1);
+}
+
+// One trace's samples in the file's form; the buffer holds nsamp * bytesPerSample bytes.
+void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t format, bool msbFirst,
+                    unsigned char* out)
+{
+    switch (format) {
+    case 1:
+        IeeeToIbm(samples, out, nsamp); // most significant byte first in any file
+        return;
+    case 2:
+        for (std::int32_t k = 0; k < nsamp; ++k) {
+            const std::int32_t v = NintToInt32(samples[k]);
+            std::memcpy(out + 4 * static_cast<std::size_t>(k), &v, 4);
+        }
+        if (msbFirst)
+            SwapBytes4(out, nsamp);
+        return;
+    case 3:
+        for (std::int32_t k = 0; k < nsamp; ++k) {
+            const auto v = static_cast<std::int16_t>(NintToInt16(samples[k]));
+            std::memcpy(out + 2 * static_cast<std::size_t>(k), &v, 2);
+        }
+        if (msbFirst)
+            SwapBytes2(out, nsamp);
+        return;
+    default:
+        std::memcpy(out, samples, 4 * static_cast<std::size_t>(nsamp));
+        if (msbFirst)
+            SwapBytes4(out, nsamp);
+        return;
+    }
+}
+
+bool SampleCountPositionsFit(const SampleCountPositions& p)
+{
+    return p.binaryHeader >= 1 && p.binaryHeader <= kSegyBinaryBytes - 3 && p.traceHeader >= 1 &&
+           p.traceHeader <= kSegyTraceHeaderBytes - 3;
+}
+
+} // namespace
+
+void WriteSegyHeaders(const TraceRecord& rec, const unsigned char* binaryHeader, int handle,
+                      std::int32_t nsamp, int bytesPerSample, bool msbFirst, bool ebcdic, bool revision2,
+                      bool& headerFailed)
+{
+    headerFailed = false;
+    const bool kept = (rec.KEEPSEGY & 1) != 0;
+    std::string text = kept ? std::string(reinterpret_cast<const char*>(rec.SEGYTEXT.data()), kSegyTextBytes)
+                            : GeneratedTextHeader(rec, binaryHeader, bytesPerSample, revision2);
+    if (ebcdic)
+        AsciiToEbcdic(text.data(), kSegyTextBytes);
+    for (int line = 0; line < 40; ++line) {
+        if (BinWriteChars(handle, text.data() + 80 * line, 80) != 0) {
+            headerFailed = true;
+            return;
+        }
+    }
+
+    std::array<unsigned char, kSegyBinaryBytes> bin;
+    std::memcpy(bin.data(), binaryHeader, kSegyBinaryBytes);
+    if (msbFirst)
+        SwapSegyBinaryHeader(bin.data());
+    if (!kept && nsamp > 32767)
+        PlaceSampleCount(bin.data(), SegySampleCountPositions().binaryHeader, nsamp, msbFirst);
+    if (BinWrite(handle, bin.data(), kSegyBinaryBytes) != 0)
+        headerFailed = true;
+}
+
+int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t format, bool ebcdic,
+            bool msbFirst, bool& headerFailed)
+{
+    headerFailed = false;
+    // An empty record asks nothing and writes nothing.
+    if (rec.NTRACE < 1)
+        return -1;
+    if (rec.NSAMP > 32767) {
+        if (AskSampleCountPosOut(SegySampleCountPositions()) != 0)
+            return -1;
+        if (!SampleCountPositionsFit(SegySampleCountPositions())) {
+            ShowInfo("SEGYOUT - SAMPLE COUNT POSITIONS MUST LIE WITHIN THE HEADERS");
+            return -1;
+        }
+    }
+    // A wrong code is refused before any file exists, not once per trace after the
+    // headers were written.
+    if (format != 1 && format != 2 && format != 3 && format != 5) {
+        ShowInfo("ILLEGAL FORMAT IN SEGYOUT: " + SegyIntField(format, 5));
+        return -1;
+    }
+
+    const int bytesPerSample = format == 3 ? 2 : 4;
+    const bool kept = (rec.KEEPSEGY & 1) != 0;
+    const std::int32_t nsamp = std::max(rec.NSAMP, 0);
+    // Only the traces the arrays really hold.
+    const int n = std::min(rec.NTRACE + std::max(rec.NAUX, 0), rec.TRACES.Extent(2));
+    FArray<unsigned char> buffer;
+    if (!buffer.Allocate(static_cast<std::int64_t>(nsamp) * bytesPerSample)) {
+        ShowInfo("CANNOT ALLOCATE ARRAY IN SEGYOUT");
+        return -1;
+    }
+
+    WCursorShape(1);
+    struct ArrowOnReturn {
+        ~ArrowOnReturn() { WCursorShape(0); }
+    } arrow;
+    ReplacementFile out;
+    if (int opened = out.Open(fileName); opened != 0) {
+        const std::string name = fileName.substr(
+            0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
+        if (opened == ReplacementFile::kReadOnly)
+            ShowInfo("File \"" + name + "\" is Read-Only. Please change file attributes");
+        else
+            ShowInfo("SEGYOUT - ERROR OPENING SEGY OUTPUT FILE: " + SegyIntField(out.Error(), 5));
+        return -1;
+    }
+
+    std::array<unsigned char, kSegyBinaryBytes> bin;
+    if (kept) {
+        std::memcpy(bin.data(), rec.SEGYBIN.data(), kSegyBinaryBytes);
+        SegyPut16(bin.data(), 25, format);
+    } else {
+        GeneratedBinaryHeader(rec, format, bin.data());
+    }
+    WriteSegyHeaders(rec, bin.data(), out.Handle(), nsamp, bytesPerSample, msbFirst, ebcdic,
+                     IsRevision2Interval(rec.SAMPINT), headerFailed);
+    if (headerFailed) {
+        ShowInfo("SEGYOUT - ERROR WRITING MAIN SEGY HEADER BLOCK Be sure existing file is not read-only");
+        return -1; // out discards the partial file
+    }
+
+    TraceProgress progress;
+    progress.Start(n, fileName);
+    std::array<unsigned char, kSegyTraceHeaderBytes> th;
+    for (int e = 1; e <= n; ++e) {
+        if (progress.Step(e)) {
+            ShowInfo("OUTPUT TERMINATED BY USER");
+            return -1;
+        }
+        if (kept)
+            std::memcpy(th.data(), rec.SEGYTRHD(e).data(), kSegyTraceHeaderBytes);
+        else
+            GeneratedTraceHeader(rec, e, th.data());
+        SegyPut32(th.data(), 233, rec.IBPICK(e));
+        std::memcpy(th.data() + 236, "BRAK", 4);
+        if (msbFirst)
+            SwapSegyTraceHeader(th.data());
+        if (!kept && nsamp > 32767)
+            PlaceSampleCount(th.data(), SegySampleCountPositions().traceHeader, nsamp, msbFirst);
+        if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0) {
+            ShowInfo("SEGYOUT - ERROR WRITING TRACE HEADER");
+            return -1;
+        }
+        if (nsamp > 0) {
+            ConvertSamples(&rec.TRACES(1, e), nsamp, format, msbFirst, buffer.data());
+            if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0) {
+                ShowInfo("SEGYOUT - ERROR WRITING TRACE");
+                return -1;
+            }
+        }
+    }
+    if (out.Commit() != 0) {
+        ShowInfo("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE");
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Per-trace peaks and the record's sample range.
+#include "tracefiles/trace_extremes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/array_stats.h"
+
+void ResetSampleRange(TraceRecord& rec)
+{
+    rec.SAMPMIN = 1e30f;
+    rec.SAMPMAX = -1e30f;
+}
+
+void SetTraceExtremes(TraceRecord& rec, int i)
+{
+    float mn = 1e30f;
+    float mx = -1e30f;
+    if (rec.NSAMP > 0)
+        WidenMinMax(rec.TRACES.At(1, i), rec.NSAMP, mn, mx);
+    rec.TRACEMAX(i) = std::max(std::fabs(mn), std::fabs(mx));
+    rec.SAMPMIN = std::min(rec.SAMPMIN, mn);
+    rec.SAMPMAX = std::max(rec.SAMPMAX, mx);
+}

@@ -1,0 +1,10 @@
+// The sample range that every reader keeps while it fills a record's traces.
+#pragma once
+#include "tracefiles/trace_record.h"
+
+// Starts the record's range (SAMPMIN 1e30, SAMPMAX -1e30) before the first trace.
+void ResetSampleRange(TraceRecord& rec);
+
+// Finds trace i's smallest and largest sample over NSAMP rows (blank-sized values
+// skipped), sets TRACEMAX(i) to the larger magnitude and widens SAMPMIN and SAMPMAX.
+void SetTraceExtremes(TraceRecord& rec, int i);
