@@ -1,0 +1,82 @@
+#include "survey/project_blocks.h"
+
+#include "support/binary_file.h"
+
+namespace {
+
+// Room a load may allocate from the counts its file gives: generous for any real project
+// (whose arrays are mostly filled from the file itself), but a damaged count cannot ask
+// for gigabytes.
+constexpr std::int64_t kAllowanceBase = std::int64_t{16} << 20;
+constexpr std::int64_t kAllowancePerFileByte = 64;
+
+} // namespace
+
+ProjectLoad::ProjectLoad(int handle, std::int64_t fileSize, ProjectObjects& objects, std::string fileTitle)
+    : objects(objects), fileTitle(std::move(fileTitle)), handle_(handle),
+      allowance_(kAllowanceBase + SaturatingProduct(fileSize > 0 ? fileSize : 0, kAllowancePerFileByte))
+{
+}
+
+BlockResult ProjectLoad::Read(void* destination, std::int64_t capacity)
+{
+    return ReadBlockData(handle_, destination, capacity, header.nbytes) == 0 ? BlockResult::Ok
+                                                                             : BlockResult::ReadError;
+}
+
+BlockResult ProjectLoad::Skip()
+{
+    return SkipBlockData(handle_, header.nbytes) == 0 ? BlockResult::Ok : BlockResult::ReadError;
+}
+
+bool ProjectLoad::Reserve(std::int64_t bytes)
+{
+    if (bytes < 0 || bytes > allowance_)
+        return false;
+    allowance_ -= bytes;
+    return true;
+}
+
+std::int64_t ProjectLoad::SaturatingProduct(std::int64_t a, std::int64_t b)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (a <= 0 || b <= 0)
+        return 0;
+    return a > kMax / b ? kMax : a * b;
+}
+
+std::int64_t ProjectLoad::SaturatingSum(std::int64_t a, std::int64_t b)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    return a > kMax - b ? kMax : a + b;
+}
+
+bool ProjectSave::Write(const std::string& blockTag, std::int32_t version, std::int32_t index,
+                        const void* data, std::int64_t nbytes)
+{
+    if (failed_)
+        return false;
+    tag = blockTag;
+    if (nbytes < 0 || nbytes > std::numeric_limits<std::int32_t>::max())
+        return Fail(blockTag); // the block header cannot state such a size
+    if (WriteBlock(handle_, blockTag, version, index, data, static_cast<std::int32_t>(nbytes)) != 0)
+        failed_ = true;
+    return !failed_;
+}
+
+bool ProjectSave::WriteEnd()
+{
+    if (failed_)
+        return false;
+    tag = kEndFileTag;
+    if (WriteEndBlock(handle_) != 0)
+        failed_ = true;
+    return !failed_;
+}
+
+bool ProjectSave::Fail(const std::string& blockTag)
+{
+    tag = blockTag;
+    failed_ = true;
+    return false;
+}

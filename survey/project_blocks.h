@@ -1,0 +1,152 @@
+// Reading and writing the blocks of a project file: the state of one load or save that
+// the block actions of the survey, model, frame and result groups share.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "support/farray.h"
+#include "support/tagged_block_file.h"
+#include "survey/project_objects.h"
+
+// How a block action ended. A block that contradicts the file's structure (an array
+// before the block that sizes it, a shot that does not exist) ends the load like a read
+// error: its data have no safe place to go.
+enum class BlockResult { Ok, ReadError, AllocError };
+
+class ProjectLoad {
+  public:
+    ProjectLoad(int handle, std::int64_t fileSize, ProjectObjects& objects, std::string fileTitle);
+
+    ProjectObjects& objects;
+    BlockHeader header;    // the block being read
+    std::string tag;       // its tag without the trailing blanks
+    std::string fileTitle; // the file's name without folder and extension
+    std::int32_t pickCapacity = 0;
+    bool mainHeadRead = false; // a "MAINHEAD" of this file has reset the project
+    bool xyValuesRead = false;
+    bool compositeSized = false;
+    bool averagedSized = false;
+    bool interceptsSized = false;
+
+    int Handle() const { return handle_; }
+
+    // Reads the payload into the first capacity bytes of destination, skipping the rest;
+    // a shorter payload fills only its first bytes.
+    BlockResult Read(void* destination, std::int64_t capacity);
+    template <typename T> BlockResult ReadValue(T& value) { return Read(&value, sizeof value); }
+    // Reads the payload into an array from its first element. An array that does not
+    // exist takes only an empty payload.
+    template <typename T, int R> BlockResult ReadArray(FArray<T, R>& array)
+    {
+        if (!array.Allocated())
+            return header.nbytes == 0 ? BlockResult::Ok : BlockResult::ReadError;
+        return Read(array.data(), static_cast<std::int64_t>(array.ByteSize()));
+    }
+    BlockResult Skip();
+
+    // Makes an array with extents (negative ones count as 0) from counts the file gave,
+    // refusing sizes that no project of this file's length can need.
+    template <typename T, int R, typename... E> bool Make(FArray<T, R>& array, E... extents)
+    {
+        const std::int64_t e[] = {static_cast<std::int64_t>(extents)...};
+        std::array<FBounds, R> bounds{};
+        std::int64_t total = 1;
+        for (int d = 0; d < R; ++d) {
+            const std::int64_t n = e[d] > 0 ? e[d] : 0;
+            if (n > std::numeric_limits<std::int32_t>::max())
+                return false;
+            total = SaturatingProduct(total, n);
+            bounds[d] = FBounds{1, static_cast<int>(n)};
+        }
+        return Reserve(SaturatingProduct(total, sizeof(T))) && array.AllocateBounds(bounds);
+    }
+    // An array indexed 0..hi (hi < 0: empty).
+    template <typename T> bool MakeFromZero(FArray<T>& array, std::int64_t hi)
+    {
+        const std::int64_t n = hi + 1 > 0 ? hi + 1 : 0;
+        if (n > std::numeric_limits<std::int32_t>::max() || !Reserve(SaturatingProduct(n, sizeof(T))))
+            return false;
+        return array.AllocateBounds({FBounds{0, static_cast<int>(n - 1)}});
+    }
+    // Takes bytes from the load's allocation allowance; false when it is spent.
+    bool Reserve(std::int64_t bytes);
+
+    static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b);
+    static std::int64_t SaturatingSum(std::int64_t a, std::int64_t b);
+
+  private:
+    int handle_;
+    std::int64_t allowance_;
+};
+
+class ProjectSave {
+  public:
+    explicit ProjectSave(int handle) : handle_(handle) {}
+
+    std::string tag; // the block being written, for the error message
+
+    // Writes one block; false (and nothing more is written) after a short write.
+    bool Write(const std::string& blockTag, std::int32_t version, std::int32_t index, const void* data,
+               std::int64_t nbytes);
+    // Writes the first count elements of an array (count <= its size).
+    template <typename T, int R>
+    bool WriteArray(const std::string& blockTag, const FArray<T, R>& array, std::int64_t count,
+                    std::int32_t index = 0)
+    {
+        if (count < 0 || static_cast<std::size_t>(count) > array.size())
+            return Fail(blockTag);
+        return Write(blockTag, 1, index, array.data(), count * static_cast<std::int64_t>(sizeof(T)));
+    }
+    template <typename T> bool WriteValue(const std::string& blockTag, const T& value)
+    {
+        return Write(blockTag, 1, 0, &value, sizeof value);
+    }
+    bool WriteEnd();
+    bool Failed() const { return failed_; }
+
+  private:
+    bool Fail(const std::string& blockTag);
+    int handle_;
+    bool failed_ = false;
+};
+
+// The block groups. Each group lists the tags it reads with their actions, and writes
+// its blocks in file order.
+struct BlockAction {
+    const char* tag;
+    bool versionOneOnly; // other versions are skipped with the new-version message
+    BlockResult (*read)(ProjectLoad& load);
+};
+const BlockAction* FindSurveyBlock(const std::string& tag);
+const BlockAction* FindModelBlock(const std::string& tag);
+const BlockAction* FindFrameBlock(const std::string& tag);
+const BlockAction* FindResultBlock(const std::string& tag);
+
+bool WriteSurveyBlocks(ProjectSave& save, const ProjectObjects& objects);
+bool WriteModelBlocks(ProjectSave& save, const ProjectObjects& objects);
+bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectObjects& objects);
+bool WriteResultBlocks(ProjectSave& save, const ProjectObjects& objects);
+bool WriteLabelBlocks(ProjectSave& save, const ProjectObjects& objects);
+
+template <std::size_t N>
+const BlockAction* FindBlockAction(const BlockAction (&table)[N], const std::string& tag)
+{
+    for (const BlockAction& a : table)
+        if (tag == a.tag)
+            return &a;
+    return nullptr;
+}
+
+// The whole of a load after the file is open: magic, block loop, after-load steps and
+// every message. The file path names the project (its title) and the messages.
+enum class LoadEnd { Complete, NotProject, Failed };
+LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string& fileTitle);
+
+// The whole of a save into an open, empty file. False after a short write, whose message
+// has been shown.
+bool WriteProjectBlocks(int handle, const ProjectObjects& objects);
+
+// A byte position as the messages show it: right-aligned in 8, asterisks when wider.
+std::string PositionText(std::int64_t position);

@@ -1,0 +1,183 @@
+#include "survey/project_file_io.h"
+
+#include "kit/kit_common_dialogs.h"
+#include "kit/kit_dialogs.h"
+#include "kit/kit_os.h"
+#include "support/binary_file.h"
+#include "support/file_names.h"
+#include "support/keyword_match.h"
+#include "support/message_boxes.h"
+#include "survey/project_blocks.h"
+#include "survey/stored_headers.h"
+
+namespace {
+
+enum class Mode { Reload, Load, Open, SaveAs, Save };
+
+constexpr char kFilter[] = "Kestrails Binary File|*.KVQ|";
+constexpr char kTitle[] = "Kestrails Binary File";
+constexpr int kOpenFlags = 42; // prompt, may change folder, add the extension
+constexpr int kSaveFlags = 47; // save, confirm overwrite, folder need not exist, ...
+
+Mode MatchMode(const std::string& word)
+{
+    std::string w = word;
+    w.resize(10, ' ');
+    if (MatchKeyword(w, "Reload    ", 10))
+        return Mode::Reload;
+    if (MatchKeyword(w, "Load      ", 10))
+        return Mode::Load;
+    if (MatchKeyword(w, "Open      ", 10))
+        return Mode::Open;
+    if (MatchKeyword(w, "SaveAs    ", 10))
+        return Mode::SaveAs;
+    return Mode::Save;
+}
+
+std::string TrimRight(std::string s)
+{
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The project name a file gives: its name without folder and extension, at most 32 bytes.
+std::string ProjectTitle(const std::string& path)
+{
+    std::string title = path;
+    FileTitle(title);
+    return TrimRight(title).substr(0, kProjectNameBytes);
+}
+
+// The file dialog: the chosen path, or blank when the user cancelled.
+std::string ChooseFile(bool save)
+{
+    std::string file;
+    WSelectFileDialog(save ? kSaveFlags : kOpenFlags, kFilter, file, kTitle);
+    if (WDialogQuery(4) != 1)
+        return {};
+    return TrimRight(file);
+}
+
+void ShowCannotOpen(const std::string& path)
+{
+    std::string shown = path;
+    shown.resize(kTracePathBytes, ' ');
+    ShowInfo("CANNOT OPEN FILE: " + shown + " Be sure existing file is not read-only");
+}
+
+// A trace path the file cannot hold whole is refused rather than cut.
+bool TracePathsFit(const Spread& spread)
+{
+    for (int i = 1; i <= spread.shotCount; ++i)
+        if (spread.shots(i).tracePath.size() > kTracePathBytes) {
+            ShowInfo("CANNOT SAVE PROJECT: THE TRACE FILE PATH OF SHOT " + std::to_string(i) +
+                     " IS LONGER THAN 256 CHARACTERS: " + spread.shots(i).tracePath);
+            return false;
+        }
+    return true;
+}
+
+ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
+{
+    if (!IOsPathPresent(path)) {
+        std::string shown = path;
+        shown.resize(kTracePathBytes, ' ');
+        ShowInfo("CANNOT FIND FILE: " + shown);
+        return ProjectFileOutcome::Failed;
+    }
+    // Reading needs no write access: read-only projects open too.
+    const int handle = BinOpenRead(path);
+    if (handle < 0) {
+        ShowCannotOpen(path);
+        return ProjectFileOutcome::Failed;
+    }
+    const LoadEnd end = ReadProjectBlocks(handle, objects, ProjectTitle(path));
+    BinClose(handle);
+    if (end == LoadEnd::NotProject)
+        return ProjectFileOutcome::NotProject;
+    return end == LoadEnd::Complete ? ProjectFileOutcome::Ok : ProjectFileOutcome::Failed;
+}
+
+// Writes a complete new file beside the old one and only then puts it in the old one's
+// place, so a failed save never costs the previous version.
+ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
+{
+    if (!TracePathsFit(objects.spread))
+        return ProjectFileOutcome::Failed;
+    const bool replacing = IOsPathPresent(path);
+    if (replacing) {
+        const int probe = BinOpenUpdate(path); // a read-only project stays as it is
+        if (probe < 0) {
+            ShowCannotOpen(path);
+            return ProjectFileOutcome::Failed;
+        }
+        BinClose(probe);
+    }
+    const std::string temporary = path + ".saving";
+    const int handle = BinOpenNew(temporary);
+    if (handle < 0) {
+        ShowCannotOpen(path);
+        return ProjectFileOutcome::Failed;
+    }
+    const bool written = WriteProjectBlocks(handle, objects);
+    BinClose(handle);
+    if (!written) {
+        IOsDeleteFile(temporary);
+        return ProjectFileOutcome::Failed;
+    }
+    if (IOsRenameFile(temporary, path) != 0 &&
+        !(replacing && IOsDeleteFile(path) == 0 && IOsRenameFile(temporary, path) == 0)) {
+        ShowInfo("CANNOT REPLACE FILE: " + path + "\r\nTHE PROJECT WAS SAVED AS " + temporary);
+        return ProjectFileOutcome::Failed;
+    }
+    return ProjectFileOutcome::Ok;
+}
+
+} // namespace
+
+ProjectFileOutcome ProjectFileIO(Spread& spread, LayeredModel& model, TimeInterceptResults& timeIntercepts,
+                                 CompositeSection& composite, CompositeSection& averaged,
+                                 GraphFrame& timeDepthFrame, GraphFrame& depthFrame,
+                                 GraphFrame& elevationFrame, GraphFrame& travelTimeFrame,
+                                 GraphFrame& velocityFrame, GraphFrame& modelFrame, const std::string& mode,
+                                 std::string& projectPath, int& mainStatus, GrmSectionGrid& grid,
+                                 LabelTable& labels, std::string& lastFile,
+                                 const ProjectFileServices& services)
+{
+    mainStatus = -1;
+    ProjectObjects objects{spread,         model,      timeIntercepts, composite,       averaged,
+                           timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame,
+                           modelFrame,     grid,       labels,         services};
+    const Mode m = MatchMode(mode);
+    const bool save = m == Mode::Save || m == Mode::SaveAs;
+    const std::string name = TrimRight(spread.projectName.substr(0, kProjectNameBytes));
+    const bool usableName = !name.empty() && name.find('*') == std::string::npos;
+    const std::string remembered = TrimRight(projectPath);
+
+    std::string path;
+    bool chosen = false;
+    if (m == Mode::Load)
+        path = remembered;
+    else if (m == Mode::Reload)
+        path = name.empty() ? std::string() : name + ".KVQ";
+    else if (m == Mode::Save && usableName)
+        // The file this project came from or went to last, while it is still that
+        // project; otherwise the name in the current folder.
+        path = !remembered.empty() && ProjectTitle(remembered) == name ? remembered : name + ".KVQ";
+    else {
+        path = ChooseFile(save);
+        chosen = true;
+    }
+    if (path.empty())
+        return ProjectFileOutcome::Cancelled;
+
+    const ProjectFileOutcome outcome = save ? Save(objects, path) : Load(objects, path);
+    if (outcome != ProjectFileOutcome::Ok)
+        return outcome;
+    if (save && chosen)
+        spread.projectName = ProjectTitle(path);
+    projectPath = path;
+    lastFile = spread.projectName;
+    mainStatus = 0;
+    return outcome;
+}

@@ -1,0 +1,30 @@
+// ProjectFileIO: loads and saves a whole project (the Spread, the model, the
+// interpretation results, six graph frames, the section grid and the labels) as one
+// tagged block file with the magic "Kestrail" (extension KVQ).
+#pragma once
+#include <string>
+
+#include "survey/project_objects.h"
+
+// How a call ended. Only Ok changed the project (a load that fails after the file's
+// "MAINHEAD" block has replaced part of it, as the message says).
+enum class ProjectFileOutcome {
+    Ok,
+    Cancelled,  // the file dialog was cancelled or no file was named
+    NotProject, // the chosen file is not a project file
+    Failed,     // missing, unreadable, damaged or unwritable file; a message was shown
+};
+
+// mode: "LOAD", "RELOAD", "OPEN", "SAVEAS" (capitals required, the rest may be left out
+// as MatchKeyword allows); any other word saves. projectPath: in, the file for LOAD and
+// the file SAVE writes when it still holds the project of that name; out, after every
+// successful load or save, the full path of the file. mainStatus: 0 after Ok, else -1.
+// lastFile receives the project name after a successful load or save.
+ProjectFileOutcome ProjectFileIO(Spread& spread, LayeredModel& model, TimeInterceptResults& timeIntercepts,
+                                 CompositeSection& composite, CompositeSection& averaged,
+                                 GraphFrame& timeDepthFrame, GraphFrame& depthFrame,
+                                 GraphFrame& elevationFrame, GraphFrame& travelTimeFrame,
+                                 GraphFrame& velocityFrame, GraphFrame& modelFrame, const std::string& mode,
+                                 std::string& projectPath, int& mainStatus, GrmSectionGrid& grid,
+                                 LabelTable& labels, std::string& lastFile,
+                                 const ProjectFileServices& services);

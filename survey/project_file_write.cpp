@@ -1,0 +1,23 @@
+// The write sequence of the project file: the blocks in file order, then the end block.
+#include "support/binary_file.h"
+#include "support/message_boxes.h"
+#include "survey/project_blocks.h"
+
+bool WriteProjectBlocks(int handle, const ProjectObjects& objects)
+{
+    ProjectSave save(handle);
+    save.tag = "Kestrail";
+    const bool ok = BinWriteChars(handle, "Kestrail", 8) == 0 && WriteSurveyBlocks(save, objects) &&
+                    WriteModelBlocks(save, objects) && WriteFrameAndBoreholeBlocks(save, objects) &&
+                    WriteResultBlocks(save, objects) && WriteLabelBlocks(save, objects) && save.WriteEnd();
+    if (ok)
+        return true;
+    std::int64_t position = 0;
+    BinSkip(handle, 0, position);
+    std::string tag = save.tag;
+    tag.resize(8, ' ');
+    // The second number is the status of turning the position into text, always 0.
+    ShowInfo("WRITE ERROR AT BYTE " + PositionText(position) + ": " + PositionText(0) +
+             "\r\n WHILE WRITING " + tag);
+    return false;
+}

@@ -1,0 +1,39 @@
+// The objects a project file holds, gathered for the block readers and writers of one
+// ProjectFileIO call, and the services of higher subsystems a load needs.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "grm/composite_section.h"
+#include "grm/time_intercept_results.h"
+#include "model/layered_model.h"
+#include "support/graph_frame.h"
+#include "survey/grm_section_grid.h"
+#include "survey/label_table.h"
+#include "survey/spread.h"
+
+// Routines of the views and of the model that a load calls; the survey library cannot
+// link them, so the main program hands them in.
+struct ProjectFileServices {
+    // Rescales the velocity frame's axis to the section's velocities (after "DDVEL").
+    std::function<void(GraphFrame& velocityFrame, const CompositeSection& section)> scaleVelocityAxis;
+    // Builds the model's stations from the survey (a loaded project without stations).
+    std::function<void(Spread& spread, LayeredModel& model)> buildStationTable;
+};
+
+struct ProjectObjects {
+    Spread& spread;
+    LayeredModel& model;
+    TimeInterceptResults& timeIntercepts;
+    CompositeSection& composite;
+    CompositeSection& averaged;
+    GraphFrame& timeDepthFrame;
+    GraphFrame& depthFrame;
+    GraphFrame& elevationFrame;
+    GraphFrame& travelTimeFrame;
+    GraphFrame& velocityFrame;
+    GraphFrame& modelFrame;
+    GrmSectionGrid& grid;
+    LabelTable& labels;
+    const ProjectFileServices& services;
+};

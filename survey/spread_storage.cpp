@@ -1,0 +1,140 @@
+#include "survey/spread_storage.h"
+
+#include <cassert>
+#include <utility>
+
+namespace {
+
+constexpr int kFailed = -1;
+
+// Releases arrays in order, stopping at the first that does not exist.
+template <typename... A> int ReleaseGroup(A&... arrays)
+{
+    bool ok = true;
+    ((ok = ok && arrays.Allocated() ? (arrays.Free(), true) : false), ...);
+    return ok ? 0 : kFailed;
+}
+
+void FreeSimpleInterpretation(SpreadShot& shot)
+{
+    shot.forwardStarts.Free();
+    shot.forwardEnds.Free();
+    shot.forwardStartTimes.Free();
+    shot.forwardEndTimes.Free();
+    shot.forwardVelocities.Free();
+    shot.reverseStarts.Free();
+    shot.reverseEnds.Free();
+    shot.reverseStartTimes.Free();
+    shot.reverseEndTimes.Free();
+    shot.reverseVelocities.Free();
+    shot.forwardFirstPicks.Free();
+    shot.reverseFirstPicks.Free();
+}
+
+} // namespace
+
+void AllocSpread(Spread& spread, std::int32_t n, int& status)
+{
+    if (n <= 0)
+        return;
+    // Default-constructed shots are the cleared shots: zero header, blank path, no arrays.
+    const bool shotsMade = spread.shots.Allocate(n) && spread.CALCFLAG.Allocate(n);
+    status = shotsMade ? 0 : kFailed;
+
+    if (spread.layerCount > 0 && spread.recipCubesInUse) {
+        const std::int32_t l = spread.layerCount;
+        const bool cubesMade = spread.RECIP.Allocate(n, n, l) && spread.XYVALUES.Allocate(n, n, l) &&
+                               spread.KOLOR.Allocate(n, n, l);
+        if (!cubesMade)
+            status = kFailed;
+    }
+}
+
+void FreeSpread(Spread& spread, int& status)
+{
+    if (spread.shotCount <= 0)
+        return;
+    if (spread.shots.Allocated())
+        for (int i = 1; i <= spread.shots.Extent(); ++i)
+            FreeShotArrays(spread.shots(i), status);
+    status = ReleaseGroup(spread.shots, spread.CALCFLAG);
+    status = ReleaseGroup(spread.RECIP, spread.XYVALUES, spread.KOLOR);
+    spread.shotCount = 0;
+}
+
+void FreeShotArrays(SpreadShot& shot, int& status)
+{
+    status = ReleaseGroup(shot.GEOLOCE);
+    status = ReleaseGroup(shot.GEOLOCN, shot.GEOLOCZ, shot.OFFSETS, shot.OFFLINES, shot.TRTIMES,
+                          shot.SYNTIMES, shot.ILAYER, shot.MapLoc, shot.GEOLOC, shot.GEOLOCY, shot.LMASK);
+}
+
+void AllocShotArrays(SpreadShot& shot, std::int32_t n, int& status)
+{
+    const std::int32_t extent = n > 0 ? n : 0;
+    bool ok = true;
+    ForEachPickArray(shot, [&](auto& a) { ok = ok && a.Allocate(extent); });
+    status = ok ? 0 : kFailed;
+    // Allocate fills with zero, so MapLoc starts as "no trace" as required.
+}
+
+void CopySpreadShot(SpreadShot& destination, const SpreadShot& source)
+{
+    if (&destination == &source)
+        return;
+    destination.pickCount = source.pickCount;
+    destination.shotInline = source.shotInline;
+    destination.shotOffline = source.shotOffline;
+    destination.shotDepth = source.shotDepth;
+    destination.upholeTime = source.upholeTime;
+    destination.shotNumber = source.shotNumber;
+    destination.fileShotInline = source.fileShotInline;
+    destination.fileShotOffline = source.fileShotOffline;
+    destination.firstReceiverInline = source.firstReceiverInline;
+    destination.firstReceiverOffline = source.firstReceiverOffline;
+    destination.lastReceiverInline = source.lastReceiverInline;
+    destination.lastReceiverOffline = source.lastReceiverOffline;
+    destination.tracePath = source.tracePath;
+    destination.recordNumber = source.recordNumber;
+    destination.smallestPick = source.smallestPick;
+    destination.largestPick = source.largestPick;
+    destination.shotElevation = source.shotElevation;
+    destination.receiverSpacing = source.receiverSpacing;
+
+    const int m = source.pickCount;
+    ForEachPickArrayPair(destination, source, [m](auto& to, const auto& from) {
+        assert(to.Extent() >= m && from.Extent() >= m);
+        for (int k = 1; k <= m; ++k)
+            to(k) = from(k);
+    });
+    destination.hidden = source.hidden;
+}
+
+void GrowSpread(Spread& spread, std::int32_t n, int& status)
+{
+    const int old = spread.shots.Allocated() ? spread.shots.Extent() : 0;
+    if (n <= old)
+        return;
+
+    FArray<SpreadShot> shots;
+    FArray<std::int32_t> calcFlags;
+    if (!shots.Allocate(n) || !calcFlags.Allocate(n)) {
+        status = kFailed; // the existing shots stay as they were
+        return;
+    }
+    for (int i = 1; i <= old; ++i) {
+        shots(i) = std::move(spread.shots(i));
+        FreeSimpleInterpretation(shots(i));
+        calcFlags(i) = spread.CALCFLAG.Contains(i) ? spread.CALCFLAG(i) : 0;
+    }
+    spread.shots = std::move(shots);
+    spread.CALCFLAG = std::move(calcFlags);
+
+    // The cubes are n x n x layers: after growing they no longer fit, so they go, and so
+    // does the flag that would have the writer store them.
+    spread.RECIP.Free();
+    spread.XYVALUES.Free();
+    spread.KOLOR.Free();
+    spread.recipCubesInUse = false;
+    status = 0;
+}

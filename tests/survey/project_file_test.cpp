@@ -1,0 +1,373 @@
+// ProjectFileIO: modes and file names, the read loop and its messages, saving.
+// Fixtures are built in each test with FixtureFile (project_fixture.h), byte for byte.
+#include <gmock/gmock.h>
+
+#include "project_fixture.h"
+#include "survey/spread_storage.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// One shot of two picks at 10 and 20 m, times 4 and 8 ms.
+void OneShotProject(Spread& s)
+{
+    s.pickCapacity = 2;
+    int status = 0;
+    AllocSpread(s, 1, status);
+    s.shotCount = 1;
+    SpreadShot& shot = s.shots(1);
+    shot.pickCount = 2;
+    shot.tracePath = "C:\\DATA\\SHOT1.SG2";
+    shot.smallestPick = 10;
+    shot.largestPick = 20;
+    AllocShotArrays(shot, 2, status);
+    shot.OFFSETS(1) = 10;
+    shot.OFFSETS(2) = 20;
+    shot.TRTIMES(1) = 4;
+    shot.TRTIMES(2) = 8;
+    shot.LMASK(2) = -1;
+}
+
+TEST_F(ProjectTest, OneShotOfTwoPicksLiesAtThePinnedOffsets)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("LINE1"), ProjectFileOutcome::Ok);
+    EXPECT_EQ(status, 0);
+    const auto blocks = ListBlocks(PathOf("LINE1.KVQ"));
+    ASSERT_GE(blocks.size(), 16u);
+    EXPECT_EQ(blocks[0].tag, "MAINHEAD");
+    EXPECT_EQ(blocks[0].offset, 8);
+    EXPECT_EQ(blocks[1].tag, "CALCFLAG");
+    EXPECT_EQ(blocks[1].offset, 148);
+    EXPECT_EQ(blocks[2].tag, "SHOTHEAD");
+    EXPECT_EQ(blocks[2].offset, 172);
+    EXPECT_EQ(blocks[2].version, 2);
+    EXPECT_EQ(blocks[2].index, 1);
+    EXPECT_EQ(blocks[3].tag, "GEOLOCE");
+    EXPECT_EQ(blocks[3].offset, 544);
+    EXPECT_EQ(blocks[14].tag, "LMASK");
+    EXPECT_EQ(blocks[14].offset, 852);
+    EXPECT_EQ(blocks[14].nbytes, 8);
+    EXPECT_EQ(blocks[15].tag, "VBKG");
+    EXPECT_EQ(blocks[15].offset, 880);
+    EXPECT_EQ(lastFile, "LINE1");
+}
+
+TEST_F(ProjectTest, EmptyProjectWritesOnlyTheFixedBlocks)
+{
+    ASSERT_EQ(SaveAs("EMPTY"), ProjectFileOutcome::Ok);
+    const auto blocks = ListBlocks(PathOf("EMPTY.KVQ"));
+    EXPECT_THAT(Tags(blocks), ElementsAre("MAINHEAD", "CALCFLAG", "VBKG", "TTAXES", "BDAXES", "TDAXES",
+                                          "DAXES", "EAXES", "ENDFILE"));
+    EXPECT_EQ(blocks[1].nbytes, 0);
+    for (int i = 3; i <= 7; ++i)
+        EXPECT_EQ(blocks[i].nbytes, 144);
+}
+
+TEST_F(ProjectTest, LoadsAFixtureShotWithCapacityArraysAndRebuiltRange)
+{
+    // Shot 1: a version 1 header cut short before the delay, stored range 1e20/-1e20, 2
+    // picks of capacity 3.
+    Bytes head = ShotHead(2, "C:\\DATA\\SHOT1.SG2", 1e20f, -1e20f, 7.0f);
+    head.resize(332);
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("STORED NAME", 1, 3))
+        .Block("CALCFLAG", Values<std::int32_t>({-1}))
+        .Block("SHOTHEAD", head, 1, 1)
+        .Block("GEOLOCE", Values<float>({5, 6}), 1, 1)
+        .Block("OFFSETS", Values<float>({30, 12}), 1, 1)
+        .Block("TRTIMES", Values<float>({9, 3}), 1, 1)
+        .End();
+    f.Save(PathOf("FIELD.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("FIELD.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(spread.projectName, "FIELD") << "a load names the project after its file";
+    EXPECT_TRUE(spread.saved);
+    EXPECT_EQ(projectPath, PathOf("FIELD.KVQ"));
+    ASSERT_EQ(spread.shotCount, 1);
+    const SpreadShot& shot = spread.shots(1);
+    EXPECT_EQ(shot.tracePath, "C:\\DATA\\SHOT1.SG2");
+    EXPECT_FLOAT_EQ(shot.delay, 1e20f);
+    EXPECT_FLOAT_EQ(shot.smallestPick, 12);
+    EXPECT_FLOAT_EQ(shot.largestPick, 30);
+    EXPECT_EQ(shot.TRTIMES.Extent(), 3);
+    EXPECT_FLOAT_EQ(shot.TRTIMES(3), 0);
+    EXPECT_FLOAT_EQ(shot.GEOLOC(2), 6) << "receiver positions default to the eastings";
+    EXPECT_FLOAT_EQ(shot.plannedSpacing, 1e30f) << "fields beyond a short header keep their presets";
+    EXPECT_EQ(stationBuilds, 1) << "no stations in the file: built from the survey";
+}
+
+TEST_F(ProjectTest, BrokenFilesLeaveTheProjectAlone)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        ProjectFileOutcome outcome;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"magic only", Bytes{'K', 'e', 's', 't', 'r', 'a', 'i', 'l'}, ProjectFileOutcome::Failed,
+         "READ ERROR OR END OF FILE;AT BYTE        8"},
+        {"five bytes", Bytes{'K', 'e', 's', 't', 'r'}, ProjectFileOutcome::Failed,
+         "READ ERROR OR END OF FILE;AT BYTE        5"},
+        {"wrong case", Bytes{'K', 'E', 'S', 'T', 'R', 'A', 'I', 'L'}, ProjectFileOutcome::NotProject,
+         "File is not Soldanet Refraction file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spread.projectName = "KEEP";
+        labels.LabelCount = 2;
+        FixtureFile f("");
+        f.Raw(c.bytes).Save(PathOf("BAD.KVQ"));
+        Messages();
+        EXPECT_EQ(LoadFile(PathOf("BAD.KVQ")), c.outcome);
+        EXPECT_EQ(status, -1);
+        EXPECT_EQ(spread.projectName, "KEEP");
+        EXPECT_EQ(labels.LabelCount, 2);
+        EXPECT_THAT(Messages(), ElementsAre(HasSubstr(c.message)));
+    }
+}
+
+TEST_F(ProjectTest, MissingFileIsReported)
+{
+    EXPECT_EQ(LoadFile(PathOf("NONE.KVQ")), ProjectFileOutcome::Failed);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("CANNOT FIND FILE: " + PathOf("NONE.KVQ"))));
+}
+
+TEST_F(ProjectTest, UnknownBlockIsSkippedWithAWarning)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("ABC", Bytes(12, 0x7F))
+        .Block("VBKG", Values<float>({450}))
+        .End();
+    f.Save(PathOf("ABC.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("ABC.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_FLOAT_EQ(model.VBKG, 450);
+    EXPECT_THAT(Messages(),
+                ElementsAre("DON'T KNOW HOW TO READ ABC     ;;LAST SUCCESSFUL READ WAS MAINHEAD"));
+}
+
+TEST_F(ProjectTest, NewerVersionsAreSkipped)
+{
+    travelTime.XLEN = 3;
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0)).Block("TTAXES", Bytes(144, 0), 2).End();
+    f.Save(PathOf("V2.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("V2.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_FLOAT_EQ(travelTime.XLEN, 3);
+    EXPECT_THAT(Messages(), ElementsAre("SKIPPING NEW VERSION: TTAXES"));
+}
+
+TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsWhatWasRead)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0)).Block("VBKG", Values<float>({300}));
+    f.Save(PathOf("CUT.KVQ"));
+    EXPECT_EQ(LoadFile(PathOf("CUT.KVQ")), ProjectFileOutcome::Failed);
+    EXPECT_FLOAT_EQ(model.VBKG, 300);
+    const std::string at = std::to_string(f.bytes.size());
+    EXPECT_THAT(Messages(), ElementsAre("READ ERROR OR END OF FILE;AT BYTE " +
+                                        std::string(8 - at.size(), ' ') + at + "\\nWHILE READING VBKG"));
+}
+
+// Damaged counts and indices end the load with a message, never outside an array.
+TEST_F(ProjectTest, InconsistentBlocksEndTheLoad)
+{
+    struct Case {
+        const char* name;
+        FixtureFile file;
+        const char* message;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"shot index beyond the shots", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 1, 2))
+        .Block("SHOTHEAD", ShotHead(2, "", 0, 0), 2, 2)
+        .End();
+    cases.push_back({"more picks than the capacity", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 1, 2))
+        .Block("SHOTHEAD", ShotHead(3, "", 0, 0), 2, 1)
+        .End();
+    cases.push_back({"picks before their shot header", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 1, 2))
+        .Block("OFFSETS", Values<float>({1, 2}), 1, 1)
+        .End();
+    cases.push_back({"shot header before any MAINHEAD", FixtureFile(), "READ ERROR"});
+    cases.back().file.Block("SHOTHEAD", ShotHead(1, "", 0, 0), 2, 1).End();
+    cases.push_back({"vertices before the bodies", FixtureFile(), "READ ERROR"});
+    cases.back().file.Block("MAINHEAD", MainHead("X", 0, 0)).Block("XVRT", Values<float>({1, 2})).End();
+    cases.push_back({"an outline outside the vertices", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NBOD", Values<std::int32_t>({2}))
+        .Block("IV1", Values<std::int32_t>({1, 12}))
+        .Block("IV2", Values<std::int32_t>({5, 9}))
+        .End();
+    cases.push_back({"more segment rows than rows", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("TDHEAD", Values<std::int32_t>({-1, 0, 2, 0, 0, 0}))
+        .Block("NVFLAT", Values<std::int32_t>({3}))
+        .End();
+    cases.push_back({"billions of shots", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
+    cases.back().file.Block("MAINHEAD", MainHead("X", 2000000000, 1)).End();
+    cases.push_back({"cube overflowing 32 bits", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
+    cases.back().file.Block("MAINHEAD", MainHead("X", 70000, 1, 5, true)).End();
+    cases.push_back({"huge body count", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NBOD", Values<std::int32_t>({0x7FFFFFFF}))
+        .End();
+    cases.push_back({"negative station count", FixtureFile(), "READ ERROR"});
+    cases.back().file.Block("MAINHEAD", MainHead("X", 0, 0)).Block("NTOPO", Values<std::int32_t>({-7})).End();
+    cases.push_back({"MAINHEAD of a newer version", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 1, 1), 2)
+        .Block("SHOTHEAD", ShotHead(1, "", 0, 0), 2, 1)
+        .End();
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.file.Save(PathOf("DAMAGED.KVQ"));
+        Messages();
+        EXPECT_EQ(LoadFile(PathOf("DAMAGED.KVQ")), ProjectFileOutcome::Failed);
+        EXPECT_EQ(status, -1);
+        const auto shown = Messages();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_THAT(shown.back(), HasSubstr(c.message));
+    }
+}
+
+TEST_F(ProjectTest, LongerPayloadsFillTheirDestinationAndTheRestIsSkipped)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 1, 1, 1, true))
+        .Block("CALCFLAG", Values<std::int32_t>({-1, -1, -1}))
+        .Block("SHOTHEAD", ShotHead(1, "", 0, 0), 3, 1)
+        .Block("TRTIMES", Values<float>({5, 6, 7}), 1, 1)
+        .Block("RECIP", Values<float>({2.5f, 9}))
+        .Block("XYVALUES", Values<float>({1}))
+        .Block("VBKG", Values<float>({500, 1}))
+        .End();
+    f.Save(PathOf("LONG.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("LONG.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_EQ(spread.CALCFLAG.Extent(), 1);
+    EXPECT_FLOAT_EQ(spread.shots(1).TRTIMES(1), 5);
+    EXPECT_FLOAT_EQ(spread.RECIP(1, 1, 1), 2.5f);
+    EXPECT_FLOAT_EQ(model.VBKG, 500);
+    EXPECT_TRUE(Messages().empty()) << "XY values were read: no notice";
+}
+
+TEST_F(ProjectTest, CubesWithoutXyValuesBringTheNotice)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 1, 0, 1, true)).Block("RECIP", Values<float>({1})).End();
+    f.Save(PathOf("OLDXY.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("OLDXY.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("re-estimate reciprocal times")));
+}
+
+TEST_F(ProjectTest, ModeWords)
+{
+    // Which way each word goes: a load that finds no file says so, a save writes.
+    struct Case {
+        const char* word;
+        bool loads;
+    };
+    for (Case c :
+         {Case{"R", true}, Case{"RELOAD", true}, Case{"L", true}, Case{"O", true}, Case{"SAVEAS", false},
+          Case{"S", false}, Case{"XYZ", false}, Case{"open", false}, Case{"SAVE", false}}) {
+        SCOPED_TRACE(c.word);
+        std::filesystem::remove(PathOf("MODES.KVQ"));
+        spread.projectName = "MODES";
+        projectPath = PathOf("MODES.KVQ");
+        KitQueueAnswer("file", PathOf("MODES.KVQ"));
+        Messages();
+        const ProjectFileOutcome outcome = Run(c.word);
+        EXPECT_EQ(outcome == ProjectFileOutcome::Ok, !c.loads);
+        EXPECT_EQ(std::filesystem::exists(PathOf("MODES.KVQ")), !c.loads);
+        KitTestReset();
+    }
+}
+
+TEST_F(ProjectTest, CancelledDialogChangesNothing)
+{
+    spread.projectName = "KEEP";
+    projectPath = "/somewhere/KEEP.KVQ";
+    KitQueueAnswer("file", "cancel");
+    EXPECT_EQ(Run("OPEN"), ProjectFileOutcome::Cancelled);
+    EXPECT_EQ(status, -1) << "a cancelled open is no load";
+    EXPECT_EQ(spread.projectName, "KEEP");
+    EXPECT_EQ(projectPath, "/somewhere/KEEP.KVQ");
+    KitQueueAnswer("file", "cancel");
+    EXPECT_EQ(Run("SAVEAS"), ProjectFileOutcome::Cancelled);
+    EXPECT_EQ(status, -1) << "a cancelled save is no save";
+}
+
+TEST_F(ProjectTest, SaveAsNamesTheProjectAfterTheChosenFile)
+{
+    spread.projectName = "new *";
+    KitQueueAnswer("file", PathOf("LINE7.OLD.KVQ"));
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok) << "a name with an asterisk asks for a file";
+    EXPECT_EQ(spread.projectName, "LINE7");
+    EXPECT_EQ(projectPath, PathOf("LINE7.OLD.KVQ"));
+}
+
+TEST_F(ProjectTest, SaveGoesBackToTheFileTheProjectCameFrom)
+{
+    std::filesystem::create_directories(dir / "elsewhere");
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0)).End();
+    const std::string original = (dir / "elsewhere" / "Line.Two.kvq").string();
+    f.Save(original);
+    ASSERT_EQ(LoadFile(original), ProjectFileOutcome::Ok);
+    EXPECT_EQ(spread.projectName, "Line");
+    model.VBKG = 777;
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Line.KVQ"))) << "not into the current folder";
+    EXPECT_NE(FileBytes(original), f.bytes);
+
+    spread.projectName = "OTHER"; // another project now: its own name in the current folder
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_TRUE(std::filesystem::exists(PathOf("OTHER.KVQ")));
+}
+
+TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("KEEP"), ProjectFileOutcome::Ok);
+    const Bytes before = FileBytes(PathOf("KEEP.KVQ"));
+    lastFile = "unchanged";
+
+    spread.shots(1).tracePath = "C:\\" + std::string(300, 'D') + "\\SHOT1.SG2";
+    Messages();
+    EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("LONGER THAN 256")));
+    EXPECT_EQ(FileBytes(PathOf("KEEP.KVQ")), before);
+
+    spread.shots(1).tracePath = "C:\\DATA\\SHOT2.SG2";
+    std::filesystem::create_directories(PathOf("KEEP.KVQ.saving")); // the new file cannot be made
+    EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("CANNOT OPEN FILE: ")));
+    EXPECT_EQ(FileBytes(PathOf("KEEP.KVQ")), before);
+    EXPECT_EQ(lastFile, "unchanged");
+}
+
+TEST_F(ProjectTest, ReadOnlyProjectOpensButIsNotOverwritten)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0)).End();
+    f.Save(PathOf("RO.KVQ"));
+    std::filesystem::permissions(PathOf("RO.KVQ"), std::filesystem::perms::owner_read);
+    ASSERT_EQ(LoadFile(PathOf("RO.KVQ")), ProjectFileOutcome::Ok);
+    if (::geteuid() != 0) { // root may write anything
+        EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
+        EXPECT_EQ(FileBytes(PathOf("RO.KVQ")), f.bytes);
+    }
+}
+
+} // namespace
