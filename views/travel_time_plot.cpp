@@ -1,0 +1,105 @@
+// PlotTravelTimes: the central view of the picks and their travel-time curves.
+#include "views/travel_time_plot.h"
+
+#include "support/plot_curves.h"
+#include "support/plot_frames.h"
+#include "support/plot_modes.h"
+#include "support/plot_pen.h"
+#include "support/plot_symbols.h"
+#include "views/curve_plot_frame.h"
+#include "views/shot_curve.h"
+
+namespace {
+
+constexpr int kSymbolCross = 4;
+void DrawPicks(const SpreadShot& shot, const GraphSettings& settings, ShotCurveWork& work, GraphFrame& frame)
+{
+    const int p = shot.pickCount;
+    if (shot.hidden) {
+        SetSymbolType(kSymbolCross, frame);
+        DrawCurve(shot.OFFSETS.data(), shot.TRTIMES.data(), p, true, frame);
+        return;
+    }
+    if (!settings.LAYERS) {
+        DrawFlagSymbols(shot.OFFSETS.data(), shot.TRTIMES.data(), p, shot.LMASK.data(), frame);
+        return;
+    }
+    // Ten colours for the layers: higher layers take them in turn, as the shots do.
+    int* layer = work.layers.data();
+    for (int i = 1; i <= p; ++i) {
+        const int l = shot.ILAYER(i);
+        layer[i - 1] = l >= 0 ? l % kCurveColours : l;
+    }
+    DrawColourSymbols(shot.OFFSETS.data(), shot.TRTIMES.data(), p, layer, settings.KTVLT.data(),
+                      shot.LMASK.data(), frame);
+}
+
+void DrawSegment(float x1, float t1, float x2, float t2, GraphFrame& frame)
+{
+    const float x[] = {x1, x2};
+    const float t[] = {t1, t2};
+    DrawCurve(x, t, 2, false, frame);
+    DrawCurve(x, t, 2, true, frame);
+}
+
+// Mode 5: a shot whose simple interpretation holds fewer segments than the survey's
+// layer count draws the segments it has.
+void DrawFittedSegments(const SpreadShot& shot, int layerCount, const GraphSettings& settings,
+                        GraphFrame& frame)
+{
+    for (int l = 1; l <= layerCount; ++l) {
+        if (settings.LAYERS)
+            SetColour(CurveColour(settings, l));
+        if (shot.reverseStarts.Contains(l) && shot.reverseEnds.Contains(l) &&
+            shot.reverseStartTimes.Contains(l) && shot.reverseEndTimes.Contains(l))
+            DrawSegment(shot.reverseStarts(l), shot.reverseStartTimes(l), shot.reverseEnds(l),
+                        shot.reverseEndTimes(l), frame);
+        if (shot.forwardStarts.Contains(l) && shot.forwardEnds.Contains(l) &&
+            shot.forwardStartTimes.Contains(l) && shot.forwardEndTimes.Contains(l))
+            DrawSegment(shot.forwardStarts(l), shot.forwardStartTimes(l), shot.forwardEnds(l),
+                        shot.forwardEndTimes(l), frame);
+    }
+}
+
+} // namespace
+
+void PlotTravelTimes(GraphFrame& frame, const Spread& spread, int& status, const GraphSettings& settings)
+{
+    const int n = spread.shotCount;
+    if (n < 1)
+        return;
+    BeginCurvePlot(frame);
+    FillPlotArea(frame);
+    SetColour(settings.KGRID);
+    DrawCurvePanel(frame, spread.projectName, settings.CLTIME, settings);
+    if (settings.LSTATS)
+        DrawFitStatistics(spread.rmsError, spread.averageError, frame);
+
+    ShotCurveWork work;
+    status = ObtainShotCurveWork(work, spread);
+    if (status != 0) {
+        PlotPen(0, 0, 3, frame);
+        return;
+    }
+
+    for (int k = 1; k <= n; ++k) {
+        const SpreadShot& shot = spread.shots(k);
+        if ((shot.hidden && !settings.LViewMask) || shot.pickCount < 1)
+            continue;
+        SetColour(CurveColour(settings, k));
+        DrawPicks(shot, settings, work, frame);
+        DrawShotPoint(shot, frame);
+
+        if (settings.IDataDisplay == 4 && SyntheticTimesCurrent(spread, k))
+            DrawShotCurve(shot, shot.SYNTIMES, settings.LAYERS, settings.KTVLT, work, frame);
+        else if (settings.IDataDisplay == 5)
+            DrawFittedSegments(shot, spread.layerCount, settings, frame);
+        else
+            DrawShotCurve(shot, shot.TRTIMES, settings.LAYERS, settings.KTVLT, work, frame);
+    }
+
+    SetColour(CurveColour(settings, n + 1));
+    PlotPen(0, 0, 3, frame);
+    ReleaseShotCurveWork(work);
+    status = 0;
+}
