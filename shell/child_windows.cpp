@@ -1,0 +1,40 @@
+// Closing child windows.
+#include "shell/child_windows.h"
+
+#include "kit/kit_windows.h"
+
+namespace {
+
+constexpr int kNormal = 1;
+
+} // namespace
+
+void RecordPlacement(int window, WindowPlacement& placement, int heightCorrection)
+{
+    WindowSetCurrent(window);
+    placement.state = WindowQuery(9);
+    if (placement.state != kNormal)
+        return; // a maximised or minimised window keeps its normal placement
+    placement.x = WindowQuery(5);
+    placement.y = WindowQuery(6);
+    placement.width = WindowQuery(1);
+    placement.height = WindowQuery(2) + heightCorrection;
+}
+
+void CloseRefractionWindow(WindowRegistry& windows)
+{
+    if (windows.refractionWindow <= 0)
+        return;
+    RecordPlacement(windows.refractionWindow, windows.refraction);
+    WindowCloseChild(windows.refractionWindow);
+    windows.refractionWindow = -1;
+}
+
+void CloseSplitWindow(WindowRegistry& windows)
+{
+    if (windows.splitWindow <= 0)
+        return;
+    RecordPlacement(windows.splitWindow, windows.split);
+    WindowCloseChild(windows.splitWindow);
+    windows.splitWindow = 0;
+}

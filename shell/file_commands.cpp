@@ -1,0 +1,80 @@
+// File > Open, Save, Save As and Exit, Help > About.
+#include "shell/file_commands.h"
+
+#include "kit/kit_dialogs.h"
+#include "kit/kit_windows.h"
+#include "shell/child_windows.h"
+#include "shell/main_display.h"
+#include "shell/main_program.h"
+#include "shell/project_steps.h"
+#include "support/message_boxes.h"
+
+namespace {
+
+constexpr char kLoadFirst[] = "PLEASE LOAD TRAVEL TIME DATA FIRST";
+constexpr int kAboutDialog = 114;
+
+} // namespace
+
+void OpenProject(MainState& state)
+{
+    if (!SavePromptAllowsGoingOn(state))
+        return;
+    WindowSetCurrent(0);
+    const ProjectFileOutcome outcome = RunProjectFile(state, "OPEN");
+    // A cancelled dialog or a foreign file changed nothing: the project stays as it was.
+    if (outcome == ProjectFileOutcome::Cancelled || outcome == ProjectFileOutcome::NotProject)
+        return;
+    state.app.DataLoaded = outcome == ProjectFileOutcome::Ok;
+    if (!state.app.DataLoaded)
+        return;
+    ForgetRememberedChoices(state);
+    ApplyTrimmedDataRule(state);
+    state.RebuildModel = true;
+    state.UnitLabel = state.project.spread.unitCaption;
+    CloseRefractionWindow(state.settings.windows);
+    SetMainTitle(state);
+    DrawMainDisplay(state);
+    ShowKeyHintOnce(state);
+    CopyLastZoomFrames(state);
+}
+
+void SaveProject(MainState& state)
+{
+    if (!state.app.DataLoaded) {
+        ShowInfo(kLoadFirst);
+        return;
+    }
+    // A new spread ("new *") is named in the save; the redraw shows the new name.
+    const bool unnamed = state.project.spread.projectName.find('*') != std::string::npos;
+    RunProjectFile(state, "SAVE");
+    SetMainTitle(state);
+    if (unnamed)
+        DrawMainDisplay(state);
+}
+
+void SaveProjectAs(MainState& state)
+{
+    if (state.app.DataLoaded) {
+        if (RunProjectFile(state, "SAVEAS") != ProjectFileOutcome::Ok)
+            return;
+    } else {
+        ShowInfo(kLoadFirst);
+    }
+    SetMainTitle(state);
+    DrawMainDisplay(state);
+}
+
+void ExitCommand(MainState& state)
+{
+    if (!SavePromptAllowsGoingOn(state))
+        return;
+    ExitSequence(state);
+}
+
+void ShowAbout()
+{
+    WDialogLoad(kAboutDialog);
+    WDialogShow(-1, -1, 0, 1);
+    WDialogUnload();
+}

@@ -1,0 +1,174 @@
+// The main event loop and its keyboard shortcuts.
+#include "shell/main_event_loop.h"
+
+#include "kit/kit_dialogs.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_windows.h"
+#include "shell/child_windows.h"
+#include "shell/command_table.h"
+#include "shell/file_commands.h"
+#include "shell/main_display.h"
+#include "shell/menu_states.h"
+#include "shell/status_bar_layout.h"
+
+#include <cctype>
+#include <utility>
+
+namespace {
+
+constexpr int kKeyHintDialog = 222; // dialog 215 is loaded under this identifier
+constexpr int kVertexHintDialog = 212;
+constexpr int kShotKeyHintDialog = 203;
+
+constexpr std::pair<char, int> kMainKeys[] = {
+    {'2', 40049}, // 2-D Inverted Model
+    {'A', 40047}, // Draw Arcs
+    {'B', 40120}, // Error Bars
+    {'D', 40086}, // GRM Interpreted Depth
+    {'E', 40087}, // GRM Interpreted Elevation
+    {'H', 40149}, // Draw Boreholes
+    {'R', 40068}, // Draw Rays
+    {'T', 40088}, // GRM Interpreted TimeDepth
+    {'V', 40051}, // Color Fill Velocity
+};
+
+constexpr std::pair<char, int> kShotKeys[] = {
+    {'O', 40163}, // Curves from Other Shots
+    {'W', 40023}, // Pick Window
+};
+
+template <std::size_t N> int Lookup(const std::pair<char, int> (&table)[N], int key)
+{
+    if (key >= 'a' && key <= 'z')
+        key = key - 'a' + 'A';
+    for (const auto& [k, command] : table)
+        if (k == key)
+            return command;
+    return 0;
+}
+
+void CloseHint(int dialog, bool& open)
+{
+    if (!open)
+        return;
+    WDialogSelect(dialog);
+    WDialogHide();
+    WDialogUnload();
+    open = false;
+}
+
+void CloseVertexHint(MainState& state)
+{
+    if (state.hints.vertexHintOpen) {
+        CloseHint(kVertexHintDialog, state.hints.vertexHintOpen);
+        state.hints.vertexHintAllowed = false;
+    }
+}
+
+bool IsMainOrSplit(const MainState& state, int window)
+{
+    return window == 0 ||
+           (state.settings.windows.splitWindow > 0 && window == state.settings.windows.splitWindow);
+}
+
+bool IsShotOrPick(const MainState& state, int window)
+{
+    const WindowRegistry& w = state.settings.windows;
+    return window > 0 && (window == w.shotWindow || window == w.pickWindow);
+}
+
+void HandleRedraw(MainState& state, int window)
+{
+    CloseVertexHint(state);
+    if (IsMainOrSplit(state, window) && state.app.DataLoaded)
+        DrawMainDisplay(state);
+    RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
+    WindowSetCurrent(0);
+}
+
+void HandleResize(MainState& state, int window)
+{
+    CloseVertexHint(state);
+    if (IsMainOrSplit(state, window) && state.app.DataLoaded)
+        DrawMainDisplay(state);
+    WindowSetCurrent(window);
+    WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
+    WindowSetCurrent(0);
+}
+
+void HandleCloseRequest(MainState& state, int window)
+{
+    CloseVertexHint(state);
+    WindowRegistry& w = state.settings.windows;
+    if (window == 0) {
+        ExitCommand(state);
+    } else if (w.splitWindow > 0 && window == w.splitWindow) {
+        // The data panel goes back into the main window.
+        state.settings.view.LSplitWindow = false;
+        CloseSplitWindow(w);
+        SyncMainMenu(state);
+        if (state.app.DataLoaded)
+            DrawMainDisplay(state);
+    } else if (w.refractionWindow > 0 && window == w.refractionWindow) {
+        CloseRefractionWindow(w);
+    }
+}
+
+} // namespace
+
+int MainWindowKeyCommand(int key)
+{
+    return Lookup(kMainKeys, key);
+}
+
+int ShotWindowKeyCommand(int key)
+{
+    return Lookup(kShotKeys, key);
+}
+
+void CommandPreamble(MainState& state)
+{
+    CloseHint(kShotKeyHintDialog, state.hints.shotKeyHintOpen);
+    CloseHint(kKeyHintDialog, state.hints.keyHintOpen);
+    CloseVertexHint(state);
+}
+
+void MainLoopTurn(MainState& state, bool& resyncPending)
+{
+    if (resyncPending && state.app.DataLoaded) {
+        SyncMainMenu(state);
+        resyncPending = false;
+    }
+    int type = 0;
+    EventRecord& event = state.MainEvent;
+    WEventWait(type, event);
+    state.settings.windows.eventWindow = event.win;
+    WindowSetCurrent(event.win);
+    if (type == KeyPressed) {
+        const int command = IsMainOrSplit(state, event.win)  ? MainWindowKeyCommand(event.value1)
+                            : IsShotOrPick(state, event.win) ? ShotWindowKeyCommand(event.value1)
+                                                             : 0;
+        if (command != 0) {
+            type = MenuSelect;
+            event.value1 = command;
+        }
+    }
+    state.MainEventType = type;
+    switch (type) {
+    case MenuSelect:
+        CommandPreamble(state);
+        RunCommand(state, event.value1, event.win);
+        break;
+    case Expose:
+        HandleRedraw(state, event.win);
+        break;
+    case Resize:
+        HandleResize(state, event.win);
+        break;
+    case CloseRequest:
+        HandleCloseRequest(state, event.win);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,157 @@
+// Start-up and exit of the program.
+#include "shell/main_program.h"
+
+#include "kit/kit_dialogs.h"
+#include "kit/kit_events.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_os.h"
+#include "kit/kit_windows.h"
+#include "resources/resources.h"
+#include "shell/child_windows.h"
+#include "shell/main_display.h"
+#include "shell/main_event_loop.h"
+#include "shell/menu_states.h"
+#include "shell/project_steps.h"
+#include "shell/settings_file.h"
+#include "shell/status_bar_layout.h"
+#include "support/text_edit.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int kMainMenu = 30001;
+constexpr int kMainToolbar = 30101;
+constexpr int kKeyHintResource = 215;
+constexpr int kKeyHintDialog = 222;
+constexpr int kFixedPitch = 4;
+constexpr int kNormal = 1;
+constexpr int kMaximised = 2;
+constexpr char kFeet[] = "(ft)";
+
+// Paths keep their case; only the extension test ignores it.
+bool NamesProjectFile(std::string path)
+{
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return path.find(".KVQ") != std::string::npos;
+}
+
+// The main window's placement and state as the settings file left them, and the part
+// of its height that the menu bar and toolbar take.
+void PlaceMainWindow(MainState& state)
+{
+    WindowPlacement& main = state.settings.windows.main;
+    if (main.state < kNormal || main.state > kMaximised)
+        main.state = kNormal;
+    WindowReposition(main.width, main.height, main.x, main.y, main.state);
+    const int withoutBars = WindowQuery(2);
+    main.height = withoutBars;
+    WMenu(kMainMenu);
+    WMenuToolbar(kMainToolbar);
+    state.heightCorrection = withoutBars - WindowQuery(2);
+    WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
+}
+
+// The project of the command line ("LOAD"), else the last one ("RELOAD").
+void LoadFirstProject(MainState& state)
+{
+    state.ProjectPath = IOsCommandArg(1);
+    ProjectFileOutcome outcome;
+    if (NamesProjectFile(state.ProjectPath)) {
+        outcome = RunProjectFile(state, "LOAD");
+    } else if (!state.lastFileRead.empty()) {
+        state.ProjectPath.clear();
+        state.project.spread.projectName = state.lastFileRead;
+        outcome = RunProjectFile(state, "RELOAD");
+    } else {
+        state.ProjectPath.clear();
+        return;
+    }
+    state.app.DataLoaded = outcome == ProjectFileOutcome::Ok;
+    ApplyTrimmedDataRule(state);
+    state.UnitLabel = state.project.spread.unitCaption;
+    state.settings.windows.refractionWindow = -1;
+    SetMainTitle(state);
+    DrawMainDisplay(state);
+}
+
+} // namespace
+
+void OpenMainWindow(const WindowPlacement& placement)
+{
+    WindowSpec spec;
+    spec.flags = 39;
+    spec.x = placement.x;
+    spec.y = placement.y;
+    spec.width = placement.width;
+    spec.height = placement.height;
+    spec.menu = kMainMenu;
+    spec.title = "Soldanet Limited Seismic Refraction Interpretation";
+    WindowTextStyle(kFixedPitch);
+    WindowOpenMain(spec);
+}
+
+void StartUp(MainState& state)
+{
+    state.project.spread.saved = true; // nothing to save yet
+    WKitStartup();
+    RegisterProgramResources();
+    SetScreenPlacements(state.settings.windows, WScreenQuery(1), WScreenQuery(2));
+    OpenMainWindow(state.settings.windows.main);
+    ReadSettings(state.lastFileRead, state.trparms, state.grm, state.settings);
+    if (state.settings.view.LFeet)
+        state.project.spread.unitCaption = kFeet;
+    PlaceMainWindow(state);
+
+    state.app.DataLoaded = false;
+    state.app.TracesLoaded = false;
+    state.settings.modelEstimation.layers = 2;
+    state.settings.modelEstimation.geophonesPerNode = 1;
+    state.ProjectPath.clear();
+    CleanText(state.lastFileRead, static_cast<int>(state.lastFileRead.size()));
+    state.lastFileRead.erase(state.lastFileRead.find_last_not_of(' ') + 1);
+
+    LoadFirstProject(state);
+    ShowKeyHintOnce(state);
+    GreyUnbuiltCommands();
+    SyncMainMenu(state);
+    RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
+    WEventTypeEnable(MouseMove, true);
+    CopyLastZoomFrames(state);
+    WEventTypeEnable(KeyPressed, true);
+    WindowSetCurrent(0);
+}
+
+void ShowKeyHintOnce(MainState& state)
+{
+    if (state.hints.keyHintShown || !state.app.DataLoaded || !state.project.composite.DDVALID)
+        return;
+    WDialogLoad(kKeyHintResource, kKeyHintDialog);
+    WDialogShow(-1, -1, 0, 2);
+    state.hints.keyHintShown = true;
+    state.hints.keyHintOpen = true;
+}
+
+void ExitSequence(MainState& state)
+{
+    WindowRegistry& windows = state.settings.windows;
+    CloseRefractionWindow(windows);
+    CloseSplitWindow(windows);
+    RecordPlacement(0, windows.main, state.heightCorrection);
+    state.settings.view.LFeet = state.project.spread.unitCaption == kFeet;
+    WriteSettings(state.trparms, state.grm, state.settings, state.lastFileWritten);
+    WindowShutdown();
+    state.running = false;
+}
+
+int MainProgram()
+{
+    MainState state;
+    StartUp(state);
+    bool resyncPending = true;
+    while (state.running)
+        MainLoopTurn(state, resyncPending);
+    return 0;
+}

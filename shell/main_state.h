@@ -1,0 +1,80 @@
+// MainState: everything the main program owns for the whole run: the project objects,
+// the settings records and the state words that it lends to the routines it calls.
+#pragma once
+#include <array>
+#include <string>
+
+#include "grm/composite_section.h"
+#include "grm/time_intercept_results.h"
+#include "kit/kit_events.h"
+#include "model/layered_model.h"
+#include "shell/app_state.h"
+#include "shell/grm_parameters.h"
+#include "shell/program_settings.h"
+#include "shell/trparms.h"
+#include "support/graph_frame.h"
+#include "survey/grm_section_grid.h"
+#include "survey/label_table.h"
+#include "survey/spread.h"
+
+// The project objects: never replaced, a new project is loaded into the same ones.
+struct ProjectData {
+    Spread spread;
+    LayeredModel model;
+    TimeInterceptResults timeIntercepts;
+    CompositeSection composite;
+    CompositeSection averaged;
+    GraphFrame timeDepthFrame;
+    GraphFrame depthFrame;
+    GraphFrame elevationFrame;
+    GraphFrame travelTimeFrame;
+    GraphFrame velocityFrame;
+    GraphFrame modelFrame;
+    GrmSectionGrid grid;
+    LabelTable labels;
+};
+
+// The main views' frames as Last Zoom restores them.
+struct LastZoomFrames {
+    GraphFrame travelTime;
+    GraphFrame timeDifference;
+    GraphFrame model;
+    GraphFrame timeDepth;
+    GraphFrame depth;
+    GraphFrame elevation;
+};
+
+// The modeless hint dialogs; each closes on the next key or command.
+struct HintDialogs {
+    bool keyHintShown = false; // shown at most once per run
+    bool keyHintOpen = false;
+    bool vertexHintOpen = false;
+    bool vertexHintAllowed = true;
+    bool shotKeyHintOpen = false;
+};
+
+struct MainState {
+    ProjectData project;
+    GraphFrame timeDiffFrame; // the Assign Arrivals mode's panel
+    ProgramSettings settings;
+    TRPARMS trparms;
+    GRMParameters grm;
+    AppState app;
+
+    int MainStatus = 0; // 0 success, -1 cancelled or failed
+    bool SaveAnswer = false;
+    std::string ProjectPath; // full path of the current project file
+    int CurShotIndex = 0;
+    int AllocStatus = 0;
+    int CurLayer = 0;
+    std::string UnitLabel;       // "(m)" or "(ft)", copied from the Spread
+    std::string lastFileRead;    // the settings file's last project
+    std::string lastFileWritten; // the project last loaded or saved in this run
+    int MainEventType = 0;
+    EventRecord MainEvent;
+    bool RebuildModel = false;
+    int heightCorrection = 0; // what the menu bar and toolbar take of the main window
+    HintDialogs hints;
+    LastZoomFrames lastZoom;
+    bool running = true; // false once the exit sequence has run
+};

@@ -1,0 +1,23 @@
+// Menu item states: ticks and enabled states of the menu items (and of the toolbar
+// buttons with the same command ids) kept in step with the state records.
+#pragma once
+#include "shell/main_state.h"
+
+// The whole main menu; leaves the shot window current when it is open.
+void SyncMainMenu(const MainState& state);
+// Zoom and Split Window ticks, the data-display and curve-differences groups (all the
+// Assign Arrivals menu has), and the shot window's Zoom tick.
+void SetDisplayChecks(const MainState& state);
+// The shot window's Zoom and Pick Window ticks.
+void SetShotWindowChecks(const MainState& state);
+// The current window's view ticks, and the shot window's Zoom tick.
+void SetViewChecks(const MainState& state);
+// The current window's Zoom tick.
+void SetZoomCheck(bool on);
+// Pan Left and Pan Right of the current window: 1 enabled, 0 greyed.
+void SetPanState(int value);
+// The current window's top-level menus enabled (1) or greyed (0), Zoom ticked likewise.
+void EnableMainMenus(int value);
+
+// Greys every command of the main window's menus and toolbar whose routine is not built.
+void GreyUnbuiltCommands();

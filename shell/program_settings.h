@@ -1,0 +1,33 @@
+// ProgramSettings: the program-wide settings records, one instance for the whole run,
+// owned by the main program. Most of them persist in the settings file.
+#pragma once
+#include "shell/axis_captions.h"
+#include "shell/filter_settings.h"
+#include "shell/guided_pick_settings.h"
+#include "shell/import_columns.h"
+#include "shell/model_estimation_params.h"
+#include "shell/pick_params.h"
+#include "shell/plot_colors.h"
+#include "shell/section_fill_style.h"
+#include "shell/view_flags.h"
+#include "shell/window_registry.h"
+
+struct ProgramSettings {
+    WindowRegistry windows;
+    ViewFlags view;
+    PlotColors colors;
+    AxisCaptions captions;
+    AxisLabelStyle labelStyle;
+    BandpassFreqs bandpass;
+    FkFilterParams fkFilter;
+    SectionFillStyle sectionFill;
+    ImportColumns importColumns;
+    GuidedPickSettings guidedPick;
+    ModelEstimationParams modelEstimation;
+    SimplePickParams simplePick;
+    HatherlyPickParams hatherlyPick;
+    BoxPickParams boxPick;
+    WaveletPickParams waveletPick;
+    RefinePickParams refinePick;
+    PickTrainingParams pickTraining;
+};

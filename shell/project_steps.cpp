@@ -1,0 +1,73 @@
+// The shared command steps.
+#include "shell/project_steps.h"
+
+#include "kit/kit_windows.h"
+#include "support/message_boxes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr char kTitlePrefix[] = "Soldanet Seismic Refraction Interpretation [";
+constexpr std::size_t kTitleBytes = 80;
+
+} // namespace
+
+ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
+{
+    ProjectData& p = state.project;
+    const ProjectFileServices services;
+    const ProjectFileOutcome outcome =
+        ProjectFileIO(p.spread, p.model, p.timeIntercepts, p.composite, p.averaged, p.timeDepthFrame,
+                      p.depthFrame, p.elevationFrame, p.travelTimeFrame, p.velocityFrame, p.modelFrame, mode,
+                      state.ProjectPath, state.MainStatus, p.grid, p.labels, state.lastFileWritten, services);
+    const std::string word = mode;
+    if (outcome == ProjectFileOutcome::Ok && word.rfind("SAVE", 0) == 0)
+        p.spread.saved = true;
+    return outcome;
+}
+
+bool SavePromptAllowsGoingOn(MainState& state)
+{
+    if (state.project.spread.saved || !state.app.DataLoaded)
+        return true;
+    bool save = false;
+    bool cancelled = false;
+    AskYesNoCancel("Save Changes To " + state.project.spread.projectName, save, cancelled);
+    state.SaveAnswer = save && !cancelled;
+    if (cancelled) {
+        state.MainStatus = -1;
+        return false;
+    }
+    state.MainStatus = 0;
+    return !state.SaveAnswer || RunProjectFile(state, "SAVE") == ProjectFileOutcome::Ok;
+}
+
+void SetMainTitle(const MainState& state)
+{
+    std::string name = state.project.spread.projectName;
+    name.erase(name.find_last_not_of(' ') + 1);
+    WindowSetCurrent(0);
+    WindowTitle((kTitlePrefix + name + "]").substr(0, kTitleBytes));
+}
+
+void ApplyTrimmedDataRule(MainState& state)
+{
+    const Spread& spread = state.project.spread;
+    state.app.TrimmedDataEnabled = state.app.DataLoaded && spread.shotCount > 50 &&
+                                   spread.pickCapacity > 50 &&
+                                   std::lround(0.75 * spread.pickCapacity) < spread.shotCount;
+}
+
+void CopyLastZoomFrames(MainState& state)
+{
+    const ProjectData& p = state.project;
+    state.lastZoom = {p.travelTimeFrame, state.timeDiffFrame, p.modelFrame,
+                      p.timeDepthFrame,  p.depthFrame,        p.elevationFrame};
+}
+
+void ForgetRememberedChoices(MainState& state)
+{
+    state.CurShotIndex = 0;
+    state.CurLayer = 0;
+}

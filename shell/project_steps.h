@@ -1,0 +1,28 @@
+// Steps that several commands share: the save prompt, the project file calls, the
+// window title, the trimmed-data rule and the last-zoom copies.
+#pragma once
+#include "shell/main_state.h"
+#include "survey/project_file_io.h"
+
+// ProjectFileIO on the main program's objects with a mode word ("LOAD", "RELOAD",
+// "OPEN", "SAVE", "SAVEAS"). A save that completes marks the project saved; nothing
+// else does.
+ProjectFileOutcome RunProjectFile(MainState& state, const char* mode);
+
+// Offers to save unsaved changes of a loaded project. True when the command may go
+// on: nothing to save, No, or Yes and the save completed. Cancel and a failed save stop
+// it, so that nothing is discarded unsaved.
+bool SavePromptAllowsGoingOn(MainState& state);
+
+// "Soldanet Seismic Refraction Interpretation [name]" on the main window.
+void SetMainTitle(const MainState& state);
+
+// Trimmed Data for GRM is offered for more than 50 shots and picks with fewer picks
+// than shots by a quarter.
+void ApplyTrimmedDataRule(MainState& state);
+
+// The current main frames become what Last Zoom returns to.
+void CopyLastZoomFrames(MainState& state);
+
+// After a load: shot, layer and other remembered choices may not exist any more.
+void ForgetRememberedChoices(MainState& state);

@@ -1,0 +1,77 @@
+// Runs the built program on event scripts, as a user's session would, and checks how it
+// ends.
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::vector<std::string> transcript;
+};
+
+class KestrailRun : public TempFolderTest {
+  protected:
+    Outcome RunScript(const std::vector<std::string>& lines)
+    {
+        const std::string script = PathOf("script.txt");
+        const std::string transcript = PathOf("transcript.txt");
+        {
+            std::ofstream out(script);
+            for (const std::string& line : lines)
+                out << line << '\n';
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("KESTRAIL_SCRIPT", script.c_str(), 1);
+            ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::execl(KESTRAIL_EXE, KESTRAIL_EXE, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        Outcome outcome;
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            outcome.code = WEXITSTATUS(status);
+        std::ifstream in(transcript);
+        for (std::string line; std::getline(in, line);)
+            outcome.transcript.push_back(line);
+        return outcome;
+    }
+};
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+} // namespace
+
+TEST_F(KestrailRun, EndsAsTheScriptLeadsIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> script;
+        int code;
+    };
+    const Case cases[] = {
+        {"Exit command", {"command 40007"}, 0},
+        {"close box of the main window", {"close 0"}, 0},
+        {"other commands first", {"# a zoom does not end the run", "command 40017", "command 40007"}, 0},
+        {"script runs out", {"command 40017"}, 3},
+        {"empty script", {}, 3},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunScript(c.script);
+        EXPECT_EQ(outcome.code, c.code) << c.what;
+        EXPECT_TRUE(Has(outcome.transcript, "exit " + std::to_string(c.code))) << c.what;
+    }
+}

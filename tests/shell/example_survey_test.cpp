@@ -1,0 +1,27 @@
+// The example survey under examples/, which the README's run command opens: the
+// synthetic survey written by the program's own project writer. Run with
+// KESTRAIL_WRITE_EXAMPLE=1 to write it anew after a change of the survey or the format.
+#include "settings_fixture.h"
+#include "synthetic_survey.h"
+
+#include "shell/main_state.h"
+#include "shell/project_steps.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using ExampleSurvey = SettingsFileTest;
+
+TEST_F(ExampleSurvey, BundledFileIsTheSyntheticSurvey)
+{
+    MainState state;
+    MakeSyntheticSurvey(state.project.spread, "example");
+    state.ProjectPath = (dir / "example.kvq").string();
+    ASSERT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
+    const std::filesystem::path bundled =
+        std::filesystem::path(KESTRAIL_SOURCE_DIR) / "examples" / "example.kvq";
+    if (const char* write = std::getenv("KESTRAIL_WRITE_EXAMPLE"); write && std::string(write) == "1")
+        std::filesystem::copy_file(dir / "example.kvq", bundled,
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Contents(bundled.string()), Contents(state.ProjectPath));
+}
