@@ -1,0 +1,70 @@
+// Fuzz target of the project file reader: each input is written to a scratch file and
+// loaded into fresh project objects; a load that completes is saved again, so that the
+// writer meets whatever a damaged file can leave in memory. No input may crash, touch
+// memory outside an array, or allocate far beyond the file's size.
+//
+// Seed with project files saved by the tests (tests/survey), run e.g.
+//   fuzz_project_file -max_total_time=300 -rss_limit_mb=2048 corpus/project
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "kit/kit_app.h"
+#include "kit/kit_testing.h"
+#include "survey/project_file_io.h"
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*callback)(const std::uint8_t*, std::size_t));
+
+namespace {
+
+std::string scratch;
+std::string saved;
+std::string savedName;
+
+int ReadOne(const std::uint8_t* data, std::size_t size)
+{
+    std::FILE* f = std::fopen(scratch.c_str(), "wb");
+    if (!f)
+        return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    Spread spread;
+    LayeredModel model;
+    TimeInterceptResults intercepts;
+    CompositeSection composite, averaged;
+    GraphFrame frames[6];
+    GrmSectionGrid grid;
+    LabelTable labels;
+    ProjectFileServices services;
+    std::string path = scratch, lastFile;
+    int status = 0;
+    const ProjectFileOutcome outcome = ProjectFileIO(
+        spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2], frames[3], frames[4],
+        frames[5], "LOAD", path, status, grid, labels, lastFile, services);
+    if (outcome == ProjectFileOutcome::Ok) {
+        path = saved;
+        spread.projectName = savedName; // so that SAVE writes to that path
+        ProjectFileIO(spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2],
+                      frames[3], frames[4], frames[5], "SAVE", path, status, grid, labels, lastFile,
+                      services);
+    }
+    KitTranscriptClear();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string stem = "/tmp/kestrail-fuzz-project-" + std::to_string(::getpid());
+    scratch = stem + ".KVQ";
+    savedName = "FUZZ" + std::to_string(::getpid());
+    saved = "/tmp/" + savedName + ".KVQ";
+    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
+    std::remove(scratch.c_str());
+    std::remove(saved.c_str());
+    return result;
+}
