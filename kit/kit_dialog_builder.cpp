@@ -295,6 +295,8 @@ class Builder {
                     tabs->addTab(sheet, QString::number(page));
                 }
                 layout->addStretch(1);
+                if (page == f.value) // the page the resource shows first
+                    tabs->setCurrentIndex(tabs->count() - 1);
             }
             (void)field;
             grid->addWidget(tabs, row, 0, 1, 3);
@@ -371,6 +373,8 @@ void KitBuildDialog(LoadedDialog& dialog, const DialogResource& res, QWidget* pa
         buttons->insertStretch(0, 1);
         layout->addSpacing(6);
         layout->addLayout(buttons);
+    } else {
+        delete buttons; // tab pages and grid windows have no button row
     }
     // Return presses the default button: the one the resource marks, else OK.
     DialogField* ok = KitDialogFieldOf(&dialog, 1);

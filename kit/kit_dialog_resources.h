@@ -46,7 +46,8 @@ struct FieldResource {
     bool ranged = false;
     double lo = 0.0;
     double hi = 0.0;
-    int value = 0; // initial check (1), radio (1 checked), track-bar, progress or list position
+    int value = 0; // initial check (1), radio (1 checked), track-bar, progress or list position,
+                   // or the tab page shown first
     int state = 1; // 0 disabled, 1 enabled, 2 read-only, 3 hidden
     bool isDefault = false;
     bool newGroup = false;                   // a radio that starts a new group next to another run of radios

@@ -253,14 +253,28 @@ void IGrPenLineTo(float x, float y)
     g.pen = {x, y};
 }
 
+namespace {
+
+// Selecting the colour or mode already in use keeps the pending polyline open: callers
+// select them before every line, and lines split into separate polylines would lose
+// their shared corners in exclusive or.
+void SetColour(int index, std::uint32_t rgb)
+{
+    KitGraphics& g = Gr();
+    if (g.state.colour == index && g.state.rgb == rgb)
+        return;
+    EndPath();
+    g.state.colour = index;
+    g.state.rgb = rgb;
+}
+
+} // namespace
+
 void IGrColourN(int index)
 {
     if (index < 0 || index > 255)
         return;
-    EndPath();
-    KitGraphics& g = Gr();
-    g.state.colour = index;
-    g.state.rgb = g.palette[static_cast<std::size_t>(index)];
+    SetColour(index, Gr().palette[static_cast<std::size_t>(index)]);
 }
 
 void IGrColour(const std::string& name)
@@ -275,9 +289,7 @@ void IGrColour(const std::string& name)
             upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const auto& [n, rgb] : named) {
         if (upper == n) {
-            EndPath();
-            Gr().state.colour = -1;
-            Gr().state.rgb = rgb;
+            SetColour(-1, rgb);
             return;
         }
     }
@@ -314,6 +326,8 @@ void IGrWriteMode(const std::string& mode)
         return;
     char m = static_cast<char>(std::toupper(static_cast<unsigned char>(mode[0])));
     if (m != 'E' && m != 'N')
+        return;
+    if (Gr().state.xorMode == (m == 'E'))
         return;
     EndPath();
     Gr().state.xorMode = m == 'E';
@@ -387,13 +401,15 @@ void IGrTextDraw(float x, float y, const std::string& text)
 
 float IGrTextExtent(const std::string& text)
 {
-    // Measured at a fixed size, so the extent is the same on every target.
+    // In digit advances, which the drawing scales to the character width: a number's
+    // extent is its character count. Measured at a fixed size, so that it is the same
+    // on every target.
     KitGrState s = Gr().state;
     s.frame = KitGrFrame{};
     s.charHeight = 1;
     QFont font = KitGrFont(s, 100);
     QFontMetricsF metrics(font);
-    return static_cast<float>(metrics.horizontalAdvance(KitText(text)) / font.pixelSize() * 2);
+    return static_cast<float>(metrics.horizontalAdvance(KitText(text)) / KitGrDigitAdvance(font));
 }
 
 // The plot font is the only graphics font, so selecting it changes nothing.

@@ -36,3 +36,12 @@ int WInfoGridCell(int grid, int column, int row, int code);
 void WGridSetCell(int grid, int column, int row);
 // Unpacks column x 262144 + row, the cell of a field-changed event.
 void WGridCellSplit(int packed, int& column, int& row);
+
+// Hosts the current dialog (a grid editor such as the Time Depth grid) as the whole client
+// area of a child window, below that window's own menu and toolbar; the window's canvas
+// waits hidden behind it. The dialog counts as shown: its cells raise field-changed events
+// under the dialog's id, and the window's menu commands arrive as usual. Unloading the
+// dialog gives the canvas back; unload it before closing the window (a window closed
+// first hands the dialog back hidden from sight, still to be unloaded). 0, or -1 when
+// there is no current dialog, no such child window, or the window hosts one already.
+int WGridWindow(int window);

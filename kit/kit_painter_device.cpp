@@ -53,6 +53,12 @@ QFont KitGrFont(const KitGrState& state, int targetHeight)
     return font;
 }
 
+double KitGrDigitAdvance(const QFont& font)
+{
+    QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("0123456789")) / 10;
+}
+
 KitPainterDevice::KitPainterDevice(QPaintDevice* device, bool raster) : device_(device), raster_(raster) {}
 
 KitPainterDevice::~KitPainterDevice()
@@ -70,9 +76,12 @@ QPainter& KitPainterDevice::Prepare(const KitGrState& state)
     }
     QRgb rgb = state.rgb & 0xFFFFFF;
     if (state.xorMode && raster_) {
-        // Against the white background the figure shows in the wanted colour.
+        // Against the background the figure shows in the wanted colour; one wanted in the
+        // background's own colour inverts what it crosses, so that it still shows.
         painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        rgb ^= 0xFFFFFF;
+        rgb ^= background_;
+        if (rgb == 0)
+            rgb = 0xFFFFFF;
     } else {
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
@@ -113,6 +122,12 @@ void KitPainterDevice::Text(const KitGrState& state, KitGrPoint at, const std::s
     QFont font = KitGrFont(state, device_->height());
     p.setFont(font);
     QFontMetricsF metrics(font, device_);
+    // The height sets the font's size and the character width its horizontal scale:
+    // a digit advances by the width asked for, as the callers lay out their labels.
+    const double wanted =
+        state.charWidth * std::fabs(state.frame.area[2] - state.frame.area[0]) * device_->width();
+    const double natural = KitGrDigitAdvance(font);
+    const double stretch = wanted > 0 && natural > 0 ? wanted / natural : 1.0;
     QString shown = KitText(text);
     double width = metrics.horizontalAdvance(shown);
     double dx = state.justify == 1 ? -width / 2 : state.justify == 2 ? -width : 0.0;
@@ -121,6 +136,7 @@ void KitPainterDevice::Text(const KitGrState& state, KitGrPoint at, const std::s
     p.save();
     p.translate(anchor.x, anchor.y);
     p.rotate(-state.angle);
+    p.scale(stretch, 1);
     p.drawText(QPointF(dx, dy), shown);
     p.restore();
 }
@@ -143,6 +159,7 @@ void KitPainterDevice::Cells(const KitGrState& state, KitGrPoint a, KitGrPoint b
 
 void KitPainterDevice::Clear(const KitGrState&, std::uint32_t rgb)
 {
+    background_ = rgb & 0xFFFFFF;
     if (!painter_.isActive())
         painter_.begin(device_);
     painter_.setClipping(false);

@@ -38,8 +38,11 @@ class KitPainterDevice : public KitGrDevice {
     bool raster_;
     QPainter painter_;
     double lineWidth_ = 0;
+    std::uint32_t background_ = 0xFFFFFF; // as last cleared; exclusive or draws against it
     std::function<void()> flushed_;
 };
 
 // The plot font for a state on a target of the given pixel height.
 QFont KitGrFont(const KitGrState& state, int targetHeight);
+// The average advance of a digit in a font, in its pixels.
+double KitGrDigitAdvance(const QFont& font);

@@ -183,6 +183,7 @@ void WindowOpenMain(const WindowSpec& spec)
     KitWindow& w = Create(0, -1, nullptr, spec);
     Place(w, spec.x, spec.y, spec.width, spec.height);
     Open(w, spec);
+    KitTranscript("title 0 " + w.title);
 }
 
 int WindowOpenChild(const WindowSpec& spec)

@@ -4,7 +4,21 @@
 std::vector<DialogResource> ProgramDialogs()
 {
     std::vector<DialogResource> all;
-    for (auto family : {ProgressDialogs, PromptDialogs, ModelDialogs})
+    for (auto family : {ProgressDialogs,       PromptDialogs,
+                        ModelDialogs,          FindShotRecordsDialogs,
+                        HintDialogs,           AboutDialogs,
+                        ImportColumnDialogs,   TravelTimeExportDialogs,
+                        RunProgressDialogs,    XYAnalysisDialogs,
+                        PrintSelectionDialogs, TracePlotDialogs,
+                        AutoPickDialogs,       ShotHeaderDialogs,
+                        GeophoneLayoutDialogs, TraceOutputDialogs,
+                        BandpassDialogs,       FkDialogs,
+                        ShotHintDialogs,       GrmParameterDialogs,
+                        DepthSectionDialogs,   TravelTimeDialogs,
+                        SurveyPlanDialogs,     TopographyDialogs,
+                        ImportExportDialogs,   PickExportDialogs,
+                        PlotColorDialogs,      GuidedPickDialogs,
+                        ViewPropertyDialogs,   VelocityEditorDialogs})
         for (DialogResource& dialog : family())
             all.push_back(std::move(dialog));
     return all;

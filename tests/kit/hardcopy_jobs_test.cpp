@@ -125,6 +125,7 @@ TEST_F(HardCopyTest, UnconfirmedPrintDialogStartsNoJob)
     for (const Case& c : {Case{"cancel", true}, Case{"no answer queued", false}}) {
         KitTestReset();
         OpenMain();
+        KitTranscriptClear(); // past the window's title
         if (c.answered)
             KitQueueAnswer("print", "cancel");
         WHardcopyOptions();

@@ -52,6 +52,19 @@ const std::vector<Figure>& Figures()
     return figures;
 }
 
+// Fills a square in rgb with exclusive or and gives the colour then shown at its centre.
+std::uint32_t XorSquare(std::uint32_t rgb)
+{
+    IGrPaletteSetRgb(20, static_cast<int>(rgb));
+    IGrColourN(20);
+    IGrWriteMode("E");
+    IGrTrapezium(4, 3, 6, 5, 2, 2);
+    int px = 0;
+    int py = 0;
+    IGrUnitsToPixels(5, 4, px, py);
+    return KitWindowImage(0).at(px, py) & 0xFFFFFF;
+}
+
 void Picture()
 {
     WindowFillRect(0xFFFFFF);
@@ -96,14 +109,55 @@ TEST_F(GraphicsTest, ExclusiveOrFigureShowsInItsColourOnWhite)
     OpenMain();
     WindowFillRect(0xFFFFFF);
     IGrUnits(0, 0, 10, 8);
-    IGrPaletteSetRgb(20, 0x123456);
-    IGrColourN(20);
+    EXPECT_EQ(XorSquare(0x123456), 0x123456u);
+}
+
+TEST_F(GraphicsTest, ExclusiveOrShowsOnEveryBackground)
+{
+    // The wanted colour shows on the background; the background's own colour inverts,
+    // so that a white rubber band on a white window is still seen.
+    struct Case {
+        std::uint32_t background, wanted, shown;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 0x123456, 0x123456}, {0xFFFFFF, 0xFFFFFF, 0x000000}, {0x000000, 0x123456, 0x123456},
+        {0x000000, 0x000000, 0xFFFFFF}, {0x808080, 0x808080, 0x7F7F7F},
+    };
+    OpenMain();
+    for (const Case& c : cases) {
+        WindowFillRect(static_cast<int>(c.background));
+        IGrUnits(0, 0, 10, 8);
+        const KitImage before = KitWindowImage(0);
+        EXPECT_EQ(XorSquare(c.wanted), c.shown) << std::hex << c.wanted << " on " << c.background;
+        XorSquare(c.wanted);
+        IGrWriteMode("N");
+        EXPECT_EQ(KitWindowImage(0), before) << std::hex << c.wanted << " on " << c.background;
+    }
+}
+
+TEST_F(GraphicsTest, SelectingTheSameColourOrModeKeepsThePolylineOpen)
+{
+    OpenMain();
+    IGrUnits(0, 0, 10, 8);
+    KitRecordingStart();
+    IGrColourN(4);
     IGrWriteMode("E");
-    IGrTrapezium(4, 3, 6, 5, 2, 2);
-    int px = 0;
-    int py = 0;
-    IGrUnitsToPixels(5, 4, px, py);
-    EXPECT_EQ(KitWindowImage(0).at(px, py) & 0xFFFFFF, 0x123456u);
+    IGrPenMoveTo(1, 1);
+    IGrPenLineTo(5, 1);
+    IGrColourN(4);
+    IGrWriteMode("E");
+    IGrPenLineTo(5, 5);
+    IGrColour("RED");
+    IGrColour("red");
+    IGrPenLineTo(1, 5);
+    IGrColourN(6);
+    IGrPenLineTo(1, 1);
+    const std::vector<KitGrPrimitive>& r = KitRecording();
+    ASSERT_EQ(r.size(), 3u) << "a change of colour ends the polyline, a repeat does not";
+    EXPECT_EQ(r[0].x, (std::vector<float>{1, 5, 5}));
+    EXPECT_EQ(r[1].x, (std::vector<float>{5, 1}));
+    EXPECT_EQ(r[1].colour, -1);
+    EXPECT_EQ(r[2].colour, 6);
 }
 
 TEST_F(GraphicsTest, HueCircleStartsAtBlue)
@@ -223,6 +277,8 @@ TEST_F(GraphicsTest, TextExtentIsAboutTheCharacterCount)
     float ten = IGrTextExtent("0123456789");
     EXPECT_GT(ten, 8);
     EXPECT_LT(ten, 14);
+    EXPECT_NEAR(ten, 10, 1e-3) << "digits are the unit";
+    EXPECT_NEAR(IGrTextExtent("1500.0"), 6, 1);
     EXPECT_FLOAT_EQ(IGrTextExtent(""), 0);
     EXPECT_NEAR(IGrTextExtent("00"), 2 * IGrTextExtent("0"), 1e-3);
 }

@@ -109,7 +109,8 @@ TEST_F(WindowsTest, TitleAndStatusTextsReachTheTranscript)
     EXPECT_EQ(KitStatusText(0, 2), "Dist: 12.5");
     EXPECT_EQ(KitStatusText(0, 6), "");
     EXPECT_EQ(KitTranscriptLines(),
-              (std::vector<std::string>{"title 0 Soldanet Seismic Refraction Interpretation [LINE1]",
+              (std::vector<std::string>{"title 0 Main",
+                                        "title 0 Soldanet Seismic Refraction Interpretation [LINE1]",
                                         "status 0 2 Dist: 12.5"}));
 }
 

@@ -20,10 +20,15 @@ class ProgramDialogs : public ::testing::Test {
     void TearDown() override { KitDialogsReset(); }
 };
 
-// Ids are unique within a dialog, tab pages included; every dialog can be left.
+// Ids are unique within a dialog, tab pages included; every dialog can be left. Tab pages
+// are left through their dialog, and the Time Depth grid (161) through its window's menu.
 TEST_F(ProgramDialogs, EveryDialogLoadsWithUniqueIdsAndAnExit)
 {
     std::set<int> ids;
+    std::set<int> leftElsewhere = {161};
+    for (const DialogResource& d : ::ProgramDialogs())
+        for (const FieldResource& f : d.fields)
+            leftElsewhere.insert(f.pages.begin(), f.pages.end());
     for (const DialogResource& d : ::ProgramDialogs()) {
         EXPECT_TRUE(ids.insert(d.id).second) << "dialog " << d.id << " twice";
         std::set<int> fields;
@@ -34,7 +39,7 @@ TEST_F(ProgramDialogs, EveryDialogLoadsWithUniqueIdsAndAnExit)
             }
             exit = exit || (f.kind == FieldKind::Button && (f.id == 1 || f.id == 2));
         }
-        EXPECT_TRUE(exit) << "dialog " << d.id << " has neither OK nor Cancel";
+        EXPECT_TRUE(exit || leftElsewhere.count(d.id)) << "dialog " << d.id << " has neither OK nor Cancel";
         WDialogLoad(d.id);
         for (int id : fields)
             EXPECT_GE(KitDialogFieldStateOf(id), 0) << "dialog " << d.id << " field " << id;

@@ -1,0 +1,11 @@
+// Help > About. Every text here is ours; keep the version in step with the project version.
+#include "resources/dialogs.h"
+
+std::vector<DialogResource> AboutDialogs()
+{
+    return {{114,
+             "About Kestrail",
+             {StaticText("Kestrail"), StaticText("Seismic Refraction Interpretation"),
+              StaticText("Version 0.1"), ButtonField(1, "OK").Default()},
+             300}};
+}

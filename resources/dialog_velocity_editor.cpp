@@ -1,0 +1,17 @@
+// The surface and layer velocities of the model with a free/fixed choice per layer.
+#include "resources/dialogs.h"
+
+std::vector<DialogResource> VelocityEditorDialogs()
+{
+    GridColumnResource layer = Column(ColumnKind::Integer, "Layer", 6, "");
+    layer.readOnly = true;
+    GridColumnResource velocity = Column(ColumnKind::Real, "Velocity", 10, "(F9.1)");
+    velocity.ranged = true;
+    velocity.lo = 1e-9;
+    velocity.hi = 1e10;
+    return {{145,
+             "Refraction Velocity Editor",
+             {GridField(1028, {layer, velocity, Column(ColumnKind::Check, "Free?", 6, "")}, 50),
+              ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+             320}};
+}
