@@ -1,10 +1,16 @@
-// The scratch file through which the fuzz targets hand each input to a file reader.
+// The harness the fuzz targets share: the scratch file through which each input reaches
+// a file reader, and libFuzzer run inside a headless kit.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+
+#include "kit/kit_app.h"
+
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 // A name in /tmp unique to this process, ending in extension.
 inline std::string FuzzScratchName(const std::string& kind, const std::string& extension)
@@ -21,4 +27,15 @@ inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, st
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     return true;
+}
+
+// Runs libFuzzer on callback with the kit started headless (the readers show messages
+// and progress), then removes the scratch file.
+inline int RunFuzzerInKit(int argc, char** argv, int (*callback)(const std::uint8_t*, std::size_t),
+                          const std::string& scratch)
+{
+    const int result =
+        KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, callback); });
+    std::remove(scratch.c_str());
+    return result;
 }

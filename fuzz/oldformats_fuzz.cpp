@@ -6,11 +6,10 @@
 // (tests/tracefiles/oldformat_fixtures.h) make better seeds. Run e.g.
 //   fuzz_oyo -max_total_time=300 -rss_limit_mb=2048 corpus/oyo
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
-#include "kit/kit_app.h"
+#include "fuzz_scratch.h"
+
 #include "kit/kit_testing.h"
 #include "tracefiles/abem_reader.h"
 #include "tracefiles/bison1_reader.h"
@@ -20,20 +19,14 @@
 #include "tracefiles/r6_trace_reader.h"
 #include "tracefiles/suspens_reader.h"
 
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
-                                   int (*callback)(const std::uint8_t*, std::size_t));
-
 namespace {
 
 std::string scratch;
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* f = std::fopen(scratch.c_str(), "wb");
-    if (!f)
+    if (!WriteFuzzInput(scratch, data, size))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
 
     TraceRecord rec;
     std::int32_t status = 0;
@@ -62,8 +55,6 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    scratch = "/tmp/kestrail-fuzz-" + std::to_string(::getpid()) + ".dat";
-    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
-    std::remove(scratch.c_str());
-    return result;
+    scratch = FuzzScratchName("oldformat", ".dat");
+    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }

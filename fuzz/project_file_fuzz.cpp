@@ -10,12 +10,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "kit/kit_app.h"
+#include "fuzz_scratch.h"
+
 #include "kit/kit_testing.h"
 #include "survey/project_file_io.h"
-
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
-                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 namespace {
 
@@ -25,11 +23,8 @@ std::string savedName;
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* f = std::fopen(scratch.c_str(), "wb");
-    if (!f)
+    if (!WriteFuzzInput(scratch, data, size))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
 
     Spread spread;
     LayeredModel model;
@@ -59,12 +54,10 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    const std::string stem = "/tmp/kestrail-fuzz-project-" + std::to_string(::getpid());
-    scratch = stem + ".KVQ";
+    scratch = FuzzScratchName("project", ".KVQ");
     savedName = "FUZZ" + std::to_string(::getpid());
     saved = "/tmp/" + savedName + ".KVQ";
-    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
-    std::remove(scratch.c_str());
+    const int result = RunFuzzerInKit(argc, argv, ReadOne, scratch);
     std::remove(saved.c_str());
     return result;
 }

@@ -6,17 +6,12 @@
 // and files written by SEG2OUT; run e.g.
 //   fuzz_seg2 -max_total_time=300 -rss_limit_mb=2048 corpus/seg2
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_scratch.h"
 
-#include "kit/kit_app.h"
 #include "kit/kit_testing.h"
 #include "tracefiles/seg2_reader.h"
-
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
-                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 namespace {
 
@@ -40,7 +35,5 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 int main(int argc, char** argv)
 {
     scratch = FuzzScratchName("seg2", ".sg2");
-    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
-    std::remove(scratch.c_str());
-    return result;
+    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }

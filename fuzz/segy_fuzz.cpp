@@ -5,17 +5,13 @@
 // Seed with ../shared/testdata/segyio and ../shared/testdata/obspy/segy; run e.g.
 //   fuzz_segy -max_total_time=300 -rss_limit_mb=2048 corpus/segy
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
-#include "kit/kit_app.h"
+#include "fuzz_scratch.h"
+
 #include "kit/kit_testing.h"
 #include "tracefiles/segy_prompts.h"
 #include "tracefiles/segy_reader.h"
-
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
-                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 namespace {
 
@@ -23,11 +19,8 @@ std::string scratch;
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
-    std::FILE* f = std::fopen(scratch.c_str(), "wb");
-    if (!f)
+    if (!WriteFuzzInput(scratch, data, size))
         return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
 
     TraceRecord rec;
     std::int32_t record = 0;
@@ -41,10 +34,8 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    scratch = "/tmp/kestrail-fuzz-segy-" + std::to_string(::getpid()) + ".sgy";
+    scratch = FuzzScratchName("segy", ".sgy");
     SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
     SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return 0; };
-    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
-    std::remove(scratch.c_str());
-    return result;
+    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }

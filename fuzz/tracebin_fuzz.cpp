@@ -6,17 +6,12 @@
 //   fuzz_tracebin -max_total_time=300 -rss_limit_mb=2048 corpus/tracebin
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "fuzz_scratch.h"
 
-#include "kit/kit_app.h"
 #include "kit/kit_testing.h"
 #include "tracefiles/trace_bin_file.h"
-
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
-                                   int (*callback)(const std::uint8_t*, std::size_t));
 
 namespace {
 
@@ -42,7 +37,5 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 int main(int argc, char** argv)
 {
     scratch = FuzzScratchName("tracebin", ".ZTD");
-    const int result = KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, ReadOne); });
-    std::remove(scratch.c_str());
-    return result;
+    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }

@@ -13,10 +13,10 @@
 #include "support/fortran_edit.h"
 #include "support/interrupt_poll.h"
 #include "support/message_boxes.h"
+#include "support/replacement_file.h"
 #include "support/text_edit.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/seg2_terminators.h"
-#include "tracefiles/segy_output_file.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {

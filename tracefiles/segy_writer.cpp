@@ -9,12 +9,12 @@
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
 #include "support/message_boxes.h"
+#include "support/replacement_file.h"
 #include "support/sample_formats.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_output_file.h"
 #include "tracefiles/segy_prompts.h"
 #include "tracefiles/trace_progress.h"
 

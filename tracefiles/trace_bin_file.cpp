@@ -13,10 +13,10 @@
 #include "support/fortran_edit.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
+#include "support/replacement_file.h"
 #include "support/tagged_block_file.h"
 #include "support/text_edit.h"
 #include "tracefiles/rebuild_trace_record.h"
-#include "tracefiles/segy_output_file.h"
 
 namespace {
 

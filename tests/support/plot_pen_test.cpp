@@ -13,6 +13,21 @@
 
 using PlotPenTest = PlotTest;
 
+namespace {
+
+// Three lines through the pen in exclusive or.
+void XorPenPolyline()
+{
+    XorModeOn();
+    PlotPen(1, 1, 3);
+    PlotPen(8, 1, 2);
+    PlotPen(8, 7, 2);
+    PlotPen(2, 6, 2);
+    XorModeOff();
+}
+
+} // namespace
+
 TEST_F(PlotPenTest, NegativePenSetsTheOriginAndWritesItIntoTheFrame)
 {
     GraphFrame f;
@@ -121,15 +136,7 @@ TEST_F(PlotPenTest, ExclusiveOrFiguresDrawnTwiceLeaveTheWindowAsItWas)
         {"line", [] { XorLine(1000, 1000, 9000, 8000); }},
         {"vertical line", [] { XorVLine(5000, 1000, 9000); }},
         {"two segments", [] { XorTwoSegments(1000, 9000, 5000, 1000, 9000, 9000); }},
-        {"pen polyline",
-         [] {
-             XorModeOn();
-             PlotPen(1, 1, 3);
-             PlotPen(8, 1, 2);
-             PlotPen(8, 7, 2);
-             PlotPen(2, 6, 2);
-             XorModeOff();
-         }},
+        {"pen polyline", XorPenPolyline},
         {"pixel fill", [] { PixelRectFill(40, 40, 200, 120, 3, true); }},
     };
     for (const Figure& figure : figures) {
@@ -138,6 +145,33 @@ TEST_F(PlotPenTest, ExclusiveOrFiguresDrawnTwiceLeaveTheWindowAsItWas)
         figure.draw();
         EXPECT_EQ(KitWindowImage(0), before) << figure.name;
     }
+}
+
+TEST_F(PlotPenTest, ExclusiveOrPenPolylineKeepsItsCorners)
+{
+    // The pen selects the colour before every line; the lines must still join into one
+    // polyline, or each corner is drawn twice and vanishes.
+    SetColour(4);
+    const KitImage before = KitWindowImage(0);
+    XorPenPolyline();
+    const auto lines = Primitives(KitGrKind::Polyline);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].x, (std::vector<float>{1, 8, 8, 2}));
+    EXPECT_EQ(lines[0].y, (std::vector<float>{1, 1, 7, 6}));
+    const KitImage drawn = KitWindowImage(0);
+    EXPECT_NE(drawn, before);
+    XorPenPolyline();
+    EXPECT_EQ(KitWindowImage(0), before);
+
+    // The same figure as one polyline of the kit, corners and all.
+    IGrWriteMode("E");
+    IGrColourN(4);
+    IGrPenMoveTo(1, 1);
+    IGrPenLineTo(8, 1);
+    IGrPenLineTo(8, 7);
+    IGrPenLineTo(2, 6);
+    IGrWriteMode("N");
+    EXPECT_EQ(KitWindowImage(0), drawn);
 }
 
 TEST_F(PlotPenTest, RestoreXorModeReturnsToTheSavedMode)

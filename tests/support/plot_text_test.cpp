@@ -2,6 +2,7 @@
 #include "support/plot_numbers.h"
 #include "support/plot_text.h"
 
+#include <algorithm>
 #include <string>
 
 using PlotTextTest = PlotTest;
@@ -75,6 +76,32 @@ TEST_F(PlotTextTest, TextWidthGrowsWithLengthAndHeight)
     EXPECT_GT(one, 0);
     EXPECT_NEAR(TextWidth(0.2f, "8888", 0, 4), 4 * one, 1e-4);
     EXPECT_NEAR(TextWidth(0.4f, "8", 0, 1), 2 * one, 1e-4);
+}
+
+TEST_F(PlotTextTest, DrawnNumbersAreAsWideAsTheLayoutExpects)
+{
+    // Labels are placed by TextWidth, 0.43h a digit; the drawn ink must agree with it.
+    const float h = 0.5f;
+    const std::string text = "12345678";
+    const float expected = TextWidth(h, text, 0, 8);
+    EXPECT_NEAR(expected, 0.43f * h * 8, 0.05f * expected);
+
+    PlotText(1, 4, h, text, 0, 8);
+    const KitImage image = KitWindowImage(0);
+    int left = image.width;
+    int right = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if ((image.at(x, y) & 0xFFFFFF) != 0xFFFFFFu) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left) << "the text drew nothing";
+    int x0 = 0, x1 = 0, y = 0;
+    IGrUnitsToPixels(1, 4, x0, y);
+    IGrUnitsToPixels(1 + expected, 4, x1, y);
+    const double inked = right - left + 1;
+    EXPECT_NEAR(inked / (x1 - x0), 1.0, 0.15) << inked << " pixels inked, " << x1 - x0 << " laid out";
 }
 
 TEST_F(PlotTextTest, NumbersArePlottedWithTheirCountedCharacters)

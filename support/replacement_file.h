@@ -1,6 +1,6 @@
 // An output file written beside its final name and put in its place only when complete,
 // so that a failed or cancelled write never costs the user the file it was to replace
-// (Save Traces writes over the shot's own recording).
+// (saving traces writes over the shot's own recording).
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Output through a working file renamed over the final one.
-#include "tracefiles/segy_output_file.h"
+#include "support/replacement_file.h"
 
 #include <cerrno>
 

@@ -1,0 +1,69 @@
+#include "support/replacement_file.h"
+
+#include "support/binary_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+using ReplacementFileTest = TempFolderTest;
+
+TEST_F(ReplacementFileTest, TheOldFileGoesOnlyWhenTheNewOneIsComplete)
+{
+    struct Case {
+        const char* what;
+        bool commit;
+        const char* left;
+    };
+    const Case cases[] = {{"committed", true, "new"}, {"abandoned", false, "old"}};
+    for (const Case& c : cases) {
+        const std::string path = PathOf("shot.sg2");
+        WriteText(path, "old");
+        {
+            ReplacementFile out;
+            ASSERT_EQ(out.Open(path + "   "), 0) << c.what << ": trailing blanks are no part of the name";
+            EXPECT_EQ(FileText(path), "old") << c.what << ": untouched while the new one is written";
+            ASSERT_EQ(BinWriteChars(out.Handle(), "new", 3), 0);
+            if (c.commit) {
+                EXPECT_EQ(out.Commit(), 0) << c.what;
+            }
+        }
+        EXPECT_EQ(FileText(path), c.left) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1)
+            << c.what << ": no working file left";
+    }
+}
+
+TEST_F(ReplacementFileTest, AReadOnlyFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only files";
+    const std::string path = PathOf("shot.sg2");
+    WriteText(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    ReplacementFile out;
+    EXPECT_EQ(out.Open(path), ReplacementFile::kReadOnly);
+    EXPECT_EQ(out.Handle(), -1);
+    EXPECT_EQ(FileText(path), "old");
+}
