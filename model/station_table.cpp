@@ -1,0 +1,124 @@
+// BuildStationTable.
+#include "model/station_table.h"
+
+#include "support/array_shifts.h"
+#include "support/interpolation.h"
+#include "support/value_checks.h"
+
+namespace {
+
+constexpr int kGrowth = 1000;
+constexpr int kGuards = 4;
+constexpr float kBlank = 1e20f;
+constexpr float kGuardX = 1e11f;
+
+void ClearTable(LayeredModel& model)
+{
+    model.NTOPO = 0;
+    model.XTOPO.Free();
+    model.ZTOPO.Free();
+    model.XEAST.Free();
+    model.YNORTH.Free();
+}
+
+// Arrays of `capacity` elements keeping the first NTOPO stations; map coordinates blank.
+bool Resize(LayeredModel& model, int capacity)
+{
+    FArray<float> x(capacity);
+    FArray<float> z(capacity);
+    FArray<float> east;
+    FArray<float> north;
+    if (!x.Allocated() || !z.Allocated() || !east.AllocateBounds({FBounds{1, capacity}}, kBlank) ||
+        !north.AllocateBounds({FBounds{1, capacity}}, kBlank))
+        return false;
+    for (int i = 1; i <= model.NTOPO; ++i) {
+        x(i) = model.XTOPO(i);
+        z(i) = model.ZTOPO(i);
+    }
+    model.XTOPO = std::move(x);
+    model.ZTOPO = std::move(z);
+    model.XEAST = std::move(east);
+    model.YNORTH = std::move(north);
+    return true;
+}
+
+// The four places after the last station close the surface into a polygon around
+// everything below it.
+void WriteGuards(LayeredModel& model)
+{
+    const int n = model.NTOPO;
+    const float guardX[kGuards] = {kGuardX, kGuardX, -kGuardX, -kGuardX};
+    const float guardZ[kGuards] = {model.ZTOPO(n), -kGuardX, -kGuardX, model.ZTOPO(1)};
+    for (int g = 0; g < kGuards; ++g) {
+        model.XTOPO(n + 1 + g) = guardX[g];
+        model.ZTOPO(n + 1 + g) = guardZ[g];
+    }
+}
+
+// Where x goes among the stations: 0 on a station, else the place it takes. One station
+// gives no direction to the bracket search; the table always runs upwards.
+int StationPlace(const LayeredModel& model, float x)
+{
+    if (model.NTOPO == 1)
+        return x == model.XTOPO(1) ? 0 : x < model.XTOPO(1) ? 1 : 2;
+    return BracketIndex(model.XTOPO.data(), model.NTOPO, x);
+}
+
+// Adds one point; false when the arrays could not grow.
+bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
+{
+    if (!(z >= -500.0f && z <= 30000.0f))
+        return true;
+    int k = 1;
+    if (model.NTOPO >= 1) {
+        k = StationPlace(model, x);
+        if (k == 0 || (k >= 2 && NearlyEqual(x, model.XTOPO(k - 1))))
+            return true;
+    }
+    if (model.NTOPO >= capacity - kGuards) {
+        if (!Resize(model, capacity + kGrowth))
+            return false;
+        capacity += kGrowth;
+    }
+    ++model.NTOPO;
+    if (k < model.NTOPO) {
+        InsertReal(model.XTOPO.data(), k, model.NTOPO, x);
+        InsertReal(model.ZTOPO.data(), k, model.NTOPO, z);
+    } else {
+        model.XTOPO(k) = x;
+        model.ZTOPO(k) = z;
+    }
+    return true;
+}
+
+} // namespace
+
+void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, int& status)
+{
+    status = 0;
+    int capacity = model.NTOPO;
+    if (rebuild) {
+        ClearTable(model);
+        if (!Resize(model, kGrowth)) {
+            ClearTable(model);
+            status = -1;
+            return;
+        }
+        capacity = kGrowth;
+    }
+    for (int s = 1; s <= spread.shotCount; ++s) {
+        const SpreadShot& shot = spread.shots(s);
+        if (shot.hidden)
+            continue;
+        bool ok = AddPoint(model, capacity, shot.shotInline, shot.shotElevation);
+        for (int j = 1; ok && j <= shot.pickCount; ++j)
+            ok = AddPoint(model, capacity, shot.OFFSETS(j), shot.GEOLOCZ(j));
+        if (!ok) {
+            ClearTable(model);
+            status = -1;
+            return;
+        }
+    }
+    if (model.NTOPO >= 1)
+        WriteGuards(model);
+}

@@ -1,0 +1,128 @@
+// BuildStationTable: the stations a survey gives the model, in order, once each.
+#include "model/station_table.h"
+
+#include <gtest/gtest.h>
+
+#include "survey/spread_storage.h"
+
+#include <vector>
+
+namespace {
+
+struct ShotSpec {
+    float x;
+    float z;
+    std::vector<float> geophones;
+    std::vector<float> elevations;
+    bool hidden = false;
+};
+
+Spread MakeSpread(const std::vector<ShotSpec>& specs)
+{
+    Spread spread;
+    int status = 0;
+    AllocSpread(spread, static_cast<int>(specs.size()), status);
+    spread.shotCount = static_cast<int>(specs.size());
+    for (std::size_t s = 0; s < specs.size(); ++s) {
+        SpreadShot& shot = spread.shots(static_cast<int>(s) + 1);
+        const int n = static_cast<int>(specs[s].geophones.size());
+        AllocShotArrays(shot, n, status);
+        shot.pickCount = n;
+        shot.shotInline = specs[s].x;
+        shot.shotElevation = specs[s].z;
+        shot.hidden = specs[s].hidden;
+        for (int j = 1; j <= n; ++j) {
+            shot.OFFSETS(j) = specs[s].geophones[static_cast<std::size_t>(j) - 1];
+            shot.GEOLOCZ(j) = specs[s].elevations[static_cast<std::size_t>(j) - 1];
+        }
+    }
+    return spread;
+}
+
+std::vector<float> Stations(const FArray<float>& values, int n)
+{
+    std::vector<float> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(values(i));
+    return out;
+}
+
+const ShotSpec kFirstShot{0, 100, {5, 10, 15}, {101, 102, 103}};
+
+} // namespace
+
+TEST(BuildStationTable, RebuildListsShotAndGeophonesWithGuards)
+{
+    const Spread spread = MakeSpread({kFirstShot});
+    LayeredModel model;
+    int status = -1;
+    BuildStationTable(spread, model, true, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(model.NTOPO, 4);
+    EXPECT_EQ(Stations(model.XTOPO, 8), (std::vector<float>{0, 5, 10, 15, 1e11f, 1e11f, -1e11f, -1e11f}));
+    EXPECT_EQ(Stations(model.ZTOPO, 8), (std::vector<float>{100, 101, 102, 103, 103, -1e11f, -1e11f, 100}));
+    EXPECT_EQ(model.XEAST(1), 1e20f);
+    EXPECT_EQ(model.YNORTH(4), 1e20f);
+}
+
+// Points that must add no station: repeats, near repeats, blank or absurd elevations
+// and hidden shots.
+TEST(BuildStationTable, SkipsRepeatsBlanksAndHiddenShots)
+{
+    struct Case {
+        const char* what;
+        std::vector<ShotSpec> shots;
+        std::vector<float> x;
+        std::vector<float> z;
+    };
+    const std::vector<Case> cases = {
+        {"second shot adds only its own position",
+         {kFirstShot, {20, 99, {5, 10, 15, 20}, {1, 2, 3, 4}}},
+         {0, 5, 10, 15, 20},
+         {100, 101, 102, 103, 99}},
+        {"near repeat merges", {{0, 100, {10, 10.000001f}, {1, 2}}}, {0, 10}, {100, 1}},
+        {"blank and absurd elevations", {{0, 100, {5, 10, 15}, {1e20f, -600, 40000}}}, {0}, {100}},
+        {"unsorted input comes out sorted", {{30, 1, {20, 10}, {2, 3}}}, {10, 20, 30}, {3, 2, 1}},
+        {"hidden shot", {kFirstShot, {50, 7, {45}, {8}, true}}, {0, 5, 10, 15}, {100, 101, 102, 103}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayeredModel model;
+        int status = 0;
+        BuildStationTable(MakeSpread(c.shots), model, true, status);
+        EXPECT_EQ(Stations(model.XTOPO, model.NTOPO), c.x);
+        EXPECT_EQ(Stations(model.ZTOPO, model.NTOPO), c.z);
+    }
+}
+
+TEST(BuildStationTable, AllShotsHiddenGivesAnEmptyTable)
+{
+    LayeredModel model;
+    int status = 0;
+    BuildStationTable(MakeSpread({{0, 1, {5}, {1}, true}}), model, true, status);
+    EXPECT_EQ(model.NTOPO, 0);
+    EXPECT_EQ(model.XTOPO(1), 0.0f); // no guard entries
+}
+
+TEST(BuildStationTable, ExtendingAFullTableGrowsItAndBlanksMapCoordinates)
+{
+    LayeredModel model;
+    model.NTOPO = 998;
+    model.XTOPO.Allocate(1002);
+    model.ZTOPO.Allocate(1002);
+    model.XEAST.Allocate(1002);
+    model.YNORTH.Allocate(1002);
+    for (int i = 1; i <= 998; ++i) {
+        model.XTOPO(i) = static_cast<float>(i);
+        model.XEAST(i) = 5000.0f + static_cast<float>(i);
+    }
+    int status = 0;
+    BuildStationTable(MakeSpread({{2000, 3, {}, {}}}), model, false, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(model.NTOPO, 999);
+    EXPECT_EQ(model.XTOPO.Extent(), 1998);
+    EXPECT_EQ(model.XTOPO(998), 998.0f);
+    EXPECT_EQ(model.XTOPO(999), 2000.0f);
+    EXPECT_EQ(model.XEAST(1), 1e20f);
+    EXPECT_EQ(model.XTOPO(1000), 1e11f);
+}

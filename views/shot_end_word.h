@@ -1,0 +1,8 @@
+// Where a shot lies relative to the geophones that recorded it.
+#pragma once
+#include <string>
+
+// "Left End", "Left Off-End", "Right End", "Right Off-End" or "Interior", blank-padded to
+// 20 characters. g1 and g2 are the shot's first and last receiver in either order; a
+// shot counts as off-end from 3.5 units beyond the nearer end.
+std::string ShotEndWord(float shot, float g1, float g2);
