@@ -4,3 +4,10 @@
 
 // Redraws the main window from the project; a survey without shots leaves it blank.
 void DrawMainDisplay(MainState& state);
+
+// True when the model panel has something to show for the display mode: a section
+// mode, or the 2-D model with bodies or topography.
+bool ModelPanelHasContent(const MainState& state);
+
+// Opens the split data window or makes it current, without drawing.
+void OpenSplitWindow(MainState& state);

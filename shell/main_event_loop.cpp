@@ -8,6 +8,7 @@
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
 #include "shell/main_display.h"
+#include "shell/main_mouse.h"
 #include "shell/menu_states.h"
 #include "shell/status_bar_layout.h"
 
@@ -79,6 +80,7 @@ bool IsShotOrPick(const MainState& state, int window)
 
 void HandleRedraw(MainState& state, int window)
 {
+    state.rubberBand.buttonHeld = false; // the redraw wipes the box
     CloseVertexHint(state);
     if (IsMainOrSplit(state, window) && state.app.DataLoaded)
         DrawMainDisplay(state);
@@ -128,6 +130,8 @@ int ShotWindowKeyCommand(int key)
 
 void CommandPreamble(MainState& state)
 {
+    state.rubberBand.buttonHeld = false;
+    state.rubberBand.buttonWord = 0;
     CloseHint(kShotKeyHintDialog, state.hints.shotKeyHintOpen);
     CloseHint(kKeyHintDialog, state.hints.keyHintOpen);
     CloseVertexHint(state);
@@ -167,6 +171,11 @@ void MainLoopTurn(MainState& state, bool& resyncPending)
         break;
     case CloseRequest:
         HandleCloseRequest(state, event.win);
+        break;
+    case MouseButDown:
+    case MouseButUp:
+    case MouseMove:
+        HandleMouseEvent(state, type, event);
         break;
     default:
         break;

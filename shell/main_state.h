@@ -11,11 +11,14 @@
 #include "shell/app_state.h"
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
+#include "shell/rubber_band.h"
 #include "shell/trparms.h"
 #include "support/graph_frame.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
 #include "survey/spread.h"
+#include "views/print_selection.h"
+#include "views/vel_color_range.h"
 
 // The project objects: never replaced, a new project is loaded into the same ones.
 struct ProjectData {
@@ -56,6 +59,11 @@ struct HintDialogs {
 struct MainState {
     ProjectData project;
     GraphFrame timeDiffFrame; // the Assign Arrivals mode's panel
+    VelColorRange velRange;   // ends of the velocity colour scales, for this run
+    // The printer choices kept between prints: picture width, height, left and top
+    // margin in points.
+    std::array<int, 4> hardCopySettings{749, 569, 22, 22};
+    PrintSelection printSelection; // what the last print printed
     ProgramSettings settings;
     TRPARMS trparms;
     GRMParameters grm;
@@ -76,5 +84,6 @@ struct MainState {
     int heightCorrection = 0; // what the menu bar and toolbar take of the main window
     HintDialogs hints;
     LastZoomFrames lastZoom;
+    RubberBand rubberBand;
     bool running = true; // false once the exit sequence has run
 };

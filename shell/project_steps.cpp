@@ -2,7 +2,11 @@
 #include "shell/project_steps.h"
 
 #include "kit/kit_windows.h"
+#include "model/station_table.h"
 #include "support/message_boxes.h"
+#include "views/axis_scaling.h"
+#include "views/frame_layout.h"
+#include "views/section_scaling.h"
 
 #include <cmath>
 
@@ -16,7 +20,12 @@ constexpr std::size_t kTitleBytes = 80;
 ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
 {
     ProjectData& p = state.project;
-    const ProjectFileServices services;
+    ProjectFileServices services;
+    services.scaleVelocityAxis = ScaleVelocityAxis;
+    services.buildStationTable = [](Spread& spread, LayeredModel& model) {
+        int status = 0;
+        BuildStationTable(spread, model, true, status);
+    };
     const ProjectFileOutcome outcome =
         ProjectFileIO(p.spread, p.model, p.timeIntercepts, p.composite, p.averaged, p.timeDepthFrame,
                       p.depthFrame, p.elevationFrame, p.travelTimeFrame, p.velocityFrame, p.modelFrame, mode,
@@ -57,6 +66,16 @@ void ApplyTrimmedDataRule(MainState& state)
     state.app.TrimmedDataEnabled = state.app.DataLoaded && spread.shotCount > 50 &&
                                    spread.pickCapacity > 50 &&
                                    std::lround(0.75 * spread.pickCapacity) < spread.shotCount;
+}
+
+void RescaleMainFrames(MainState& state)
+{
+    ProjectData& p = state.project;
+    ScaleDistanceAxis(p.travelTimeFrame, p.spread);
+    ScaleTimeAxis(p.travelTimeFrame, p.spread);
+    p.modelFrame = p.travelTimeFrame;
+    ScaleModelFrame(p.modelFrame, p.model, p.grid);
+    ResetMainFrames(p.travelTimeFrame, p.modelFrame);
 }
 
 void CopyLastZoomFrames(MainState& state)

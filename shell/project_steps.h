@@ -21,6 +21,10 @@ void SetMainTitle(const MainState& state);
 // than shots by a quarter.
 void ApplyTrimmedDataRule(MainState& state);
 
+// The frames fitted to the survey: the travel-time frame over its picks, the model
+// frame a copy of it, both laid out as the main window's panels.
+void RescaleMainFrames(MainState& state);
+
 // The current main frames become what Last Zoom returns to.
 void CopyLastZoomFrames(MainState& state);
 

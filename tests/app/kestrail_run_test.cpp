@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 struct Outcome {
     int code = -1;
     std::vector<std::string> transcript;
+    std::string raw; // the transcript file as written
 };
 
 class KestrailRun : public TempFolderTest {
@@ -24,6 +27,8 @@ class KestrailRun : public TempFolderTest {
     {
         const std::string script = PathOf("script.txt");
         const std::string transcript = PathOf("transcript.txt");
+        // The run writes its settings here, never into the user's own.
+        const std::string ini = PathOf("Kestrail.INI");
         {
             std::ofstream out(script);
             for (const std::string& line : lines)
@@ -33,6 +38,7 @@ class KestrailRun : public TempFolderTest {
         if (pid == 0) {
             ::setenv("KESTRAIL_SCRIPT", script.c_str(), 1);
             ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
+            ::setenv("KESTRAIL_INI", ini.c_str(), 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::execl(KESTRAIL_EXE, KESTRAIL_EXE, static_cast<char*>(nullptr));
             ::_exit(127);
@@ -42,7 +48,9 @@ class KestrailRun : public TempFolderTest {
         if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             outcome.code = WEXITSTATUS(status);
         std::ifstream in(transcript);
-        for (std::string line; std::getline(in, line);)
+        outcome.raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::istringstream rows(outcome.raw);
+        for (std::string line; std::getline(rows, line);)
             outcome.transcript.push_back(line);
         return outcome;
     }
@@ -73,5 +81,10 @@ TEST_F(KestrailRun, EndsAsTheScriptLeadsIt)
         const Outcome outcome = RunScript(c.script);
         EXPECT_EQ(outcome.code, c.code) << c.what;
         EXPECT_TRUE(Has(outcome.transcript, "exit " + std::to_string(c.code))) << c.what;
+        ASSERT_FALSE(outcome.transcript.empty()) << c.what;
+        EXPECT_EQ(outcome.transcript.front(), "title 0 Soldanet Limited Seismic Refraction Interpretation")
+            << c.what << ": the main window opens with its title";
+        const std::string last = "exit " + std::to_string(c.code) + "\n";
+        EXPECT_TRUE(outcome.raw.ends_with(last)) << c.what << ": the run ends on a complete exit line";
     }
 }

@@ -1,9 +1,10 @@
 // The example survey under examples/, which the README's run command opens: the
-// synthetic survey written by the program's own project writer. Run with
-// KESTRAIL_WRITE_EXAMPLE=1 to write it anew after a change of the survey or the format.
+// synthetic survey with its stations and frames fitted to it, written by the program's own project writer.
+// Run with KESTRAIL_WRITE_EXAMPLE=1 to write it anew after a change of the survey or the format.
 #include "settings_fixture.h"
 #include "synthetic_survey.h"
 
+#include "model/station_table.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
 
@@ -16,6 +17,10 @@ TEST_F(ExampleSurvey, BundledFileIsTheSyntheticSurvey)
 {
     MainState state;
     MakeSyntheticSurvey(state.project.spread, "example");
+    // As a new spread gets them: stations and frames fitted to the picks.
+    int status = 0;
+    BuildStationTable(state.project.spread, state.project.model, true, status);
+    RescaleMainFrames(state);
     state.ProjectPath = (dir / "example.kvq").string();
     ASSERT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
     const std::filesystem::path bundled =

@@ -4,6 +4,8 @@
 
 #include "kit/kit_testing.h"
 #include "shell/main_program.h"
+#include "shell/project_steps.h"
+#include "synthetic_survey.h"
 
 class MainWindowTest : public SettingsFileTest {
   protected:
@@ -19,5 +21,17 @@ class MainWindowTest : public SettingsFileTest {
     {
         KitTestReset();
         SettingsFileTest::TearDown();
+    }
+};
+
+// The same with the synthetic survey loaded and its frames fitted to it.
+class LoadedSurveyTest : public MainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        MakeSyntheticSurvey(state.project.spread, "LINE1");
+        RescaleMainFrames(state);
+        state.app.DataLoaded = true;
     }
 };

@@ -1,0 +1,180 @@
+// View commands of the main window.
+#include "shell/view_commands.h"
+
+#include "kit/kit_windows.h"
+#include "shell/child_windows.h"
+#include "shell/main_display.h"
+#include "shell/menu_states.h"
+#include "shell/project_steps.h"
+#include "support/plot_frame_copies.h"
+#include "views/axis_scaling.h"
+#include "views/frame_layout.h"
+#include "views/section_scaling.h"
+
+namespace {
+
+// The menu sync: the Assign Arrivals menu has only the display items.
+void SyncMenu(const MainState& state)
+{
+    if (state.app.AssignArrivals)
+        SetDisplayChecks(state);
+    else
+        SyncMainMenu(state);
+}
+
+void Redraw(MainState& state)
+{
+    if (state.app.DataLoaded)
+        DrawMainDisplay(state);
+}
+
+GraphFrame& ModelPanelFrame(ProjectData& p, int modelDisplay)
+{
+    switch (modelDisplay) {
+    case 4:
+        return p.timeDepthFrame;
+    case 5:
+        return p.depthFrame;
+    case 6:
+        return p.elevationFrame;
+    default:
+        return p.modelFrame;
+    }
+}
+
+// The model-panel frames follow the travel-time frame's distance axis.
+void ShareDistanceAxis(ProjectData& p)
+{
+    for (GraphFrame* f : {&p.modelFrame, &p.timeDepthFrame, &p.depthFrame, &p.elevationFrame})
+        CopyXAxis(*f, p.travelTimeFrame);
+}
+
+} // namespace
+
+void ZoomCommand(MainState& state)
+{
+    state.settings.view.LZOOM = !state.settings.view.LZOOM;
+    SyncMenu(state);
+}
+
+void UnzoomCommand(MainState& state)
+{
+    if (!state.app.DataLoaded)
+        return;
+    ProjectData& p = state.project;
+    WindowSetCurrent(0);
+    CopyLastZoomFrames(state);
+    const int data = state.settings.view.IDataDisplay;
+    if (data == 6) {
+        ScaleVelocityAxis(p.velocityFrame, p.composite);
+        CopyXAxis(p.travelTimeFrame, p.velocityFrame);
+    } else if (data >= 2) {
+        ScaleDistanceAxis(p.travelTimeFrame, p.spread);
+        ScaleTimeAxis(p.travelTimeFrame, p.spread);
+    }
+    const int model = state.settings.view.IModelDisplay;
+    if (model == 3)
+        ScaleModelFrame(p.modelFrame, p.model, p.grid);
+    else if (model == 4)
+        ScaleTimeDepthAxis(p.timeDepthFrame, p.composite);
+    else if (model == 5)
+        ScaleDepthAxis(p.depthFrame, p.composite);
+    else if (model == 6)
+        ScaleElevationAxis(p.elevationFrame, p.composite, p.model);
+    ResetMainFrames(p.travelTimeFrame, ModelPanelFrame(p, model));
+    ShareDistanceAxis(p);
+    // The frames are part of the project file.
+    p.spread.saved = false;
+    DrawMainDisplay(state);
+    if (!state.app.AssignArrivals) {
+        WindowSetCurrent(0);
+        SetPanState(0);
+    }
+}
+
+void LastZoomCommand(MainState& state)
+{
+    if (!state.app.DataLoaded)
+        return;
+    ProjectData& p = state.project;
+    const LastZoomFrames& z = state.lastZoom;
+    p.travelTimeFrame = z.travelTime;
+    p.modelFrame = z.model;
+    p.timeDepthFrame = z.timeDepth;
+    p.depthFrame = z.depth;
+    p.elevationFrame = z.elevation;
+    if (state.app.AssignArrivals)
+        state.timeDiffFrame = z.timeDifference;
+    p.spread.saved = false;
+    DrawMainDisplay(state);
+}
+
+void PanCommand(MainState& state, int direction)
+{
+    if (!state.app.DataLoaded)
+        return;
+    ProjectData& p = state.project;
+    GraphFrame& f = p.travelTimeFrame;
+    f.XSTART += static_cast<float>(direction) * static_cast<float>(f.NXINT) * f.XSTEP;
+    ShareDistanceAxis(p);
+    p.spread.saved = false;
+    DrawMainDisplay(state);
+}
+
+void SetDataDisplay(MainState& state, int mode)
+{
+    ViewFlags& view = state.settings.view;
+    view.IDataDisplay = mode;
+    if (mode == 1 && view.IModelDisplay == 1)
+        view.IModelDisplay = 3;
+    if (mode == 1 || mode == 6)
+        SyncMainMenu(state);
+    else
+        SyncMenu(state);
+    Redraw(state);
+}
+
+void SetModelDisplay(MainState& state, int mode)
+{
+    ViewFlags& view = state.settings.view;
+    view.IModelDisplay = mode;
+    if (mode == 1 && view.IDataDisplay == 1)
+        view.IDataDisplay = 2;
+    if (mode >= 3)
+        state.app.AssignArrivals = false;
+    SyncMainMenu(state);
+    Redraw(state);
+}
+
+void ToggleViewSwitch(MainState& state, bool& flag)
+{
+    flag = !flag;
+    SyncMenu(state);
+    Redraw(state);
+}
+
+void ToggleArcs(MainState& state)
+{
+    ViewFlags& view = state.settings.view;
+    view.LARCS = !view.LARCS;
+    if (state.project.composite.DDVALID && view.IModelDisplay != 5 && view.IModelDisplay != 6)
+        view.IModelDisplay = 5;
+    SyncMainMenu(state);
+    Redraw(state);
+}
+
+void AutoscaleVelocityColorsCommand(MainState& state)
+{
+    AutoscaleVelocityColors(state.velRange, state.project.model, state.project.composite);
+    Redraw(state);
+}
+
+void ToggleSplitWindow(MainState& state)
+{
+    ViewFlags& view = state.settings.view;
+    view.LSplitWindow = !view.LSplitWindow;
+    if (!view.LSplitWindow)
+        CloseSplitWindow(state.settings.windows);
+    SyncMenu(state);
+    Redraw(state);
+}
