@@ -1,4 +1,5 @@
 // Loading and showing the largest dialog, and filling a 10000-row grid.
+#include "bench/bench_headless.h"
 #include "kit/kit_app.h"
 #include "kit/kit_dialog_resources.h"
 #include "kit/kit_dialog_testing.h"
@@ -80,12 +81,5 @@ BENCHMARK(FillTenThousandRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return KitRunHeadless(argc, argv, [&] {
-        RegisterLargeDialog();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        KitDialogsReset();
-        return 0;
-    });
+    return RunBenchmarksHeadless(argc, argv, RegisterLargeDialog, KitDialogsReset);
 }

@@ -1,6 +1,6 @@
 // Painting a velocity section's 500 x 250 colour raster, with holes, into a window and
 // into a graphic file.
-#include "kit/kit_app.h"
+#include "bench/bench_headless.h"
 #include "kit/kit_graphics.h"
 #include "kit/kit_hardcopy.h"
 #include "kit/kit_raster.h"
@@ -77,10 +77,5 @@ BENCHMARK(SectionRasterIntoAWmfFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return KitRunHeadless(argc, argv, [&] {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    });
+    return RunBenchmarksHeadless(argc, argv);
 }

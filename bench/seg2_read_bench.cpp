@@ -1,6 +1,7 @@
 // Reading SEG-2 files with SEG2IN: a 96-trace field record (2048 float samples a trace)
 // and a 100 MB file (1000 traces of 25,000 16-bit samples), each against a plain read of
 // the same bytes. All figures are reported as bytes per second.
+#include "bench/bench_headless.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -85,15 +86,11 @@ BENCHMARK(BM_PlainRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     const std::string base = "/tmp/kestrail-seg2-bench-" + std::to_string(::getpid());
-    const int result = KitRunHeadless(argc, argv, [&] {
+    const int result = RunBenchmarksHeadless(argc, argv, [&] {
         for (int k = 0; k < 2; ++k) {
             files[k].path = base + "-" + std::to_string(k) + ".sg2";
             MakeFile(files[k]);
         }
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
     });
     for (const BenchFile& f : files)
         std::remove(f.path.c_str());

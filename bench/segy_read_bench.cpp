@@ -1,6 +1,7 @@
 // Reading a 100 MB SEG-Y file (1000 traces of 25,000 IEEE samples, big-endian) with
 // SEGYIN, against a plain read of the same bytes: the reader should run near the speed
 // of the file itself. Both figures are reported as bytes per second.
+#include "bench/bench_headless.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -91,12 +92,7 @@ int main(int argc, char** argv)
 {
     benchFile = "/tmp/kestrail-segy-bench-" + std::to_string(::getpid()) + ".sgy";
     MakeFile();
-    const int result = KitRunHeadless(argc, argv, [&] {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    });
+    const int result = RunBenchmarksHeadless(argc, argv);
     std::remove(benchFile.c_str());
     return result;
 }

@@ -1,5 +1,5 @@
 // Saving and loading a project of 200 shots with 96 picks each.
-#include "kit/kit_app.h"
+#include "bench/bench_headless.h"
 #include "survey/project_file_io.h"
 #include "survey/spread_storage.h"
 
@@ -101,10 +101,5 @@ BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return KitRunHeadless(argc, argv, [&] {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    });
+    return RunBenchmarksHeadless(argc, argv);
 }

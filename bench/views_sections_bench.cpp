@@ -1,13 +1,13 @@
 // The colour fills of the sections: the 500 x 250 grid of a depth section with 5
 // refractors (built alone, and built and painted with its bar into the main window), and
 // the model fill of a 12-body layered model.
+#include "bench/bench_headless.h"
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/kit_app.h"
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "views/model_section.h"
@@ -164,10 +164,5 @@ BENCHMARK(ModelFillIntoTheWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return KitRunHeadless(argc, argv, [&] {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    });
+    return RunBenchmarksHeadless(argc, argv);
 }

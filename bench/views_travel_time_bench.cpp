@@ -1,13 +1,13 @@
 // Redraw of the travel-time plot of a large survey (200 shots of 96 picks each, every
 // shot with its picks, shot point and curve), into the kit's recording and into the
 // main window.
+#include "bench/bench_headless.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "kit/kit.h"
-#include "kit/kit_app.h"
 #include "kit/kit_recording.h"
 #include "support/plot_pen.h"
 #include "survey/spread_storage.h"
@@ -106,10 +106,5 @@ BENCHMARK(PlotToWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return KitRunHeadless(argc, argv, [&] {
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        return 0;
-    });
+    return RunBenchmarksHeadless(argc, argv);
 }
