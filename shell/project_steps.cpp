@@ -1,9 +1,9 @@
 // The shared command steps.
 #include "shell/project_steps.h"
 
+#include "dialogs/ask_save_changes.h"
 #include "kit/kit_windows.h"
 #include "model/station_table.h"
-#include "support/message_boxes.h"
 #include "views/axis_scaling.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
@@ -41,14 +41,10 @@ bool SavePromptAllowsGoingOn(MainState& state)
     if (state.project.spread.saved || !state.app.DataLoaded)
         return true;
     bool save = false;
-    bool cancelled = false;
-    AskYesNoCancel("Save Changes To " + state.project.spread.projectName, save, cancelled);
-    state.SaveAnswer = save && !cancelled;
-    if (cancelled) {
-        state.MainStatus = -1;
+    AskSaveChanges(state.project.spread.projectName, save, state.MainStatus);
+    state.SaveAnswer = save;
+    if (state.MainStatus != 0)
         return false;
-    }
-    state.MainStatus = 0;
     return !state.SaveAnswer || RunProjectFile(state, "SAVE") == ProjectFileOutcome::Ok;
 }
 

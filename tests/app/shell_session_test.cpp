@@ -99,7 +99,7 @@ TEST_F(ShellSession, ExampleShowsItsCurvesAndZooms)
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(Has(run, "title 0 Soldanet Seismic Refraction Interpretation [example]"));
     // The zoom changed the project's frames: leaving offers to save them.
-    EXPECT_TRUE(Has(run, "dialog 901 shown"));
+    EXPECT_TRUE(Has(run, "dialog 186 shown"));
     EXPECT_TRUE(Has(run, "exit 0"));
 
     PngImage start;

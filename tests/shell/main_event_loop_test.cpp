@@ -46,9 +46,9 @@ TEST_F(MainLoop, CloseOfTheMainWindowExitsAfterTheSavePrompt)
     state.project.spread.projectName = "LINE1";
     bool resync = true;
     KitScriptQueue({"close 0", "button 2"}); // Cancel in the save question
-    for (int turn = 0; turn < 10 && !Shown("dialog 901 hidden"); ++turn)
+    for (int turn = 0; turn < 10 && !Shown("dialog 186 hidden"); ++turn)
         MainLoopTurn(state, resync);
-    EXPECT_TRUE(Shown("dialog 901 hidden"));
+    EXPECT_TRUE(Shown("dialog 186 hidden"));
     EXPECT_TRUE(state.running);
     EXPECT_FALSE(resync) << "the menu is set once a survey is loaded";
     EXPECT_FALSE(std::filesystem::exists(iniPath));
