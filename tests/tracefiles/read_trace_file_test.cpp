@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -22,12 +23,11 @@ class ReadTraceFileTest : public ::testing::Test {
 std::vector<unsigned char> Window(std::initializer_list<std::pair<std::size_t, std::string>> texts,
                                   std::size_t size = 3200)
 {
+    for (const auto& [at, text] : texts)
+        size = std::max(size, at + text.size());
     std::vector<unsigned char> b(size, ' ');
-    for (const auto& [at, text] : texts) {
-        if (b.size() < at + text.size())
-            b.resize(at + text.size(), ' ');
+    for (const auto& [at, text] : texts)
         std::memcpy(b.data() + at, text.data(), text.size());
-    }
     return b;
 }
 
