@@ -1,0 +1,7 @@
+// The one-integer question (dialog 136 "Get Integer").
+#pragma once
+#include <string>
+
+// Shows the prompt as given and the value. OK: value := the number entered, status 0.
+// Cancel: value unchanged, status -1.
+void AskInteger(const std::string& prompt, int& value, int& status);

@@ -1,0 +1,7 @@
+// The one-number question (dialog 118 "Get Floating Point Number").
+#pragma once
+#include <string>
+
+// Shows the prompt as given and the value. OK: value := the number entered, status 0.
+// Cancel: value unchanged, status -1.
+void AskRealNumber(const std::string& prompt, float& value, int& status);
