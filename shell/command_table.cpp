@@ -3,9 +3,11 @@
 
 #include "kit/kit_menus.h"
 #include "shell/file_commands.h"
+#include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
 #include "shell/help_contents.h"
 #include "shell/print_command.h"
+#include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
 
 #include <map>
@@ -23,6 +25,8 @@ const std::map<int, Handler>& Table()
         {40004, [](MainState& s, int) { SaveProject(s); }},
         {40003, [](MainState& s, int) { SaveProjectAs(s); }},
         {40007, [](MainState& s, int) { ExitCommand(s); }},
+        {40151, [](MainState& s, int) { TransferSyntheticToData(s); }},
+        {40181, [](MainState& s, int) { FindShotRecordsCommand(s); }},
         {40042, [](MainState&, int) { ShowAbout(); }},
         {40012, [](MainState& s, int w) { PrintCommand(s, w); }},
         {40103, [](MainState& s, int w) { ShowHelpContents(s, w); }},

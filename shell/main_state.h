@@ -2,6 +2,7 @@
 // the settings records and the state words that it lends to the routines it calls.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "grm/composite_section.h"
@@ -14,6 +15,7 @@
 #include "shell/rubber_band.h"
 #include "shell/trparms.h"
 #include "support/graph_frame.h"
+#include "survey/find_shot_records.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
 #include "survey/spread.h"
@@ -86,4 +88,10 @@ struct MainState {
     LastZoomFrames lastZoom;
     RubberBand rubberBand;
     bool running = true; // false once the exit sequence has run
+    // The shot chosen with the right mouse button on the travel-time plot (0 none);
+    // Find Shot Records proposes it.
+    int chosenShot = 0;
+    ShotFolderChoice shotFolders; // Find Shot Records' last answer, for this run
+    float syntheticNoise = 0;     // ms, Transfer Synthetic's last noise amplitude
+    std::int16_t noiseSeed = 0;   // seed word of the noise generator
 };

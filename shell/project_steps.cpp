@@ -85,4 +85,5 @@ void ForgetRememberedChoices(MainState& state)
 {
     state.CurShotIndex = 0;
     state.CurLayer = 0;
+    state.chosenShot = 0;
 }

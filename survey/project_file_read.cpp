@@ -7,6 +7,7 @@
 #include "support/message_boxes.h"
 #include "support/text_edit.h"
 #include "survey/project_blocks.h"
+#include "survey/result_reset.h"
 
 namespace {
 
@@ -41,36 +42,13 @@ void ShowAllocError(int handle, const std::string& tag)
              Tag8(tag));
 }
 
-void ReleaseSection(CompositeSection& s)
-{
-    if (s.DDVALID) {
-        for (auto* a : {&s.DDPOS, &s.DDVAVG})
-            a->Free();
-        for (auto* a : {&s.DDTD, &s.DDDPTH, &s.DDVEL, &s.DDTDE, &s.DDDERR, &s.DDVELE})
-            a->Free();
-        s.DDNAVG.Free();
-    }
-    s.DDVALID = false;
-}
-
 // First part of the reset a "MAINHEAD" block makes, done before its version is tested.
 void ResetResultsAndLabels(ProjectObjects& o)
 {
-    TimeInterceptResults& t = o.timeIntercepts;
-    if (t.ResultsValid) {
-        t.NVFLAT.Free();
-        for (auto* a : {&t.VELFLAT, &t.POSFLAT, &t.POSFIRST, &t.POSLAST, &t.POSC, &t.TDEPTH, &t.DEPTH,
-                        &t.FLATT1, &t.FLATT2})
-            a->Free();
-        t.FlatRowMask.Free();
-    }
-    t.ResultsValid = false;
-    ReleaseSection(o.composite);
-    ReleaseSection(o.averaged);
-    o.spread.BHPOS.Free();
-    o.spread.BHDEPTH.Free();
-    o.spread.NUMBERBH.Free();
-    o.spread.NBH = 0;
+    ReleaseTimeIntercepts(o.timeIntercepts);
+    ReleaseCompositeSection(o.composite);
+    ReleaseCompositeSection(o.averaged);
+    ReleaseBoreholes(o.spread);
     o.labels.LabelCount = 0;
 }
 

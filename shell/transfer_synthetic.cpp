@@ -1,0 +1,57 @@
+#include "shell/transfer_synthetic.h"
+
+#include "dialogs/ask_real_number.h"
+#include "shell/main_display.h"
+#include "shots/gaussian_deviate.h"
+#include "support/message_boxes.h"
+#include "survey/result_reset.h"
+
+namespace {
+
+bool SyntheticTimesCurrent(const Spread& spread)
+{
+    for (int k = 1; k <= spread.shotCount; ++k)
+        if (!spread.CALCFLAG(k))
+            return false;
+    return true;
+}
+
+// The results interpreted from the old picks no longer belong to the data. The model
+// stays: it made the synthetic times.
+void DiscardPickResults(MainState& state)
+{
+    ProjectData& p = state.project;
+    ReleaseTimeIntercepts(p.timeIntercepts);
+    ReleaseCompositeSection(p.composite);
+    ReleaseCompositeSection(p.averaged);
+    ReleaseBoreholes(p.spread);
+    p.grid.XGRM.Free();
+    p.grid.ZGRM.Free();
+    p.grid.VGRM.Free();
+    p.grid.NXGRM = 0;
+    p.grid.NLGRM = 0;
+    state.settings.view.IModelDisplay = 3;
+}
+
+} // namespace
+
+void TransferSyntheticToData(MainState& state)
+{
+    Spread& spread = state.project.spread;
+    if (!SyntheticTimesCurrent(spread)) {
+        ShowInfo("Sythetic data not valid. Please do forward model");
+        return;
+    }
+    AskRealNumber("Add random noise to Synthetic (ms)", state.syntheticNoise, state.MainStatus);
+    if (state.MainStatus != 0)
+        return;
+    const float amplitude = state.syntheticNoise;
+    for (int k = 1; k <= spread.shotCount; ++k) {
+        SpreadShot& shot = spread.shots(k);
+        for (int j = 1; j <= shot.pickCount; ++j)
+            shot.TRTIMES(j) = shot.SYNTIMES(j) + amplitude * GaussianDeviate(state.noiseSeed);
+    }
+    DiscardPickResults(state);
+    spread.saved = false; // the observed picks changed
+    DrawMainDisplay(state);
+}
