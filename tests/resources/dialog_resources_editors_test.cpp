@@ -5,6 +5,7 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_grids.h"
 #include "kit/kit_testing.h"
+#include "dialog_field_cases.h"
 #include "resources/dialogs.h"
 
 #include <cstdlib>
@@ -57,13 +58,6 @@ TEST_F(EditorDialogs, ShotKeyHintLoadsUnderItsOwnIdentifier)
     EXPECT_TRUE(KitDialogShown(223));
     EXPECT_EQ(KitDialogUserButton(2), 0);
 }
-
-struct FieldCase {
-    int dialog;
-    int field;
-    int state;
-    const char* text; // as WDialogGetString reads it; nullptr: not checked
-};
 
 const FieldCase kFields[] = {
     {101, 1001, 1, "Plot Vertical"},
@@ -126,17 +120,7 @@ const FieldCase kFields[] = {
 
 TEST_F(EditorDialogs, FieldsHaveTheirTextsAndStates)
 {
-    for (const FieldCase& c : kFields) {
-        WDialogLoad(c.dialog);
-        WDialogSelect(c.dialog);
-        EXPECT_EQ(KitDialogFieldStateOf(c.field), c.state) << "dialog " << c.dialog << " field " << c.field;
-        if (c.text) {
-            std::string text = "?";
-            WDialogGetString(c.field, text);
-            EXPECT_EQ(text, c.text) << "dialog " << c.dialog << " field " << c.field;
-        }
-        WDialogUnload();
-    }
+    ExpectFieldCases(kFields);
 }
 
 // Typing outside a field's range is refused; inside it is taken.

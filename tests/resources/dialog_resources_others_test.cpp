@@ -5,6 +5,7 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"
 #include "kit/kit_testing.h"
+#include "dialog_field_cases.h"
 #include "resources/dialogs.h"
 
 #include <cstdlib>
@@ -42,13 +43,6 @@ TEST_F(OtherDialogs, EachBuildsShowsAndUnloads)
 
 // What a routine reads or shows, by dialog and field: the state and, where the field has
 // one, its text as the program sees it.
-struct FieldCase {
-    int dialog;
-    int field;
-    int state;
-    const char* text; // nullptr: not checked
-};
-
 const FieldCase kFields[] = {
     {224, 1381, 2, ""},
     {224, 1093, 2, ""},
@@ -99,16 +93,7 @@ const FieldCase kFields[] = {
 
 TEST_F(OtherDialogs, FieldsHaveTheirStatesAndTexts)
 {
-    for (const FieldCase& c : kFields) {
-        WDialogLoad(c.dialog);
-        EXPECT_EQ(KitDialogFieldStateOf(c.field), c.state) << "dialog " << c.dialog << " field " << c.field;
-        if (c.text) {
-            std::string text = "?";
-            WDialogGetString(c.field, text);
-            EXPECT_EQ(text, c.text) << "dialog " << c.dialog << " field " << c.field;
-        }
-        WDialogUnload();
-    }
+    ExpectFieldCases(kFields);
 }
 
 TEST_F(OtherDialogs, RadioGroupsStartAtTheirFirstChoice)
