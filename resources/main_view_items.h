@@ -1,6 +1,7 @@
 // The main window's display commands, shared by its menu bar and its graph pop-ups.
 #pragma once
 #include "kit/kit_resources.h"
+#include "resources/command_ids.h"
 
 #include <initializer_list>
 #include <vector>

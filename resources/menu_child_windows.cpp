@@ -1,5 +1,5 @@
-// Menus of the smaller child windows: simple refraction 30004, the Time Depth Editor
-// 30011 and the shot difference window 30030.
+// Menus of the smaller child windows: simple refraction, the Time Depth Editor and the
+// shot difference window.
 #include "resources/menu_items.h"
 #include "resources/menus.h"
 
@@ -7,53 +7,56 @@ namespace {
 
 MenuResource SimpleRefractionMenu()
 {
-    return Menu(30004, {
-                           SubMenu("&File", 40001, "File Menu",
-                                   {
-                                       Command(40012, "&Print", "Print graphic to printer"),
-                                       Separator(),
-                                       Command(40111, "&Close", "Close the refraction interpretation window"),
-                                   }),
-                           SubMenu("&Edit", 40022, "Edit Menu",
-                                   {
-                                       Command(40030, "&Add Layer", "Increment number of layers"),
-                                       Command(40035, "&Remove Layer", "Decrement number of layers"),
-                                   }),
-                           SubMenu("&Help", 40041, "Help Menu",
-                                   {
-                                       Command(40103, "&Contents", "Display Help Contents"),
-                                   }),
-                       });
+    return Menu(kMenuSimpleRefraction,
+                {
+                    SubMenu("&File", kCmdFileMenu, "File Menu",
+                            {
+                                Command(kCmdPrint, "&Print", "Print graphic to printer"),
+                                Separator(),
+                                Command(kCmdClose, "&Close", "Close the refraction interpretation window"),
+                            }),
+                    SubMenu("&Edit", kCmdEditMenu, "Edit Menu",
+                            {
+                                Command(kCmdAddFlatLayer, "&Add Layer", "Increment number of layers"),
+                                Command(kCmdRemoveFlatLayer, "&Remove Layer", "Decrement number of layers"),
+                            }),
+                    SubMenu("&Help", kCmdHelpMenu, "Help Menu",
+                            {
+                                Command(kCmdHelpContents, "&Contents", "Display Help Contents"),
+                            }),
+                });
 }
 
 MenuResource TimeDepthEditorMenu()
 {
-    return Menu(30011, {
-                           SubMenu("&File", 40001, "File Menu",
-                                   {
-                                       Command(1, "&OK", "Close editor and proceed"),
-                                       Command(2, "&Cancel", "Close editor and abort"),
-                                   }),
-                       });
+    return Menu(kMenuTimeDepthEditor,
+                {
+                    SubMenu("&File", kCmdFileMenu, "File Menu",
+                            {
+                                Command(kCmdOk, "&OK", "Close editor and proceed"),
+                                Command(kCmdCancel, "&Cancel", "Close editor and abort"),
+                            }),
+                });
 }
 
 MenuResource ShotDifferenceMenu()
 {
-    return Menu(30030, {
-                           SubMenu("&File", 40001, "File Menu",
-                                   {
-                                       Command(40012, "P&rint...", "Print graphic to printer"),
-                                       Separator(),
-                                       Command(1, "&OK", "Save the difference shot as a SEG-2 file"),
-                                       Command(2, "&Cancel", "Close window and discard changes"),
-                                   }),
-                           SubMenu("&View", 40016, "View Menu",
-                                   {
-                                       Command(40017, "&Zoom", "Enable zoom select"),
-                                       Command(40018, "&Unzoom", "Autoscale graphics"),
-                                       Command(40048, "L&ast Zoom", "Return to previous graphic scaling"),
-                                   }),
-                       });
+    return Menu(kMenuShotDifference,
+                {
+                    SubMenu("&File", kCmdFileMenu, "File Menu",
+                            {
+                                Command(kCmdPrint, "P&rint...", "Print graphic to printer"),
+                                Separator(),
+                                Command(kCmdOk, "&OK", "Save the difference shot as a SEG-2 file"),
+                                Command(kCmdCancel, "&Cancel", "Close window and discard changes"),
+                            }),
+                    SubMenu("&View", kCmdViewMenu, "View Menu",
+                            {
+                                Command(kCmdZoom, "&Zoom", "Enable zoom select"),
+                                Command(kCmdUnzoom, "&Unzoom", "Autoscale graphics"),
+                                Command(kCmdLastZoom, "L&ast Zoom", "Return to previous graphic scaling"),
+                            }),
+                });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Short constructors for the menu and toolbar tables.
 #pragma once
 #include "kit/kit_resources.h"
+#include "resources/command_ids.h"
 
 #include <string>
 #include <utility>
@@ -75,13 +76,13 @@ inline ToolbarResource Toolbar(int id, std::vector<ButtonGroup> groups)
 }
 
 // Accept and abandon, first on the toolbars of windows that end with OK or Cancel.
-inline ButtonGroup OkCancelButtons(int ok = 1)
+inline ButtonGroup OkCancelButtons(int ok = kCmdOk)
 {
-    return {Button(ok, "OK", "ok"), Button(2, "Cancel", "cancel")};
+    return {Button(ok, "OK", "ok"), Button(kCmdCancel, "Cancel", "cancel")};
 }
 
 inline ButtonGroup ZoomButtons()
 {
-    return {Toggle(40017, "Zoom", "zoom"), Button(40048, "Last Zoom", "lastzoom"),
-            Button(40018, "Unzoom", "unzoom")};
+    return {Toggle(kCmdZoom, "Zoom", "zoom"), Button(kCmdLastZoom, "Last Zoom", "lastzoom"),
+            Button(kCmdUnzoom, "Unzoom", "unzoom")};
 }

@@ -1,28 +1,31 @@
-// The shot window's toolbars: 30102 and, in the GRM form, 30107.
+// The shot window's toolbars: its own and, in the GRM form, the form's.
 #include "resources/menu_items.h"
 #include "resources/toolbars.h"
 
 std::vector<ToolbarResource> ShotWindowToolbars()
 {
     return {
-        Toolbar(30102,
-                {OkCancelButtons(40111),
-                 {Button(40058, "Next Shot", "next"), Button(40059, "Previous Shot", "previous")},
-                 {Button(40116, "Save Traces", "save"), Button(40012, "Print", "print")},
-                 {Button(40045, "Shot Header", "header")},
-                 {Toggle(40017, "Zoom", "zoom"), Button(40092, "Zoom to Breaks", "zoom-breaks"),
-                  Button(40048, "Last Zoom", "lastzoom"), Button(40018, "Unzoom", "unzoom")},
-                 {Toggle(40163, "Curves from Other Shots", "curves"), Toggle(40023, "Pick Window", "pick")},
-                 {Button(40144, "Colors", "colors"), Button(40010, "Properties", "properties")},
-                 {Button(40015, "Pan Left", "left"), Button(40019, "Pan Right", "right"),
-                  Button(40021, "Pan Down", "down"), Button(40020, "Pan Up", "up")},
-                 {Button(40044, "Bandpass Filter", "filter")},
-                 {Button(40025, "Refraction (Flat Layer)", "refraction")},
-                 {Button(40103, "Help Contents", "help")}}),
-        Toolbar(30107, {OkCancelButtons(),
-                        {Button(40116, "Save Traces", "save")},
-                        {Button(40012, "Print", "print")},
-                        {Toggle(40017, "Zoom", "zoom"), Button(40018, "Unzoom", "unzoom"),
-                         Button(40092, "Zoom to Breaks", "zoom-breaks")}}),
+        Toolbar(kToolbarShot,
+                {OkCancelButtons(kCmdClose),
+                 {Button(kCmdNextShot, "Next Shot", "next"),
+                  Button(kCmdPreviousShot, "Previous Shot", "previous")},
+                 {Button(kCmdSaveTraces, "Save Traces", "save"), Button(kCmdPrint, "Print", "print")},
+                 {Button(kCmdEditShotHeader, "Shot Header", "header")},
+                 {Toggle(kCmdZoom, "Zoom", "zoom"), Button(kCmdZoomToBreaks, "Zoom to Breaks", "zoom-breaks"),
+                  Button(kCmdLastZoom, "Last Zoom", "lastzoom"), Button(kCmdUnzoom, "Unzoom", "unzoom")},
+                 {Toggle(kCmdCurvesFromOtherShots, "Curves from Other Shots", "curves"),
+                  Toggle(kCmdPickWindow, "Pick Window", "pick")},
+                 {Button(kCmdColors, "Colors", "colors"), Button(kCmdProperties, "Properties", "properties")},
+                 {Button(kCmdPanLeft, "Pan Left", "left"), Button(kCmdPanRight, "Pan Right", "right"),
+                  Button(kCmdPanDown, "Pan Down", "down"), Button(kCmdPanUp, "Pan Up", "up")},
+                 {Button(kCmdBandpassFilter, "Bandpass Filter", "filter")},
+                 {Button(kCmdRefractionFlatLayer, "Refraction (Flat Layer)", "refraction")},
+                 {Button(kCmdHelpContents, "Help Contents", "help")}}),
+        Toolbar(kToolbarShotGrmForm,
+                {OkCancelButtons(),
+                 {Button(kCmdSaveTraces, "Save Traces", "save")},
+                 {Button(kCmdPrint, "Print", "print")},
+                 {Toggle(kCmdZoom, "Zoom", "zoom"), Button(kCmdUnzoom, "Unzoom", "unzoom"),
+                  Button(kCmdZoomToBreaks, "Zoom to Breaks", "zoom-breaks")}}),
     };
 }

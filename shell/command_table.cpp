@@ -2,6 +2,7 @@
 #include "shell/command_table.h"
 
 #include "kit/kit_menus.h"
+#include "resources/command_ids.h"
 #include "shell/file_commands.h"
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
@@ -16,49 +17,47 @@ namespace {
 
 using Handler = void (*)(MainState&, int window);
 
-constexpr int kExportMenu = 30003;
-
 const std::map<int, Handler>& Table()
 {
     static const std::map<int, Handler> table = {
-        {40002, [](MainState& s, int) { OpenProject(s); }},
-        {40004, [](MainState& s, int) { SaveProject(s); }},
-        {40003, [](MainState& s, int) { SaveProjectAs(s); }},
-        {40007, [](MainState& s, int) { ExitCommand(s); }},
-        {40151, [](MainState& s, int) { TransferSyntheticToData(s); }},
-        {40181, [](MainState& s, int) { FindShotRecordsCommand(s); }},
-        {40042, [](MainState&, int) { ShowAbout(); }},
-        {40012, [](MainState& s, int w) { PrintCommand(s, w); }},
-        {40103, [](MainState& s, int w) { ShowHelpContents(s, w); }},
+        {kCmdOpen, [](MainState& s, int) { OpenProject(s); }},
+        {kCmdSave, [](MainState& s, int) { SaveProject(s); }},
+        {kCmdSaveAs, [](MainState& s, int) { SaveProjectAs(s); }},
+        {kCmdExit, [](MainState& s, int) { ExitCommand(s); }},
+        {kCmdTransferSyntheticToData, [](MainState& s, int) { TransferSyntheticToData(s); }},
+        {kCmdFindShotRecords, [](MainState& s, int) { FindShotRecordsCommand(s); }},
+        {kCmdAbout, [](MainState&, int) { ShowAbout(); }},
+        {kCmdPrint, [](MainState& s, int w) { PrintCommand(s, w); }},
+        {kCmdHelpContents, [](MainState& s, int w) { ShowHelpContents(s, w); }},
         // The Export button's pop-up; the item chosen comes back as a command.
-        {40102, [](MainState& s, int) { WMenuFloating(kExportMenu, s.MainEvent.x, s.MainEvent.y); }},
-        {40121, [](MainState& s, int w) { ExportGraphicsFile(s, 40121, w); }},
-        {40060, [](MainState& s, int w) { ExportGraphicsFile(s, 40060, w); }},
-        {40062, [](MainState& s, int w) { ExportGraphicsFile(s, 40062, w); }},
-        {40017, [](MainState& s, int) { ZoomCommand(s); }},
-        {40018, [](MainState& s, int) { UnzoomCommand(s); }},
-        {40048, [](MainState& s, int) { LastZoomCommand(s); }},
-        {40015, [](MainState& s, int) { PanCommand(s, -1); }},
-        {40019, [](MainState& s, int) { PanCommand(s, 1); }},
-        {40083, [](MainState& s, int) { SetDataDisplay(s, 1); }},
-        {40085, [](MainState& s, int) { SetDataDisplay(s, 3); }},
-        {40009, [](MainState& s, int) { SetDataDisplay(s, 4); }},
-        {40084, [](MainState& s, int) { SetModelDisplay(s, 1); }},
-        {40049, [](MainState& s, int) { SetModelDisplay(s, 3); }},
-        {40088, [](MainState& s, int) { SetModelDisplay(s, 4); }},
-        {40086, [](MainState& s, int) { SetModelDisplay(s, 5); }},
-        {40087, [](MainState& s, int) { SetModelDisplay(s, 6); }},
-        {40173, [](MainState& s, int) { SetDataDisplay(s, 6); }},
-        {40172, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
-        {40047, [](MainState& s, int) { ToggleArcs(s); }},
-        {40051, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill); }},
-        {40149, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH); }},
-        {40120, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LEBars); }},
-        {40069, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LAYERS); }},
-        {40119, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LViewMask); }},
-        {40137, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LVLabels); }},
-        {40168, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LSTATS); }},
-        {40154, [](MainState& s, int) { ToggleSplitWindow(s); }},
+        {kCmdExportMenu, [](MainState& s, int) { WMenuFloating(kMenuExport, s.MainEvent.x, s.MainEvent.y); }},
+        {kCmdDxfGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdDxfGraphicsFile, w); }},
+        {kCmdCgmGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdCgmGraphicsFile, w); }},
+        {kCmdWmfGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdWmfGraphicsFile, w); }},
+        {kCmdZoom, [](MainState& s, int) { ZoomCommand(s); }},
+        {kCmdUnzoom, [](MainState& s, int) { UnzoomCommand(s); }},
+        {kCmdLastZoom, [](MainState& s, int) { LastZoomCommand(s); }},
+        {kCmdPanLeft, [](MainState& s, int) { PanCommand(s, -1); }},
+        {kCmdPanRight, [](MainState& s, int) { PanCommand(s, 1); }},
+        {kCmdNoDataDisplay, [](MainState& s, int) { SetDataDisplay(s, 1); }},
+        {kCmdMeasuredDataOnly, [](MainState& s, int) { SetDataDisplay(s, 3); }},
+        {kCmdFitToForwardModeling, [](MainState& s, int) { SetDataDisplay(s, 4); }},
+        {kCmdNoModelDisplay, [](MainState& s, int) { SetModelDisplay(s, 1); }},
+        {kCmdInvertedModel2D, [](MainState& s, int) { SetModelDisplay(s, 3); }},
+        {kCmdGrmInterpretedTimeDepth, [](MainState& s, int) { SetModelDisplay(s, 4); }},
+        {kCmdGrmInterpretedDepth, [](MainState& s, int) { SetModelDisplay(s, 5); }},
+        {kCmdGrmInterpretedElevation, [](MainState& s, int) { SetModelDisplay(s, 6); }},
+        {kCmdVelocityInsteadOfData, [](MainState& s, int) { SetDataDisplay(s, 6); }},
+        {kCmdAutoscaleVelocityColors, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
+        {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
+        {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill); }},
+        {kCmdDrawBoreholes, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH); }},
+        {kCmdErrorBars, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LEBars); }},
+        {kCmdColorCodeLayers, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LAYERS); }},
+        {kCmdMaskedShots, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LViewMask); }},
+        {kCmdLabels, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LVLabels); }},
+        {kCmdShowStatistics, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LSTATS); }},
+        {kCmdSplitWindow, [](MainState& s, int) { ToggleSplitWindow(s); }},
     };
     return table;
 }

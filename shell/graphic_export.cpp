@@ -8,6 +8,7 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_os.h"
 #include "kit/kit_windows.h"
+#include "resources/command_ids.h"
 #include "shell/main_display.h"
 #include "support/message_boxes.h"
 #include "support/plot_pen.h"
@@ -26,9 +27,9 @@ struct GraphicKind {
 };
 
 constexpr GraphicKind kKinds[] = {
-    {40121, 8, "DXF graphics file|*.DXF|", "DXF graphics file"},
-    {40060, 9, "CGM graphics file|*.CGM|", "CGM graphics file"},
-    {40062, 11, "WMF graphics file|*.WMF|", "WMF graphics file"},
+    {kCmdDxfGraphicsFile, 8, "DXF graphics file|*.DXF|", "DXF graphics file"},
+    {kCmdCgmGraphicsFile, 9, "CGM graphics file|*.CGM|", "CGM graphics file"},
+    {kCmdWmfGraphicsFile, 11, "WMF graphics file|*.WMF|", "WMF graphics file"},
 };
 
 std::string Trimmed(const std::string& text)

@@ -4,6 +4,7 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
+#include "resources/command_ids.h"
 #include "shell/child_windows.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
@@ -22,20 +23,20 @@ constexpr int kVertexHintDialog = 212;
 constexpr int kShotKeyHintDialog = 203;
 
 constexpr std::pair<char, int> kMainKeys[] = {
-    {'2', 40049}, // 2-D Inverted Model
-    {'A', 40047}, // Draw Arcs
-    {'B', 40120}, // Error Bars
-    {'D', 40086}, // GRM Interpreted Depth
-    {'E', 40087}, // GRM Interpreted Elevation
-    {'H', 40149}, // Draw Boreholes
-    {'R', 40068}, // Draw Rays
-    {'T', 40088}, // GRM Interpreted TimeDepth
-    {'V', 40051}, // Color Fill Velocity
+    {'2', kCmdInvertedModel2D},
+    {'A', kCmdDrawArcs},
+    {'B', kCmdErrorBars},
+    {'D', kCmdGrmInterpretedDepth},
+    {'E', kCmdGrmInterpretedElevation},
+    {'H', kCmdDrawBoreholes},
+    {'R', kCmdDrawRays},
+    {'T', kCmdGrmInterpretedTimeDepth},
+    {'V', kCmdColorFillVelocity},
 };
 
 constexpr std::pair<char, int> kShotKeys[] = {
-    {'O', 40163}, // Curves from Other Shots
-    {'W', 40023}, // Pick Window
+    {'O', kCmdCurvesFromOtherShots},
+    {'W', kCmdPickWindow},
 };
 
 template <std::size_t N> int Lookup(const std::pair<char, int> (&table)[N], int key)

@@ -8,6 +8,7 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_os.h"
 #include "kit/kit_windows.h"
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kMainMenu = 30001;
-constexpr int kMainToolbar = 30101;
 constexpr int kKeyHintResource = 215;
 constexpr int kKeyHintDialog = 222;
 constexpr int kFixedPitch = 4;
@@ -52,8 +51,8 @@ void PlaceMainWindow(MainState& state)
     WindowReposition(main.width, main.height, main.x, main.y, main.state);
     const int withoutBars = WindowQuery(2);
     main.height = withoutBars;
-    WMenu(kMainMenu);
-    WMenuToolbar(kMainToolbar);
+    WMenu(kMenuMain);
+    WMenuToolbar(kToolbarMain);
     state.heightCorrection = withoutBars - WindowQuery(2);
     WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
 }
@@ -106,7 +105,7 @@ void OpenMainWindow(const WindowPlacement& placement)
     spec.y = placement.y;
     spec.width = placement.width;
     spec.height = placement.height;
-    spec.menu = kMainMenu;
+    spec.menu = kMenuMain;
     spec.title = "Soldanet Limited Seismic Refraction Interpretation";
     WindowTextStyle(kFixedPitch);
     WindowOpenMain(spec);

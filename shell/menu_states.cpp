@@ -3,6 +3,7 @@
 
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
+#include "resources/command_ids.h"
 #include "resources/menus.h"
 #include "resources/toolbars.h"
 #include "shell/command_table.h"
@@ -14,28 +15,24 @@ namespace {
 
 constexpr int kEnabled = 1;
 constexpr int kTicked = 2;
-constexpr int kMainMenu = 30001;
-constexpr int kMainToolbar = 30101;
-
-constexpr int kZoom = 40017;
-constexpr int kSplitWindow = 40154;
-constexpr int kColorCodeLayers = 40069;
-constexpr int kDrawArcs = 40047;
-constexpr int kErrorBars = 40120;
-constexpr int kColorFill = 40051;
-constexpr int kPickWindow = 40023;
-constexpr int kTrimmedData = 40180;
-constexpr int kAssignArrivals = 40089;
 
 // Available only with a survey loaded.
-constexpr std::array<int, 15> kDataItems = {40016, 40012, 40052, 40102, 40003, 40004, 40028, 40089,
-                                            40091, 40114, 40033, 40070, 40071, 40072, 40153};
+constexpr std::array<int, 15> kDataItems = {
+    kCmdViewMenu, kCmdPrint,         kCmdImportMenu,     kCmdExportMenu,     kCmdSaveAs,
+    kCmdSave,     kCmdCalculateMenu, kCmdAssignArrivals, kCmdPickBreaks,     kCmdLayerVelocities,
+    kCmdAddLayer, kCmdDeleteALayer,  kCmdSplitLayer,     kCmdResampleLayers, kCmdCreateModel};
 // Menus that hold commands rather than being one.
-constexpr std::array<int, 2> kDataMenus = {40016, 40028};
+constexpr std::array<int, 2> kDataMenus = {kCmdViewMenu, kCmdCalculateMenu};
 
-constexpr std::array<int, 5> kDataDisplayItems = {40083, 40085, 40009, 40179, 40173};
-constexpr std::array<int, 5> kModelDisplayItems = {40084, 40049, 40088, 40086, 40087};
-constexpr std::array<int, 4> kDifferenceItems = {40094, 40095, 40096, 40097};
+constexpr std::array<int, 5> kDataDisplayItems = {kCmdNoDataDisplay, kCmdMeasuredDataOnly,
+                                                  kCmdFitToForwardModeling, kCmdSlopeInterceptFits,
+                                                  kCmdVelocityInsteadOfData};
+constexpr std::array<int, 5> kModelDisplayItems = {kCmdNoModelDisplay, kCmdInvertedModel2D,
+                                                   kCmdGrmInterpretedTimeDepth, kCmdGrmInterpretedDepth,
+                                                   kCmdGrmInterpretedElevation};
+constexpr std::array<int, 4> kDifferenceItems = {kCmdLikeForwardReverseDifferences,
+                                                 kCmdOpposingForwardReverseDifferences,
+                                                 kCmdInteriorDifferences, kCmdAllDifferences};
 
 void Tick(int command, bool on)
 {
@@ -106,27 +103,27 @@ void SyncMainMenu(const MainState& state)
     const ViewFlags& v = state.settings.view;
     const AppState& app = state.app;
     WindowSetCurrent(0);
-    const std::array<std::pair<int, bool>, 11> ticks = {{{40068, v.LRAYS},
-                                                         {40168, v.LSTATS},
-                                                         {40119, v.LViewMask},
-                                                         {kSplitWindow, v.LSplitWindow},
-                                                         {kDrawArcs, v.LARCS},
-                                                         {40149, v.BOREH},
-                                                         {kErrorBars, v.LEBars},
-                                                         {40137, v.LVLabels},
-                                                         {kZoom, v.LZOOM},
-                                                         {kColorCodeLayers, v.LAYERS},
-                                                         {40031, v.LAUTOCALC}}};
+    const std::array<std::pair<int, bool>, 11> ticks = {{{kCmdDrawRays, v.LRAYS},
+                                                         {kCmdShowStatistics, v.LSTATS},
+                                                         {kCmdMaskedShots, v.LViewMask},
+                                                         {kCmdSplitWindow, v.LSplitWindow},
+                                                         {kCmdDrawArcs, v.LARCS},
+                                                         {kCmdDrawBoreholes, v.BOREH},
+                                                         {kCmdErrorBars, v.LEBars},
+                                                         {kCmdLabels, v.LVLabels},
+                                                         {kCmdZoom, v.LZOOM},
+                                                         {kCmdColorCodeLayers, v.LAYERS},
+                                                         {kCmdAutocalculate, v.LAUTOCALC}}};
     for (const auto& [command, on] : ticks)
         Tick(command, on);
-    Enable(kTrimmedData, app.TrimmedDataEnabled && CommandBuilt(kTrimmedData));
+    Enable(kCmdTrimmedDataForGrm, app.TrimmedDataEnabled && CommandBuilt(kCmdTrimmedDataForGrm));
     // An item whose routine is not built stays greyed whatever is loaded.
     for (int item : kDataItems)
         Enable(item, app.DataLoaded && (IsDataMenu(item) || CommandBuilt(item)));
     TickOneOf(kDataDisplayItems, v.IDataDisplay);
     TickOneOf(kModelDisplayItems, v.IModelDisplay);
-    Tick(kColorFill, v.LCFill);
-    Tick(kAssignArrivals, app.AssignArrivals);
+    Tick(kCmdColorFillVelocity, v.LCFill);
+    Tick(kCmdAssignArrivals, app.AssignArrivals);
     TickDifferences(v.IDiffDisplay);
     ShotWindowZoom(state);
 }
@@ -135,8 +132,8 @@ void SetDisplayChecks(const MainState& state)
 {
     const ViewFlags& v = state.settings.view;
     WindowSetCurrent(0);
-    Tick(kZoom, v.LZOOM);
-    Tick(kSplitWindow, v.LSplitWindow);
+    Tick(kCmdZoom, v.LZOOM);
+    Tick(kCmdSplitWindow, v.LSplitWindow);
     TickOneOf(kDataDisplayItems, v.IDataDisplay);
     TickDifferences(v.IDiffDisplay);
     ShotWindowZoom(state);
@@ -147,52 +144,52 @@ void SetShotWindowChecks(const MainState& state)
     if (state.settings.windows.shotWindow <= 0)
         return;
     WindowSetCurrent(state.settings.windows.shotWindow);
-    Tick(kZoom, state.settings.view.LZOOM);
-    Tick(kPickWindow, state.settings.view.LPickWin);
+    Tick(kCmdZoom, state.settings.view.LZOOM);
+    Tick(kCmdPickWindow, state.settings.view.LPickWin);
 }
 
 void SetViewChecks(const MainState& state)
 {
     const ViewFlags& v = state.settings.view;
-    Tick(kZoom, v.LZOOM);
-    Tick(kColorCodeLayers, v.LAYERS);
-    Tick(kDrawArcs, v.LARCS);
-    Tick(kErrorBars, v.LEBars);
-    Tick(kSplitWindow, v.LSplitWindow);
-    Tick(kColorFill, v.LCFill);
+    Tick(kCmdZoom, v.LZOOM);
+    Tick(kCmdColorCodeLayers, v.LAYERS);
+    Tick(kCmdDrawArcs, v.LARCS);
+    Tick(kCmdErrorBars, v.LEBars);
+    Tick(kCmdSplitWindow, v.LSplitWindow);
+    Tick(kCmdColorFillVelocity, v.LCFill);
     ShotWindowZoom(state);
 }
 
 void SetZoomCheck(bool on)
 {
-    Tick(kZoom, on);
+    Tick(kCmdZoom, on);
 }
 
 void SetPanState(int value)
 {
-    WMenuSetState(40019, kEnabled, value);
-    WMenuSetState(40015, kEnabled, value);
+    WMenuSetState(kCmdPanRight, kEnabled, value);
+    WMenuSetState(kCmdPanLeft, kEnabled, value);
 }
 
 void EnableMainMenus(int value)
 {
-    for (int menu : {40001, 40022, 40016, 40027, 40041})
+    for (int menu : {kCmdFileMenu, kCmdEditMenu, kCmdViewMenu, kCmdPickMenu, kCmdHelpMenu})
         WMenuSetState(menu, kEnabled, value);
-    WMenuSetState(kZoom, kTicked, value);
+    WMenuSetState(kCmdZoom, kTicked, value);
 }
 
 void GreyUnbuiltCommands()
 {
     for (const MenuResource& menu : MainWindowMenus())
-        if (menu.id == kMainMenu)
+        if (menu.id == kMenuMain)
             GreyItems(menu.items);
     for (const ToolbarResource& toolbar : MainWindowToolbars())
-        if (toolbar.id == kMainToolbar)
+        if (toolbar.id == kToolbarMain)
             for (const ToolbarButtonResource& button : toolbar.buttons)
                 if (button.id != 0 && !CommandBuilt(button.id))
                     Enable(button.id, false);
     // Import and Export are menus of the menu bar and commands of the toolbar.
-    for (int command : {40052, 40102})
+    for (int command : {kCmdImportMenu, kCmdExportMenu})
         if (!CommandBuilt(command))
             Enable(command, false);
 }
