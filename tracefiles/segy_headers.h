@@ -10,6 +10,10 @@ constexpr int kSegyBinaryBytes = 400;
 constexpr int kSegyTraceHeaderBytes = 240;
 constexpr int kSegyFileHeaderBytes = kSegyTextBytes + kSegyBinaryBytes;
 
+// Binary header: the number of 3200-byte extended textual headers after it (int16, -1:
+// up to the end stanza).
+constexpr int kSegyBinExtendedTextHeaders = 305;
+
 // Values of a header in memory (machine byte order). A 16-bit put keeps the low 16 bits.
 std::int16_t SegyGet16(const unsigned char* header, int pos);
 std::int32_t SegyGet32(const unsigned char* header, int pos);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "kit/kit_files.h"
 #include "kit/kit_menus.h"
@@ -22,6 +23,10 @@
 #include "tracefiles/trace_progress.h"
 
 namespace {
+
+// The sample format of a little-endian file with code 1 until its first trace shows
+// whether it holds IBM or IEEE floats.
+constexpr std::int32_t kFormat1Undecided = -1;
 
 // The record chosen last, offered next time and taken unasked without trace headers.
 std::int32_t lastRecordNumber = 1;
@@ -109,6 +114,78 @@ int ReadSegyHeaders(int handle, TraceRecord& rec, unsigned char* bin, bool& swap
         return -1;
     }
     return 0;
+}
+
+// True when an extended textual header is the last one: it begins with the end stanza,
+// in ASCII or in EBCDIC.
+bool IsEndTextStanza(const std::string& header)
+{
+    static constexpr std::string_view kEndText = "((SEG: EndText))";
+    std::string start = header.substr(0, kEndText.size());
+    if (start == kEndText)
+        return true;
+    EbcdicToAscii(start, static_cast<int>(start.size()));
+    return start == kEndText;
+}
+
+// Skips the extended textual headers that follow the binary header (bin in machine order
+// for its first 60 bytes; the count at 305-306 is still in the file's order). A count of
+// -1 means headers up to and including the end stanza. headerBytes returns where the
+// first trace begins. Returns 0, or -1 after a message.
+int SkipExtendedTextHeaders(int handle, const unsigned char* bin, bool swap, std::int64_t& headerBytes)
+{
+    std::int16_t count = SegyGet16(bin, kSegyBinExtendedTextHeaders);
+    if (swap)
+        SwapBytes2(&count, 1);
+    headerBytes = kSegyFileHeaderBytes;
+    if (count == 0)
+        return 0;
+    const std::int64_t fileSize = IFileSize(handle);
+    if (count == -1) {
+        std::string header(kSegyTextBytes, ' ');
+        for (;;) {
+            if (BinReadChars(handle, header.data(), kSegyTextBytes) != 0) {
+                ShowInfo("SEGY EXTENDED TEXTUAL HEADERS HAVE NO END STANZA");
+                return -1;
+            }
+            headerBytes += kSegyTextBytes;
+            if (IsEndTextStanza(header))
+                return 0;
+        }
+    }
+    headerBytes += static_cast<std::int64_t>(count) * kSegyTextBytes;
+    if (count < 0 || headerBytes > fileSize || BinSeek(handle, headerBytes) != 0) {
+        ShowInfo("INVALID NUMBER OF SEGY EXTENDED TEXTUAL HEADERS: " + SegyIntField(count, 6));
+        return -1;
+    }
+    return 0;
+}
+
+// A little-endian file with format code 1 holds IBM floats when the first trace's
+// non-zero samples (the first 1000 of them, at least 32) are all normalised IBM words;
+// other writers put IEEE floats under that code. words: the trace as read.
+bool LittleEndianIbmSamples(const void* words, std::int32_t ns)
+{
+    int nonZero = 0;
+    for (std::int32_t k = 0; k < ns && nonZero < 1000; ++k) {
+        std::uint32_t w;
+        std::memcpy(&w, static_cast<const unsigned char*>(words) + 4 * static_cast<std::size_t>(k), 4);
+        if ((w & 0x7FFFFFFFu) == 0)
+            continue;
+        if ((w & 0x00F00000u) == 0)
+            return false; // leading hexadecimal digit of the fraction is 0
+        ++nonZero;
+    }
+    return nonZero >= 32;
+}
+
+// Says in the record's note how a little-endian format 1 file was read.
+void NoteLittleEndianFormat1(TraceRecord& rec, bool ibm)
+{
+    const std::string note = std::string("Little-endian format 1 samples read as ") +
+                             (ibm ? "IBM floats" : "IEEE floats");
+    SetFixedText(rec.NOTE, note);
+    rec.SEG2LEN[kSeg2Note - 1] = static_cast<std::int32_t>(note.size());
 }
 
 // Day/month/year of the first trace, e.g. "05/03/1998"; blank when the day of the year
@@ -213,8 +290,9 @@ int ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap,
     return 0;
 }
 
-// Reads trace i's samples into its column of TRACES. Returns 0, or -1 after a message.
-int ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t format, bool swap, RawTrace& raw)
+// Reads trace i's samples into its column of TRACES; an undecided format is decided by
+// these samples. Returns 0, or -1 after a message.
+int ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap, RawTrace& raw)
 {
     const std::int32_t ns = rec.NSAMP;
     float* column = rec.TRACES.At(1, i);
@@ -227,16 +305,20 @@ int ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t format, bo
         ShowInfo("SEG-Y FORMAT NUMBER 4 IS UNSUPPORTED");
         return -1;
     default:
-        // Formats 1 and 5 land straight in the column; IBM words are most significant
-        // byte first whatever the file's order.
+        // Formats 1 and 5 land straight in the column, in the file's byte order.
         if (BinRead(handle, column, 4 * static_cast<std::int64_t>(ns)) != 0) {
             ShowInfo("END OF FILE HAS BEEN REACHED WHILE READING TRACES");
             return -1;
         }
-        if (format == 1)
+        if (format == kFormat1Undecided)
+            format = LittleEndianIbmSamples(column, ns) ? 1 : 5;
+        if (format == 1) {
+            if (!swap)
+                SwapBytes4(column, ns); // IbmToIeee takes the words most significant byte first
             IbmToIeee(column, column, ns);
-        else if (swap)
+        } else if (swap) {
             SwapBytes4(column, ns);
+        }
         return 0;
     }
 }
@@ -306,16 +388,19 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
     std::int32_t dataTraces = SegyGet16(bin.data(), 13);
     std::int32_t auxTraces = std::max<std::int32_t>(SegyGet16(bin.data(), 15), 0);
     SegyPut16(bin.data(), 15, auxTraces);
-    std::int32_t format = SegyGet16(bin.data(), 25);
-    if (format == 1 && !swap) {
-        format = 5; // a little-endian "format 1" file holds IEEE floats
-        SegyPut16(bin.data(), 25, format);
+    std::int64_t headerBytes = kSegyFileHeaderBytes;
+    if (SkipExtendedTextHeaders(handle, bin.data(), swap, headerBytes) != 0) {
+        status = -1;
+        return;
     }
+    std::int32_t format = SegyGet16(bin.data(), 25);
+    if (format == 1 && !swap)
+        format = kFormat1Undecided;
     const int bytesPerSample = format == 3 ? 2 : 4;
     std::int32_t nsamp = Unsigned16(bin.data(), 21);
 
     // Sizes in 64 bits: files over 2 GB are read.
-    const std::int64_t dataSize = std::max<std::int64_t>(IFileSize(handle) - kSegyFileHeaderBytes, 0);
+    const std::int64_t dataSize = std::max<std::int64_t>(IFileSize(handle) - headerBytes, 0);
     auto traceBytes = [&](std::int64_t ns) { return kSegyTraceHeaderBytes + ns * bytesPerSample; };
 
     if (dataTraces < 1) {
@@ -373,8 +458,8 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
     std::int32_t freeStatus = 0;
     FreeTraceRecord(rec, freeStatus);
 
-    const std::int64_t recordStart = kSegyFileHeaderBytes + (record - 1) * recordBytes;
-    if (record > 1 && BinSeek(handle, recordStart) != 0) {
+    const std::int64_t recordStart = headerBytes + (record - 1) * recordBytes;
+    if (BinSeek(handle, recordStart) != 0) {
         ShowInfo("ERROR ADVANCING SEGY FILE TO RECORD " + SegyIntField(record, 6));
         status = -1;
         return;
@@ -423,7 +508,7 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
         const float statedInterval = static_cast<float>(SegyGet16(th.data(), 117) * 0.001);
 
         if (i == 1) {
-            const std::int64_t available = dataSize - (recordStart - kSegyFileHeaderBytes);
+            const std::int64_t available = dataSize - (recordStart - headerBytes);
             auto fits = [&](std::int64_t ns) { return ns > 0 && traceCount * traceBytes(ns) <= available; };
             if (useTraceHeaders) {
                 const std::int32_t own = Unsigned16(th.data(), 115);
@@ -509,10 +594,15 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             status = -1;
             return;
         }
+        const bool undecided = format == kFormat1Undecided;
         if (ReadSegySamples(rec, i, handle, format, swap, raw) != 0) {
             rec.NTRACE = read;
             status = -1;
             return;
+        }
+        if (undecided) {
+            SegyPut16(rec.SEGYBIN.data(), 25, format);
+            NoteLittleEndianFormat1(rec, format == 1);
         }
         SetTraceExtremes(rec, i);
         read = i;

@@ -11,7 +11,9 @@
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
 #include "segy_fixtures.h"
+#include "support/binary_file.h"
 #include "support/interrupt_poll.h"
+#include "support/sample_formats.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/segy_prompts.h"
 #include "tracefiles/segy_writer.h"
@@ -480,4 +482,97 @@ TEST_F(SegyReader, ZeroSampleInterval)
     TraceRecord rec;
     EXPECT_EQ(Read(f, rec), -1);
     EXPECT_TRUE(MessageShown("Traces have zero sample rate!"));
+}
+
+TEST_F(SegyReader, LittleEndianFormat1IsDecidedByTheFirstTrace)
+{
+    // IEEE floats under code 1: 2.0 has a zero leading fraction digit as an IBM word.
+    SegyFixture f;
+    f.bigEndian = false;
+    f.ebcdicText = false;
+    f.nsamp = 64;
+    f.sample = [](int t, int k) { return static_cast<float>(t * k); };
+    TraceRecord rec;
+    ASSERT_EQ(Read(f, rec), 0);
+    EXPECT_EQ(rec.TRACES(2, 1), 2.0f);
+    EXPECT_EQ(rec.TRACES(64, 3), 192.0f);
+    EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), 25), 5);
+    EXPECT_EQ(FixedTextTrim(rec.NOTE), "Little-endian format 1 samples read as IEEE floats");
+    EXPECT_EQ(rec.SEG2LEN[kSeg2Note - 1], 50);
+    EXPECT_EQ(MessagesShown(), 0);
+
+    // The same file with IBM words in little-endian order.
+    SegyBytes bytes = f.Build();
+    std::vector<float> values;
+    for (int t = 1; t <= 3; ++t)
+        for (int k = 1; k <= 64; ++k)
+            values.push_back(static_cast<float>(t * k) + 0.5f);
+    for (int t = 0; t < 3; ++t) {
+        unsigned char* samples = bytes.data() + 3600 + t * (240 + 256) + 240;
+        IeeeToIbm(values.data() + 64 * t, samples, 64);
+        SwapBytes4(samples, 64);
+    }
+    WriteSegyBytes(path, bytes);
+    ASSERT_EQ(ReadFile(path, rec), 0);
+    EXPECT_EQ(rec.TRACES(1, 1), 1.5f);
+    EXPECT_EQ(rec.TRACES(64, 3), 192.5f);
+    EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), 25), 1);
+    EXPECT_EQ(FixedTextTrim(rec.NOTE), "Little-endian format 1 samples read as IBM floats");
+
+    // A first trace of zeros shows nothing: IEEE, as other writers mean that code.
+    f.sample = [](int t, int k) { return t == 1 ? 0.0f : static_cast<float>(k) + 0.5f; };
+    ASSERT_EQ(Read(f, rec), 0);
+    EXPECT_EQ(rec.TRACES(1, 2), 1.5f);
+    EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), 25), 5);
+}
+
+TEST_F(SegyReader, ExtendedTextualHeadersAreSkipped)
+{
+    SegyFixture f;
+    f.format = 5;
+    f.nsamp = 4;
+    const SegyBytes plain = f.Build();
+    // The file with n extended headers inserted and the binary header's count set.
+    auto withHeaders = [&](int n, std::int16_t count, bool endStanza) {
+        SegyBytes b(plain.begin(), plain.begin() + 3600);
+        for (int h = 0; h < n; ++h) {
+            std::string text(3200, ' ');
+            if (endStanza && h == n - 1)
+                text.replace(0, 16, "((SEG: EndText))");
+            AsciiToEbcdic(text.data(), 3200);
+            b.insert(b.end(), text.begin(), text.end());
+        }
+        b.insert(b.end(), plain.begin() + 3600, plain.end());
+        b[3200 + 304] = static_cast<unsigned char>(static_cast<std::uint16_t>(count) >> 8);
+        b[3200 + 305] = static_cast<unsigned char>(count & 0xFF);
+        return b;
+    };
+    const struct {
+        int inserted;
+        std::int16_t count;
+        bool endStanza;
+    } good[] = {{2, 2, false}, {3, -1, true}, {1, -1, true}};
+    for (const auto& c : good) {
+        WriteSegyBytes(path, withHeaders(c.inserted, c.count, c.endStanza));
+        TraceRecord rec;
+        ASSERT_EQ(ReadFile(path, rec), 0) << c.count;
+        EXPECT_EQ(rec.NTRACE, 3) << c.count;
+        EXPECT_EQ(rec.TRACES(1, 1), 101.0f) << c.count;
+        EXPECT_EQ(rec.TRACES(4, 3), 304.0f) << c.count;
+    }
+
+    // Counts that the file cannot hold, and an end stanza that never comes, are refused.
+    const struct {
+        std::int16_t count;
+        const char* message;
+    } hostile[] = {{30000, "INVALID NUMBER OF SEGY EXTENDED TEXTUAL HEADERS:  30000"},
+                   {-2, "INVALID NUMBER OF SEGY EXTENDED TEXTUAL HEADERS:     -2"},
+                   {-1, "SEGY EXTENDED TEXTUAL HEADERS HAVE NO END STANZA"}};
+    for (const auto& c : hostile) {
+        KitTranscriptClear();
+        WriteSegyBytes(path, withHeaders(1, c.count, false));
+        TraceRecord rec;
+        EXPECT_EQ(ReadFile(path, rec), -1) << c.count;
+        EXPECT_TRUE(MessageShown(c.message)) << c.count;
+    }
 }
