@@ -48,3 +48,31 @@ int WindingNumber(float px, float py, const float* x, const float* y, int n)
     }
     return static_cast<int>(std::abs(sum / 6.28319) + 0.5);
 }
+
+int WindingNumberExact(float px, float py, const float* x, const float* y, int n)
+{
+    if (n < 1)
+        return 0;
+    const double ppx = px;
+    const double ppy = py;
+    int winding = 0;
+    double x0 = x[n - 1];
+    double y0 = y[n - 1];
+    for (int i = 0; i < n; ++i) {
+        const double x1 = x[i];
+        const double y1 = y[i];
+        const double cross = (x1 - x0) * (ppy - y0) - (ppx - x0) * (y1 - y0);
+        if (cross == 0 && std::min(x0, x1) <= ppx && ppx <= std::max(x0, x1) && std::min(y0, y1) <= ppy &&
+            ppy <= std::max(y0, y1))
+            return -1;
+        if (y0 <= ppy) {
+            if (y1 > ppy && cross > 0)
+                ++winding;
+        } else if (y1 <= ppy && cross < 0) {
+            --winding;
+        }
+        x0 = x1;
+        y0 = y1;
+    }
+    return std::abs(winding);
+}

@@ -25,6 +25,27 @@ TEST(WindingNumber, InsideOutsideEdgeVertex)
     EXPECT_EQ(WindingNumber(0.5f, 0.5f, repeated, repeatedY, 5), 1) << "a repeated vertex is skipped";
 }
 
+// The edge-counting variant agrees with the angle sum off the outline, and needs no
+// tolerance on it: a point on the line of an edge but beyond its end is outside.
+TEST(WindingNumber, ExactVariantAgrees)
+{
+    const float x[] = {0, 1, 1, 0.5f, 0};
+    const float y[] = {0, 0, 1, 0.5f, 1}; // a notch from the top down to (0.5, 0.5)
+    struct Case {
+        float px, py;
+        int expected;
+    } cases[] = {{0.5f, 0.25f, 1},  {0.5f, 0.75f, 0},   {2, 0, 0},  {0, 0.5f, -1},   {1, 1, -1},
+                 {0.25f, 0.25f, 1}, {0.75f, 0.75f, -1}, {-1, 0, 0}, {0.5f, 0.5f, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindingNumberExact(c.px, c.py, x, y, 5), c.expected) << c.px << "," << c.py;
+        EXPECT_EQ(WindingNumber(c.px, c.py, x, y, 5), c.expected) << c.px << "," << c.py;
+    }
+    const float twice[] = {0, 1, 1, 0, 0, 1, 1, 0};
+    const float twiceY[] = {0, 0, 1, 1, 0, 0, 1, 1};
+    EXPECT_EQ(WindingNumberExact(0.5f, 0.5f, twice, twiceY, 8), 2) << "an outline walked twice";
+    EXPECT_EQ(WindingNumberExact(0.5f, 0.5f, x, y, 0), 0);
+}
+
 TEST(GaussJordan, SolvesAndInverts)
 {
     // 2x + y = 5, x + 3y = 10 -> x = 1, y = 3; identity second: inverse as well.

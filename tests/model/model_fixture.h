@@ -1,0 +1,92 @@
+// Layered models for the model tests, laid out as model estimation lays them out: every
+// body the same boundary positions, four closing vertices, every array of its full size.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "model/layered_model.h"
+
+// Boundary k (0-based) of a model: elevations at the shared positions.
+using Boundary = std::vector<float>;
+
+// Stations xs/zs (none when empty, with guard entries after them), one body per boundary
+// with the velocities given, VBKG the surface layer's.
+inline LayeredModel MakeLayeredModel(const std::vector<float>& positions,
+                                     const std::vector<Boundary>& boundaries, float vbkg,
+                                     const std::vector<float>& velocities, const std::vector<float>& xs = {},
+                                     const std::vector<float>& zs = {})
+{
+    LayeredModel m;
+    m.VBKG = vbkg;
+    m.NBOD = static_cast<int>(boundaries.size());
+    const int n = static_cast<int>(positions.size());
+    const int outline = n + 4;
+    const int nb = m.NBOD;
+    m.VBOD.Allocate(nb);
+    m.IV1.Allocate(nb);
+    m.IV2.Allocate(nb);
+    m.ILEVL.Allocate(nb);
+    m.INCLBD.Allocate(nb);
+    m.LAYER.Allocate(nb);
+    m.LVFIX.AllocateBounds({FBounds{0, nb}});
+    m.LVFIX.Fill(-1);
+    m.XVRT.Allocate(nb * outline);
+    m.ZVRT.Allocate(nb * outline);
+    m.IPOINT.Allocate(nb * outline);
+    m.LXFIX.Allocate(nb * outline);
+    m.LZFIX.Allocate(nb * outline);
+    m.VVRT.Allocate((nb + 1) * outline);
+    m.LVVFIX.Allocate((nb + 1) * outline);
+    for (int k = 1; k <= nb; ++k) {
+        const Boundary& z = boundaries[static_cast<std::size_t>(k) - 1];
+        m.VBOD(k) = velocities[static_cast<std::size_t>(k) - 1];
+        m.IV1(k) = (k - 1) * outline + 1;
+        m.IV2(k) = k * outline;
+        m.ILEVL(k) = k;
+        m.INCLBD(k) = k - 1;
+        m.LAYER(k) = -1;
+        const int v = m.IV1(k) - 1;
+        for (int p = 1; p <= n; ++p) {
+            m.XVRT(v + p) = positions[static_cast<std::size_t>(p) - 1];
+            m.ZVRT(v + p) = z[static_cast<std::size_t>(p) - 1];
+        }
+        const float closeX[] = {1e10f, 1e10f, -1e10f, -1e10f};
+        const float closeZ[] = {z.back(), -1e10f, -1e10f, z.front()};
+        for (int c = 0; c < 4; ++c) {
+            m.XVRT(v + n + 1 + c) = closeX[c];
+            m.ZVRT(v + n + 1 + c) = closeZ[c];
+        }
+    }
+    for (int i = 1; i <= nb * outline; ++i)
+        m.IPOINT(i) = i;
+    for (int r = 0; r <= nb; ++r)
+        for (int j = 1; j <= n + 1; ++j)
+            m.VVRT(r * outline + j) = r == 0 ? vbkg : m.VBOD(r);
+    m.NTOPO = static_cast<int>(xs.size());
+    if (m.NTOPO > 0) {
+        const int room = m.NTOPO + 4;
+        m.XTOPO.Allocate(room);
+        m.ZTOPO.Allocate(room);
+        m.XEAST.Allocate(room);
+        m.YNORTH.Allocate(room);
+        m.XEAST.Fill(1e20f);
+        m.YNORTH.Fill(1e20f);
+        for (int i = 1; i <= m.NTOPO; ++i) {
+            m.XTOPO(i) = xs[static_cast<std::size_t>(i) - 1];
+            m.ZTOPO(i) = zs[static_cast<std::size_t>(i) - 1];
+        }
+        const float gx[] = {1e11f, 1e11f, -1e11f, -1e11f};
+        const float gz[] = {m.ZTOPO(m.NTOPO), -1e11f, -1e11f, m.ZTOPO(1)};
+        for (int c = 0; c < 4; ++c) {
+            m.XTOPO(m.NTOPO + 1 + c) = gx[c];
+            m.ZTOPO(m.NTOPO + 1 + c) = gz[c];
+        }
+    }
+    return m;
+}
+
+// A flat boundary at elevation z over the positions.
+inline Boundary Flat(const std::vector<float>& positions, float z)
+{
+    return Boundary(positions.size(), z);
+}
