@@ -3,6 +3,7 @@
 
 #include "dialogs/ask_save_changes.h"
 #include "kit/kit_windows.h"
+#include "model/model_layout.h"
 #include "model/station_table.h"
 #include "views/axis_scaling.h"
 #include "views/frame_layout.h"
@@ -26,6 +27,7 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
         int status = 0;
         BuildStationTable(spread, model, true, status);
     };
+    services.checkModelLayout = ModelLayoutFault;
     const ProjectFileOutcome outcome =
         ProjectFileIO(p.spread, p.model, p.timeIntercepts, p.composite, p.averaged, p.timeDepthFrame,
                       p.depthFrame, p.elevationFrame, p.travelTimeFrame, p.velocityFrame, p.modelFrame, mode,

@@ -143,6 +143,13 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
         ShowReadError(handle, load.header.tag); // a file without a survey holds no project
         return LoadEnd::Failed;
     }
+    if (objects.services.checkModelLayout) {
+        const std::string fault = objects.services.checkModelLayout(objects.model);
+        if (!fault.empty()) {
+            ShowInfo("MODEL CANNOT BE USED: " + fault);
+            return LoadEnd::Failed;
+        }
+    }
     Spread& spread = objects.spread;
     spread.saved = true;
     if (objects.model.NTOPO <= 0 && objects.services.buildStationTable)

@@ -19,6 +19,9 @@ struct ProjectFileServices {
     std::function<void(GraphFrame& velocityFrame, const CompositeSection& section)> scaleVelocityAxis;
     // Builds the model's stations from the survey (a loaded project without stations).
     std::function<void(Spread& spread, LayeredModel& model)> buildStationTable;
+    // What is wrong with the loaded model's layout; empty when nothing is. A model that
+    // fails is refused with the load, since every model routine trusts its layout.
+    std::function<std::string(const LayeredModel& model)> checkModelLayout;
 };
 
 struct ProjectObjects {
