@@ -28,19 +28,19 @@ void MakeFile()
     std::vector<unsigned char> header(kSegyFileHeaderBytes, 0x40);
     unsigned char* bin = header.data() + kSegyTextBytes;
     std::fill(bin, bin + kSegyBinaryBytes, 0);
-    SegyPut16(bin, 13, kTraces);
-    SegyPut16(bin, 17, 250);
-    SegyPut16(bin, 21, kSamples);
-    SegyPut16(bin, 25, 5);
+    SegyPut16(bin, kSegyBinDataTraces, kTraces);
+    SegyPut16(bin, kSegyBinInterval, 250);
+    SegyPut16(bin, kSegyBinSamples, kSamples);
+    SegyPut16(bin, kSegyBinFormat, 5);
     SwapSegyBinaryHeader(bin);
     std::fwrite(header.data(), 1, header.size(), f);
     std::vector<float> samples(kSamples);
     for (int t = 1; t <= kTraces; ++t) {
         unsigned char th[kSegyTraceHeaderBytes] = {};
-        SegyPut32(th, 1, t);
-        SegyPut32(th, 81, 100 * t);
-        SegyPut16(th, 115, kSamples);
-        SegyPut16(th, 117, 250);
+        SegyPut32(th, kSegyTrLineSequence, t);
+        SegyPut32(th, kSegyTrReceiverX, 100 * t);
+        SegyPut16(th, kSegyTrSamples, kSamples);
+        SegyPut16(th, kSegyTrInterval, 250);
         SwapSegyTraceHeader(th);
         std::fwrite(th, 1, sizeof th, f);
         for (int k = 0; k < kSamples; ++k)

@@ -100,8 +100,8 @@ int ReadSegyHeaders(int handle, TraceRecord& rec, unsigned char* bin, bool& swap
         return -1;
     }
     // The format code is 1 to 5 in exactly one byte order.
-    const std::int32_t little = SegyGet16(bin, 25);
-    std::int16_t big = SegyGet16(bin, 25);
+    const std::int32_t little = SegyGet16(bin, kSegyBinFormat);
+    std::int16_t big = SegyGet16(bin, kSegyBinFormat);
     SwapBytes2(&big, 1);
     if (little >= 1 && little <= 5) {
         swap = false;
@@ -224,39 +224,39 @@ double ScaleFactor(std::int16_t scalar)
 void TakeTraceHeader(TraceRecord& rec, int i, const unsigned char* th)
 {
     std::memcpy(rec.SEGYTRHD(i).data(), th, kSegyTraceHeaderBytes);
-    const double ef = ScaleFactor(SegyGet16(th, 69));
-    const double cf = ScaleFactor(SegyGet16(th, 71));
+    const double ef = ScaleFactor(SegyGet16(th, kSegyTrElevationScalar));
+    const double cf = ScaleFactor(SegyGet16(th, kSegyTrCoordinateScalar));
     auto scaled = [&](int pos, double factor) { return static_cast<float>(SegyGet32(th, pos) * factor); };
-    rec.LDEAD(i) = SegyGet16(th, 29) == 2 ? kTrue32 : kFalse32;
-    rec.GOFF(i) = scaled(37, cf);
-    rec.GEOELE(i) = scaled(41, ef);
-    rec.SHOTELEV = scaled(45, ef);
-    rec.SHOTDEPTH = scaled(49, ef);
-    rec.SHOTX = scaled(73, cf);
+    rec.LDEAD(i) = SegyGet16(th, kSegyTrIdentification) == 2 ? kTrue32 : kFalse32;
+    rec.GOFF(i) = scaled(kSegyTrOffset, cf);
+    rec.GEOELE(i) = scaled(kSegyTrReceiverElevation, ef);
+    rec.SHOTELEV = scaled(kSegyTrSourceElevation, ef);
+    rec.SHOTDEPTH = scaled(kSegyTrSourceDepth, ef);
+    rec.SHOTX = scaled(kSegyTrSourceX, cf);
     rec.SHOTLOCX(i) = rec.SHOTX;
-    rec.SHOTY = scaled(77, cf);
+    rec.SHOTY = scaled(kSegyTrSourceY, cf);
     rec.SHOTLOCY(i) = rec.SHOTY;
-    rec.GEOLOC(i) = scaled(81, cf);
-    rec.GEOLOCY(i) = scaled(85, cf);
-    rec.UPHOLE = static_cast<float>(SegyGet16(th, 95) * 0.001); // microseconds in the file
-    rec.STATIC3(i) = SegyGet16(th, 103);
-    rec.DELAY = SegyGet16(th, 109);
+    rec.GEOLOC(i) = scaled(kSegyTrReceiverX, cf);
+    rec.GEOLOCY(i) = scaled(kSegyTrReceiverY, cf);
+    rec.UPHOLE = static_cast<float>(SegyGet16(th, kSegyTrUphole) * 0.001); // microseconds in the file
+    rec.STATIC3(i) = SegyGet16(th, kSegyTrTotalStatic);
+    rec.DELAY = SegyGet16(th, kSegyTrDelay);
     // Energy source point number, where the program's writer puts the source station.
-    rec.ISRCSTN(i) = SegyGet32(th, 17);
-    rec.IRCVSTN(i) = SegyGet32(th, 13);
-    rec.IVSTACK(i) = SegyGet16(th, 31);
-    rec.IFXGAIN(i) = SegyGet16(th, 121);
-    rec.INOTCH(i) = SegyGet16(th, 145);
-    rec.ILOCUT(i) = SegyGet16(th, 149);
-    rec.IHICUT(i) = SegyGet16(th, 151);
-    rec.IYEAR(i) = SegyGet16(th, 157);
-    rec.IDAY(i) = SegyGet16(th, 159);
-    rec.IHOUR(i) = SegyGet16(th, 161);
-    rec.IMINUTE(i) = SegyGet16(th, 163);
-    rec.ISECOND(i) = SegyGet16(th, 165);
-    rec.ITBASE(i) = SegyGet16(th, 167);
-    const std::int32_t pick = SegyGet32(th, 233);
-    if (std::memcmp(th + 236, "BRAK", 4) == 0 && pick > 0 && pick < rec.NSAMP) {
+    rec.ISRCSTN(i) = SegyGet32(th, kSegyTrSourceStation);
+    rec.IRCVSTN(i) = SegyGet32(th, kSegyTrReceiverStation);
+    rec.IVSTACK(i) = SegyGet16(th, kSegyTrVerticalStack);
+    rec.IFXGAIN(i) = SegyGet16(th, kSegyTrGain);
+    rec.INOTCH(i) = SegyGet16(th, kSegyTrNotch);
+    rec.ILOCUT(i) = SegyGet16(th, kSegyTrLowCut);
+    rec.IHICUT(i) = SegyGet16(th, kSegyTrHighCut);
+    rec.IYEAR(i) = SegyGet16(th, kSegyTrYear);
+    rec.IDAY(i) = SegyGet16(th, kSegyTrDay);
+    rec.IHOUR(i) = SegyGet16(th, kSegyTrHour);
+    rec.IMINUTE(i) = SegyGet16(th, kSegyTrMinute);
+    rec.ISECOND(i) = SegyGet16(th, kSegyTrSecond);
+    rec.ITBASE(i) = SegyGet16(th, kSegyTrTimeBasis);
+    const std::int32_t pick = SegyGet32(th, kSegyTrPick);
+    if (std::memcmp(th + kSegyTrPickTag - 1, "BRAK", 4) == 0 && pick > 0 && pick < rec.NSAMP) {
         rec.IBPICK(i) = pick;
         rec.LPICKS = kTrue32;
     } else {
@@ -385,19 +385,19 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
     }
 
     // Sample format and counts of the binary header.
-    std::int32_t dataTraces = SegyGet16(bin.data(), 13);
-    std::int32_t auxTraces = std::max<std::int32_t>(SegyGet16(bin.data(), 15), 0);
-    SegyPut16(bin.data(), 15, auxTraces);
+    std::int32_t dataTraces = SegyGet16(bin.data(), kSegyBinDataTraces);
+    std::int32_t auxTraces = std::max<std::int32_t>(SegyGet16(bin.data(), kSegyBinAuxTraces), 0);
+    SegyPut16(bin.data(), kSegyBinAuxTraces, auxTraces);
     std::int64_t headerBytes = kSegyFileHeaderBytes;
     if (SkipExtendedTextHeaders(handle, bin.data(), swap, headerBytes) != 0) {
         status = -1;
         return;
     }
-    std::int32_t format = SegyGet16(bin.data(), 25);
+    std::int32_t format = SegyGet16(bin.data(), kSegyBinFormat);
     if (format == 1 && !swap)
         format = kFormat1Undecided;
     const int bytesPerSample = format == 3 ? 2 : 4;
-    std::int32_t nsamp = Unsigned16(bin.data(), 21);
+    std::int32_t nsamp = Unsigned16(bin.data(), kSegyBinSamples);
 
     // Sizes in 64 bits: files over 2 GB are read.
     const std::int64_t dataSize = std::max<std::int64_t>(IFileSize(handle) - headerBytes, 0);
@@ -406,8 +406,8 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
     if (dataTraces < 1) {
         std::int32_t answer =
             static_cast<std::int32_t>(std::min<std::int64_t>(dataSize / traceBytes(nsamp), 32767));
-        SegyPut16(bin.data(), 13, answer);
-        SegyPut16(bin.data(), 15, 0);
+        SegyPut16(bin.data(), kSegyBinDataTraces, answer);
+        SegyPut16(bin.data(), kSegyBinAuxTraces, 0);
         auxTraces = 0;
         if (AskSegyInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 ||
             answer > 32767) {
@@ -415,7 +415,7 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             return;
         }
         dataTraces = answer;
-        SegyPut16(bin.data(), 13, answer);
+        SegyPut16(bin.data(), kSegyBinDataTraces, answer);
     }
 
     // Records of equal size one after the other.
@@ -428,8 +428,8 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             const std::int64_t total = std::min<std::int64_t>(records, 32767 / (1 + auxTraces));
             dataTraces = static_cast<std::int32_t>(total);
             auxTraces = static_cast<std::int32_t>(auxTraces * total);
-            SegyPut16(bin.data(), 13, dataTraces);
-            SegyPut16(bin.data(), 15, auxTraces);
+            SegyPut16(bin.data(), kSegyBinDataTraces, dataTraces);
+            SegyPut16(bin.data(), kSegyBinAuxTraces, auxTraces);
         } else {
             record = lastRecordNumber;
             if (useTraceHeaders) {
@@ -450,8 +450,8 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
 
     rec.NTRACE = dataTraces + auxTraces;
     rec.NAUX = auxTraces;
-    rec.SAMPINT = static_cast<float>(SegyGet16(bin.data(), 17) * 0.001);
-    rec.SHOTNUM = SegyGet32(bin.data(), 1);
+    rec.SAMPINT = static_cast<float>(SegyGet16(bin.data(), kSegyBinInterval) * 0.001);
+    rec.SHOTNUM = SegyGet32(bin.data(), kSegyBinShotNumber);
     rec.NSAMP = nsamp;
     std::memcpy(rec.SEGYBIN.data(), bin.data(), kSegyBinaryBytes);
     recordNumber = record;
@@ -502,16 +502,16 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             SwapSegyTraceHeader(th.data());
 
         // The sample count this trace states: bytes 115-116, else the 4-byte count.
-        std::int32_t stated = Unsigned16(th.data(), 115);
+        std::int32_t stated = Unsigned16(th.data(), kSegyTrSamples);
         if (stated == 0 && PositionsFit(SegySampleCountPositions()))
             stated = CountAt(th.data(), SegySampleCountPositions().traceHeader, swap);
-        const float statedInterval = static_cast<float>(SegyGet16(th.data(), 117) * 0.001);
+        const float statedInterval = static_cast<float>(SegyGet16(th.data(), kSegyTrInterval) * 0.001);
 
         if (i == 1) {
             const std::int64_t available = dataSize - (recordStart - headerBytes);
             auto fits = [&](std::int64_t ns) { return ns > 0 && traceCount * traceBytes(ns) <= available; };
             if (useTraceHeaders) {
-                const std::int32_t own = Unsigned16(th.data(), 115);
+                const std::int32_t own = Unsigned16(th.data(), kSegyTrSamples);
                 // A trace header count that the file cannot hold, where the binary
                 // header's can, is a stale field (cropped files keep the old count).
                 if (own > 0 && !(own != nsamp && !fits(own) && fits(nsamp)))
@@ -556,7 +556,7 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             for (int k = 1; k <= rec.NTRACE; ++k)
                 rec.GEOLOC(k) = static_cast<float>(k);
             rec.LPICKS = kFalse32;
-            SetAcquisitionDate(rec, SegyGet16(th.data(), 157), SegyGet16(th.data(), 159));
+            SetAcquisitionDate(rec, SegyGet16(th.data(), kSegyTrYear), SegyGet16(th.data(), kSegyTrDay));
             if (format == 3 && !raw.int16.Allocate(rec.NSAMP)) {
                 ShowInfo("CANNOT ALLOCATE ITRACE IN SEGYIN");
                 status = -1;
@@ -601,7 +601,7 @@ void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordN
             return;
         }
         if (undecided) {
-            SegyPut16(rec.SEGYBIN.data(), 25, format);
+            SegyPut16(rec.SEGYBIN.data(), kSegyBinFormat, format);
             NoteLittleEndianFormat1(rec, format == 1);
         }
         SetTraceExtremes(rec, i);

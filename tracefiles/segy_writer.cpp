@@ -66,13 +66,13 @@ std::string GeneratedTextHeader(const TraceRecord& rec, const unsigned char* bin
             PlaceText(line, 1, "C 4 INSTRUMENT: ");
             break;
         case 5:
-            PlaceText(line, 1, "C 5 DATA TRACES/RECORD" + i5(SegyGet16(bin, 13)));
+            PlaceText(line, 1, "C 5 DATA TRACES/RECORD" + i5(SegyGet16(bin, kSegyBinDataTraces)));
             PlaceText(line, 31, "AUXILIARY TRACES/RECORD");
             PlaceText(line, 63, "CDP FOLD");
             break;
         case 6:
-            PlaceText(line, 1, "C 6 SAMPLE INTERVAL" + i5(SegyGet16(bin, 17)));
-            PlaceText(line, 29, "SAMPLES/TRACE " + i5(SegyGet16(bin, 21)) + " BITS/IN");
+            PlaceText(line, 1, "C 6 SAMPLE INTERVAL" + i5(SegyGet16(bin, kSegyBinInterval)));
+            PlaceText(line, 29, "SAMPLES/TRACE " + i5(SegyGet16(bin, kSegyBinSamples)) + " BITS/IN");
             PlaceText(line, 62, "BYTES/SAMPLE" + i5(bytesPerSample));
             break;
         case 7:
@@ -156,58 +156,58 @@ void GeneratedBinaryHeader(const TraceRecord& rec, std::int32_t format, unsigned
     std::memset(bin, 0, kSegyBinaryBytes);
     const std::int32_t interval = MicrosecondInterval(rec.SAMPINT);
     const std::int32_t ns16 = rec.NSAMP <= 32767 ? rec.NSAMP : 0;
-    SegyPut32(bin, 1, rec.SHOTNUM);
-    SegyPut16(bin, 13, rec.NTRACE);
-    SegyPut16(bin, 15, rec.NAUX);
-    SegyPut16(bin, 17, interval);
-    SegyPut16(bin, 19, interval);
-    SegyPut16(bin, 21, ns16);
-    SegyPut16(bin, 23, ns16);
-    SegyPut16(bin, 25, format);
-    SegyPut16(bin, 29, 1);
-    SegyPut16(bin, 55, 1);
+    SegyPut32(bin, kSegyBinShotNumber, rec.SHOTNUM);
+    SegyPut16(bin, kSegyBinDataTraces, rec.NTRACE);
+    SegyPut16(bin, kSegyBinAuxTraces, rec.NAUX);
+    SegyPut16(bin, kSegyBinInterval, interval);
+    SegyPut16(bin, kSegyBinOriginalInterval, interval);
+    SegyPut16(bin, kSegyBinSamples, ns16);
+    SegyPut16(bin, kSegyBinOriginalSamples, ns16);
+    SegyPut16(bin, kSegyBinFormat, format);
+    SegyPut16(bin, kSegyBinSorting, 1);
+    SegyPut16(bin, kSegyBinMeasurementSystem, 1);
 }
 
 void GeneratedTraceHeader(const TraceRecord& rec, int e, unsigned char* th)
 {
     std::memset(th, 0, kSegyTraceHeaderBytes);
     auto x100 = [](float v) { return NintToInt32(static_cast<double>(v) * 100.0); };
-    SegyPut32(th, 1, e);
-    SegyPut32(th, 5, e);
-    SegyPut32(th, 9, rec.SHOTNUM);
-    SegyPut32(th, 13, rec.IRCVSTN(e));
-    SegyPut32(th, 17, rec.ISRCSTN(e));
-    SegyPut16(th, 29, IsTrue32(rec.LDEAD(e)) ? 2 : 1);
-    SegyPut16(th, 31, rec.IVSTACK(e));
-    SegyPut16(th, 33, 1);
-    SegyPut16(th, 35, 1);
-    SegyPut32(th, 37, x100(rec.GOFF(e)));
-    SegyPut32(th, 41, x100(rec.GEOELE(e)));
-    SegyPut32(th, 45, x100(rec.SHOTELEV));
-    SegyPut32(th, 49, x100(rec.SHOTDEPTH));
-    SegyPut16(th, 69, -100);
-    SegyPut16(th, 71, -100);
-    SegyPut32(th, 73, x100(rec.SHOTLOCX(e)));
-    SegyPut32(th, 77, x100(rec.SHOTLOCY(e)));
-    SegyPut32(th, 81, x100(rec.GEOLOC(e)));
-    SegyPut32(th, 85, x100(rec.GEOLOCY(e)));
-    SegyPut16(th, 89, 1);
+    SegyPut32(th, kSegyTrLineSequence, e);
+    SegyPut32(th, kSegyTrFileSequence, e);
+    SegyPut32(th, kSegyTrFieldRecord, rec.SHOTNUM);
+    SegyPut32(th, kSegyTrReceiverStation, rec.IRCVSTN(e));
+    SegyPut32(th, kSegyTrSourceStation, rec.ISRCSTN(e));
+    SegyPut16(th, kSegyTrIdentification, IsTrue32(rec.LDEAD(e)) ? 2 : 1);
+    SegyPut16(th, kSegyTrVerticalStack, rec.IVSTACK(e));
+    SegyPut16(th, kSegyTrHorizontalStack, 1);
+    SegyPut16(th, kSegyTrDataUse, 1);
+    SegyPut32(th, kSegyTrOffset, x100(rec.GOFF(e)));
+    SegyPut32(th, kSegyTrReceiverElevation, x100(rec.GEOELE(e)));
+    SegyPut32(th, kSegyTrSourceElevation, x100(rec.SHOTELEV));
+    SegyPut32(th, kSegyTrSourceDepth, x100(rec.SHOTDEPTH));
+    SegyPut16(th, kSegyTrElevationScalar, -100);
+    SegyPut16(th, kSegyTrCoordinateScalar, -100);
+    SegyPut32(th, kSegyTrSourceX, x100(rec.SHOTLOCX(e)));
+    SegyPut32(th, kSegyTrSourceY, x100(rec.SHOTLOCY(e)));
+    SegyPut32(th, kSegyTrReceiverX, x100(rec.GEOLOC(e)));
+    SegyPut32(th, kSegyTrReceiverY, x100(rec.GEOLOCY(e)));
+    SegyPut16(th, kSegyTrCoordinateUnits, 1);
     // Microseconds, as the program's reader expects.
-    SegyPut16(th, 95, NintToInt16(static_cast<double>(rec.UPHOLE) * 1000.0));
-    SegyPut16(th, 103, NintToInt16(rec.STATIC3(e)));
-    SegyPut16(th, 109, NintToInt16(rec.DELAY));
-    SegyPut16(th, 115, rec.NSAMP <= 32767 ? rec.NSAMP : 0);
-    SegyPut16(th, 117, MicrosecondInterval(rec.SAMPINT));
-    SegyPut16(th, 121, rec.IFXGAIN(e));
-    SegyPut16(th, 145, rec.INOTCH(e));
-    SegyPut16(th, 149, rec.ILOCUT(e));
-    SegyPut16(th, 151, rec.IHICUT(e));
-    SegyPut16(th, 157, rec.IYEAR(e));
-    SegyPut16(th, 159, rec.IDAY(e));
-    SegyPut16(th, 161, rec.IHOUR(e));
-    SegyPut16(th, 163, rec.IMINUTE(e));
-    SegyPut16(th, 165, rec.ISECOND(e));
-    SegyPut16(th, 167, rec.ITBASE(e));
+    SegyPut16(th, kSegyTrUphole, NintToInt16(static_cast<double>(rec.UPHOLE) * 1000.0));
+    SegyPut16(th, kSegyTrTotalStatic, NintToInt16(rec.STATIC3(e)));
+    SegyPut16(th, kSegyTrDelay, NintToInt16(rec.DELAY));
+    SegyPut16(th, kSegyTrSamples, rec.NSAMP <= 32767 ? rec.NSAMP : 0);
+    SegyPut16(th, kSegyTrInterval, MicrosecondInterval(rec.SAMPINT));
+    SegyPut16(th, kSegyTrGain, rec.IFXGAIN(e));
+    SegyPut16(th, kSegyTrNotch, rec.INOTCH(e));
+    SegyPut16(th, kSegyTrLowCut, rec.ILOCUT(e));
+    SegyPut16(th, kSegyTrHighCut, rec.IHICUT(e));
+    SegyPut16(th, kSegyTrYear, rec.IYEAR(e));
+    SegyPut16(th, kSegyTrDay, rec.IDAY(e));
+    SegyPut16(th, kSegyTrHour, rec.IHOUR(e));
+    SegyPut16(th, kSegyTrMinute, rec.IMINUTE(e));
+    SegyPut16(th, kSegyTrSecond, rec.ISECOND(e));
+    SegyPut16(th, kSegyTrTimeBasis, rec.ITBASE(e));
 }
 
 // The 4-byte sample count at a 1-based position, in the file's byte order.
@@ -336,7 +336,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     std::array<unsigned char, kSegyBinaryBytes> bin;
     if (kept) {
         std::memcpy(bin.data(), rec.SEGYBIN.data(), kSegyBinaryBytes);
-        SegyPut16(bin.data(), 25, format);
+        SegyPut16(bin.data(), kSegyBinFormat, format);
     } else {
         GeneratedBinaryHeader(rec, format, bin.data());
     }
@@ -359,8 +359,8 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
             std::memcpy(th.data(), rec.SEGYTRHD(e).data(), kSegyTraceHeaderBytes);
         else
             GeneratedTraceHeader(rec, e, th.data());
-        SegyPut32(th.data(), 233, rec.IBPICK(e));
-        std::memcpy(th.data() + 236, "BRAK", 4);
+        SegyPut32(th.data(), kSegyTrPick, rec.IBPICK(e));
+        std::memcpy(th.data() + kSegyTrPickTag - 1, "BRAK", 4);
         if (msbFirst)
             SwapSegyTraceHeader(th.data());
         if (!kept && nsamp > 32767)

@@ -15,6 +15,7 @@
 #include "support/interrupt_poll.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/segy_prompts.h"
+#include "tracefiles/segy_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -321,4 +322,79 @@ TEST_F(SegyWriter, ReadOnlyFileIsReportedAndKept)
     EXPECT_TRUE(MessageShown("is Read-Only. Please change file attributes"));
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadSegyBytes(path), original);
+}
+
+TEST_F(SegyWriter, EveryHeaderFieldWrittenIsReadBack)
+{
+    // Each value the generated headers carry, distinct per trace, survives a write and a
+    // read in both byte orders: the reader and the writer use the same field positions.
+    TraceRecord rec = MakeSegyRecord(3, 20);
+    rec.NTRACE = 2;
+    rec.NAUX = 1;
+    rec.SHOTX = -2.0f;
+    rec.SHOTY = 0.25f;
+    rec.UPHOLE = 1.5f;
+    rec.DELAY = 3.0f;
+    for (int i = 1; i <= 3; ++i) {
+        const auto s = static_cast<std::int16_t>(i);
+        rec.LDEAD(i) = i == 2 ? kTrue32 : kFalse32;
+        rec.GOFF(i) = rec.GEOLOC(i) - rec.SHOTX;
+        rec.STATIC3(i) = static_cast<float>(-i);
+        rec.IVSTACK(i) = 4 + i;
+        rec.IFXGAIN(i) = 12 * i;
+        rec.INOTCH(i) = static_cast<std::int16_t>(50 + s);
+        rec.ILOCUT(i) = static_cast<std::int16_t>(10 + s);
+        rec.IHICUT(i) = static_cast<std::int16_t>(200 + s);
+        rec.IHOUR(i) = static_cast<std::int16_t>(10 + s);
+        rec.IMINUTE(i) = static_cast<std::int16_t>(20 + s);
+        rec.ISECOND(i) = static_cast<std::int16_t>(30 + s);
+        rec.ITBASE(i) = 2;
+        rec.IBPICK(i) = 3 + i;
+    }
+    for (bool msb : {true, false}) {
+        Write(rec, 5, msb, msb);
+        TraceRecord back;
+        std::int32_t record = 0;
+        std::int32_t status = 99;
+        SEGYIN(back, path, record, status, true);
+        ASSERT_EQ(status, 0) << msb;
+        EXPECT_EQ(back.NTRACE, 2);
+        EXPECT_EQ(back.NAUX, 1);
+        EXPECT_EQ(back.NSAMP, 20);
+        EXPECT_EQ(back.SAMPINT, rec.SAMPINT);
+        EXPECT_EQ(back.SHOTNUM, rec.SHOTNUM);
+        EXPECT_EQ(back.SHOTX, rec.SHOTX);
+        EXPECT_EQ(back.SHOTY, rec.SHOTY);
+        EXPECT_EQ(back.SHOTELEV, rec.SHOTELEV);
+        EXPECT_EQ(back.SHOTDEPTH, rec.SHOTDEPTH);
+        EXPECT_EQ(back.UPHOLE, rec.UPHOLE);
+        EXPECT_EQ(back.DELAY, rec.DELAY);
+        EXPECT_TRUE(IsTrue32(back.LPICKS));
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(back.LDEAD(i), rec.LDEAD(i)) << i;
+            EXPECT_FLOAT_EQ(back.GOFF(i), rec.GOFF(i)) << i;
+            EXPECT_FLOAT_EQ(back.GEOLOC(i), rec.GEOLOC(i)) << i;
+            EXPECT_FLOAT_EQ(back.GEOLOCY(i), rec.GEOLOCY(i)) << i;
+            EXPECT_FLOAT_EQ(back.GEOELE(i), rec.GEOELE(i)) << i;
+            EXPECT_FLOAT_EQ(back.SHOTLOCX(i), rec.SHOTLOCX(i)) << i;
+            EXPECT_FLOAT_EQ(back.SHOTLOCY(i), rec.SHOTLOCY(i)) << i;
+            EXPECT_EQ(back.STATIC3(i), rec.STATIC3(i)) << i;
+            EXPECT_EQ(back.IRCVSTN(i), rec.IRCVSTN(i)) << i;
+            EXPECT_EQ(back.ISRCSTN(i), rec.ISRCSTN(i)) << i;
+            EXPECT_EQ(back.IVSTACK(i), rec.IVSTACK(i)) << i;
+            EXPECT_EQ(back.IFXGAIN(i), rec.IFXGAIN(i)) << i;
+            EXPECT_EQ(back.INOTCH(i), rec.INOTCH(i)) << i;
+            EXPECT_EQ(back.ILOCUT(i), rec.ILOCUT(i)) << i;
+            EXPECT_EQ(back.IHICUT(i), rec.IHICUT(i)) << i;
+            EXPECT_EQ(back.IYEAR(i), rec.IYEAR(i)) << i;
+            EXPECT_EQ(back.IDAY(i), rec.IDAY(i)) << i;
+            EXPECT_EQ(back.IHOUR(i), rec.IHOUR(i)) << i;
+            EXPECT_EQ(back.IMINUTE(i), rec.IMINUTE(i)) << i;
+            EXPECT_EQ(back.ISECOND(i), rec.ISECOND(i)) << i;
+            EXPECT_EQ(back.ITBASE(i), rec.ITBASE(i)) << i;
+            EXPECT_EQ(back.IBPICK(i), rec.IBPICK(i)) << i;
+            for (int k = 1; k <= 20; ++k)
+                ASSERT_EQ(back.TRACES(k, i), rec.TRACES(k, i)) << i << " " << k;
+        }
+    }
 }
