@@ -73,15 +73,11 @@ bool LooksEbcdic(const unsigned char* text, int n)
     return ebcdic > ascii;
 }
 
-// Reads the textual header into the record and the binary header into bin, decides the
-// byte order (swap: the file is big-endian). Returns 0, or -1 after its messages.
-int ReadSegyHeaders(int handle, TraceRecord& rec, unsigned char* bin, bool& swap)
+constexpr const char* kHeaderBlockError = "ERROR READING MAIN SEGY HEADER BLOCK";
+
+// The textual header into the record, converted to ASCII when it is EBCDIC.
+void TakeTextHeader(TraceRecord& rec, std::string text)
 {
-    std::string text(kSegyTextBytes, ' ');
-    if (BinReadChars(handle, text.data(), kSegyTextBytes) != 0) {
-        ShowInfo("ERROR READING MAIN SEGY HEADER BLOCK");
-        return -1;
-    }
     bool ebcdic = false;
     if (text[0] != 'C') {
         std::string card = text.substr(0, 80);
@@ -94,14 +90,15 @@ int ReadSegyHeaders(int handle, TraceRecord& rec, unsigned char* bin, bool& swap
     if (ebcdic)
         EbcdicToAscii(text, kSegyTextBytes);
     std::memcpy(rec.SEGYTEXT.data(), text.data(), kSegyTextBytes);
+}
 
-    if (BinRead(handle, bin, kSegyBinaryBytes) != 0) {
-        ShowInfo("ERROR READING MAIN SEGY HEADER BLOCK");
-        return -1;
-    }
-    // The format code is 1 to 5 in exactly one byte order.
+// The byte order of a binary header: the format code is 1 to 5 in exactly one of them.
+// swap: the file is big-endian (the header's first 60 bytes are then reordered). Returns
+// false when the code fits neither; big holds the big-endian reading of it.
+bool DecideByteOrder(unsigned char* bin, bool& swap, std::int16_t& big)
+{
     const std::int32_t little = SegyGet16(bin, kSegyBinFormat);
-    std::int16_t big = SegyGet16(bin, kSegyBinFormat);
+    big = SegyGet16(bin, kSegyBinFormat);
     SwapBytes2(&big, 1);
     if (little >= 1 && little <= 5) {
         swap = false;
@@ -109,11 +106,9 @@ int ReadSegyHeaders(int handle, TraceRecord& rec, unsigned char* bin, bool& swap
         swap = true;
         SwapSegyBinaryHeader(bin);
     } else {
-        ShowInfo("INVALID DATA SAMPLE FORMAT CODE: " + SegyIntField(big, 5));
-        ShowInfo("ERROR READING MAIN SEGY HEADER BLOCK");
-        return -1;
+        return false;
     }
-    return 0;
+    return true;
 }
 
 // True when an extended textual header is the last one: it begins with the end stanza,
@@ -131,34 +126,29 @@ bool IsEndTextStanza(const std::string& header)
 // Skips the extended textual headers that follow the binary header (bin in machine order
 // for its first 60 bytes; the count at 305-306 is still in the file's order). A count of
 // -1 means headers up to and including the end stanza. headerBytes returns where the
-// first trace begins. Returns 0, or -1 after a message.
-int SkipExtendedTextHeaders(int handle, const unsigned char* bin, bool swap, std::int64_t& headerBytes)
+// first trace begins. Returns the message of a count the file cannot hold, else empty.
+std::string SkipExtendedTextHeaders(int handle, const unsigned char* bin, bool swap, std::int64_t& headerBytes)
 {
     std::int16_t count = SegyGet16(bin, kSegyBinExtendedTextHeaders);
     if (swap)
         SwapBytes2(&count, 1);
     headerBytes = kSegyFileHeaderBytes;
     if (count == 0)
-        return 0;
-    const std::int64_t fileSize = IFileSize(handle);
+        return {};
     if (count == -1) {
         std::string header(kSegyTextBytes, ' ');
         for (;;) {
-            if (BinReadChars(handle, header.data(), kSegyTextBytes) != 0) {
-                ShowInfo("SEGY EXTENDED TEXTUAL HEADERS HAVE NO END STANZA");
-                return -1;
-            }
+            if (BinReadChars(handle, header.data(), kSegyTextBytes) != 0)
+                return "SEGY EXTENDED TEXTUAL HEADERS HAVE NO END STANZA";
             headerBytes += kSegyTextBytes;
             if (IsEndTextStanza(header))
-                return 0;
+                return {};
         }
     }
     headerBytes += static_cast<std::int64_t>(count) * kSegyTextBytes;
-    if (count < 0 || headerBytes > fileSize || BinSeek(handle, headerBytes) != 0) {
-        ShowInfo("INVALID NUMBER OF SEGY EXTENDED TEXTUAL HEADERS: " + SegyIntField(count, 6));
-        return -1;
-    }
-    return 0;
+    if (count < 0 || headerBytes > IFileSize(handle) || BinSeek(handle, headerBytes) != 0)
+        return "INVALID NUMBER OF SEGY EXTENDED TEXTUAL HEADERS: " + SegyIntField(count, 6);
+    return {};
 }
 
 // A little-endian file with format code 1 holds IBM floats when the first trace's
@@ -270,14 +260,12 @@ struct RawTrace {
     FArray<std::int32_t> int32;
 };
 
-// Integer samples of one trace through the raw buffer into the column.
-template <typename Int>
-int ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
+// Integer samples of one trace through the raw buffer into the column; false after a
+// short read.
+template <typename Int> bool ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
 {
-    if (BinRead(handle, raw.data(), static_cast<std::int64_t>(sizeof(Int)) * ns) != 0) {
-        ShowInfo("ERROR READING SEGY TRACE");
-        return -1;
-    }
+    if (BinRead(handle, raw.data(), static_cast<std::int64_t>(sizeof(Int)) * ns) != 0)
+        return false;
     if constexpr (sizeof(Int) == 2) {
         if (swap)
             SwapBytes2(raw.data(), ns);
@@ -287,29 +275,26 @@ int ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap,
     }
     for (std::int32_t k = 0; k < ns; ++k)
         column[k] = static_cast<float>(raw.data()[k]);
-    return 0;
+    return true;
 }
 
 // Reads trace i's samples into its column of TRACES; an undecided format is decided by
-// these samples. Returns 0, or -1 after a message.
-int ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap, RawTrace& raw)
+// these samples. Returns the message of a failure, else empty.
+std::string ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap, RawTrace& raw)
 {
     const std::int32_t ns = rec.NSAMP;
     float* column = rec.TRACES.At(1, i);
     switch (format) {
     case 3:
-        return ReadIntegerSamples(handle, raw.int16, ns, swap, column);
+        return ReadIntegerSamples(handle, raw.int16, ns, swap, column) ? "" : "ERROR READING SEGY TRACE";
     case 2:
-        return ReadIntegerSamples(handle, raw.int32, ns, swap, column);
+        return ReadIntegerSamples(handle, raw.int32, ns, swap, column) ? "" : "ERROR READING SEGY TRACE";
     case 4:
-        ShowInfo("SEG-Y FORMAT NUMBER 4 IS UNSUPPORTED");
-        return -1;
+        return "SEG-Y FORMAT NUMBER 4 IS UNSUPPORTED";
     default:
         // Formats 1 and 5 land straight in the column, in the file's byte order.
-        if (BinRead(handle, column, 4 * static_cast<std::int64_t>(ns)) != 0) {
-            ShowInfo("END OF FILE HAS BEEN REACHED WHILE READING TRACES");
-            return -1;
-        }
+        if (BinRead(handle, column, 4 * static_cast<std::int64_t>(ns)) != 0)
+            return "END OF FILE HAS BEEN REACHED WHILE READING TRACES";
         if (format == kFormat1Undecided)
             format = LittleEndianIbmSamples(column, ns) ? 1 : 5;
         if (format == 1) {
@@ -319,7 +304,7 @@ int ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, b
         } else if (swap) {
             SwapBytes4(column, ns);
         }
-        return 0;
+        return {};
     }
 }
 
@@ -352,262 +337,342 @@ std::string IntervalField(float ms)
     return text;
 }
 
+// What a phase of the read returns: go on, failed (status -1), or ended early with the
+// traces read before (status 0).
+constexpr std::int32_t kFailed = -1;
+constexpr std::int32_t kShortened = 1;
+
+// One SEGYIN call: the open file and what its phases share. Every failure leaves through
+// Fail, every read that ends early but keeps its traces through Shorten.
+class SegyReader {
+  public:
+    SegyReader(TraceRecord& rec, const std::string& fileName, bool useTraceHeaders)
+        : rec_(rec), fileName_(fileName), useTraceHeaders_(useTraceHeaders)
+    {
+    }
+    ~SegyReader()
+    {
+        progress_.Finish();
+        if (handle_ >= 0) {
+            BinClose(handle_);
+            WCursorShape(0);
+        }
+    }
+    SegyReader(const SegyReader&) = delete;
+    SegyReader& operator=(const SegyReader&) = delete;
+
+    std::int32_t Read(std::int32_t& recordNumber);
+
+  private:
+    // The failure path: the message (none after a cancelled question).
+    std::int32_t Fail(const std::string& message)
+    {
+        if (!message.empty())
+            ShowInfo(message);
+        return kFailed;
+    }
+    // Fails after some traces: the record counts only the traces read.
+    std::int32_t FailAfterTraces(const std::string& message)
+    {
+        rec_.NTRACE = read_;
+        return Fail(message);
+    }
+    // A read that ends early keeps the traces before it; the record is still completed.
+    std::int32_t Shorten(const std::string& message)
+    {
+        ShowInfo(message);
+        if (!allocated_) {
+            rec_.NTRACE = 0;
+            std::int32_t allocStatus = 0;
+            AllocTraceRecord(rec_, allocStatus);
+        }
+        FinishRecord(rec_, read_, dataTraces_, auxTraces_, useTraceHeaders_);
+        return kShortened;
+    }
+
+    std::int32_t Open();
+    std::int32_t TakeBinaryHeader();
+    std::int32_t ChooseRecord();
+    std::int32_t StartRecord();
+    std::int32_t NextTraceHeader(int i);
+    std::int32_t SizeRecord();
+    std::int32_t ReadTrace(int i);
+
+    std::int64_t TraceBytes(std::int64_t ns) const { return kSegyTraceHeaderBytes + ns * bytesPerSample_; }
+    // The sample count trace header th states: bytes 115-116, else the 4-byte count.
+    std::int32_t StatedCount() const;
+    float StatedInterval() const
+    {
+        return static_cast<float>(SegyGet16(th_.data(), kSegyTrInterval) * 0.001);
+    }
+
+    TraceRecord& rec_;
+    const std::string& fileName_;
+    bool useTraceHeaders_;
+    int handle_ = -1;
+    std::array<unsigned char, kSegyBinaryBytes> bin_{};
+    std::array<unsigned char, kSegyTraceHeaderBytes> th_{}; // the trace header read last
+    bool swap_ = false;                                    // the file is big-endian
+    std::int64_t headerBytes_ = kSegyFileHeaderBytes;      // where the first trace begins
+    std::int64_t dataSize_ = 0;
+    std::int32_t format_ = 0;
+    int bytesPerSample_ = 4;
+    std::int32_t nsamp_ = 0; // the binary header's sample count
+    std::int32_t dataTraces_ = 0;
+    std::int32_t auxTraces_ = 0;
+    std::int64_t recordBytes_ = 0;
+    std::int32_t record_ = 1;
+    std::int64_t recordStart_ = 0;
+    TraceProgress progress_;
+    RawTrace raw_;
+    std::int32_t firstCount_ = 0;   // the sample count the first trace header states
+    float firstInterval_ = 0.0f;    // and its sample interval
+    int read_ = 0;                  // traces now in the record
+    bool allocated_ = false;
+};
+
+// Opens the file, reads its textual and binary headers and skips the extended ones.
+std::int32_t SegyReader::Open()
+{
+    handle_ = BinOpenRead(fileName_);
+    if (handle_ < 0)
+        return Fail("ERROR OPENING SEGY INPUT FILE");
+    WCursorShape(1);
+
+    rec_.SEG2LEN[kSeg2AcquisitionDate - 1] = 0;
+    SetFixedText(rec_.ACQUISITION_DATE, "");
+
+    std::string text(kSegyTextBytes, ' ');
+    if (BinReadChars(handle_, text.data(), kSegyTextBytes) != 0)
+        return Fail(kHeaderBlockError);
+    TakeTextHeader(rec_, std::move(text));
+    if (BinRead(handle_, bin_.data(), kSegyBinaryBytes) != 0)
+        return Fail(kHeaderBlockError);
+    std::int16_t big = 0;
+    if (!DecideByteOrder(bin_.data(), swap_, big)) {
+        ShowInfo("INVALID DATA SAMPLE FORMAT CODE: " + SegyIntField(big, 5));
+        return Fail(kHeaderBlockError);
+    }
+    const std::string skipFailure = SkipExtendedTextHeaders(handle_, bin_.data(), swap_, headerBytes_);
+    return skipFailure.empty() ? 0 : Fail(skipFailure);
+}
+
+// Sample format and counts of the binary header; asks for a trace count the file does
+// not state.
+std::int32_t SegyReader::TakeBinaryHeader()
+{
+    unsigned char* bin = bin_.data();
+    dataTraces_ = SegyGet16(bin, kSegyBinDataTraces);
+    auxTraces_ = std::max<std::int32_t>(SegyGet16(bin, kSegyBinAuxTraces), 0);
+    SegyPut16(bin, kSegyBinAuxTraces, auxTraces_);
+    format_ = SegyGet16(bin, kSegyBinFormat);
+    if (format_ == 1 && !swap_)
+        format_ = kFormat1Undecided;
+    bytesPerSample_ = format_ == 3 ? 2 : 4;
+    nsamp_ = Unsigned16(bin, kSegyBinSamples);
+
+    // Sizes in 64 bits: files over 2 GB are read.
+    dataSize_ = std::max<std::int64_t>(IFileSize(handle_) - headerBytes_, 0);
+    if (dataTraces_ >= 1)
+        return 0;
+    std::int32_t answer = static_cast<std::int32_t>(std::min<std::int64_t>(dataSize_ / TraceBytes(nsamp_), 32767));
+    SegyPut16(bin, kSegyBinDataTraces, answer);
+    SegyPut16(bin, kSegyBinAuxTraces, 0);
+    auxTraces_ = 0;
+    if (AskSegyInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 || answer > 32767)
+        return Fail("");
+    dataTraces_ = answer;
+    SegyPut16(bin, kSegyBinDataTraces, answer);
+    return 0;
+}
+
+// Records of equal size one after the other: single-trace records make one shot, of
+// others one is chosen.
+std::int32_t SegyReader::ChooseRecord()
+{
+    recordBytes_ = static_cast<std::int64_t>(dataTraces_ + auxTraces_) * TraceBytes(nsamp_);
+    const std::int64_t records = dataSize_ / recordBytes_;
+    record_ = 1;
+    if (records < 2 || nsamp_ < 1)
+        return 0;
+    if (dataTraces_ == 1) {
+        // The counts stay within 16 bits.
+        const std::int64_t total = std::min<std::int64_t>(records, 32767 / (1 + auxTraces_));
+        dataTraces_ = static_cast<std::int32_t>(total);
+        auxTraces_ = static_cast<std::int32_t>(auxTraces_ * total);
+        SegyPut16(bin_.data(), kSegyBinDataTraces, dataTraces_);
+        SegyPut16(bin_.data(), kSegyBinAuxTraces, auxTraces_);
+        return 0;
+    }
+    record_ = lastRecordNumber;
+    if (useTraceHeaders_) {
+        const std::string prompt = "Record sequence number to read (1:" + SegyIntField(records, 6) + "):";
+        if (AskSegyInteger(prompt, record_) != 0)
+            return Fail("");
+    }
+    if (record_ < 1 || record_ > records)
+        return Fail("");
+    lastRecordNumber = record_;
+    return 0;
+}
+
+// The record's header values from the binary header, its arrays released, the file at
+// the record's first trace.
+std::int32_t SegyReader::StartRecord()
+{
+    rec_.NTRACE = dataTraces_ + auxTraces_;
+    rec_.NAUX = auxTraces_;
+    rec_.SAMPINT = static_cast<float>(SegyGet16(bin_.data(), kSegyBinInterval) * 0.001);
+    rec_.SHOTNUM = SegyGet32(bin_.data(), kSegyBinShotNumber);
+    rec_.NSAMP = nsamp_;
+    std::memcpy(rec_.SEGYBIN.data(), bin_.data(), kSegyBinaryBytes);
+    std::int32_t freeStatus = 0;
+    FreeTraceRecord(rec_, freeStatus);
+
+    recordStart_ = headerBytes_ + (record_ - 1) * recordBytes_;
+    if (BinSeek(handle_, recordStart_) != 0)
+        return Fail("ERROR ADVANCING SEGY FILE TO RECORD " + SegyIntField(record_, 6));
+    ResetSampleRange(rec_);
+    return 0;
+}
+
+// Reads the header of trace i into th_ (machine byte order). Returns 0, kFailed after
+// Cancel, kShortened when the read ends here with the traces before it.
+std::int32_t SegyReader::NextTraceHeader(int i)
+{
+    if (progress_.Step(i))
+        return Fail("INPUT TERMINATED BY USER");
+    if (BinRead(handle_, th_.data(), kSegyTraceHeaderBytes) != 0 || (allocated_ && i > rec_.TRACES.Extent(2)))
+        return Shorten("ERROR READING SEGY TRACE HEADER");
+    if (swap_)
+        SwapSegyTraceHeader(th_.data());
+    return 0;
+}
+
+std::int32_t SegyReader::StatedCount() const
+{
+    std::int32_t stated = Unsigned16(th_.data(), kSegyTrSamples);
+    if (stated == 0 && PositionsFit(SegySampleCountPositions()))
+        stated = CountAt(th_.data(), SegySampleCountPositions().traceHeader, swap_);
+    return stated;
+}
+
+// Sizes and allocates the record from the first trace header (in th_).
+std::int32_t SegyReader::SizeRecord()
+{
+    std::int32_t stated = StatedCount();
+    const float statedInterval = StatedInterval();
+    const int traceCount = rec_.NTRACE;
+    const std::int64_t available = dataSize_ - (recordStart_ - headerBytes_);
+    auto fits = [&](std::int64_t ns) { return ns > 0 && traceCount * TraceBytes(ns) <= available; };
+    if (useTraceHeaders_) {
+        const std::int32_t own = Unsigned16(th_.data(), kSegyTrSamples);
+        // A trace header count that the file cannot hold, where the binary header's can,
+        // is a stale field (cropped files keep the old count).
+        if (own > 0 && !(own != nsamp_ && !fits(own) && fits(nsamp_)))
+            rec_.NSAMP = own;
+        if (statedInterval > 0.0f)
+            rec_.SAMPINT = statedInterval;
+    }
+    if (rec_.NSAMP <= 0) {
+        SampleCountPositions& positions = SegySampleCountPositions();
+        if (AskSampleCountPosIn(positions) != 0)
+            return Fail("");
+        if (!PositionsFit(positions))
+            return Fail("SAMPLE COUNT POSITIONS MUST LIE WITHIN THE HEADERS");
+        rec_.NSAMP = CountAt(bin_.data(), positions.binaryHeader, swap_);
+        // The count comes from a place the user chose: it must be a count the file can
+        // hold before anything is allocated for it.
+        if (rec_.NSAMP <= 0 || TraceBytes(rec_.NSAMP) > available)
+            return Fail("INVALID NUMBER OF SAMPLES PER TRACE: " + SegyIntField(rec_.NSAMP, 11));
+        if (stated == 0)
+            stated = CountAt(th_.data(), positions.traceHeader, swap_);
+    }
+    // Never more traces than the file holds, whatever the headers say: the last one may
+    // be cut off and is then reported by the trace loop.
+    const std::int64_t holds = (available + TraceBytes(rec_.NSAMP) - 1) / TraceBytes(rec_.NSAMP);
+    rec_.NTRACE = static_cast<std::int32_t>(std::clamp<std::int64_t>(holds, 1, traceCount));
+    std::int32_t allocStatus = 0;
+    AllocTraceRecord(rec_, allocStatus);
+    if (allocStatus != 0)
+        return Fail("Cannot allocate shot arrays: " + SegyIntField(allocStatus, 6));
+    allocated_ = true;
+    for (int k = 1; k <= rec_.NTRACE; ++k)
+        rec_.GEOLOC(k) = static_cast<float>(k);
+    rec_.LPICKS = kFalse32;
+    SetAcquisitionDate(rec_, SegyGet16(th_.data(), kSegyTrYear), SegyGet16(th_.data(), kSegyTrDay));
+    if (format_ == 3 && !raw_.int16.Allocate(rec_.NSAMP))
+        return Fail("CANNOT ALLOCATE ITRACE IN SEGYIN");
+    if (format_ == 2 && !raw_.int32.Allocate(rec_.NSAMP))
+        return Fail("CANNOT ALLOCATE JTRACE IN SEGYIN");
+    firstCount_ = stated;
+    firstInterval_ = statedInterval;
+    return 0;
+}
+
+// Trace i from its header (in th_) and samples. Returns 0, kFailed, or kShortened when
+// the read ends here with the traces before it.
+std::int32_t SegyReader::ReadTrace(int i)
+{
+    if (useTraceHeaders_) {
+        // A trace is out of step when it states another count or interval than both the
+        // record and the first trace (which may state a stale or empty one).
+        const std::int32_t stated = i == 1 ? firstCount_ : StatedCount();
+        const float statedInterval = StatedInterval();
+        if (stated != rec_.NSAMP && stated != firstCount_)
+            return Shorten("All traces must have same number of samples " + SegyIntField(rec_.NSAMP, 6) + " vs " +
+                           SegyIntField(stated, 6));
+        if (!NearlyEqual(statedInterval, rec_.SAMPINT) && !NearlyEqual(statedInterval, firstInterval_))
+            return Shorten("All traces must have same sample interval " + IntervalField(rec_.SAMPINT) + " vs " +
+                           IntervalField(statedInterval));
+        TakeTraceHeader(rec_, i, th_.data());
+    }
+    if (rec_.SAMPINT <= 0.0f)
+        return FailAfterTraces("Traces have zero sample rate!");
+    const bool undecided = format_ == kFormat1Undecided;
+    if (const std::string failure = ReadSegySamples(rec_, i, handle_, format_, swap_, raw_); !failure.empty())
+        return FailAfterTraces(failure);
+    if (undecided) {
+        SegyPut16(rec_.SEGYBIN.data(), kSegyBinFormat, format_);
+        NoteLittleEndianFormat1(rec_, format_ == 1);
+    }
+    SetTraceExtremes(rec_, i);
+    read_ = i;
+    return 0;
+}
+
+std::int32_t SegyReader::Read(std::int32_t& recordNumber)
+{
+    if (Open() != 0 || TakeBinaryHeader() != 0 || ChooseRecord() != 0)
+        return -1;
+    recordNumber = record_;
+    if (StartRecord() != 0)
+        return -1;
+
+    const int traceCount = rec_.NTRACE;
+    progress_.Start(traceCount, fileName_);
+    auto ended = [](std::int32_t step) { return step == kShortened ? 0 : -1; };
+    if (const std::int32_t step = NextTraceHeader(1); step != 0)
+        return ended(step);
+    if (SizeRecord() != 0)
+        return -1;
+    for (int i = 1;; ++i) {
+        if (const std::int32_t step = ReadTrace(i); step != 0)
+            return ended(step);
+        if (PollInterrupt(false) || i == traceCount)
+            break; // Cancel keeps the traces read
+        if (const std::int32_t step = NextTraceHeader(i + 1); step != 0)
+            return ended(step);
+    }
+    FinishRecord(rec_, read_, dataTraces_, auxTraces_, useTraceHeaders_);
+    return 0;
+}
+
 } // namespace
 
 void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordNumber, std::int32_t& status,
             bool useTraceHeaders)
 {
-    status = 0;
-    const int handle = BinOpenRead(fileName);
-    if (handle < 0) {
-        ShowInfo("ERROR OPENING SEGY INPUT FILE");
-        status = -1;
-        return;
-    }
-    WCursorShape(1);
-    struct CloseOnReturn {
-        int handle;
-        ~CloseOnReturn()
-        {
-            BinClose(handle);
-            WCursorShape(0);
-        }
-    } closer{handle};
-
-    rec.SEG2LEN[kSeg2AcquisitionDate - 1] = 0;
-    SetFixedText(rec.ACQUISITION_DATE, "");
-
-    std::array<unsigned char, kSegyBinaryBytes> bin;
-    bool swap = false;
-    if (ReadSegyHeaders(handle, rec, bin.data(), swap) != 0) {
-        status = -1;
-        return;
-    }
-
-    // Sample format and counts of the binary header.
-    std::int32_t dataTraces = SegyGet16(bin.data(), kSegyBinDataTraces);
-    std::int32_t auxTraces = std::max<std::int32_t>(SegyGet16(bin.data(), kSegyBinAuxTraces), 0);
-    SegyPut16(bin.data(), kSegyBinAuxTraces, auxTraces);
-    std::int64_t headerBytes = kSegyFileHeaderBytes;
-    if (SkipExtendedTextHeaders(handle, bin.data(), swap, headerBytes) != 0) {
-        status = -1;
-        return;
-    }
-    std::int32_t format = SegyGet16(bin.data(), kSegyBinFormat);
-    if (format == 1 && !swap)
-        format = kFormat1Undecided;
-    const int bytesPerSample = format == 3 ? 2 : 4;
-    std::int32_t nsamp = Unsigned16(bin.data(), kSegyBinSamples);
-
-    // Sizes in 64 bits: files over 2 GB are read.
-    const std::int64_t dataSize = std::max<std::int64_t>(IFileSize(handle) - headerBytes, 0);
-    auto traceBytes = [&](std::int64_t ns) { return kSegyTraceHeaderBytes + ns * bytesPerSample; };
-
-    if (dataTraces < 1) {
-        std::int32_t answer =
-            static_cast<std::int32_t>(std::min<std::int64_t>(dataSize / traceBytes(nsamp), 32767));
-        SegyPut16(bin.data(), kSegyBinDataTraces, answer);
-        SegyPut16(bin.data(), kSegyBinAuxTraces, 0);
-        auxTraces = 0;
-        if (AskSegyInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 ||
-            answer > 32767) {
-            status = -1;
-            return;
-        }
-        dataTraces = answer;
-        SegyPut16(bin.data(), kSegyBinDataTraces, answer);
-    }
-
-    // Records of equal size one after the other.
-    const std::int64_t recordBytes = static_cast<std::int64_t>(dataTraces + auxTraces) * traceBytes(nsamp);
-    const std::int64_t records = dataSize / recordBytes;
-    std::int32_t record = 1;
-    if (records >= 2 && nsamp >= 1) {
-        if (dataTraces == 1) {
-            // Single-trace records make one shot; the counts stay within 16 bits.
-            const std::int64_t total = std::min<std::int64_t>(records, 32767 / (1 + auxTraces));
-            dataTraces = static_cast<std::int32_t>(total);
-            auxTraces = static_cast<std::int32_t>(auxTraces * total);
-            SegyPut16(bin.data(), kSegyBinDataTraces, dataTraces);
-            SegyPut16(bin.data(), kSegyBinAuxTraces, auxTraces);
-        } else {
-            record = lastRecordNumber;
-            if (useTraceHeaders) {
-                const std::string prompt =
-                    "Record sequence number to read (1:" + SegyIntField(records, 6) + "):";
-                if (AskSegyInteger(prompt, record) != 0) {
-                    status = -1;
-                    return;
-                }
-            }
-            if (record < 1 || record > records) {
-                status = -1;
-                return;
-            }
-            lastRecordNumber = record;
-        }
-    }
-
-    rec.NTRACE = dataTraces + auxTraces;
-    rec.NAUX = auxTraces;
-    rec.SAMPINT = static_cast<float>(SegyGet16(bin.data(), kSegyBinInterval) * 0.001);
-    rec.SHOTNUM = SegyGet32(bin.data(), kSegyBinShotNumber);
-    rec.NSAMP = nsamp;
-    std::memcpy(rec.SEGYBIN.data(), bin.data(), kSegyBinaryBytes);
-    recordNumber = record;
-    std::int32_t freeStatus = 0;
-    FreeTraceRecord(rec, freeStatus);
-
-    const std::int64_t recordStart = headerBytes + (record - 1) * recordBytes;
-    if (BinSeek(handle, recordStart) != 0) {
-        ShowInfo("ERROR ADVANCING SEGY FILE TO RECORD " + SegyIntField(record, 6));
-        status = -1;
-        return;
-    }
-    ResetSampleRange(rec);
-
-    const int traceCount = rec.NTRACE;
-    TraceProgress progress;
-    progress.Start(traceCount, fileName);
-    RawTrace raw;
-    std::array<unsigned char, kSegyTraceHeaderBytes> th;
-    std::int32_t firstCount = 0; // the sample count the first trace header states
-    float firstInterval = 0.0f;  // and its sample interval
-    int read = 0;                // traces now in the record
-    bool allocated = false;
-
-    // A read that ends early keeps the traces before it; the record is still completed.
-    auto keepShortened = [&]() {
-        if (!allocated) {
-            rec.NTRACE = 0;
-            std::int32_t allocStatus = 0;
-            AllocTraceRecord(rec, allocStatus);
-        }
-        FinishRecord(rec, read, dataTraces, auxTraces, useTraceHeaders);
-    };
-
-    for (int i = 1; i <= traceCount; ++i) {
-        if (progress.Step(i)) {
-            ShowInfo("INPUT TERMINATED BY USER");
-            status = -1;
-            return;
-        }
-        if (BinRead(handle, th.data(), kSegyTraceHeaderBytes) != 0 ||
-            (allocated && i > rec.TRACES.Extent(2))) {
-            ShowInfo("ERROR READING SEGY TRACE HEADER");
-            keepShortened();
-            return;
-        }
-        if (swap)
-            SwapSegyTraceHeader(th.data());
-
-        // The sample count this trace states: bytes 115-116, else the 4-byte count.
-        std::int32_t stated = Unsigned16(th.data(), kSegyTrSamples);
-        if (stated == 0 && PositionsFit(SegySampleCountPositions()))
-            stated = CountAt(th.data(), SegySampleCountPositions().traceHeader, swap);
-        const float statedInterval = static_cast<float>(SegyGet16(th.data(), kSegyTrInterval) * 0.001);
-
-        if (i == 1) {
-            const std::int64_t available = dataSize - (recordStart - headerBytes);
-            auto fits = [&](std::int64_t ns) { return ns > 0 && traceCount * traceBytes(ns) <= available; };
-            if (useTraceHeaders) {
-                const std::int32_t own = Unsigned16(th.data(), kSegyTrSamples);
-                // A trace header count that the file cannot hold, where the binary
-                // header's can, is a stale field (cropped files keep the old count).
-                if (own > 0 && !(own != nsamp && !fits(own) && fits(nsamp)))
-                    rec.NSAMP = own;
-                if (statedInterval > 0.0f)
-                    rec.SAMPINT = statedInterval;
-            }
-            if (rec.NSAMP <= 0) {
-                SampleCountPositions& positions = SegySampleCountPositions();
-                if (AskSampleCountPosIn(positions) != 0) {
-                    status = -1;
-                    return;
-                }
-                if (!PositionsFit(positions)) {
-                    ShowInfo("SAMPLE COUNT POSITIONS MUST LIE WITHIN THE HEADERS");
-                    status = -1;
-                    return;
-                }
-                rec.NSAMP = CountAt(bin.data(), positions.binaryHeader, swap);
-                // The count comes from a place the user chose: it must be a count the
-                // file can hold before anything is allocated for it.
-                if (rec.NSAMP <= 0 || traceBytes(rec.NSAMP) > available) {
-                    ShowInfo("INVALID NUMBER OF SAMPLES PER TRACE: " + SegyIntField(rec.NSAMP, 11));
-                    status = -1;
-                    return;
-                }
-                if (stated == 0)
-                    stated = CountAt(th.data(), positions.traceHeader, swap);
-            }
-            // Never more traces than the file holds, whatever the headers say: the last
-            // one may be cut off and is then reported by the trace loop.
-            const std::int64_t holds = (available + traceBytes(rec.NSAMP) - 1) / traceBytes(rec.NSAMP);
-            rec.NTRACE = static_cast<std::int32_t>(std::clamp<std::int64_t>(holds, 1, traceCount));
-            std::int32_t allocStatus = 0;
-            AllocTraceRecord(rec, allocStatus);
-            if (allocStatus != 0) {
-                ShowInfo("Cannot allocate shot arrays: " + SegyIntField(allocStatus, 6));
-                status = -1;
-                return;
-            }
-            allocated = true;
-            for (int k = 1; k <= rec.NTRACE; ++k)
-                rec.GEOLOC(k) = static_cast<float>(k);
-            rec.LPICKS = kFalse32;
-            SetAcquisitionDate(rec, SegyGet16(th.data(), kSegyTrYear), SegyGet16(th.data(), kSegyTrDay));
-            if (format == 3 && !raw.int16.Allocate(rec.NSAMP)) {
-                ShowInfo("CANNOT ALLOCATE ITRACE IN SEGYIN");
-                status = -1;
-                return;
-            }
-            if (format == 2 && !raw.int32.Allocate(rec.NSAMP)) {
-                ShowInfo("CANNOT ALLOCATE JTRACE IN SEGYIN");
-                status = -1;
-                return;
-            }
-            firstCount = stated;
-            firstInterval = statedInterval;
-        }
-
-        if (useTraceHeaders) {
-            // A trace is out of step when it states another count or interval than both
-            // the record and the first trace (which may state a stale or empty one).
-            if (stated != rec.NSAMP && stated != firstCount) {
-                ShowInfo("All traces must have same number of samples " + SegyIntField(rec.NSAMP, 6) +
-                         " vs " + SegyIntField(stated, 6));
-                keepShortened();
-                return;
-            }
-            if (!NearlyEqual(statedInterval, rec.SAMPINT) && !NearlyEqual(statedInterval, firstInterval)) {
-                ShowInfo("All traces must have same sample interval " + IntervalField(rec.SAMPINT) + " vs " +
-                         IntervalField(statedInterval));
-                keepShortened();
-                return;
-            }
-            TakeTraceHeader(rec, i, th.data());
-        }
-        if (rec.SAMPINT <= 0.0f) {
-            ShowInfo("Traces have zero sample rate!");
-            rec.NTRACE = read;
-            status = -1;
-            return;
-        }
-        const bool undecided = format == kFormat1Undecided;
-        if (ReadSegySamples(rec, i, handle, format, swap, raw) != 0) {
-            rec.NTRACE = read;
-            status = -1;
-            return;
-        }
-        if (undecided) {
-            SegyPut16(rec.SEGYBIN.data(), kSegyBinFormat, format);
-            NoteLittleEndianFormat1(rec, format == 1);
-        }
-        SetTraceExtremes(rec, i);
-        read = i;
-        if (PollInterrupt(false))
-            break; // Cancel keeps the traces read
-    }
-    FinishRecord(rec, read, dataTraces, auxTraces, useTraceHeaders);
+    SegyReader reader(rec, fileName, useTraceHeaders);
+    status = reader.Read(recordNumber);
 }
