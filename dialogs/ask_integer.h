@@ -1,4 +1,4 @@
-// The one-integer question (dialog 136 "Get Integer").
+// The one-integer question (the "Get Integer" dialog).
 #pragma once
 #include <string>
 

@@ -1,4 +1,4 @@
-// The one-number question (dialog 118 "Get Floating Point Number").
+// The one-number question (the "Get Floating Point Number" dialog).
 #pragma once
 #include <string>
 

@@ -1,28 +1,20 @@
 #include "dialogs/ask_string.h"
 
 #include "kit/kit_dialogs.h"
-
-namespace {
-
-constexpr int kDialog = 201;
-constexpr int kPrompt = 1117;
-constexpr int kText = 1136;
-constexpr int kOk = 1;
-
-} // namespace
+#include "resources/dialog_ids.h"
 
 void AskString(const std::string& prompt, std::string& text, int length, int& status)
 {
-    WDialogLoad(kDialog);
-    WDialogPutString(kText, text);
-    WDialogPutString(kPrompt, prompt);
+    WDialogLoad(kDlgGetString);
+    WDialogPutString(PromptField::kStringValue, text);
+    WDialogPutString(PromptField::kPrompt, prompt);
     WDialogShow(-1, -1, 0, 1);
-    if (WDialogQuery(1) != kOk) {
+    if (WDialogQuery(1) != kButtonOk) {
         status = -1;
         return;
     }
     std::string entered;
-    WDialogGetString(kText, entered);
+    WDialogGetString(PromptField::kStringValue, entered);
     // The caller's text is a fixed-length field.
     if (length >= 0 && entered.size() > static_cast<std::size_t>(length))
         entered.resize(static_cast<std::size_t>(length));

@@ -1,4 +1,4 @@
-// The one-text question (dialog 201 "Get Character String").
+// The one-text question (the "Get Character String" dialog).
 #pragma once
 #include <string>
 

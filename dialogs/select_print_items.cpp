@@ -4,31 +4,31 @@
 #include <utility>
 
 #include "kit/kit_dialogs.h"
+#include "resources/dialog_ids.h"
 
 namespace {
 
-constexpr int kDialog = 181;
-
 std::array<std::pair<int, bool PrintSelection::*>, 7> Boxes()
 {
-    return {{{1058, &PrintSelection::graphic},
-             {1283, &PrintSelection::shotParameters},
-             {1051, &PrintSelection::dataListing},
-             {1285, &PrintSelection::timeInterceptTimeDepths},
-             {1284, &PrintSelection::timeInterceptDepths},
-             {1280, &PrintSelection::grmTimeDepths},
-             {1281, &PrintSelection::grmDepths}}};
+    using namespace PrintSelectionField;
+    return {{{kPrintGraphic, &PrintSelection::graphic},
+             {kPrintRefractionShotParameters, &PrintSelection::shotParameters},
+             {kPrintDataListing, &PrintSelection::dataListing},
+             {kPrintTimeInterceptTimeDepths, &PrintSelection::timeInterceptTimeDepths},
+             {kPrintTimeInterceptDepths, &PrintSelection::timeInterceptDepths},
+             {kPrintGrmTimeDepths, &PrintSelection::grmTimeDepths},
+             {kPrintGrmDepths, &PrintSelection::grmDepths}}};
 }
 
 } // namespace
 
 void SelectPrintItems(PrintSelection& selection, int& status)
 {
-    WDialogLoad(kDialog);
+    WDialogLoad(kDlgPrintSelection);
     for (const auto& [field, choice] : Boxes())
         WDialogPutCheckBox(field, selection.*choice ? 1 : 0);
     WDialogShow(-1, -1, 0, 1);
-    if (WDialogQuery(1) != 1) {
+    if (WDialogQuery(1) != kButtonOk) {
         status = -1;
         return;
     }

@@ -1,4 +1,4 @@
-// The print selection of File > Print (dialog 181).
+// The print selection of File > Print (the "Print Selection" dialog).
 #pragma once
 #include "views/print_selection.h"
 

@@ -1,4 +1,4 @@
-// The OK/Cancel confirmation of the main window (dialog 182 "Confirmation").
+// The OK/Cancel confirmation of the main window (the "Confirmation" dialog).
 #pragma once
 #include <string>
 

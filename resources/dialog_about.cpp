@@ -3,9 +3,9 @@
 
 std::vector<DialogResource> AboutDialogs()
 {
-    return {{114,
+    return {{kDlgAbout,
              "About Kestrail",
              {StaticText("Kestrail"), StaticText("Seismic Refraction Interpretation"),
-              StaticText("Version 0.1"), ButtonField(1, "OK").Default()},
+              StaticText("Version 0.1"), ButtonField(kButtonOk, "OK").Default()},
              300}};
 }

@@ -2,18 +2,21 @@
 // two-band mode.
 #include "resources/dialogs.h"
 
+using namespace BandpassField;
+
 std::vector<DialogResource> BandpassDialogs()
 {
-    return {{132,
+    return {{kDlgBandpassFrequencies,
              "Bandpass filter frequencies",
-             {RealField(1025, "Low Cut From", "(F)").Box("Band 1:"),
-              RealField(1026, "Low Cut To", "(F)").Box("Band 1:"),
-              RealField(1027, "High Cut From", "(F)").Box("Band 1:"),
-              RealField(1028, "High Cut To", "(F)").Box("Band 1:"),
-              RealField(1029, "Low Cut From", "(F)").State(3).Box("Band 2:"),
-              RealField(1030, "Low Cut To", "(F)").State(3).Box("Band 2:"),
-              RealField(1031, "High Cut From", "(F)").State(3).Box("Band 2:"),
-              RealField(1032, "High Cut To", "(F)").State(3).Box("Band 2:"),
-              ButtonField(40128, "Filter Traces"), ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+             {RealField(kLowCutFromBand1, "Low Cut From", "(F)").Box("Band 1:"),
+              RealField(kLowCutToBand1, "Low Cut To", "(F)").Box("Band 1:"),
+              RealField(kHighCutFromBand1, "High Cut From", "(F)").Box("Band 1:"),
+              RealField(kHighCutToBand1, "High Cut To", "(F)").Box("Band 1:"),
+              RealField(kLowCutFromBand2, "Low Cut From", "(F)").State(3).Box("Band 2:"),
+              RealField(kLowCutToBand2, "Low Cut To", "(F)").State(3).Box("Band 2:"),
+              RealField(kHighCutFromBand2, "High Cut From", "(F)").State(3).Box("Band 2:"),
+              RealField(kHighCutToBand2, "High Cut To", "(F)").State(3).Box("Band 2:"),
+              ButtonField(kCmdFilterTraces, "Filter Traces"), ButtonField(kButtonOk, "OK").Default(),
+              ButtonField(kButtonCancel, "Cancel")},
              320}};
 }

@@ -2,6 +2,8 @@
 // it lets the user correct before the depths are computed.
 #include "resources/dialogs.h"
 
+using namespace DepthSectionField;
+
 std::vector<DialogResource> DepthSectionDialogs()
 {
     std::vector<DialogResource> d;
@@ -9,26 +11,27 @@ std::vector<DialogResource> DepthSectionDialogs()
     const std::string refractor = "Fill gaps in Refractor Velocity:";
     const std::string timeDepth = "Fill gaps in Time Depth:";
     const std::string slope = "Slope-Intercept Results:";
-    d.push_back({160,
-                 "Depth Section Generation Parameters",
-                 {RadioButton(1224, "Use nearest surface velocity", 1).Box(surface),
-                  RadioButton(1225, "Interpolate surface velocity").Box(surface),
-                  RadioButton(1226, "Leave gaps unfilled").Box(surface),
-                  RadioButton(1257, "Do not Use Surface Velocity").Box(surface),
-                  RadioButton(1227, "Use nearest refractor velocity", 1).Box(refractor),
-                  RadioButton(1228, "Interpolate refractor velocity").Box(refractor),
-                  RadioButton(1230, "Leave gaps unfilled").Box(refractor),
-                  RadioButton(1229, "Use Nearest Time-Depth").Box(timeDepth),
-                  RadioButton(1231, "Interpolate time-depth", 1).Box(timeDepth),
-                  RadioButton(1233, "Leave gaps unfilled").Box(timeDepth),
-                  CheckBox(1258, "Use Velocity for Layers 2 through", 1).Box(slope),
-                  SpinField(1255, " ", 2, 2147483647).Value(2).Initial("2").Box(slope),
-                  CheckBox(1259, "Use T-Depth for Layers 2 through", 1).Box(slope),
-                  SpinField(1256, " ", 2, 2147483647).Value(2).Initial("2").Box(slope),
-                  CheckBox(1234, "Extrapolate Surface Velocity", 1),
-                  CheckBox(1235, "Extrapolate Refractor Velocity", 1), ButtonField(1, "OK").Default(),
-                  ButtonField(2, "Cancel")},
-                 380});
+    d.push_back(
+        {kDlgDepthSectionGeneration,
+         "Depth Section Generation Parameters",
+         {RadioButton(kUseNearestSurfaceVelocity, "Use nearest surface velocity", 1).Box(surface),
+          RadioButton(kInterpolateSurfaceVelocity, "Interpolate surface velocity").Box(surface),
+          RadioButton(kLeaveSurfaceVelocityGaps, "Leave gaps unfilled").Box(surface),
+          RadioButton(kDoNotUseSurfaceVelocity, "Do not Use Surface Velocity").Box(surface),
+          RadioButton(kUseNearestRefractorVelocity, "Use nearest refractor velocity", 1).Box(refractor),
+          RadioButton(kInterpolateRefractorVelocity, "Interpolate refractor velocity").Box(refractor),
+          RadioButton(kLeaveRefractorVelocityGaps, "Leave gaps unfilled").Box(refractor),
+          RadioButton(kUseNearestTimeDepth, "Use Nearest Time-Depth").Box(timeDepth),
+          RadioButton(kInterpolateTimeDepth, "Interpolate time-depth", 1).Box(timeDepth),
+          RadioButton(kLeaveTimeDepthGaps, "Leave gaps unfilled").Box(timeDepth),
+          CheckBox(kUseVelocityForLayers, "Use Velocity for Layers 2 through", 1).Box(slope),
+          SpinField(kVelocityFromLayer, " ", 2, 2147483647).Value(2).Initial("2").Box(slope),
+          CheckBox(kUseTimeDepthForLayers, "Use T-Depth for Layers 2 through", 1).Box(slope),
+          SpinField(kTimeDepthFromLayer, " ", 2, 2147483647).Value(2).Initial("2").Box(slope),
+          CheckBox(kExtrapolateSurfaceVelocity, "Extrapolate Surface Velocity", 1),
+          CheckBox(kExtrapolateRefractorVelocity, "Extrapolate Refractor Velocity", 1),
+          ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
+         380});
 
     // The editor's grid: columns are made from these four, one pair of T-Depth and Vel per
     // refractor. It lives in a child window whose menu gives OK and Cancel.
@@ -36,9 +39,9 @@ std::vector<DialogResource> DepthSectionDialogs()
     number.readOnly = true;
     GridColumnResource position = Column(ColumnKind::Real, "Position", 10, "(F9.1)");
     position.readOnly = true;
-    d.push_back({161,
+    d.push_back({kDlgTimeDepthEditor,
                  "Time Depth Editor",
-                 {GridField(1237,
+                 {GridField(kSectionGrid,
                             {number, position, Column(ColumnKind::Real, "Vel", 10, "(F9.1)"),
                              Column(ColumnKind::Real, "T-Depth", 10, "(F9.1)")},
                             1024)},

@@ -1,6 +1,8 @@
 // The f-k transform's progress and its velocity-filter settings.
 #include "resources/dialogs.h"
 
+using namespace FkField;
+
 namespace {
 
 constexpr double kLargestReal = 3.4028e38;
@@ -10,21 +12,22 @@ constexpr double kLargestReal = 3.4028e38;
 std::vector<DialogResource> FkDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back({131,
+    d.push_back({kDlgFourierTransformProgress,
                  "2-D Fourier Transform Progress",
-                 {StaticText("Transforming:"), TextField(1146, "").State(2), ProgressBar(1147),
-                  ButtonField(2, "Cancel")},
+                 {StaticText("Transforming:"), TextField(kStage, "").State(2),
+                  ProgressBar(kTransformProgress), ButtonField(kButtonCancel, "Cancel")},
                  360});
-    d.push_back({133,
-                 "FK Filter Parameters",
-                 {RealField(1140, "Velocity:", "(F)").Range(1e-10, kLargestReal).Box("Upsloping:"),
-                  RealField(1141, "Width:", "(F)").Range(1e-9, kLargestReal).Box("Upsloping:"),
-                  RealField(1142, "Factor:", "(F)").Range(0, 100).Box("Upsloping:"),
-                  RealField(1143, "Velocity:", "(F)").Range(1e-9, kLargestReal).Box("Downsloping:"),
-                  RealField(1144, "Width:", "(F)").Range(1e-9, kLargestReal).Box("Downsloping:"),
-                  RealField(1145, "Factor:", "(F)").Range(0, 100).Box("Downsloping:"),
-                  RealField(1139, "Smoothng:", "(F)"), ButtonField(40128, "Filter Traces"),
-                  ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
-                 340});
+    d.push_back(
+        {kDlgFkFilter,
+         "FK Filter Parameters",
+         {RealField(kVelocityUpsloping, "Velocity:", "(F)").Range(1e-10, kLargestReal).Box("Upsloping:"),
+          RealField(kWidthUpsloping, "Width:", "(F)").Range(1e-9, kLargestReal).Box("Upsloping:"),
+          RealField(kFactorUpsloping, "Factor:", "(F)").Range(0, 100).Box("Upsloping:"),
+          RealField(kVelocityDownsloping, "Velocity:", "(F)").Range(1e-9, kLargestReal).Box("Downsloping:"),
+          RealField(kWidthDownsloping, "Width:", "(F)").Range(1e-9, kLargestReal).Box("Downsloping:"),
+          RealField(kFactorDownsloping, "Factor:", "(F)").Range(0, 100).Box("Downsloping:"),
+          RealField(kSmoothing, "Smoothng:", "(F)"), ButtonField(kCmdFilterTraces, "Filter Traces"),
+          ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
+         340});
     return d;
 }

@@ -1,21 +1,27 @@
 // Regenerates a line of geophone positions from a constant or a tapered spacing.
 #include "resources/dialogs.h"
 
+using namespace GeophoneLayoutField;
+
 std::vector<DialogResource> GeophoneLayoutDialogs()
 {
-    FieldResource notice = StaticText("Last Spacing Repeated as Needed", 1217);
+    FieldResource notice = StaticText("Last Spacing Repeated as Needed", kLastSpacingRepeatedAsNeeded);
     notice.State(2);
-    return {{163,
+    return {{kDlgGeophoneLayout,
              "Create Geophone Layout Geometry",
-             {RadioButton(1210, "Constant Spacing", 1), RadioButton(1211, "Symmetric Tapered Spread"),
-              RadioButton(1212, "Asymmetric Tapered Spread"), StaticText("Constant Geophone Spacing:", 1220),
-              RealField(1213, " ", "(F9.1)"), StaticText("Beginning of Spread:", 1215).State(2),
-              GridField(1214,
+             {RadioButton(kConstantSpacingLayout, "Constant Spacing", 1),
+              RadioButton(kSymmetricTaperedSpread, "Symmetric Tapered Spread"),
+              RadioButton(kAsymmetricTaperedSpread, "Asymmetric Tapered Spread"),
+              StaticText("Constant Geophone Spacing:", kConstantSpacingCaption),
+              RealField(kConstantSpacing, " ", "(F9.1)"),
+              StaticText("Beginning of Spread:", kBeginningOfSpread).State(2),
+              GridField(kSpacingGrid,
                         {Column(ColumnKind::Integer, "No. Spacings", 12, ""),
                          Column(ColumnKind::Real, "Spacing", 12, "(f10.1)")},
                         60, 60)
                   .State(2),
-              StaticText("End of Spread^", 1216).State(2), notice, StaticText("Azimuth:", 1218),
-              RealField(1219, " ", "(F7.1)"), ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+              StaticText("End of Spread^", kEndOfSpread).State(2), notice,
+              StaticText("Azimuth:", kAzimuthCaption), RealField(kAzimuth, " ", "(F7.1)"),
+              ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
              380}};
 }

@@ -2,37 +2,47 @@
 // the segment selection, and the segment fitting errors of the last pass.
 #include "resources/dialogs.h"
 
+using namespace GrmParameterField;
+
 namespace {
 
 constexpr double kLargestReal = 3.4028e38;
 
 std::vector<FieldResource> OkCancel()
 {
-    return {ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")};
+    return {ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")};
 }
 
 DialogResource GrmParameters(int id, bool available)
 {
     std::vector<FieldResource> f = {
-        SpinField(1032, "Use Direct Arrival segments with", 1, 1000).Value(3).Unit("or more points"),
-        RealField(1033, "And fits of", "(f7.1)").Unit("ms or less"),
-        SpinField(1242, "Use Time-Intercept segments with", 2, 1000).Value(4).Unit("or more points"),
-        RealField(1243, "And fits of", "(f7.1)").Unit("ms or less"),
-        SpinField(1035, "Use Velocity Analysis segments with", 3, 1000).Value(8).Unit("or more points"),
-        RealField(1037, "And fits of", "(f7.1)").Unit("ms or less"),
-        CheckBox(1373, "Ignore segments with velocity more than"),
-        RealField(1374, " ", "(f7.1)"),
-        StaticText("m/s", 1375),
-        CheckBox(1039, "Display graphs of segments used for"),
-        RealField(1040, " ", "(f7.1)").Unit("ms"),
-        CheckBox(1042, "Wait for user confirmation"),
-        RadioButton(1218, "Combine and shift further points")
+        SpinField(kDirectMinPoints, "Use Direct Arrival segments with", 1, 1000)
+            .Value(3)
+            .Unit("or more points"),
+        RealField(kDirectMaxFit, "And fits of", "(f7.1)").Unit("ms or less"),
+        SpinField(kTimeInterceptMinPoints, "Use Time-Intercept segments with", 2, 1000)
+            .Value(4)
+            .Unit("or more points"),
+        RealField(kTimeInterceptMaxFit, "And fits of", "(f7.1)").Unit("ms or less"),
+        SpinField(kVelocityAnalysisMinPoints, "Use Velocity Analysis segments with", 3, 1000)
+            .Value(8)
+            .Unit("or more points"),
+        RealField(kVelocityAnalysisMaxFit, "And fits of", "(f7.1)").Unit("ms or less"),
+        CheckBox(kIgnoreFastSegments, "Ignore segments with velocity more than"),
+        RealField(kFastSegmentVelocity, " ", "(f7.1)"),
+        StaticText("m/s", kFastSegmentUnit),
+        CheckBox(kDisplaySegmentGraphs, "Display graphs of segments used for"),
+        RealField(kDisplaySegmentFit, " ", "(f7.1)").Unit("ms"),
+        CheckBox(kWaitForUserConfirmation, "Wait for user confirmation"),
+        RadioButton(kCombineAndShiftFurtherPoints, "Combine and shift further points")
             .Box("Duplicate Points from same Shot Position:"),
-        RadioButton(1219, "Combine and average points", 1).Box("Duplicate Points from same Shot Position:")};
+        RadioButton(kCombineAndAveragePoints, "Combine and average points", 1)
+            .Box("Duplicate Points from same Shot Position:")};
     if (available) {
         // Segment-length ranges of the last automatic pass, shown beside the counts.
-        const std::pair<int, const char*> ranges[] = {
-            {1308, "Direct arrivals:"}, {1310, "Time intercepts:"}, {1312, "Velocity analysis:"}};
+        const std::pair<int, const char*> ranges[] = {{kDirectArrivalsAvailable, "Direct arrivals:"},
+                                                      {kTimeInterceptsAvailable, "Time intercepts:"},
+                                                      {kVelocityAnalysisAvailable, "Velocity analysis:"}};
         for (const auto& [low, label] : ranges) {
             f.push_back(IntegerField(low, label).State(2).Box("Available:"));
             f.push_back(IntegerField(low + 1, "to").State(2).Box("Available:"));
@@ -68,27 +78,34 @@ std::vector<DialogResource> GrmParameterDialogs()
     GridColumnResource layer = Column(ColumnKind::Integer, "Layer", 6, "");
     layer.readOnly = true;
     std::vector<FieldResource> analysis = {
-        RadioButton(1316, "Full GRM Velocity Analysis").Box(method),
-        RadioButton(1317, "Partial GRM Analysis (constant X-Y):").Box(method),
-        RadioButton(1319, "Optimum X-Y GRM Analysis").Box(method),
-        RadioButton(1320, "Time-Delay Method (X-Y=0)").Box(method),
-        GridField(1318, {layer, xy}, 100).State(0)};
+        RadioButton(kFullGrmVelocityAnalysis, "Full GRM Velocity Analysis").Box(method),
+        RadioButton(kPartialGrmAnalysis, "Partial GRM Analysis (constant X-Y):").Box(method),
+        RadioButton(kOptimumXYGrmAnalysis, "Optimum X-Y GRM Analysis").Box(method),
+        RadioButton(kTimeDelayMethod, "Time-Delay Method (X-Y=0)").Box(method),
+        GridField(kXYValueGrid, {layer, xy}, 100).State(0)};
     for (FieldResource& b : OkCancel())
         analysis.push_back(b);
-    d.push_back({204, "Velocity Analysis Options", analysis, 360});
+    d.push_back({kDlgVelocityAnalysisOptions, "Velocity Analysis Options", analysis, 360});
 
-    d.push_back(GrmParameters(155, false));
-    d.push_back(GrmParameters(194, true));
+    d.push_back(GrmParameters(kDlgGrmInterpretation, false));
+    d.push_back(GrmParameters(kDlgGrmInterpretationWithRanges, true));
 
     std::vector<FieldResource> errors;
-    ErrorColumn(errors, "Direct Arrivals", {1043, 1044, 1045, 1046, 1032, 1052, 1220, 1222});
-    ErrorColumn(errors, "Slope Intercept Results", {1244, 1245, 1246, 1247, 1242, 1248, 1249, 1250});
-    errors.push_back(
-        IntegerField(1376, "Discarded due to high Velocity").State(2).Box("Slope Intercept Results"));
-    ErrorColumn(errors, "Refracted Arrivals", {1047, 1050, 1048, 1049, 1035, 1053, 1221, 1223});
-    errors.push_back(ButtonField(1251, "Revise Parameters"));
+    ErrorColumn(errors, "Direct Arrivals",
+                {kDirectMinFitError, kDirectMaxFitError, kDirectAvgFitError, kDirectRmsFitError,
+                 kDirectMinLength, kDirectMaxLength, kDirectUsed, kDirectDiscarded});
+    ErrorColumn(errors, "Slope Intercept Results",
+                {kInterceptMinFitError, kInterceptMaxFitError, kInterceptAvgFitError, kInterceptRmsFitError,
+                 kInterceptMinLength, kInterceptMaxLength, kInterceptUsed, kInterceptDiscarded});
+    errors.push_back(IntegerField(kInterceptDiscardedHighVelocity, "Discarded due to high Velocity")
+                         .State(2)
+                         .Box("Slope Intercept Results"));
+    ErrorColumn(errors, "Refracted Arrivals",
+                {kRefractedMinFitError, kRefractedMaxFitError, kRefractedAvgFitError, kRefractedRmsFitError,
+                 kRefractedMinLength, kRefractedMaxLength, kRefractedUsed, kRefractedDiscarded});
+    errors.push_back(ButtonField(kReviseParameters, "Revise Parameters"));
     for (FieldResource& b : OkCancel())
         errors.push_back(b);
-    d.push_back({153, "Velocity Segment Fitting Errors", errors, 360});
+    d.push_back({kDlgVelocitySegmentFittingErrors, "Velocity Segment Fitting Errors", errors, 360});
     return d;
 }

@@ -1,15 +1,19 @@
 // The method and time window of guided picking in the shot window.
 #include "resources/dialogs.h"
 
+using namespace GuidedPickField;
+
 std::vector<DialogResource> GuidedPickDialogs()
 {
     const std::string method = "Guided Pick Method";
-    return {{205,
+    return {{kDlgGuidedPick,
              "Guided Pick Parameters",
-             {RadioButton(1327, "Simple Pick").Box(method), RadioButton(1328, "Hatherly Pick").Box(method),
-              RadioButton(1329, "Box Pick").Box(method), RadioButton(1330, "Wavelet Pick").Box(method),
-              RealField(1331, "From", "(F)").Unit("ms Before"), RealField(1332, "To", "(F)").Unit("ms After"),
-              CheckBox(1333, "Clear Breaks before Picking"), ButtonField(1, "OK").Default(),
-              ButtonField(2, "Cancel")},
+             {RadioButton(kSimplePick, "Simple Pick").Box(method),
+              RadioButton(kHatherlyPick, "Hatherly Pick").Box(method),
+              RadioButton(kBoxPick, "Box Pick").Box(method),
+              RadioButton(kWaveletPick, "Wavelet Pick").Box(method),
+              RealField(kFrom, "From", "(F)").Unit("ms Before"), RealField(kTo, "To", "(F)").Unit("ms After"),
+              CheckBox(kClearBreaksBeforePicking, "Clear Breaks before Picking"),
+              ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
              340}};
 }

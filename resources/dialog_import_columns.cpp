@@ -2,6 +2,8 @@
 // choices, so the user can count the words of a line.
 #include "resources/dialogs.h"
 
+using namespace ImportColumnField;
+
 namespace {
 
 constexpr double kMaxInt = 2147483647.0;
@@ -18,20 +20,22 @@ FieldResource ColumnChoice(int id, std::string label, int initial)
 std::vector<FieldResource> RowLimits()
 {
     const std::string rows = "Rows to Read";
-    return {CheckBox(1046, "Start Reading at Row:").Box(rows), SpinField(1047, "Row:", 0, kMaxInt).Box(rows),
-            CheckBox(1048, "Stop Reading at Row:").Box(rows), SpinField(1049, "Row:", 0, kMaxInt).Box(rows)};
+    return {CheckBox(kStartReadingAtRow, "Start Reading at Row:").Box(rows),
+            SpinField(kStartRow, "Row:", 0, kMaxInt).Box(rows),
+            CheckBox(kStopReadingAtRow, "Stop Reading at Row:").Box(rows),
+            SpinField(kStopRow, "Row:", 0, kMaxInt).Box(rows)};
 }
 
 FieldResource Preview()
 {
-    return TextField(1043, "").State(2).Lines(kPreviewLines);
+    return TextField(kFilePreview, "").State(2).Lines(kPreviewLines);
 }
 
 DialogResource Dialog(int id, std::string caption, std::vector<FieldResource> fields)
 {
     fields.push_back(Preview());
-    fields.push_back(ButtonField(1, "OK").Default());
-    fields.push_back(ButtonField(2, "Cancel"));
+    fields.push_back(ButtonField(kButtonOk, "OK").Default());
+    fields.push_back(ButtonField(kButtonCancel, "Cancel"));
     return {id, std::move(caption), std::move(fields), 520};
 }
 
@@ -40,29 +44,32 @@ DialogResource Dialog(int id, std::string caption, std::vector<FieldResource> fi
 std::vector<DialogResource> ImportColumnDialogs()
 {
     std::vector<DialogResource> d;
-    // Multiple-shot flat travel-time file. The time-unit box caption is ours, as in 196.
-    std::vector<FieldResource> times = {ColumnChoice(1194, "Column for Shot ID:", 1),
-                                        ColumnChoice(1195, "Column for Shot Station:", 2),
-                                        ColumnChoice(1198, "Column for Geophone Station:", 3),
-                                        ColumnChoice(1199, "Column for Travel Time:", 4)};
+    // Multiple-shot flat travel-time file. The time-unit box caption is ours, as in the ASCII file
+    // parameters.
+    std::vector<FieldResource> times = {
+        ColumnChoice(kColumnForShotId, "Column for Shot ID:", 1),
+        ColumnChoice(kColumnForShotStation, "Column for Shot Station:", 2),
+        ColumnChoice(kColumnForGeophoneStation, "Column for Geophone Station:", 3),
+        ColumnChoice(kColumnForTravelTime, "Column for Travel Time:", 4)};
     for (FieldResource& f : RowLimits())
         times.push_back(f);
-    times.push_back(RadioButton(1200, "Mask", 1).Box("Negative Times:"));
-    times.push_back(RadioButton(1202, "Exclude").Box("Negative Times:"));
-    times.push_back(RadioButton(1314, "Millisec", 1).Box("Time Values:"));
-    times.push_back(RadioButton(1315, "Seconds").Box("Time Values:"));
-    d.push_back(Dialog(134, "ASCII File Columns", times));
+    times.push_back(RadioButton(kMask, "Mask", 1).Box("Negative Times:"));
+    times.push_back(RadioButton(kExclude, "Exclude").Box("Negative Times:"));
+    times.push_back(RadioButton(kMillisec, "Millisec", 1).Box("Time Values:"));
+    times.push_back(RadioButton(kSeconds, "Seconds").Box("Time Values:"));
+    d.push_back(Dialog(kDlgAsciiTimeColumns, "ASCII File Columns", times));
 
-    std::vector<FieldResource> topography = {
-        ColumnChoice(1240, "Column for Inline:", 0), ColumnChoice(1239, "Column for Topography:", 0),
-        ColumnChoice(1334, "Column for Easting:", 0), ColumnChoice(1335, "Column for Northing:", 0)};
+    std::vector<FieldResource> topography = {ColumnChoice(kColumnForInline, "Column for Inline:", 0),
+                                             ColumnChoice(kColumnForTopography, "Column for Topography:", 0),
+                                             ColumnChoice(kColumnForEasting, "Column for Easting:", 0),
+                                             ColumnChoice(kColumnForNorthing, "Column for Northing:", 0)};
     for (FieldResource& f : RowLimits())
         topography.push_back(f);
-    d.push_back(Dialog(167, "Flat File Columns", topography));
+    d.push_back(Dialog(kDlgFlatFileColumns, "Flat File Columns", topography));
 
-    d.push_back(Dialog(209, "ASCII File Columns",
-                       {ColumnChoice(1354, "Column for Profile Distance:", 1),
-                        ColumnChoice(1355, "Column for Depth to Bedrock:", 3),
-                        ColumnChoice(1194, "Column for Well ID Number:", 2)}));
+    d.push_back(Dialog(kDlgBoreholeColumns, "ASCII File Columns",
+                       {ColumnChoice(kColumnForProfileDistance, "Column for Profile Distance:", 1),
+                        ColumnChoice(kColumnForDepthToBedrock, "Column for Depth to Bedrock:", 3),
+                        ColumnChoice(kColumnForWellIdNumber, "Column for Well ID Number:", 2)}));
     return d;
 }

@@ -1,17 +1,20 @@
 // The print selection of File > Print.
 #include "resources/dialogs.h"
 
+using namespace PrintSelectionField;
+
 std::vector<DialogResource> PrintSelectionDialogs()
 {
     const std::string box = "Select items to Print:";
-    return {{181,
+    return {{kDlgPrintSelection,
              "Print Selection",
-             {CheckBox(1058, "Print Graphic").Box(box),
-              CheckBox(1283, "Print Refraction Shot Parameters").Box(box),
-              CheckBox(1051, "Print Data Listing").Box(box),
-              CheckBox(1285, "Print Time/Intercept Time-Depths").Box(box),
-              CheckBox(1284, "Print Time/Intercept Depths").Box(box),
-              CheckBox(1280, "Print GRM Time-Depths").Box(box), CheckBox(1281, "Print GRM Depths").Box(box),
-              ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+             {CheckBox(kPrintGraphic, "Print Graphic").Box(box),
+              CheckBox(kPrintRefractionShotParameters, "Print Refraction Shot Parameters").Box(box),
+              CheckBox(kPrintDataListing, "Print Data Listing").Box(box),
+              CheckBox(kPrintTimeInterceptTimeDepths, "Print Time/Intercept Time-Depths").Box(box),
+              CheckBox(kPrintTimeInterceptDepths, "Print Time/Intercept Depths").Box(box),
+              CheckBox(kPrintGrmTimeDepths, "Print GRM Time-Depths").Box(box),
+              CheckBox(kPrintGrmDepths, "Print GRM Depths").Box(box), ButtonField(kButtonOk, "OK").Default(),
+              ButtonField(kButtonCancel, "Cancel")},
              320}};
 }

@@ -2,17 +2,20 @@
 // Cancel reaches the running loop through the interrupt poll.
 #include "resources/dialogs.h"
 
+using namespace ProgressField;
+
 std::vector<DialogResource> ProgressDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back({127,
+    d.push_back({kDlgTraceFileProgress,
                  "Trace File Input/Output progress",
-                 {StaticText("Reading/Writing File:"), TextField(1020, "").State(2), ProgressBar(1021),
-                  ButtonField(2, "Cancel")},
+                 {StaticText("Reading/Writing File:"), TextField(kFileName, "").State(2),
+                  ProgressBar(kFileProgress), ButtonField(kButtonCancel, "Cancel")},
                  420});
-    d.push_back({137,
+    d.push_back({kDlgFileImportProgress,
                  "File Import Progress",
-                 {StaticText("Importing Files:", 1213), ProgressBar(1203), ButtonField(2, "Cancel")},
+                 {StaticText("Importing Files:", kImportingFiles), ProgressBar(kImportProgress),
+                  ButtonField(kButtonCancel, "Cancel")},
                  420});
     return d;
 }

@@ -2,16 +2,18 @@
 // a read-only edit, so a long prompt can still be read whole.
 #include "resources/dialogs.h"
 
+using namespace PromptField;
+
 namespace {
 
 FieldResource Prompt()
 {
-    return TextField(1117, "").State(2);
+    return TextField(kPrompt, "").State(2);
 }
 
 std::vector<FieldResource> OkCancel()
 {
-    return {ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")};
+    return {ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")};
 }
 
 DialogResource Dialog(int id, std::string caption, std::vector<FieldResource> fields, int width = 360)
@@ -26,21 +28,23 @@ DialogResource Dialog(int id, std::string caption, std::vector<FieldResource> fi
 std::vector<DialogResource> PromptDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back(Dialog(118, "Get Floating Point Number", {Prompt(), RealField(1062, "Value:")}));
-    d.push_back(Dialog(201, "Get Character String", {Prompt(), TextField(1136, "Text:")}));
-    d.push_back(Dialog(136, "Get Integer", {Prompt(), SpinField(1167, "Value:")}));
-    d.push_back(Dialog(182, "Confirmation", {TextField(1117, "").State(2).Lines(4)}, 460));
-    d.push_back(Dialog(227, "Remove Range of Traces",
-                       {SpinField(1236, "First trace to remove:", 1, 2147483647).Value(1),
-                        SpinField(1235, "Last trace to remove:", 1, 2147483647).Value(1),
-                        SpinField(1240, "Number to remove:", 1, 2147483647).Value(1),
-                        SpinField(1234, "Trace Increment:", 1, 2147483647).Value(1)}));
-    DialogResource overwrite{122,
+    d.push_back(
+        Dialog(kDlgGetRealNumber, "Get Floating Point Number", {Prompt(), RealField(kRealValue, "Value:")}));
+    d.push_back(Dialog(kDlgGetString, "Get Character String", {Prompt(), TextField(kStringValue, "Text:")}));
+    d.push_back(Dialog(kDlgGetInteger, "Get Integer", {Prompt(), SpinField(kIntegerValue, "Value:")}));
+    d.push_back(Dialog(kDlgConfirmation, "Confirmation", {TextField(kPrompt, "").State(2).Lines(4)}, 460));
+    d.push_back(Dialog(kDlgRemoveTraceRange, "Remove Range of Traces",
+                       {SpinField(kFirstTraceToRemove, "First trace to remove:", 1, 2147483647).Value(1),
+                        SpinField(kLastTraceToRemove, "Last trace to remove:", 1, 2147483647).Value(1),
+                        SpinField(kNumberToRemove, "Number to remove:", 1, 2147483647).Value(1),
+                        SpinField(kTraceIncrement, "Trace Increment:", 1, 2147483647).Value(1)}));
+    DialogResource overwrite{kDlgFileOverwriteWarning,
                              "File Overwrite Warning",
-                             {StaticText("File already exists!"), TextField(1162, "").State(2),
-                              StaticText("Overwrite existing file?"), ButtonField(6, "&Yes").Default(),
-                              ButtonField(1163, "Yes to &All"), ButtonField(7, "&No"),
-                              ButtonField(2, "Cancel")},
+                             {StaticText("File already exists!"), TextField(kFileName, "").State(2),
+                              StaticText("Overwrite existing file?"),
+                              ButtonField(kButtonYes, "&Yes").Default(),
+                              ButtonField(kYesToAll, "Yes to &All"), ButtonField(kButtonNo, "&No"),
+                              ButtonField(kButtonCancel, "Cancel")},
                              420};
     d.push_back(overwrite);
     return d;

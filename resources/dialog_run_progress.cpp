@@ -2,18 +2,28 @@
 // inversion. Shown semi-modeless; Cancel reaches the running loop through the interrupt poll.
 #include "resources/dialogs.h"
 
+using namespace RunProgressField;
+
 std::vector<DialogResource> RunProgressDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back({135, "ASCII File Import Progress", {ProgressBar(1201), ButtonField(2, "Cancel")}, 360});
-    d.push_back({150, "Estimating Layer Assignments", {ProgressBar(1051), ButtonField(2, "CANCEL")}, 360});
+    d.push_back({kDlgAsciiImportProgress,
+                 "ASCII File Import Progress",
+                 {ProgressBar(kImportProgress), ButtonField(kButtonCancel, "Cancel")},
+                 360});
+    d.push_back({kDlgEstimatingLayerAssignments,
+                 "Estimating Layer Assignments",
+                 {ProgressBar(kAssignmentProgress), ButtonField(kButtonCancel, "CANCEL")},
+                 360});
     // The read-outs are written by the inversion step only; the format is ours.
-    d.push_back({152,
-                 "Inversion Progress....",
-                 {TextField(1017, "").State(2), TextField(1020, "").State(2), ProgressBar(1018),
-                  RealField(1019, "RMS Error (ms):", "(F10.3)").State(2),
-                  RealField(1026, "Average Error:", "(F10.3)").State(2).Unit("ms"),
-                  RealField(1027, "Best so far:", "(F10.3)").State(2).Unit("ms"), ButtonField(2, "CANCEL")},
-                 400});
+    d.push_back(
+        {kDlgInversionProgress,
+         "Inversion Progress....",
+         {TextField(kIteration, "").State(2), TextField(kStage, "").State(2), ProgressBar(kInversionProgress),
+          RealField(kRmsErrorMs, "RMS Error (ms):", "(F10.3)").State(2),
+          RealField(kAverageError, "Average Error:", "(F10.3)").State(2).Unit("ms"),
+          RealField(kBestSoFar, "Best so far:", "(F10.3)").State(2).Unit("ms"),
+          ButtonField(kButtonCancel, "CANCEL")},
+         400});
     return d;
 }

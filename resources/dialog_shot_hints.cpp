@@ -2,6 +2,8 @@
 // of a shear-wave shot pair.
 #include "resources/dialogs.h"
 
+using namespace ShotHintField;
+
 std::vector<DialogResource> ShotHintDialogs()
 {
     std::vector<DialogResource> d;
@@ -14,16 +16,17 @@ std::vector<DialogResource> ShotHintDialogs()
           "E Expands Window", "+ Increases Window Gain", "- Decreases Window Gain",
           "Page and Arrow Keys move cursor"})
         keys.push_back(StaticText(line));
-    // The hint has no caption; Close does what its close box does (button 2).
-    keys.push_back(ButtonField(2, "Close"));
-    d.push_back({203, "", keys, 300});
+    // The hint has no caption; Close does what its close box does (Cancel).
+    keys.push_back(ButtonField(kButtonCancel, "Close"));
+    d.push_back({kDlgShotKeyHint, "", keys, 300});
 
-    d.push_back({225,
+    d.push_back({kDlgPWaveCancellation,
                  "P-Wave Cancellation",
-                 {TrackBar(1388, "", "", 0, 100, 10, 1, 10).Value(50),
-                  RealField(1389, "Factor", "(F7.2)").Range(0, 2), RealField(1387, " ", "(F7.2)").Range(0, 2),
-                  StaticText("Factor is factor multiplied times right shot before subtract", 1023),
-                  ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+                 {TrackBar(kFactorSlider, "", "", 0, 100, 10, 1, 10).Value(50),
+                  RealField(kFactor, "Factor", "(F7.2)").Range(0, 2),
+                  RealField(kFactorValue, " ", "(F7.2)").Range(0, 2),
+                  StaticText("Factor is factor multiplied times right shot before subtract", kFactorNote),
+                  ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
                  380});
     return d;
 }

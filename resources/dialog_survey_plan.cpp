@@ -1,6 +1,8 @@
-// Planning a refraction survey: the geophone line and the shots (207), and the shots of an
-// existing plan again (214).
+// Planning a refraction survey: the geophone line and the shots, and the shots of an
+// existing plan again.
 #include "resources/dialogs.h"
+
+using namespace SurveyPlanField;
 
 namespace {
 
@@ -8,30 +10,32 @@ constexpr double kMaxInt = 2147483647.0;
 
 std::vector<FieldResource> Shots()
 {
-    return {CheckBox(1342, "End Shots"),
-            CheckBox(1348, "End Shots Replace Geophone"),
-            CheckBox(1344, "Far Shots:"),
-            SpinField(1345, " ", 1, kMaxInt).Value(1).Unit("Pairs, spaced at"),
-            RealField(1346, " ", "(f9.1)"),
-            CheckBox(1347, "Interior Shots:"),
-            SpinField(1349, " ", 1, kMaxInt).Value(1)};
+    return {CheckBox(kEndShots, "End Shots"),
+            CheckBox(kEndShotsReplaceGeophone, "End Shots Replace Geophone"),
+            CheckBox(kFarShots, "Far Shots:"),
+            SpinField(kFarShotPairs, " ", 1, kMaxInt).Value(1).Unit("Pairs, spaced at"),
+            RealField(kFarShotSpacing, " ", "(f9.1)"),
+            CheckBox(kInteriorShots, "Interior Shots:"),
+            SpinField(kInteriorShotCount, " ", 1, kMaxInt).Value(1)};
 }
 
 } // namespace
 
 std::vector<DialogResource> SurveyPlanDialogs()
 {
-    std::vector<FieldResource> plan = {SpinField(1343, " ", 3, kMaxInt).Value(3).Unit("Geophones, spaced at"),
-                                       RealField(1213, " ", "(f9.1)")};
+    std::vector<FieldResource> plan = {
+        SpinField(kGeophoneCount, " ", 3, kMaxInt).Value(3).Unit("Geophones, spaced at"),
+        RealField(kGeophoneSpacing, " ", "(f9.1)")};
     for (FieldResource& f : Shots())
         plan.push_back(f);
-    plan.push_back(RadioButton(1350, "Import Topography"));
-    plan.push_back(RadioButton(1351, "Flat Topography", 1));
-    plan.push_back(ButtonField(1, "OK").Default());
-    plan.push_back(ButtonField(2, "Cancel"));
+    plan.push_back(RadioButton(kImportTopography, "Import Topography"));
+    plan.push_back(RadioButton(kFlatTopography, "Flat Topography", 1));
+    plan.push_back(ButtonField(kButtonOk, "OK").Default());
+    plan.push_back(ButtonField(kButtonCancel, "Cancel"));
 
     std::vector<FieldResource> edit = Shots();
-    edit.push_back(ButtonField(1, "OK").Default());
-    edit.push_back(ButtonField(2, "Cancel"));
-    return {{207, "Survey Planning", plan, 360}, {214, "Edit Survey Plan", edit, 360}};
+    edit.push_back(ButtonField(kButtonOk, "OK").Default());
+    edit.push_back(ButtonField(kButtonCancel, "Cancel"));
+    return {{kDlgSurveyPlanning, "Survey Planning", plan, 360},
+            {kDlgEditSurveyPlan, "Edit Survey Plan", edit, 360}};
 }

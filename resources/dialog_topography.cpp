@@ -2,6 +2,8 @@
 // question asked when it is out of order or holds duplicates.
 #include "resources/dialogs.h"
 
+using namespace TopographyField;
+
 namespace {
 
 DialogResource TopographyGrid(int id, const std::vector<std::string>& titles)
@@ -13,7 +15,8 @@ DialogResource TopographyGrid(int id, const std::vector<std::string>& titles)
         columns.push_back(Column(ColumnKind::Real, title, 11, title == "Inline" ? "(F11.1)" : "(1PG10.1)"));
     return {id,
             "Topgraphy Specification",
-            {GridField(1368, columns, 5000, 5000), ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+            {GridField(kStationGrid, columns, 5000, 5000), ButtonField(kButtonOk, "OK").Default(),
+             ButtonField(kButtonCancel, "Cancel")},
             360};
 }
 
@@ -22,14 +25,16 @@ DialogResource TopographyGrid(int id, const std::vector<std::string>& titles)
 std::vector<DialogResource> TopographyDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back(TopographyGrid(220, {"Inline", "Elev"}));
-    d.push_back(TopographyGrid(211, {"Inline", "East", "North", "Elev"}));
-    d.push_back({218,
+    d.push_back(TopographyGrid(kDlgTopography, {"Inline", "Elev"}));
+    d.push_back(TopographyGrid(kDlgTopographyNorthingEasting, {"Inline", "East", "North", "Elev"}));
+    d.push_back({kDlgOutOfOrderDuplicates,
                  "Out of Order/Duplicates",
-                 {StaticText("Out of Order:", 1018), RadioButton(1370, "Sort Values", 1),
-                  RadioButton(1369, "Continue Editing"), StaticText("Duplicate Values:", 1019),
-                  RadioButton(1371, "Remove Duplicates", 1), RadioButton(1372, "Continue Editing"),
-                  ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+                 {StaticText("Out of Order:", kOutOfOrder), RadioButton(kSortValues, "Sort Values", 1),
+                  RadioButton(kContinueEditingOutOfOrder, "Continue Editing"),
+                  StaticText("Duplicate Values:", kDuplicateValues),
+                  RadioButton(kRemoveDuplicates, "Remove Duplicates", 1),
+                  RadioButton(kContinueEditingDuplicates, "Continue Editing"),
+                  ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
                  300});
     return d;
 }

@@ -2,21 +2,24 @@
 // the distance window of a trimmed GRM file.
 #include "resources/dialogs.h"
 
+using namespace TravelTimeExportField;
+
 std::vector<DialogResource> TravelTimeExportDialogs()
 {
     std::vector<DialogResource> d;
-    d.push_back({196,
+    d.push_back({kDlgAsciiFileParameters,
                  "ASCII File Parameters",
-                 {RadioButton(1314, "Millisec", 1).Box("Time Values:"),
-                  RadioButton(1315, "Seconds").Box("Time Values:"), ButtonField(1, "OK").Default(),
-                  ButtonField(2, "Cancel")},
+                 {RadioButton(kMillisec, "Millisec", 1).Box("Time Values:"),
+                  RadioButton(kSeconds, "Seconds").Box("Time Values:"),
+                  ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
                  300});
     // The program never fills these fields: each showing starts from 0.0000.
-    d.push_back({223,
+    d.push_back({kDlgTrimParameters,
                  "Trim Parameters",
-                 {RealField(1378, "Trim Geophones before distance:", "(F12.4)").Initial("0.0000"),
-                  RealField(1377, "and after distance:", "(F12.4)").Initial("0.0000"),
-                  ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+                 {RealField(kTrimGeophonesBeforeDistance, "Trim Geophones before distance:", "(F12.4)")
+                      .Initial("0.0000"),
+                  RealField(kAndAfterDistance, "and after distance:", "(F12.4)").Initial("0.0000"),
+                  ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
                  380});
     return d;
 }

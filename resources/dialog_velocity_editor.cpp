@@ -1,6 +1,8 @@
 // The surface and layer velocities of the model with a free/fixed choice per layer.
 #include "resources/dialogs.h"
 
+using namespace VelocityEditorField;
+
 std::vector<DialogResource> VelocityEditorDialogs()
 {
     GridColumnResource layer = Column(ColumnKind::Integer, "Layer", 6, "");
@@ -9,9 +11,9 @@ std::vector<DialogResource> VelocityEditorDialogs()
     velocity.ranged = true;
     velocity.lo = 1e-9;
     velocity.hi = 1e10;
-    return {{145,
+    return {{kDlgRefractionVelocityEditor,
              "Refraction Velocity Editor",
-             {GridField(1028, {layer, velocity, Column(ColumnKind::Check, "Free?", 6, "")}, 50),
-              ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+             {GridField(kVelocityGrid, {layer, velocity, Column(ColumnKind::Check, "Free?", 6, "")}, 50),
+              ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
              320}};
 }

@@ -3,6 +3,8 @@
 // distance ("Value") and station spacings ("Normalized").
 #include "resources/dialogs.h"
 
+using namespace XYAnalysisField;
+
 namespace {
 
 FieldResource Tenths(int id)
@@ -23,14 +25,15 @@ std::vector<DialogResource> XYAnalysisDialogs()
     // captions are never addressed by the program, so they carry no id here.
     const std::string value = "X-Y Value", range = "X-Y Range", separation = "Separation";
     return {
-        {192,
+        {kDlgXYAnalysis,
          "X-Y Analysis",
          {StaticText("X-Y Value is value used. Range is +/- Display Range. Display Separation is separation "
                      "in time of generated curves. Curves are displayed with X-Y at Geophone Spacing "
                      "intervals."),
-          Tenths(1216).Box(value), Shown(1302, "Value").Box(value), Shown(1301, "Normalized").Box(value),
-          Tenths(1293).Box(range), Shown(1303, "Value").Box(range), Shown(1304, "Normalized").Box(range),
-          Tenths(1294).Box(separation), Shown(1305, "Normalized").Box(separation),
-          ButtonField(1, "OK").Default(), ButtonField(2, "Cancel")},
+          Tenths(kXYValue).Box(value), Shown(kValueXYValue, "Value").Box(value),
+          Shown(kNormalizedXYValue, "Normalized").Box(value), Tenths(kXYRange).Box(range),
+          Shown(kValueXYRange, "Value").Box(range), Shown(kNormalizedXYRange, "Normalized").Box(range),
+          Tenths(kSeparation).Box(separation), Shown(kNormalizedSeparation, "Normalized").Box(separation),
+          ButtonField(kButtonOk, "OK").Default(), ButtonField(kButtonCancel, "Cancel")},
          380}};
 }

@@ -1,6 +1,8 @@
 // The program's dialogs as data, one family per file.
 #pragma once
 #include "kit/kit_dialog_resources.h"
+#include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 
 #include <vector>
 

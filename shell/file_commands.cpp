@@ -3,6 +3,7 @@
 
 #include "kit/kit_dialogs.h"
 #include "kit/kit_windows.h"
+#include "resources/dialog_ids.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
 #include "shell/main_program.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char kLoadFirst[] = "PLEASE LOAD TRAVEL TIME DATA FIRST";
-constexpr int kAboutDialog = 114;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void ExitCommand(MainState& state)
 
 void ShowAbout()
 {
-    WDialogLoad(kAboutDialog);
+    WDialogLoad(kDlgAbout);
     WDialogShow(-1, -1, 0, 1);
     WDialogUnload();
 }

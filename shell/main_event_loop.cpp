@@ -5,6 +5,7 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "shell/child_windows.h"
 #include "shell/command_table.h"
 #include "shell/file_commands.h"
@@ -17,10 +18,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kKeyHintDialog = 222; // dialog 215 is loaded under this identifier
-constexpr int kVertexHintDialog = 212;
-constexpr int kShotKeyHintDialog = 203;
 
 constexpr std::pair<char, int> kMainKeys[] = {
     {'2', kCmdInvertedModel2D},
@@ -62,7 +59,7 @@ void CloseHint(int dialog, bool& open)
 void CloseVertexHint(MainState& state)
 {
     if (state.hints.vertexHintOpen) {
-        CloseHint(kVertexHintDialog, state.hints.vertexHintOpen);
+        CloseHint(kDlgModelVerticesHint, state.hints.vertexHintOpen);
         state.hints.vertexHintAllowed = false;
     }
 }
@@ -133,8 +130,8 @@ void CommandPreamble(MainState& state)
 {
     state.rubberBand.buttonHeld = false;
     state.rubberBand.buttonWord = 0;
-    CloseHint(kShotKeyHintDialog, state.hints.shotKeyHintOpen);
-    CloseHint(kKeyHintDialog, state.hints.keyHintOpen);
+    CloseHint(kDlgShotKeyHint, state.hints.shotKeyHintOpen);
+    CloseHint(kDlgKeyHintShown, state.hints.keyHintOpen);
     CloseVertexHint(state);
 }
 

@@ -9,6 +9,7 @@
 #include "kit/kit_os.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "resources/resources.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kKeyHintResource = 215;
-constexpr int kKeyHintDialog = 222;
 constexpr int kFixedPitch = 4;
 constexpr int kNormal = 1;
 constexpr int kMaximised = 2;
@@ -147,7 +146,7 @@ void ShowKeyHintOnce(MainState& state)
 {
     if (state.hints.keyHintShown || !state.app.DataLoaded || !state.project.composite.DDVALID)
         return;
-    WDialogLoad(kKeyHintResource, kKeyHintDialog);
+    WDialogLoad(kDlgKeyHint, kDlgKeyHintShown);
     WDialogShow(-1, -1, 0, 2);
     state.hints.keyHintShown = true;
     state.hints.keyHintOpen = true;
