@@ -1,0 +1,166 @@
+// Crossing and straddling tests of the model's outlines. Every outline segment and every
+// body is first tested against a bounding box: the vertex drag and the inversion ask this
+// for every move, and most segments lie far from the moved vertex.
+#include "model/vertex_crossing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "support/value_checks.h"
+#include "support/winding_number.h"
+
+namespace {
+
+constexpr float kFar = 1e10f;
+
+struct Box {
+    float x0, x1, z0, z1;
+    bool Overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && z0 <= o.z1 && o.z0 <= z1; }
+    bool Holds(float x, float z) const { return x0 <= x && x <= x1 && z0 <= z && z <= z1; }
+};
+
+Box SegmentBox(float xa, float za, float xb, float zb)
+{
+    return {std::min(xa, xb), std::max(xa, xb), std::min(za, zb), std::max(za, zb)};
+}
+
+Box OutlineBox(const LayeredModel& m, int b)
+{
+    const float* x = &m.XVRT(m.IV1(b));
+    const float* z = &m.ZVRT(m.IV1(b));
+    const int n = m.IV2(b) - m.IV1(b) + 1;
+    const auto [xl, xh] = std::minmax_element(x, x + n);
+    const auto [zl, zh] = std::minmax_element(z, z + n);
+    return {*xl, *xh, *zl, *zh};
+}
+
+// The segment between two points with its box, for testing against many others.
+struct Segment {
+    float x[2], z[2];
+    Box box;
+    Segment(float xa, float za, float xb, float zb) : x{xa, xb}, z{za, zb}, box(SegmentBox(xa, za, xb, zb)) {}
+    bool Crosses(float xa, float za, float xb, float zb) const
+    {
+        if (!box.Overlaps(SegmentBox(xa, za, xb, zb)))
+            return false;
+        const float ox[2] = {xa, xb};
+        const float oz[2] = {za, zb};
+        return SegmentsCross(x, z, ox, oz);
+    }
+};
+
+bool CrossesTopography(const LayeredModel& m, const Segment& s)
+{
+    for (int i = 1; i < m.NTOPO; ++i)
+        if (s.Crosses(m.XTOPO(i), m.ZTOPO(i), m.XTOPO(i + 1), m.ZTOPO(i + 1)))
+            return true;
+    return false;
+}
+
+// Whether segment s crosses an outline segment of any body; segments ending at vertex u
+// or w are skipped (0 skips nothing). The closing segment of body skipClosing is not
+// tested.
+bool CrossesOutlines(const LayeredModel& m, const Segment& s, int u, int w, int skipClosing)
+{
+    auto skip = [u, w](int a) { return a == u || a == w; };
+    for (int c = 1; c <= m.NBOD; ++c) {
+        const int first = m.IV1(c);
+        const int last = m.IV2(c);
+        if (!s.box.Overlaps(OutlineBox(m, c)))
+            continue;
+        for (int k = first; k < last; ++k)
+            if (!skip(k) && !skip(k + 1) && s.Crosses(m.XVRT(k), m.ZVRT(k), m.XVRT(k + 1), m.ZVRT(k + 1)))
+                return true;
+        if (first < last && c != skipClosing && !skip(first) && !skip(last) &&
+            s.Crosses(m.XVRT(last), m.ZVRT(last), m.XVRT(first), m.ZVRT(first)))
+            return true;
+    }
+    return false;
+}
+
+// Whether body b has vertices both inside and outside body c; vertices on c's outline
+// count as neither.
+bool Straddles(const LayeredModel& m, int b, int c, const Box& cBox)
+{
+    const float* cx = &m.XVRT(m.IV1(c));
+    const float* cz = &m.ZVRT(m.IV1(c));
+    const int cn = m.IV2(c) - m.IV1(c) + 1;
+    bool inside = false;
+    bool outside = false;
+    for (int v = m.IV1(b); v <= m.IV2(b); ++v) {
+        const float x = m.XVRT(v);
+        const float z = m.ZVRT(v);
+        const int winding = cBox.Holds(x, z) ? WindingNumberExact(x, z, cx, cz, cn) : 0;
+        if (winding > 0)
+            inside = true;
+        else if (winding == 0)
+            outside = true;
+        if (inside && outside)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SegmentsCross(const float xa[2], const float za[2], const float xb[2], const float zb[2])
+{
+    const double dx = double{xa[1]} - xa[0];
+    const double dz = double{za[1]} - za[0];
+    const double c1 = dz * (double{xa[0]} - xb[0]) - dx * (double{za[0]} - zb[0]);
+    const double c2 = (double{zb[1]} - za[0]) * dx - (double{xb[1]} - xa[0]) * dz;
+    if (c1 * c2 >= 0)
+        return false;
+    const double ex = double{xb[1]} - xb[0];
+    const double ez = double{zb[1]} - zb[0];
+    const double c3 = (double{za[0]} - zb[0]) * ex - (double{xa[0]} - xb[0]) * ez;
+    const double c4 = (double{za[1]} - zb[0]) * ex - (double{xa[1]} - xb[0]) * ez;
+    if (c3 * c4 >= 0)
+        return false;
+    if (NearlyEqual(static_cast<float>(dx * ez), static_cast<float>(dz * ex)) || dx * ez - dz * ex == 0)
+        return false;
+    return true;
+}
+
+bool OutlineSegmentCrosses(const LayeredModel& m, int u, int w, int ownBody, bool allClosed)
+{
+    const Segment s(m.XVRT(u), m.ZVRT(u), m.XVRT(w), m.ZVRT(w));
+    return CrossesOutlines(m, s, u, w, allClosed ? 0 : ownBody);
+}
+
+bool SegmentCrossesModel(const LayeredModel& m, const float x[2], const float z[2])
+{
+    const Segment s(x[0], z[0], x[1], z[1]);
+    return CrossesTopography(m, s) || CrossesOutlines(m, s, 0, 0, 0);
+}
+
+bool CheckVertexCrossing(const LayeredModel& m, int v, int openBody)
+{
+    if (m.NBOD < 1 || v < 1 || v > m.IV2(m.NBOD))
+        return false;
+    int b = 1;
+    while (!(m.IV1(b) <= v && v <= m.IV2(b)))
+        ++b;
+    const float px = m.XVRT(v);
+    const float pz = m.ZVRT(v);
+    const int previous = v == m.IV1(b) ? m.IV2(b) : v - 1;
+    const int next = v == m.IV2(b) ? m.IV1(b) : v + 1;
+    for (int n : {previous, next}) {
+        const Segment s(px, pz, m.XVRT(n), m.ZVRT(n));
+        if (CrossesTopography(m, s) || CrossesOutlines(m, s, v, n, openBody))
+            return true;
+    }
+    // A moved closing vertex, far beyond the line, starts no straddling test.
+    if (!(std::abs(px) < kFar && std::abs(pz) < kFar))
+        return false;
+    const Box bBox = OutlineBox(m, b);
+    for (int c = 1; c <= m.NBOD; ++c) {
+        if (c == b)
+            continue;
+        const Box cBox = OutlineBox(m, c);
+        if (bBox.Overlaps(cBox) && Straddles(m, b, c, cBox))
+            return true;
+    }
+    return false;
+}
