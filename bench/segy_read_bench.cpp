@@ -62,7 +62,7 @@ void BM_SegyinRead(benchmark::State& state)
         TraceRecord rec;
         std::int32_t record = 0;
         std::int32_t status = 0;
-        SEGYIN(rec, benchFile, record, status, true);
+        SEGYIN(rec, benchFile, record, status, true, TraceFilePrompts{});
         if (status != 0 || rec.NTRACE != kTraces)
             state.SkipWithError("SEGYIN failed");
         benchmark::DoNotOptimize(rec.TRACES.data());

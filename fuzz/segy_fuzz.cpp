@@ -10,12 +10,13 @@
 #include "fuzz_scratch.h"
 
 #include "kit/kit_testing.h"
-#include "tracefiles/segy_prompts.h"
+#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_reader.h"
 
 namespace {
 
 std::string scratch;
+TraceFilePrompts prompts; // a user who accepts what is offered
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
@@ -25,7 +26,7 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
     TraceRecord rec;
     std::int32_t record = 0;
     std::int32_t status = 0;
-    SEGYIN(rec, scratch, record, status, size % 2 == 0);
+    SEGYIN(rec, scratch, record, status, size % 2 == 0, prompts);
     KitTranscriptClear();
     return 0;
 }
@@ -35,7 +36,7 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 int main(int argc, char** argv)
 {
     scratch = FuzzScratchName("segy", ".sgy");
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
-    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return 0; };
+    prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
+    prompts.askSampleCountPosIn = [](SampleCountPositions&) { return 0; };
     return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }

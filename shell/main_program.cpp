@@ -1,8 +1,6 @@
 // Start-up and exit of the program.
 #include "shell/main_program.h"
 
-#include "dialogs/ask_integer.h"
-#include "dialogs/ask_real_number.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
@@ -19,8 +17,6 @@
 #include "shell/settings_file.h"
 #include "shell/status_bar_layout.h"
 #include "support/text_edit.h"
-#include "tracefiles/segy_prompts.h"
-#include "tracefiles/trace_file_questions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,21 +75,6 @@ void LoadFirstProject(MainState& state)
     DrawMainDisplay(state);
 }
 
-// The trace-file readers ask through these; they cannot reach the dialogs themselves.
-void InstallTraceFileQuestions()
-{
-    AskRealNumberQuestion() = [](const std::string& prompt, float& value) {
-        int status = -1;
-        AskRealNumber(prompt, value, status);
-        return status;
-    };
-    SegyQuestions().AskInteger = [](const std::string& prompt, std::int32_t& value) {
-        int status = -1;
-        AskInteger(prompt, value, status);
-        return status;
-    };
-}
-
 } // namespace
 
 void OpenMainWindow(const WindowPlacement& placement)
@@ -115,7 +96,6 @@ void StartUp(MainState& state)
     state.project.spread.saved = true; // nothing to save yet
     WKitStartup();
     RegisterProgramResources();
-    InstallTraceFileQuestions();
     SetScreenPlacements(state.settings.windows, WScreenQuery(1), WScreenQuery(2));
     OpenMainWindow(state.settings.windows.main);
     ReadSettings(state.lastFileRead, state.trparms, state.grm, state.settings);

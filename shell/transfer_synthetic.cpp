@@ -2,7 +2,7 @@
 
 #include "dialogs/ask_real_number.h"
 #include "shell/main_display.h"
-#include "shots/gaussian_deviate.h"
+#include "support/gaussian_deviate.h"
 #include "support/message_boxes.h"
 #include "survey/result_reset.h"
 

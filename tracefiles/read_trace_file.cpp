@@ -14,7 +14,6 @@
 #include "tracefiles/seg2_reader.h"
 #include "tracefiles/segy_reader.h"
 #include "tracefiles/suspens_reader.h"
-#include "tracefiles/trace_file_questions.h"
 
 namespace {
 
@@ -22,7 +21,8 @@ constexpr int kNameLength = 256;
 
 // Calls the reader of code; false when the format has no reader (message shown).
 bool Dispatch(int code, TraceRecord& rec, const std::string& name, std::int32_t& recordIndex,
-              std::int32_t& status, bool batch, bool forcedSegy, PendingPicks& pending)
+              std::int32_t& status, bool batch, bool forcedSegy, PendingPicks& pending,
+              const TraceFilePrompts& prompts)
 {
     switch (code) {
     case kFormatAbem:
@@ -45,7 +45,7 @@ bool Dispatch(int code, TraceRecord& rec, const std::string& name, std::int32_t&
         SEG2IN(rec, name, status, batch, &pending);
         return true;
     case kFormatSegy:
-        SEGYIN(rec, name, recordIndex, status, !forcedSegy);
+        SEGYIN(rec, name, recordIndex, status, !forcedSegy, prompts);
         return true;
     case kFormatFpx:
         FPIXIN(rec, name, status);
@@ -104,12 +104,12 @@ void ShotNumberFromName(TraceRecord& rec)
 }
 
 // Asks until a positive interval is given or the user cancels.
-int AskSampleInterval(TraceRecord& rec)
+int AskSampleInterval(TraceRecord& rec, const TraceFilePrompts& prompts)
 {
     static float lastAnswer = 0.0f;
     for (;;) {
         float value = lastAnswer;
-        if (AskRealNumber("Sample interval must be positive:", value) != 0)
+        if (prompts.AskRealNumber("Sample interval must be positive:", value) != 0)
             return -1;
         lastAnswer = value;
         if (value > 0.0f) {
@@ -122,7 +122,8 @@ int AskSampleInterval(TraceRecord& rec)
 } // namespace
 
 void ReadTraceFile(TraceRecord& rec, const std::string& fileName, std::int32_t& recordIndex,
-                   std::int32_t& status, bool batch, bool /*segyOption*/, std::int32_t flags)
+                   std::int32_t& status, bool batch, bool /*segyOption*/, std::int32_t flags,
+                   const TraceFilePrompts& prompts)
 {
     status = 0;
     std::string work = fileName.substr(0, std::min<std::size_t>(fileName.size(), kNameLength));
@@ -134,7 +135,7 @@ void ReadTraceFile(TraceRecord& rec, const std::string& fileName, std::int32_t& 
     }
     rec.SHOTNUM = 0;
     PendingPicks pending;
-    if (!Dispatch(code, rec, work, recordIndex, status, batch, forcedSegy, pending))
+    if (!Dispatch(code, rec, work, recordIndex, status, batch, forcedSegy, pending, prompts))
         status = -1;
 
     SetRecordName(rec, work);
@@ -147,7 +148,7 @@ void ReadTraceFile(TraceRecord& rec, const std::string& fileName, std::int32_t& 
     if (rec.SHOTNUM <= 0)
         ShotNumberFromName(rec);
     if (rec.SAMPINT <= 0.0f) {
-        status = AskSampleInterval(rec);
+        status = AskSampleInterval(rec, prompts);
         if (status == 0)
             ApplyPendingPicks(rec, pending);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/trace_record.h"
 
 // Format codes as IdentifyTraceFormat returns them and IFORMAT holds them.
@@ -33,7 +34,9 @@ enum TraceFormatCode {
 int IdentifyTraceFormat(std::string& fileName);
 
 // Reads fileName into rec. flags bit 0: the file is SEG-Y, read without identification.
-// recordIndex and segyOption concern SEG-Y files only. status: 0 read, -1 failed or
-// cancelled (message shown).
+// recordIndex and segyOption concern SEG-Y files only. prompts asks what the file leaves
+// open (a sample interval, a SEG-Y record). status: 0 read, -1 failed or cancelled
+// (message shown).
 void ReadTraceFile(TraceRecord& rec, const std::string& fileName, std::int32_t& recordIndex,
-                   std::int32_t& status, bool batch, bool segyOption, std::int32_t flags);
+                   std::int32_t& status, bool batch, bool segyOption, std::int32_t flags,
+                   const TraceFilePrompts& prompts);

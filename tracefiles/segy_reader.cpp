@@ -18,7 +18,6 @@
 #include "support/sample_formats.h"
 #include "support/value_checks.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_prompts.h"
 #include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
 
@@ -346,8 +345,8 @@ constexpr std::int32_t kShortened = 1;
 // Fail, every read that ends early but keeps its traces through Shorten.
 class SegyReader {
   public:
-    SegyReader(TraceRecord& rec, const std::string& fileName, bool useTraceHeaders)
-        : rec_(rec), fileName_(fileName), useTraceHeaders_(useTraceHeaders)
+    SegyReader(TraceRecord& rec, const std::string& fileName, bool useTraceHeaders, const TraceFilePrompts& prompts)
+        : rec_(rec), fileName_(fileName), useTraceHeaders_(useTraceHeaders), prompts_(prompts)
     {
     }
     ~SegyReader()
@@ -409,6 +408,7 @@ class SegyReader {
     TraceRecord& rec_;
     const std::string& fileName_;
     bool useTraceHeaders_;
+    const TraceFilePrompts& prompts_;
     int handle_ = -1;
     std::array<unsigned char, kSegyBinaryBytes> bin_{};
     std::array<unsigned char, kSegyTraceHeaderBytes> th_{}; // the trace header read last
@@ -479,7 +479,7 @@ std::int32_t SegyReader::TakeBinaryHeader()
     SegyPut16(bin, kSegyBinDataTraces, answer);
     SegyPut16(bin, kSegyBinAuxTraces, 0);
     auxTraces_ = 0;
-    if (AskSegyInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 || answer > 32767)
+    if (prompts_.AskInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 || answer > 32767)
         return Fail("");
     dataTraces_ = answer;
     SegyPut16(bin, kSegyBinDataTraces, answer);
@@ -507,7 +507,7 @@ std::int32_t SegyReader::ChooseRecord()
     record_ = lastRecordNumber;
     if (useTraceHeaders_) {
         const std::string prompt = "Record sequence number to read (1:" + SegyIntField(records, 6) + "):";
-        if (AskSegyInteger(prompt, record_) != 0)
+        if (prompts_.AskInteger(prompt, record_) != 0)
             return Fail("");
     }
     if (record_ < 1 || record_ > records)
@@ -576,7 +576,7 @@ std::int32_t SegyReader::SizeRecord()
     }
     if (rec_.NSAMP <= 0) {
         SampleCountPositions& positions = SegySampleCountPositions();
-        if (AskSampleCountPosIn(positions) != 0)
+        if (prompts_.AskSampleCountPosIn(positions) != 0)
             return Fail("");
         if (!PositionsFit(positions))
             return Fail("SAMPLE COUNT POSITIONS MUST LIE WITHIN THE HEADERS");
@@ -671,8 +671,8 @@ std::int32_t SegyReader::Read(std::int32_t& recordNumber)
 } // namespace
 
 void SEGYIN(TraceRecord& rec, const std::string& fileName, std::int32_t& recordNumber, std::int32_t& status,
-            bool useTraceHeaders)
+            bool useTraceHeaders, const TraceFilePrompts& prompts)
 {
-    SegyReader reader(rec, fileName, useTraceHeaders);
+    SegyReader reader(rec, fileName, useTraceHeaders, prompts);
     status = reader.Read(recordNumber);
 }

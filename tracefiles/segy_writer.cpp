@@ -15,7 +15,6 @@
 #include "support/text_search.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_prompts.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {
@@ -286,14 +285,14 @@ void WriteSegyHeaders(const TraceRecord& rec, const unsigned char* binaryHeader,
 }
 
 int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t format, bool ebcdic,
-            bool msbFirst, bool& headerFailed)
+            bool msbFirst, bool& headerFailed, const TraceFilePrompts& prompts)
 {
     headerFailed = false;
     // An empty record asks nothing and writes nothing.
     if (rec.NTRACE < 1)
         return -1;
     if (rec.NSAMP > 32767) {
-        if (AskSampleCountPosOut(SegySampleCountPositions()) != 0)
+        if (prompts.AskSampleCountPosOut(SegySampleCountPositions()) != 0)
             return -1;
         if (!SampleCountPositionsFit(SegySampleCountPositions())) {
             ShowInfo("SEGYOUT - SAMPLE COUNT POSITIONS MUST LIE WITHIN THE HEADERS");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/trace_record.h"
 
 // Writes the record's NTRACE data and NAUX auxiliary traces to fileName with sample format
@@ -12,9 +13,10 @@
 // first. The file is written beside its final name and put in place only when complete,
 // so a failure or Cancel never touches an existing file. headerFailed is set when the
 // file headers could not be written. Returns 0 when the file was written, -1 otherwise
-// (the user has been told why, except after a Cancel of the sample-count question).
+// (the user has been told why, except after a Cancel of the sample-count question, which
+// prompts asks for traces longer than the 16-bit count).
 int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t format, bool ebcdic,
-            bool msbFirst, bool& headerFailed);
+            bool msbFirst, bool& headerFailed, const TraceFilePrompts& prompts);
 
 // Writes the 3200-byte textual header (kept or generated) and the 400-byte binary header,
 // given in machine byte order, to the open file. bytesPerSample is 2 or 4; revision2 is

@@ -34,7 +34,7 @@ TEST_F(OldFormatDispatch, EachFormatReachesItsReader)
         TraceRecord rec;
         std::int32_t recordIndex = 1;
         std::int32_t status = 99;
-        ReadTraceFile(rec, WriteFixture(c.name, c.bytes), recordIndex, status, false, false, 0);
+        ReadTraceFile(rec, WriteFixture(c.name, c.bytes), recordIndex, status, false, false, 0, TraceFilePrompts{});
         EXPECT_EQ(status, 0) << c.name;
         EXPECT_EQ(rec.IFORMAT, c.code) << c.name;
         EXPECT_EQ(rec.NTRACE, c.ntrace) << c.name;

@@ -8,7 +8,7 @@
 
 #include "kit/kit_testing.h"
 #include "seg2_fixtures.h"
-#include "tracefiles/trace_file_questions.h"
+#include "tracefiles/trace_file_prompts.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 class ReadTraceFileTest : public ::testing::Test {
   protected:
+    TraceFilePrompts prompts;
+
     void SetUp() override { KitTestReset(); }
-    void TearDown() override { AskRealNumberQuestion() = nullptr; }
 };
 
 std::vector<unsigned char> Window(std::initializer_list<std::pair<std::size_t, std::string>> texts,
@@ -108,7 +109,7 @@ TEST_F(ReadTraceFileTest, CompletionNamesTheRecordAndTakesTheShotNumber)
         WriteBytes(path, Seg2Basic(3, 4).Build());
         TraceRecord rec;
         std::int32_t index = 0, status = 1;
-        ReadTraceFile(rec, path, index, status, false, false, 0);
+        ReadTraceFile(rec, path, index, status, false, false, 0, prompts);
         ASSERT_EQ(status, 0);
         EXPECT_EQ(FixedTextTrim(rec.TRNAME), c.name);
         EXPECT_EQ(rec.SHOTNUM, c.shot);
@@ -127,22 +128,22 @@ TEST_F(ReadTraceFileTest, SampleIntervalQuestionRefusesNonPositiveAnswers)
 
     std::vector<float> answers = {0.0f, -1.0f, 0.5f};
     int asked = 0;
-    AskRealNumberQuestion() = [&](const std::string& prompt, float& value) {
+    prompts.askRealNumber = [&](const std::string& prompt, float& value) {
         EXPECT_EQ(prompt, "Sample interval must be positive:");
         value = answers[static_cast<std::size_t>(asked++)];
         return 0;
     };
     TraceRecord rec;
     std::int32_t index = 0, status = 1;
-    ReadTraceFile(rec, path, index, status, false, false, 0);
+    ReadTraceFile(rec, path, index, status, false, false, 0, prompts);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(asked, 3) << "F25: asked again until positive";
     EXPECT_EQ(rec.SAMPINT, 0.5f);
     EXPECT_EQ(rec.IBPICK(2), 20) << "the pick waited for the interval (F6)";
 
-    AskRealNumberQuestion() = [](const std::string&, float&) { return -1; };
+    prompts.askRealNumber = [](const std::string&, float&) { return -1; };
     TraceRecord cancelled;
-    ReadTraceFile(cancelled, path, index, status, false, false, 0);
+    ReadTraceFile(cancelled, path, index, status, false, false, 0, prompts);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(cancelled.SAMPINT, 0.0f);
 }
@@ -153,13 +154,13 @@ TEST_F(ReadTraceFileTest, ForcedSegyAndUnsupportedFormats)
     WriteBytes(seg2, Seg2Basic(2, 4).Build());
     TraceRecord rec;
     std::int32_t index = 0, status = 0;
-    ReadTraceFile(rec, seg2, index, status, false, false, 1);
+    ReadTraceFile(rec, seg2, index, status, false, false, 1, prompts);
     EXPECT_EQ(status, -1) << "a SEG-2 file handed to the SEG-Y reader";
     EXPECT_EQ(rec.IFORMAT, kFormatSegy);
 
     const std::string ge = Seg2ScratchPath("GEO.DAT");
     WriteBytes(ge, Window({{0, "GE"}}));
-    ReadTraceFile(rec, ge, index, status, false, false, 0);
+    ReadTraceFile(rec, ge, index, status, false, false, 0, prompts);
     EXPECT_EQ(status, -1);
     EXPECT_TRUE(TranscriptShows("EG&G Geometrics 2401 FORMAT NOT YET SUPPORTED"));
     EXPECT_EQ(FixedTextTrim(rec.TRNAME), "GEO");

@@ -15,7 +15,7 @@
 #include "support/interrupt_poll.h"
 #include "support/sample_formats.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_prompts.h"
+#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_writer.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +35,8 @@ void CancelAfterPolls(int& type, EventRecord& event)
 class SegyReader : public ::testing::Test {
   protected:
     std::string path;
-    std::vector<std::string> prompts;
+    std::vector<std::string> prompts; // the questions asked
+    TraceFilePrompts questions;
     std::int32_t recordAnswer = 1;
 
     void SetUp() override
@@ -43,8 +44,8 @@ class SegyReader : public ::testing::Test {
         path = SegyScratchPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                                ".sgy");
         KitTranscriptClear();
-        SegyQuestions() = SegyPrompts{};
-        SegyQuestions().AskInteger = [this](const std::string& prompt, std::int32_t& value) {
+        questions = TraceFilePrompts{};
+        questions.askInteger = [this](const std::string& prompt, std::int32_t& value) {
             prompts.push_back(prompt);
             value = recordAnswer;
             return 0;
@@ -55,7 +56,7 @@ class SegyReader : public ::testing::Test {
     {
         SetInterruptEventSource(nullptr);
         PollInterrupt(true);
-        SegyQuestions() = SegyPrompts{};
+        questions = TraceFilePrompts{};
     }
 
     // Reads the fixture; returns the status.
@@ -68,7 +69,7 @@ class SegyReader : public ::testing::Test {
     {
         std::int32_t record = 0;
         std::int32_t status = 99;
-        SEGYIN(rec, file, record, status, useTraceHeaders);
+        SEGYIN(rec, file, record, status, useTraceHeaders, questions);
         lastRecord = record;
         return status;
     }
@@ -149,25 +150,25 @@ TEST_F(SegyReader, RecordsOfAFile)
     EXPECT_EQ(rec.TRACES(1, 24), 48.0f);
 
     // Remembered: offered next time, and taken unasked without trace headers.
-    SegyQuestions().AskInteger = [&](const std::string&, std::int32_t& value) {
+    questions.askInteger = [&](const std::string&, std::int32_t& value) {
         EXPECT_EQ(value, 2);
         value = 3;
         return 0;
     };
     ASSERT_EQ(ReadFile(path, rec), 0);
     EXPECT_EQ(rec.TRACES(1, 1), 49.0f);
-    SegyQuestions().AskInteger = nullptr;
+    questions.askInteger = nullptr;
     ASSERT_EQ(ReadFile(path, rec, false), 0);
     EXPECT_EQ(rec.TRACES(1, 1), 49.0f);
     EXPECT_EQ(rec.KEEPSEGY, 0);
 
     for (std::int32_t answer : {0, 4}) {
-        SegyQuestions().AskInteger = [answer](const std::string&, std::int32_t& value) {
+        questions.askInteger = [answer](const std::string&, std::int32_t& value) {
             return value = answer, 0;
         };
         EXPECT_EQ(ReadFile(path, rec), -1) << answer;
     }
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return -1; };
+    questions.askInteger = [](const std::string&, std::int32_t&) { return -1; };
     EXPECT_EQ(ReadFile(path, rec), -1);
 }
 
@@ -239,22 +240,22 @@ TEST_F(SegyReader, CountsTheFileCannotHoldAreNotAllocated)
     std::memcpy(&b2[3200 + 62], huge, 4);
     WriteSegyBytes(path, b2);
     int asked = 0;
-    SegyQuestions().AskSampleCountPosIn = [&](SampleCountPositions&) { return ++asked, 0; };
+    questions.askSampleCountPosIn = [&](SampleCountPositions&) { return ++asked, 0; };
     KitTranscriptClear();
     EXPECT_EQ(ReadFile(path, rec), -1);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(MessageShown("INVALID NUMBER OF SAMPLES PER TRACE"));
-    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return -1; };
+    questions.askSampleCountPosIn = [](SampleCountPositions&) { return -1; };
     EXPECT_EQ(ReadFile(path, rec), -1);
 }
 
 TEST_F(SegyReader, FourByteSampleCountsRoundTrip)
 {
     TraceRecord out = MakeSegyRecord(2, 40000);
-    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions&) { return 0; };
-    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return 0; };
+    questions.askSampleCountPosOut = [](SampleCountPositions&) { return 0; };
+    questions.askSampleCountPosIn = [](SampleCountPositions&) { return 0; };
     bool headerFailed = false;
-    ASSERT_EQ(SEGYOUT(out, path, 3, true, true, headerFailed), 0);
+    ASSERT_EQ(SEGYOUT(out, path, 3, true, true, headerFailed, questions), 0);
     TraceRecord rec;
     ASSERT_EQ(ReadFile(path, rec), 0);
     EXPECT_EQ(rec.NSAMP, 40000);

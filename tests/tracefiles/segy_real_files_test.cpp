@@ -13,7 +13,7 @@
 #include "oldformat_fixtures.h"
 #include "test_paths.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_prompts.h"
+#include "tracefiles/trace_file_prompts.h"
 
 namespace {
 
@@ -35,23 +35,23 @@ std::vector<float> ReadNpy(const std::string& path)
     return values;
 }
 
-int ReadReal(const std::string& relative, TraceRecord& rec)
-{
-    std::int32_t record = 0;
-    std::int32_t status = 99;
-    SEGYIN(rec, TestDataPath(relative), record, status, true);
-    return status;
-}
-
 class SegyRealFiles : public ::testing::Test {
   protected:
+    TraceFilePrompts prompts;
+
     void SetUp() override
     {
         KitTranscriptClear();
-        SegyQuestions() = SegyPrompts{};
         SegySampleCountPositions() = SampleCountPositions{};
     }
-    void TearDown() override { SegyQuestions() = SegyPrompts{}; }
+
+    int ReadReal(const std::string& relative, TraceRecord& rec)
+    {
+        std::int32_t record = 0;
+        std::int32_t status = 99;
+        SEGYIN(rec, TestDataPath(relative), record, status, true, prompts);
+        return status;
+    }
 };
 
 } // namespace
@@ -59,7 +59,7 @@ class SegyRealFiles : public ::testing::Test {
 TEST_F(SegyRealFiles, CoveredFilesGiveTheirStatedValues)
 {
     // f3 states no trace count: the count offered from the file size is accepted.
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
+    prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
     const struct {
         const char* file;
         int ntrace, nsamp;
@@ -123,7 +123,7 @@ TEST_F(SegyRealFiles, LittleEndianIbmFilesGiveTheirStatedSamples)
 {
     // Code 1 in these little-endian files means IBM floats, as their sources state (their
     // samples are checked with the covered files above).
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
+    prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
     for (const char* file : {"segyio/small-lsb.sgy", "segyio/multiformats/Format1lsb.sgy"}) {
         TraceRecord rec;
         ASSERT_EQ(ReadReal(file, rec), 0) << file;
@@ -168,7 +168,7 @@ TEST_F(SegyRealFiles, LittleEndianIeeeUnderCode1StaysIeee)
 TEST_F(SegyRealFiles, ExtendedTextualHeadersAreSkipped)
 {
     // multi-text states no trace count: the count offered from the file size is taken.
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
+    prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
     TraceRecord rec;
     ASSERT_EQ(ReadReal("segyio/multi-text.sgy", rec), 0);
     EXPECT_EQ(rec.NTRACE, 1);
@@ -207,8 +207,8 @@ TEST_F(SegyRealFiles, EveryOtherFileReadsOrFailsCleanly)
         "obspy/segy/1.su_first_trace",
     };
     // Questions are answered as a user who accepts what is offered would.
-    SegyQuestions().AskInteger = [](const std::string&, std::int32_t&) { return 0; };
-    SegyQuestions().AskSampleCountPosIn = [](SampleCountPositions&) { return 0; };
+    prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
+    prompts.askSampleCountPosIn = [](SampleCountPositions&) { return 0; };
     for (const char* file : files) {
         TraceRecord rec;
         KitTranscriptClear();

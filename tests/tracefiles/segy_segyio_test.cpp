@@ -84,7 +84,7 @@ TEST(SegySegyio, ReadsWhatSegyoutWritesInBothByteOrders)
         const std::string path =
             SegyScratchPath("segyio_" + std::to_string(c.format) + (c.msb ? "_msb" : "_lsb") + ".sgy");
         bool headerFailed = false;
-        ASSERT_EQ(SEGYOUT(rec, path, c.format, true, c.msb, headerFailed), 0);
+        ASSERT_EQ(SEGYOUT(rec, path, c.format, true, c.msb, headerFailed, TraceFilePrompts{}), 0);
         auto v = ReadWithSegyio(path, c.msb);
         const std::string what = std::to_string(c.format) + (c.msb ? " msb" : " lsb");
         EXPECT_EQ(v["traces"], 3) << what;

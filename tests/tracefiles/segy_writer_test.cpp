@@ -14,7 +14,7 @@
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/segy_prompts.h"
+#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_reader.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +32,7 @@ void PressCancel(int& type, EventRecord& event)
 class SegyWriter : public ::testing::Test {
   protected:
     std::string path;
+    TraceFilePrompts prompts;
 
     void SetUp() override
     {
@@ -39,20 +40,20 @@ class SegyWriter : public ::testing::Test {
                                ".sgy");
         fs::remove(path);
         KitTranscriptClear();
-        SegyQuestions() = SegyPrompts{};
+        prompts = TraceFilePrompts{};
         SegySampleCountPositions() = SampleCountPositions{};
     }
     void TearDown() override
     {
         SetInterruptEventSource(nullptr);
         PollInterrupt(true);
-        SegyQuestions() = SegyPrompts{};
+        prompts = TraceFilePrompts{};
     }
 
     SegyBytes Write(const TraceRecord& rec, int format, bool ebcdic, bool msb, int expectStatus = 0)
     {
         bool headerFailed = true;
-        EXPECT_EQ(SEGYOUT(rec, path, format, ebcdic, msb, headerFailed), expectStatus);
+        EXPECT_EQ(SEGYOUT(rec, path, format, ebcdic, msb, headerFailed, prompts), expectStatus);
         EXPECT_FALSE(headerFailed);
         return fs::exists(path) ? ReadSegyBytes(path) : SegyBytes{};
     }
@@ -250,7 +251,7 @@ TEST_F(SegyWriter, LongTracesPutTheCountWhereTheUserSays)
 {
     TraceRecord rec = MakeSegyRecord(1, 40000);
     int asked = 0;
-    SegyQuestions().AskSampleCountPosOut = [&](SampleCountPositions&) { return ++asked, 0; };
+    prompts.askSampleCountPosOut = [&](SampleCountPositions&) { return ++asked, 0; };
     const SegyBytes b = Write(rec, 3, true, true);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Be32(b, 3220), 0); // bytes 21-24
@@ -259,13 +260,13 @@ TEST_F(SegyWriter, LongTracesPutTheCountWhereTheUserSays)
     EXPECT_EQ(std::memcmp(&b[3200 + 62], count, 4), 0);
     EXPECT_EQ(std::memcmp(&b[kTh + 196], count, 4), 0);
 
-    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions&) { return -1; };
+    prompts.askSampleCountPosOut = [](SampleCountPositions&) { return -1; };
     fs::remove(path);
     Write(rec, 3, true, true, -1);
     EXPECT_FALSE(fs::exists(path));
 
     // A position that would put the count outside a header is refused.
-    SegyQuestions().AskSampleCountPosOut = [](SampleCountPositions& p) { return p.traceHeader = 238, 0; };
+    prompts.askSampleCountPosOut = [](SampleCountPositions& p) { return p.traceHeader = 238, 0; };
     Write(rec, 3, true, true, -1);
     EXPECT_FALSE(fs::exists(path));
 }
@@ -356,7 +357,7 @@ TEST_F(SegyWriter, EveryHeaderFieldWrittenIsReadBack)
         TraceRecord back;
         std::int32_t record = 0;
         std::int32_t status = 99;
-        SEGYIN(back, path, record, status, true);
+        SEGYIN(back, path, record, status, true, prompts);
         ASSERT_EQ(status, 0) << msb;
         EXPECT_EQ(back.NTRACE, 2);
         EXPECT_EQ(back.NAUX, 1);

@@ -1,4 +1,4 @@
-#include "shots/gaussian_deviate.h"
+#include "support/gaussian_deviate.h"
 
 #include <array>
 #include <cassert>

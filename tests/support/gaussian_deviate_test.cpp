@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "shots/gaussian_deviate.h"
+#include "support/gaussian_deviate.h"
 
 namespace {
 
