@@ -1,7 +1,6 @@
 // BISON-1 seismograph files.
 #include "tracefiles/bison1_reader.h"
 
-#include <cmath>
 #include <string>
 
 #include "support/binary_file.h"
@@ -40,17 +39,7 @@ std::string ParseBison1Header(const std::string& text, TraceRecord& rec, std::in
         return std::string();
     }
     rec.SAMPINT = HeaderReal(text, 43, 3);
-    rec.SHOTX = HeaderReal(text, 64, 4);
-    rec.SHOTLOCX.Fill(rec.SHOTX);
-
-    // Only the first two receivers are in the header.
-    const float first = HeaderReal(text, 72, 4);
-    float spacing = 0.0f;
-    if (ntrace >= 2)
-        spacing = HeaderReal(text, 91, 4) - first;
-    SpreadReceiversEvenly(rec, first, spacing);
-    rec.TRSPACING = std::fabs(spacing);
-    rec.LPICKS = kFalse32;
+    TakeBisonGeometry(rec, text, {64, 4, 72, 4, 91, 4, false});
     rec.SHOTELEV = 0.0f;
     return std::string();
 }

@@ -46,17 +46,7 @@ void ParseBison2Header(const std::string& text, TraceRecord& rec, std::int32_t& 
         status = -1;
         return;
     }
-    rec.SHOTX = HeaderReal(text, 292, 4);
-    rec.SHOTLOCX.Fill(rec.SHOTX);
-
-    // Only the first two receivers are in the header.
-    const float first = HeaderReal(text, 374, 3);
-    float spacing = 0.0f;
-    if (ntrace >= 2)
-        spacing = HeaderReal(text, 456, 3) - first;
-    SpreadReceiversEvenly(rec, first, spacing);
-    rec.TRSPACING = std::fabs(std::round(spacing));
-    rec.LPICKS = kFalse32;
+    TakeBisonGeometry(rec, text, {292, 4, 374, 3, 456, 3, true});
 }
 
 // Decodes one trace of B bytes into column i of TRACES.
