@@ -2,11 +2,30 @@
 #include "kit/kit_files.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+int lastError = 0; // errno of the last failed open, read or write
+
+void NoteError(int error)
+{
+    lastError = error != 0 ? error : EIO;
+}
+
+// A file-size limit must end a write with an error the program can report, not kill it.
+void IgnoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
 
 bool IsBlank(const std::string& s)
 {
@@ -27,6 +46,8 @@ std::int64_t ReadAll(int fd, char* p, std::int64_t n)
         ssize_t got = ::read(fd, p + done, static_cast<size_t>(n - done));
         if (got < 0 && errno == EINTR)
             continue;
+        if (got < 0)
+            NoteError(errno);
         if (got <= 0)
             break;
         done += got;
@@ -41,6 +62,10 @@ std::int64_t WriteAll(int fd, const char* p, std::int64_t n)
         ssize_t put = ::write(fd, p + done, static_cast<size_t>(n - done));
         if (put < 0 && errno == EINTR)
             continue;
+        if (put < 0)
+            NoteError(errno);
+        if (put == 0)
+            NoteError(ENOSPC);
         if (put <= 0)
             break;
         done += put;
@@ -57,16 +82,28 @@ void IFileOpen(const std::string& name, int mode, int& handle)
         return;
     int flags = 0;
     switch (mode) {
-    case 0: flags = O_RDONLY; break;
-    case 1: flags = O_RDWR | O_CREAT | O_TRUNC; break;
-    case 2: flags = O_RDWR; break;
-    default: return;
-    }
-    int fd = ::open(TrimmedName(name).c_str(), flags | O_CLOEXEC, 0644);
-    if (fd < 0)
+    case 0:
+        flags = O_RDONLY;
+        break;
+    case 1:
+        flags = O_RDWR | O_CREAT | O_TRUNC;
+        break;
+    case 2:
+        flags = O_RDWR;
+        break;
+    default:
         return;
+    }
+    if (mode != 0)
+        IgnoreFileSizeSignal();
+    int fd = ::open(TrimmedName(name).c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        NoteError(errno);
+        return;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        NoteError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         ::close(fd);
         return;
     }
@@ -116,4 +153,9 @@ std::int64_t IFileSize(int handle)
     if (handle < 0 || ::fstat(handle, &st) != 0)
         return -1;
     return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string IFileLastError()
+{
+    return lastError != 0 ? std::strerror(lastError) : std::string();
 }

@@ -21,3 +21,7 @@ void IFileSeek(int handle, std::int64_t offset, int method, std::int64_t& newPos
 
 // Size of an open file in bytes, -1 for a bad handle.
 std::int64_t IFileSize(int handle);
+
+// The system's reason for the last open, read or write that failed ("No such file or
+// directory", "File too large", ...); blank before any failure.
+std::string IFileLastError();

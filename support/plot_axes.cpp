@@ -7,10 +7,47 @@
 #include "support/plot_state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
+
+constexpr int kAutomaticIntervals = 5;
+constexpr int kAutomaticMinorTicks = 5;
+constexpr float kLargestFrameReal = 1e20f;
+
+// |n| within the interval limit (INT_MIN has no absolute value).
+int BoundedCount(int n)
+{
+    return n == INT_MIN ? kMaxAxisIntervals : std::min(std::abs(n), kMaxAxisIntervals);
+}
+
+bool RepairCount(std::int32_t& n)
+{
+    if (n != INT_MIN && std::abs(n) <= kMaxAxisIntervals)
+        return false;
+    n = n < 0 ? -kAutomaticIntervals : kAutomaticIntervals;
+    return true;
+}
+
+// The minor word is a tick count on a linear axis (<= 0: a power axis) and the first
+// decade's exponent on a log axis (step 0).
+bool RepairMinor(std::int32_t& minor, float step)
+{
+    if (step != 0 ? minor <= kMaxMinorTicks : (minor >= -kMaxDecadeExponent && minor <= kMaxDecadeExponent))
+        return false;
+    minor = step != 0 ? kAutomaticMinorTicks : 0;
+    return true;
+}
+
+bool RepairReal(float& v, float automatic)
+{
+    if (std::isfinite(v) && std::fabs(v) <= kLargestFrameReal)
+        return false;
+    v = automatic;
+    return true;
+}
 
 // A frame line, drawn a second time 0.01 further on (dx, dy) on large frames.
 void FrameLine(float x1, float y1, float x2, float y2, bool single, float dx, float dy, GraphFrame& frame)
@@ -49,8 +86,8 @@ void DrawFrameAxes(GraphFrame& f)
     ps.labelYMin = f.YLABMIN;
     const bool yNegative = f.NYINT < 0;
     const bool xPositive = f.NXINT > 0;
-    f.NXINT = std::abs(f.NXINT);
-    f.NYINT = std::abs(f.NYINT);
+    f.NXINT = BoundedCount(f.NXINT);
+    f.NYINT = BoundedCount(f.NYINT);
 
     const float nx = static_cast<float>(f.NXINT);
     const float ny = static_cast<float>(f.NYINT);
@@ -112,4 +149,21 @@ void DrawFrameAxes(GraphFrame& f)
     f.XLABMIN = ps.labelXMin;
     f.XLABMAX = ps.labelXMax;
     f.YLABMIN = ps.labelYMin;
+}
+
+int RepairFrameWords(GraphFrame& f)
+{
+    int repaired = 0;
+    for (float* v :
+         {&f.XORIG, &f.YORIG, &f.XLEN, &f.YLEN, &f.XSTART, &f.YSTART, &f.XOFF, &f.YOFF, &f.XFACT, &f.YFACT,
+          &f.TICKLEN, &f.XLABMIN, &f.XLABMAX, &f.YLABMIN, &f.XPMIN, &f.XPMAX, &f.YPMIN, &f.YPMAX})
+        repaired += RepairReal(*v, 0) ? 1 : 0;
+    // A step of 0 makes a log axis: a lost step becomes a linear one.
+    repaired += RepairReal(f.XSTEP, 1) ? 1 : 0;
+    repaired += RepairReal(f.YSTEP, 1) ? 1 : 0;
+    repaired += RepairCount(f.NXINT) ? 1 : 0;
+    repaired += RepairCount(f.NYINT) ? 1 : 0;
+    repaired += RepairMinor(f.NXMINOR, f.XSTEP) ? 1 : 0;
+    repaired += RepairMinor(f.NYMINOR, f.YSTEP) ? 1 : 0;
+    return repaired;
 }

@@ -1,6 +1,8 @@
 // Tick marks and tick labels of linear and logarithmic axes.
 #include "support/plot_axis_labels.h"
 
+#include "support/plot_axes.h"
+
 #include "support/plot_numbers.h"
 #include "support/plot_pen.h"
 #include "support/plot_state.h"
@@ -82,6 +84,8 @@ void LinearXLabels(float x0, float y, float tick, float start, float step, float
                    int minor, int count, GraphFrame& frame)
 {
     PlotState& ps = ThePlotState();
+    count = std::min(count, kMaxAxisIntervals); // the counts may come from a file
+    minor = std::min(minor, kMaxMinorTicks);
     const float h = size;
     const int positions = count + 1;
     const bool power = minor <= 0;
@@ -142,6 +146,8 @@ void LinearYLabels(float x, float y0, float tick, float start, float step, float
                    int minor, int count, GraphFrame& frame)
 {
     PlotState& ps = ThePlotState();
+    count = std::min(count, kMaxAxisIntervals); // the counts may come from a file
+    minor = std::min(minor, kMaxMinorTicks);
     const float h = size;
     const bool power = minor <= 0;
     const float inward = 0.9375f * h * (length < 0 ? -1.0f : 1.0f);
@@ -178,6 +184,8 @@ void LinearYLabels(float x, float y0, float tick, float start, float step, float
 void LogXLabels(float y, float x0, float tick, float length, float size, int first, int count)
 {
     PlotState& ps = ThePlotState();
+    first = std::clamp(first, -kMaxDecadeExponent, kMaxDecadeExponent);
+    count = std::min(count, kMaxAxisIntervals); // the counts may come from a file
     const float h = size;
     const int leftmost = length > 0 ? 0 : count;
     const int rightmost = length > 0 ? count : 0;
@@ -221,6 +229,8 @@ void LogYLabels(float x, float y0, float tick, float length, float size, int fir
                 GraphFrame& frame)
 {
     PlotState& ps = ThePlotState();
+    first = std::clamp(first, -kMaxDecadeExponent, kMaxDecadeExponent);
+    count = std::min(count, kMaxAxisIntervals); // the counts may come from a file
     const float h = size;
     const float sg = length < 0 ? -1.0f : 1.0f;
     const int lowest = length > 0 ? 0 : count;

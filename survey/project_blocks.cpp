@@ -60,7 +60,7 @@ bool ProjectSave::Write(const std::string& blockTag, std::int32_t version, std::
     if (nbytes < 0 || nbytes > std::numeric_limits<std::int32_t>::max())
         return Fail(blockTag); // the block header cannot state such a size
     if (WriteBlock(handle_, blockTag, version, index, data, static_cast<std::int32_t>(nbytes)) != 0)
-        failed_ = true;
+        failed_ = shortWrite_ = true;
     return !failed_;
 }
 
@@ -70,7 +70,7 @@ bool ProjectSave::WriteEnd()
         return false;
     tag = kEndFileTag;
     if (WriteEndBlock(handle_) != 0)
-        failed_ = true;
+        failed_ = shortWrite_ = true;
     return !failed_;
 }
 

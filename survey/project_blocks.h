@@ -105,11 +105,14 @@ class ProjectSave {
     }
     bool WriteEnd();
     bool Failed() const { return failed_; }
+    // The failure was the file system's (a short write), not an inconsistent project.
+    bool ShortWrite() const { return shortWrite_; }
 
   private:
     bool Fail(const std::string& blockTag);
     int handle_;
     bool failed_ = false;
+    bool shortWrite_ = false;
 };
 
 // The block groups. Each group lists the tags it reads with their actions, and writes
@@ -140,13 +143,14 @@ const BlockAction* FindBlockAction(const BlockAction (&table)[N], const std::str
 }
 
 // The whole of a load after the file is open: magic, block loop, after-load steps and
-// every message. The file path names the project (its title) and the messages.
+// every message but the one for a file that is not a project file (NotProject). The
+// file's title names the project.
 enum class LoadEnd { Complete, NotProject, Failed };
 LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string& fileTitle);
 
-// The whole of a save into an open, empty file. False after a short write, whose message
-// has been shown.
-bool WriteProjectBlocks(int handle, const ProjectObjects& objects);
+// The whole of a save into an open, empty file, path. False after a short write, whose
+// message (with the system's reason) has been shown.
+bool WriteProjectBlocks(int handle, const ProjectObjects& objects, const std::string& path);
 
 // A byte position as the messages show it: right-aligned in 8, asterisks when wider.
 std::string PositionText(std::int64_t position);

@@ -2,6 +2,7 @@
 
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_files.h"
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
 #include "support/file_names.h"
@@ -58,11 +59,10 @@ std::string ChooseFile(bool save)
     return TrimRight(file);
 }
 
+// The file named once, with the system's reason.
 void ShowCannotOpen(const std::string& path)
 {
-    std::string shown = path;
-    shown.resize(kTracePathBytes, ' ');
-    ShowInfo("CANNOT OPEN FILE: " + shown + " Be sure existing file is not read-only");
+    ShowInfo("CANNOT OPEN FILE: " + path + "\r\n" + IFileLastError());
 }
 
 // A trace path the file cannot hold whole is refused rather than cut.
@@ -77,12 +77,53 @@ bool TracePathsFit(const Spread& spread)
     return true;
 }
 
+// What a load reads into: a copy of the project in memory, so that what a file does not
+// carry (a frame it lacks, the background velocity) stays as it was, and so that nothing
+// of a load that fails part-way reaches the program's own objects.
+struct ProjectCopy {
+    explicit ProjectCopy(const ProjectObjects& o)
+        : spread(o.spread), model(o.model), timeIntercepts(o.timeIntercepts), composite(o.composite),
+          averaged(o.averaged), timeDepthFrame(o.timeDepthFrame), depthFrame(o.depthFrame),
+          elevationFrame(o.elevationFrame), travelTimeFrame(o.travelTimeFrame),
+          velocityFrame(o.velocityFrame), modelFrame(o.modelFrame), grid(o.grid), labels(o.labels)
+    {
+    }
+    ProjectObjects Objects(const ProjectFileServices& services)
+    {
+        return {spread,         model,      timeIntercepts, composite,       averaged,
+                timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame,
+                modelFrame,     grid,       labels,         services};
+    }
+    void MoveInto(ProjectObjects& o)
+    {
+        o.spread = std::move(spread);
+        o.model = std::move(model);
+        o.timeIntercepts = std::move(timeIntercepts);
+        o.composite = std::move(composite);
+        o.averaged = std::move(averaged);
+        o.timeDepthFrame = timeDepthFrame;
+        o.depthFrame = depthFrame;
+        o.elevationFrame = elevationFrame;
+        o.travelTimeFrame = travelTimeFrame;
+        o.velocityFrame = velocityFrame;
+        o.modelFrame = modelFrame;
+        o.grid = std::move(grid);
+        o.labels = std::move(labels);
+    }
+
+    Spread spread;
+    LayeredModel model;
+    TimeInterceptResults timeIntercepts;
+    CompositeSection composite, averaged;
+    GraphFrame timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame, modelFrame;
+    GrmSectionGrid grid;
+    LabelTable labels;
+};
+
 ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
 {
     if (!IOsPathPresent(path)) {
-        std::string shown = path;
-        shown.resize(kTracePathBytes, ' ');
-        ShowInfo("CANNOT FIND FILE: " + shown);
+        ShowInfo("CANNOT FIND FILE: " + path);
         return ProjectFileOutcome::Failed;
     }
     // Reading needs no write access: read-only projects open too.
@@ -91,15 +132,23 @@ ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
         ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
     }
-    const LoadEnd end = ReadProjectBlocks(handle, objects, ProjectTitle(path));
+    ProjectCopy copy(objects);
+    ProjectObjects loading = copy.Objects(objects.services);
+    const LoadEnd end = ReadProjectBlocks(handle, loading, ProjectTitle(path));
     BinClose(handle);
-    if (end == LoadEnd::NotProject)
+    if (end == LoadEnd::NotProject) {
+        ShowInfo("File is not Soldanet Refraction file\r\n" + path);
         return ProjectFileOutcome::NotProject;
-    return end == LoadEnd::Complete ? ProjectFileOutcome::Ok : ProjectFileOutcome::Failed;
+    }
+    if (end != LoadEnd::Complete)
+        return ProjectFileOutcome::Failed;
+    copy.MoveInto(objects);
+    return ProjectFileOutcome::Ok;
 }
 
 // Writes a complete new file beside the old one and only then puts it in the old one's
-// place, so a failed save never costs the previous version.
+// place, so a failed save never costs the previous version, and leaves no part-written
+// file behind.
 ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
 {
     if (!TracePathsFit(objects.spread))
@@ -116,10 +165,10 @@ ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
     const std::string temporary = path + ".saving";
     const int handle = BinOpenNew(temporary);
     if (handle < 0) {
-        ShowCannotOpen(path);
+        ShowCannotOpen(temporary);
         return ProjectFileOutcome::Failed;
     }
-    const bool written = WriteProjectBlocks(handle, objects);
+    const bool written = WriteProjectBlocks(handle, objects, path);
     BinClose(handle);
     if (!written) {
         IOsDeleteFile(temporary);

@@ -1,5 +1,6 @@
 // The read loop of the project file and the reset at the start of a project.
 #include <cstring>
+#include <vector>
 
 #include "kit/kit_files.h"
 #include "support/binary_file.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr char kMagic[] = "Kestrail";
-constexpr char kNotProject[] = "File is not Soldanet Refraction file";
 constexpr char kXyChanged[] =
     "The way XY values were estimated and stored has been changed since these data were intperpreted. It is "
     "suggested that you re-estimate reciprocal times to include the new XY value estimates.";
@@ -60,6 +60,46 @@ const BlockAction* FindAction(const std::string& tag)
     return nullptr;
 }
 
+// Unknown blocks are skipped; one warning at the end of the read names how many there
+// were and the first few, so that a file full of them does not bring a box for each.
+class UnknownBlocks {
+  public:
+    void Note(std::string tag, const std::string& lastGood)
+    {
+        if (count_++ == 0)
+            lastGood_ = lastGood;
+        if (tags_.size() < kNamed) {
+            CleanText(tag, static_cast<int>(tag.size()));
+            tags_.push_back(tag);
+        }
+    }
+    void Report() const
+    {
+        if (count_ == 0)
+            return;
+        std::string what = tags_.front();
+        if (count_ > 1) {
+            what = std::to_string(count_) + " BLOCKS: ";
+            for (std::size_t i = 0; i < tags_.size(); ++i)
+                what += (i > 0 ? ", " : "") + Trimmed(tags_[i]);
+            if (count_ > static_cast<std::int64_t>(tags_.size()))
+                what += ", ...";
+        }
+        ShowWarning("DON'T KNOW HOW TO READ " + what + ";;LAST SUCCESSFUL READ WAS " + lastGood_);
+    }
+
+  private:
+    static constexpr std::size_t kNamed = 5;
+    static std::string Trimmed(std::string s)
+    {
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    }
+    std::int64_t count_ = 0;
+    std::vector<std::string> tags_;
+    std::string lastGood_;
+};
+
 bool IsFrameTag(const std::string& tag)
 {
     const BlockAction* a = FindFrameBlock(tag);
@@ -81,16 +121,16 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
         ShowReadError(handle, std::string(magic, sizeof magic));
         return LoadEnd::Failed;
     }
-    if (std::memcmp(magic, kMagic, sizeof magic) != 0) {
-        ShowInfo(kNotProject);
-        return LoadEnd::NotProject;
-    }
+    if (std::memcmp(magic, kMagic, sizeof magic) != 0)
+        return LoadEnd::NotProject; // the caller says so, naming the file
 
     ProjectLoad load(handle, IFileSize(handle), objects, fileTitle);
     load.header.tag = std::string(magic, sizeof magic);
     std::string lastGood = "NOTHING ";
+    UnknownBlocks unknown;
     for (;;) {
         if (ReadBlockHeader(handle, load.header) != 0) {
+            unknown.Report();
             ShowReadError(handle, load.header.tag);
             return LoadEnd::Failed;
         }
@@ -102,10 +142,9 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
 
         const BlockAction* action = FindAction(tag);
         if (!action) {
-            std::string shown = load.header.tag;
-            CleanText(shown, static_cast<int>(shown.size()));
-            ShowWarning("DON'T KNOW HOW TO READ " + shown + ";;LAST SUCCESSFUL READ WAS " + lastGood);
+            unknown.Note(load.header.tag, lastGood);
             if (load.Skip() != BlockResult::Ok) {
+                unknown.Report();
                 ShowReadError(handle, load.header.tag);
                 return LoadEnd::Failed;
             }
@@ -129,16 +168,17 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
             if (result == BlockResult::Ok)
                 lastGood = load.header.tag;
         }
-        if (result == BlockResult::ReadError) {
-            ShowReadError(handle, load.header.tag);
-            return LoadEnd::Failed;
-        }
-        if (result == BlockResult::AllocError) {
-            ShowAllocError(handle, load.header.tag);
+        if (result != BlockResult::Ok) {
+            unknown.Report();
+            if (result == BlockResult::ReadError)
+                ShowReadError(handle, load.header.tag);
+            else
+                ShowAllocError(handle, load.header.tag);
             return LoadEnd::Failed;
         }
     }
 
+    unknown.Report();
     if (!load.mainHeadRead) {
         ShowReadError(handle, load.header.tag); // a file without a survey holds no project
         return LoadEnd::Failed;

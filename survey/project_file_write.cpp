@@ -1,15 +1,17 @@
 // The write sequence of the project file: the blocks in file order, then the end block.
+#include "kit/kit_files.h"
 #include "support/binary_file.h"
 #include "support/message_boxes.h"
 #include "survey/project_blocks.h"
 
-bool WriteProjectBlocks(int handle, const ProjectObjects& objects)
+bool WriteProjectBlocks(int handle, const ProjectObjects& objects, const std::string& path)
 {
     ProjectSave save(handle);
     save.tag = "Kestrail";
-    const bool ok = BinWriteChars(handle, "Kestrail", 8) == 0 && WriteSurveyBlocks(save, objects) &&
-                    WriteModelBlocks(save, objects) && WriteFrameAndBoreholeBlocks(save, objects) &&
-                    WriteResultBlocks(save, objects) && WriteLabelBlocks(save, objects) && save.WriteEnd();
+    const bool magic = BinWriteChars(handle, "Kestrail", 8) == 0;
+    const bool ok = magic && WriteSurveyBlocks(save, objects) && WriteModelBlocks(save, objects) &&
+                    WriteFrameAndBoreholeBlocks(save, objects) && WriteResultBlocks(save, objects) &&
+                    WriteLabelBlocks(save, objects) && save.WriteEnd();
     if (ok)
         return true;
     std::int64_t position = 0;
@@ -18,6 +20,7 @@ bool WriteProjectBlocks(int handle, const ProjectObjects& objects)
     tag.resize(8, ' ');
     // The second number is the status of turning the position into text, always 0.
     ShowInfo("WRITE ERROR AT BYTE " + PositionText(position) + ": " + PositionText(0) +
-             "\r\n WHILE WRITING " + tag);
+             "\r\n WHILE WRITING " + tag + "\r\n" + path +
+             (!magic || save.ShortWrite() ? ": " + IFileLastError() : std::string()));
     return false;
 }

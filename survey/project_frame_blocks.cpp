@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "support/plot_axes.h"
 #include "survey/project_blocks.h"
 
 namespace {
@@ -56,9 +57,13 @@ BlockResult ReadBoreholeCount(ProjectLoad& load)
     return made ? BlockResult::Ok : BlockResult::AllocError;
 }
 
+// Every word is checked before the drawing trusts it: a damaged count must not make the
+// axes loop for hours.
 BlockResult ReadFrame(ProjectLoad& load, GraphFrame& frame)
 {
-    return load.Read(&frame, kGraphFrameStoredBytes);
+    const BlockResult r = load.Read(&frame, kGraphFrameStoredBytes);
+    RepairFrameWords(frame);
+    return r;
 }
 
 template <typename T> BlockResult ReadLabelArray(ProjectLoad& load, std::array<T, kMaxLabels>& values)

@@ -1,5 +1,6 @@
 // Model, topography, fault and section-grid blocks of the project file.
 #include <algorithm>
+#include <cmath>
 
 #include "survey/project_blocks.h"
 
@@ -7,6 +8,8 @@ namespace {
 
 constexpr std::int32_t kTrue = -1;
 constexpr float kGuardFar = 1e11f;
+constexpr float kBlank = 1e20f;
+constexpr int kFewestOutlineVertices = 3; // a closed polygon
 
 // Body count read: the per-body arrays; every velocity free until "LVFIX" says otherwise.
 BlockResult ReadBodyCount(ProjectLoad& load)
@@ -28,8 +31,8 @@ BlockResult ReadBodyCount(ProjectLoad& load)
     return BlockResult::Ok;
 }
 
-// Last vertices read: they size the vertex arrays, and must describe outlines that lie
-// inside them, since every body walk trusts IV1 and IV2.
+// Last vertices read: they size the vertex arrays, and must describe closed outlines that
+// follow one another inside them, since every body walk trusts IV1 and IV2.
 BlockResult ReadLastVertices(ProjectLoad& load)
 {
     LayeredModel& m = load.objects.model;
@@ -39,9 +42,12 @@ BlockResult ReadLastVertices(ProjectLoad& load)
         return BlockResult::ReadError;
     const std::int32_t v = m.IV2(m.NBOD);
     const std::int32_t c = m.IV2(1);
-    for (int k = 1; k <= m.NBOD; ++k)
-        if (m.IV1(k) < 1 || m.IV1(k) > m.IV2(k) || m.IV2(k) > v)
+    for (int k = 1; k <= m.NBOD; ++k) {
+        const std::int64_t length = std::int64_t{m.IV2(k)} - m.IV1(k) + 1;
+        if (m.IV1(k) < 1 || length < kFewestOutlineVertices || m.IV2(k) > v ||
+            (k > 1 && m.IV1(k) <= m.IV2(k - 1)))
             return BlockResult::ReadError;
+    }
     const std::int64_t columns = (std::int64_t{m.NBOD} + 1) * c;
     const bool made = load.Make(m.XVRT, v) && load.Make(m.ZVRT, v) && load.Make(m.LXFIX, v) &&
                       load.Make(m.LZFIX, v) && load.Make(m.IPOINT, v) && load.Make(m.VVRT, columns) &&
@@ -57,7 +63,7 @@ BlockResult ReadVertexLocks(ProjectLoad& load)
         return r;
     const int v = m.IPOINT.Allocated() ? m.IPOINT.Extent() : 0;
     for (int i = 1; i <= v; ++i)
-        if (m.IPOINT(i) > v)
+        if (m.IPOINT(i) < 1 || m.IPOINT(i) > v)
             return BlockResult::ReadError;
     return BlockResult::Ok;
 }
@@ -72,7 +78,12 @@ BlockResult ReadStationCount(ProjectLoad& load)
     const std::int64_t room = std::int64_t{m.NTOPO} + 4;
     const bool made = load.Make(m.XTOPO, room) && load.Make(m.ZTOPO, room) && load.Make(m.XEAST, room) &&
                       load.Make(m.YNORTH, room);
-    return made ? BlockResult::Ok : BlockResult::AllocError;
+    if (!made)
+        return BlockResult::AllocError;
+    // Stations without map coordinates of their own (no "XEAST" or "YNORTH" block) have none.
+    m.XEAST.Fill(kBlank);
+    m.YNORTH.Fill(kBlank);
+    return BlockResult::Ok;
 }
 
 // The file keeps the stations only; the four entries after them close the surface into
@@ -146,6 +157,20 @@ template <auto Field> BlockResult ReadStations(ProjectLoad& load)
     return r;
 }
 
+// Stations lie in order along the line: every search of the station table relies on it.
+BlockResult ReadStationPositions(ProjectLoad& load)
+{
+    LayeredModel& m = load.objects.model;
+    const BlockResult r = ReadStations<&LayeredModel::XTOPO>(load);
+    if (r != BlockResult::Ok || !m.XTOPO.Allocated())
+        return r;
+    const int n = std::min(m.NTOPO, m.XTOPO.Extent());
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(m.XTOPO(i)) || (i > 1 && !(m.XTOPO(i) >= m.XTOPO(i - 1))))
+            return BlockResult::ReadError;
+    return BlockResult::Ok;
+}
+
 const BlockAction kModelBlocks[] = {
     {"VBKG", false, [](ProjectLoad& l) { return l.ReadValue(l.objects.model.VBKG); }},
     {"NBOD", false, ReadBodyCount},
@@ -164,7 +189,7 @@ const BlockAction kModelBlocks[] = {
     {"LVVFIX", false, ReadModelArray<&LayeredModel::LVVFIX>},
     {"IPOINT", false, ReadVertexLocks},
     {"NTOPO", false, ReadStationCount},
-    {"XTOPO", false, ReadStations<&LayeredModel::XTOPO>},
+    {"XTOPO", false, ReadStationPositions},
     {"ZTOPO", false, ReadStations<&LayeredModel::ZTOPO>},
     {"XEAST", false, ReadModelArray<&LayeredModel::XEAST>},
     {"YNORTH", false, ReadModelArray<&LayeredModel::YNORTH>},

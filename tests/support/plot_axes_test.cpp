@@ -3,6 +3,8 @@
 #include "support/plot_axis_labels.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <string>
 
 using PlotAxes = PlotTest;
@@ -146,4 +148,65 @@ TEST_F(PlotAxes, TickLengthHasAFloorAndExtentsReachTheLabels)
     DrawFrameAxes(empty);
     EXPECT_TRUE(Segments().empty());
     EXPECT_EQ(empty.XLABMIN, 5.0f) << "nothing drawn, nothing written back";
+}
+
+// Counts a damaged file may bring: the drawing stays within the axis limits whatever the
+// frame says, on linear and log axes alike.
+TEST_F(PlotAxes, HugeCountsAreDrawnWithinTheLimits)
+{
+    struct Case {
+        const char* what;
+        int nx, ny, xminor, yminor;
+        float xstep;
+    } cases[] = {
+        {"largest counts", 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 1},
+        {"smallest counts", std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+         std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 1},
+        {"log axis from a huge decade", 0x7FFFFFFF, 3, 0x7FFFFFFF, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitRecordingStart();
+        GraphFrame f = Frame(c.nx, 0.001f, c.ny, 0.001f);
+        f.NXMINOR = c.xminor;
+        f.NYMINOR = c.yminor;
+        f.XSTEP = c.xstep;
+        f.LBOTTOM = f.LLEFT = f.LRIGHT = f.LTOP = -1;
+        DrawFrameAxes(f);
+        EXPECT_LE(f.NXINT, kMaxAxisIntervals);
+        EXPECT_LE(f.NYINT, kMaxAxisIntervals);
+        // Frame lines, ticks and minor ticks of four labelled sides.
+        const std::size_t most = 8u * (kMaxAxisIntervals + 1) * (kMaxMinorTicks + 2);
+        EXPECT_LE(Segments().size(), most);
+    }
+}
+
+TEST(PlotAxisRepair, WordsNoAxisCanUseAreReplaced)
+{
+    GraphFrame usable{};
+    usable.NXINT = -12;
+    usable.NYINT = kMaxAxisIntervals;
+    usable.NXMINOR = -3; // a power axis
+    usable.XSTEP = 10;
+    usable.YSTEP = 0; // a log axis from 10^-5
+    usable.NYMINOR = -5;
+    usable.XSTART = 1e20f;
+    GraphFrame copy = usable;
+    EXPECT_EQ(RepairFrameWords(copy), 0);
+    EXPECT_EQ(std::memcmp(&copy, &usable, sizeof copy), 0);
+
+    GraphFrame bad = usable;
+    bad.NXINT = std::numeric_limits<int>::min();
+    bad.NYINT = kMaxAxisIntervals + 1;
+    bad.NXMINOR = kMaxMinorTicks + 1;
+    bad.NYMINOR = 300; // no such decade
+    bad.XLEN = std::numeric_limits<float>::infinity();
+    bad.XSTEP = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(RepairFrameWords(bad), 6);
+    EXPECT_EQ(bad.NXINT, -5);
+    EXPECT_EQ(bad.NYINT, 5);
+    EXPECT_EQ(bad.NXMINOR, 5);
+    EXPECT_EQ(bad.NYMINOR, 0);
+    EXPECT_EQ(bad.XLEN, 0);
+    EXPECT_EQ(bad.XSTEP, 1);
 }

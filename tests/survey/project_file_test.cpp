@@ -5,6 +5,10 @@
 #include "project_fixture.h"
 #include "survey/spread_storage.h"
 
+#include <limits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -130,10 +134,36 @@ TEST_F(ProjectTest, BrokenFilesLeaveTheProjectAlone)
     }
 }
 
-TEST_F(ProjectTest, MissingFileIsReported)
+// The message names the file once and says what went wrong.
+TEST_F(ProjectTest, FilesThatCannotBeOpenedAreReportedWithTheirReason)
 {
-    EXPECT_EQ(LoadFile(PathOf("NONE.KVQ")), ProjectFileOutcome::Failed);
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("CANNOT FIND FILE: " + PathOf("NONE.KVQ"))));
+    std::filesystem::create_directories(PathOf("FOLDER.KVQ"));
+    FixtureFile("Kestrel!").End().Save(PathOf("OTHER.KVQ"));
+    FixtureFile().Block("MAINHEAD", MainHead("X", 0, 0)).End().Save(PathOf("LOCKED.KVQ"));
+    std::filesystem::permissions(PathOf("LOCKED.KVQ"), std::filesystem::perms::none);
+    struct Case {
+        const char* file;
+        ProjectFileOutcome outcome;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"NONE.KVQ", ProjectFileOutcome::Failed, "CANNOT FIND FILE: " + PathOf("NONE.KVQ")},
+        {"FOLDER.KVQ", ProjectFileOutcome::Failed,
+         "CANNOT OPEN FILE: " + PathOf("FOLDER.KVQ") + "\\nIs a directory"},
+        {"OTHER.KVQ", ProjectFileOutcome::NotProject,
+         "File is not Soldanet Refraction file\\n" + PathOf("OTHER.KVQ")},
+    };
+    if (::geteuid() != 0) // root reads anything
+        cases.push_back({"LOCKED.KVQ", ProjectFileOutcome::Failed,
+                         "CANNOT OPEN FILE: " + PathOf("LOCKED.KVQ") + "\\nPermission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        spread.projectName = "KEEP";
+        Messages();
+        EXPECT_EQ(LoadFile(PathOf(c.file)), c.outcome);
+        EXPECT_EQ(spread.projectName, "KEEP");
+        EXPECT_THAT(Messages(), ElementsAre(c.message));
+    }
 }
 
 TEST_F(ProjectTest, UnknownBlockIsSkippedWithAWarning)
@@ -161,13 +191,30 @@ TEST_F(ProjectTest, NewerVersionsAreSkipped)
     EXPECT_THAT(Messages(), ElementsAre("SKIPPING NEW VERSION: TTAXES"));
 }
 
-TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsWhatWasRead)
+// A load that fails part-way leaves nothing of itself: the project loaded before stays.
+TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsThePreviousProject)
 {
+    FixtureFile previous;
+    previous.Block("MAINHEAD", MainHead("OLD", 1, 2))
+        .Block("SHOTHEAD", ShotHead(2, "", 0, 0), 2, 1)
+        .Block("VBKG", Values<float>({111}))
+        .End();
+    previous.Save(PathOf("OLD.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("OLD.KVQ")), ProjectFileOutcome::Ok);
+    spread.saved = false; // changed since
+    lastFile = "OLD";
+
     FixtureFile f;
     f.Block("MAINHEAD", MainHead("X", 0, 0)).Block("VBKG", Values<float>({300}));
     f.Save(PathOf("CUT.KVQ"));
+    Messages();
     EXPECT_EQ(LoadFile(PathOf("CUT.KVQ")), ProjectFileOutcome::Failed);
-    EXPECT_FLOAT_EQ(model.VBKG, 300);
+    EXPECT_FLOAT_EQ(model.VBKG, 111);
+    EXPECT_EQ(spread.projectName, "OLD");
+    EXPECT_EQ(spread.shotCount, 1);
+    EXPECT_EQ(spread.shots(1).pickCount, 2);
+    EXPECT_FALSE(spread.saved);
+    EXPECT_EQ(lastFile, "OLD");
     const std::string at = std::to_string(f.bytes.size());
     EXPECT_THAT(Messages(), ElementsAre("READ ERROR OR END OF FILE;AT BYTE " +
                                         std::string(8 - at.size(), ' ') + at + "\\nWHILE READING VBKG"));
@@ -208,6 +255,36 @@ TEST_F(ProjectTest, InconsistentBlocksEndTheLoad)
         .Block("IV1", Values<std::int32_t>({1, 12}))
         .Block("IV2", Values<std::int32_t>({5, 9}))
         .End();
+    for (const std::int32_t lock : {0, -3}) {
+        cases.push_back({"a vertex locked to a vertex that cannot exist", FixtureFile(), "READ ERROR"});
+        cases.back()
+            .file.Block("MAINHEAD", MainHead("X", 0, 0))
+            .Block("NBOD", Values<std::int32_t>({1}))
+            .Block("IV1", Values<std::int32_t>({1}))
+            .Block("IV2", Values<std::int32_t>({3}))
+            .Block("IPOINT", Values<std::int32_t>({1, lock, 3}))
+            .End();
+    }
+    cases.push_back({"an outline of two vertices", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NBOD", Values<std::int32_t>({2}))
+        .Block("IV1", Values<std::int32_t>({1, 4}))
+        .Block("IV2", Values<std::int32_t>({3, 5}))
+        .End();
+    cases.push_back({"outlines sharing vertices", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NBOD", Values<std::int32_t>({2}))
+        .Block("IV1", Values<std::int32_t>({1, 3}))
+        .Block("IV2", Values<std::int32_t>({4, 6}))
+        .End();
+    cases.push_back({"stations out of order", FixtureFile(), "READ ERROR"});
+    cases.back()
+        .file.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NTOPO", Values<std::int32_t>({3}))
+        .Block("XTOPO", Values<float>({0, 20, 10}))
+        .End();
     cases.push_back({"more segment rows than rows", FixtureFile(), "READ ERROR"});
     cases.back()
         .file.Block("MAINHEAD", MainHead("X", 0, 0))
@@ -232,10 +309,19 @@ TEST_F(ProjectTest, InconsistentBlocksEndTheLoad)
         .End();
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
+        spread.projectName = "KEEP";
+        model.VBKG = 123;
+        labels.LabelCount = 2;
         c.file.Save(PathOf("DAMAGED.KVQ"));
         Messages();
         EXPECT_EQ(LoadFile(PathOf("DAMAGED.KVQ")), ProjectFileOutcome::Failed);
         EXPECT_EQ(status, -1);
+        EXPECT_EQ(spread.projectName, "KEEP");
+        EXPECT_EQ(spread.shotCount, 0);
+        EXPECT_EQ(model.NBOD, 0);
+        EXPECT_EQ(model.NTOPO, 0);
+        EXPECT_FLOAT_EQ(model.VBKG, 123);
+        EXPECT_EQ(labels.LabelCount, 2);
         const auto shown = Messages();
         ASSERT_FALSE(shown.empty());
         EXPECT_THAT(shown.back(), HasSubstr(c.message));
@@ -368,6 +454,101 @@ TEST_F(ProjectTest, ReadOnlyProjectOpensButIsNotOverwritten)
         EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
         EXPECT_EQ(FileBytes(PathOf("RO.KVQ")), f.bytes);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Unknown blocks are skipped, and however many there are, one warning names them.
+TEST_F(ProjectTest, ManyUnknownBlocksBringOneWarning)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0));
+    for (int i = 0; i < 2000; ++i)
+        f.Block("Q" + std::to_string(i), Bytes(4, 0));
+    f.Block("VBKG", Values<float>({450})).End();
+    f.Save(PathOf("MANY.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("MANY.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_FLOAT_EQ(model.VBKG, 450);
+    EXPECT_THAT(Messages(), ElementsAre("DON'T KNOW HOW TO READ 2000 BLOCKS: Q0, Q1, Q2, Q3, Q4, ...;;"
+                                        "LAST SUCCESSFUL READ WAS MAINHEAD"));
+}
+
+// Frame words that no axis can be drawn with are replaced as the file is read.
+TEST_F(ProjectTest, FrameWordsBeyondTheDrawingAreReplaced)
+{
+    Bytes frame = FrameBytes(2);
+    PutInt(frame, 80, 0x7FFFFFFF);                              // NXINT
+    PutInt(frame, 84, std::numeric_limits<int>::min());         // NYINT
+    PutInt(frame, 88, 1000000);                                 // NXMINOR
+    PutReal(frame, 8, std::numeric_limits<float>::quiet_NaN()); // XLEN
+    PutReal(frame, 28, std::numeric_limits<float>::infinity()); // YSTEP
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0)).Block("TTAXES", frame).Block("EAXES", FrameBytes(3)).End();
+    f.Save(PathOf("FRAME.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("FRAME.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_EQ(travelTime.NXINT, 5);
+    EXPECT_EQ(travelTime.NYINT, -5);
+    EXPECT_EQ(travelTime.NXMINOR, 5);
+    EXPECT_EQ(travelTime.NYMINOR, 2);
+    EXPECT_EQ(travelTime.XLEN, 0);
+    EXPECT_EQ(travelTime.YSTEP, 1);
+    EXPECT_FLOAT_EQ(travelTime.XSTART, 0.25f);
+    EXPECT_EQ(velocity.NXINT, 5) << "the velocity frame copies the repaired one";
+    EXPECT_EQ(elevation.NXINT, 3) << "usable frames load as they are";
+}
+
+// Stations from a file without easting and northing blocks have no map coordinates.
+TEST_F(ProjectTest, StationsWithoutMapBlocksHaveBlankCoordinates)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 0, 0))
+        .Block("NTOPO", Values<std::int32_t>({2}))
+        .Block("XTOPO", Values<float>({0, 40}))
+        .Block("ZTOPO", Values<float>({10, 12}))
+        .End();
+    f.Save(PathOf("NOMAP.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("NOMAP.KVQ")), ProjectFileOutcome::Ok);
+    ASSERT_EQ(model.NTOPO, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(model.XEAST(i), 1e20f);
+        EXPECT_EQ(model.YNORTH(i), 1e20f);
+    }
+}
+
+// A file-size limit stops the save with the system's reason; the previous file stays as
+// it was and no part-written file is left. The limit is set in a child process.
+TEST_F(ProjectTest, SaveBeyondTheFileSizeLimitKeepsThePreviousFile)
+{
+    OneShotProject(spread);
+    spread.pickCapacity = 2000;
+    int allocated = 0;
+    AllocShotArrays(spread.shots(1), 2000, allocated);
+    spread.shots(1).pickCount = 2000;
+    ASSERT_EQ(SaveAs("BIG"), ProjectFileOutcome::Ok);
+    const Bytes before = FileBytes(PathOf("BIG.KVQ"));
+    ASSERT_GT(before.size(), 90000u);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 32768;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Messages();
+        model.VBKG = 999; // a change to save
+        const bool failed = Run("SAVE") == ProjectFileOutcome::Failed && status == -1;
+        const auto shown = Messages();
+        const bool said = shown.size() == 1 && shown[0].find("WRITE ERROR AT BYTE") == 0 &&
+                          shown[0].find("\\nBIG.KVQ: File too large") != std::string::npos;
+        ::_exit(failed && said ? 0 : 1);
+    }
+    int childStatus = 0;
+    ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(childStatus)) << "the save must not be killed by the limit";
+    EXPECT_EQ(WEXITSTATUS(childStatus), 0) << "the save fails with the write error and the system's reason";
+    EXPECT_EQ(FileBytes(PathOf("BIG.KVQ")), before);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("BIG.KVQ.saving")));
 }
 
 } // namespace

@@ -72,6 +72,18 @@ inline Bytes ShotHead(int picks, const std::string& path, float smallest, float 
     return b;
 }
 
+// A frame payload whose words all lie in the range the drawing can use: 20 reals of
+// k / 8, then 16 integer words of k.
+inline Bytes FrameBytes(int k)
+{
+    Bytes b(144, 0);
+    for (int i = 0; i < 20; ++i)
+        PutReal(b, 4 * static_cast<std::size_t>(i), static_cast<float>(k) / 8);
+    for (int i = 20; i < 36; ++i)
+        PutInt(b, 4 * static_cast<std::size_t>(i), k);
+    return b;
+}
+
 class FixtureFile {
   public:
     explicit FixtureFile(const std::string& magic = "Kestrail") { bytes.assign(magic.begin(), magic.end()); }
