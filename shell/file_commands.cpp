@@ -21,13 +21,11 @@ void OpenProject(MainState& state)
     if (!SavePromptAllowsGoingOn(state))
         return;
     WindowSetCurrent(0);
-    const ProjectFileOutcome outcome = RunProjectFile(state, "OPEN");
-    // A cancelled dialog or a foreign file changed nothing: the project stays as it was.
-    if (outcome == ProjectFileOutcome::Cancelled || outcome == ProjectFileOutcome::NotProject)
+    // A cancelled dialog, a foreign file or a failed load changed nothing: the project,
+    // its title and its modified state stay as they were.
+    if (RunProjectFile(state, "OPEN") != ProjectFileOutcome::Ok)
         return;
-    state.app.DataLoaded = outcome == ProjectFileOutcome::Ok;
-    if (!state.app.DataLoaded)
-        return;
+    state.app.DataLoaded = true;
     ForgetRememberedChoices(state);
     ApplyTrimmedDataRule(state);
     state.RebuildModel = true;

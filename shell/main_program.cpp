@@ -16,7 +16,6 @@
 #include "shell/project_steps.h"
 #include "shell/settings_file.h"
 #include "shell/status_bar_layout.h"
-#include "support/text_edit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,27 +51,51 @@ void PlaceMainWindow(MainState& state)
     WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
 }
 
-// The project of the command line ("LOAD"), else the last one ("RELOAD").
+// The project of the command line ("LOAD"), else the last one: from its full path
+// ("LOAD"), or, as older settings files name it, from the current folder ("RELOAD"). A
+// load that fails leaves the program empty, as it started.
 void LoadFirstProject(MainState& state)
 {
     state.ProjectPath = IOsCommandArg(1);
     ProjectFileOutcome outcome;
     if (NamesProjectFile(state.ProjectPath)) {
         outcome = RunProjectFile(state, "LOAD");
+    } else if (state.lastFileRead.find('/') != std::string::npos) {
+        state.ProjectPath = state.lastFileRead;
+        outcome = RunProjectFile(state, "LOAD");
     } else if (!state.lastFileRead.empty()) {
         state.ProjectPath.clear();
+        const std::string untitled = state.project.spread.projectName;
         state.project.spread.projectName = state.lastFileRead;
         outcome = RunProjectFile(state, "RELOAD");
+        if (outcome != ProjectFileOutcome::Ok)
+            state.project.spread.projectName = untitled;
     } else {
         state.ProjectPath.clear();
         return;
     }
-    state.app.DataLoaded = outcome == ProjectFileOutcome::Ok;
+    if (outcome != ProjectFileOutcome::Ok) {
+        state.ProjectPath.clear();
+        DrawMainDisplay(state);
+        return;
+    }
+    state.app.DataLoaded = true;
     ApplyTrimmedDataRule(state);
     state.UnitLabel = state.project.spread.unitCaption;
     state.settings.windows.refractionWindow = -1;
     SetMainTitle(state);
     DrawMainDisplay(state);
+}
+
+// Control characters of the remembered path go; the path keeps every other byte, so
+// that names in any language reopen.
+void CleanRememberedPath(std::string& path)
+{
+    for (char& c : path)
+        if (static_cast<unsigned char>(c) < 32 || c == 127)
+            c = ' ';
+    path.erase(path.find_last_not_of(' ') + 1);
+    path.erase(0, path.find_first_not_of(' ') == std::string::npos ? path.size() : 0);
 }
 
 } // namespace
@@ -97,8 +120,10 @@ void StartUp(MainState& state)
     WKitStartup();
     RegisterProgramResources();
     SetScreenPlacements(state.settings.windows, WScreenQuery(1), WScreenQuery(2));
+    const WindowRegistry defaults = state.settings.windows;
     OpenMainWindow(state.settings.windows.main);
     ReadSettings(state.lastFileRead, state.trparms, state.grm, state.settings);
+    FitPlacementsToScreen(state.settings.windows, defaults, WScreenQuery(1), WScreenQuery(2));
     if (state.settings.view.LFeet)
         state.project.spread.unitCaption = kFeet;
     PlaceMainWindow(state);
@@ -108,8 +133,7 @@ void StartUp(MainState& state)
     state.settings.modelEstimation.layers = 2;
     state.settings.modelEstimation.geophonesPerNode = 1;
     state.ProjectPath.clear();
-    CleanText(state.lastFileRead, static_cast<int>(state.lastFileRead.size()));
-    state.lastFileRead.erase(state.lastFileRead.find_last_not_of(' ') + 1);
+    CleanRememberedPath(state.lastFileRead);
 
     LoadFirstProject(state);
     ShowKeyHintOnce(state);

@@ -10,6 +10,7 @@
 #include "views/section_scaling.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -35,6 +36,13 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
     const std::string word = mode;
     if (outcome == ProjectFileOutcome::Ok && word.rfind("SAVE", 0) == 0)
         p.spread.saved = true;
+    // The next start reopens the project from wherever it lies, not from the current
+    // folder of that day.
+    if (outcome == ProjectFileOutcome::Ok) {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(state.ProjectPath, error);
+        state.lastFileWritten = error ? state.ProjectPath : full.lexically_normal().string();
+    }
     return outcome;
 }
 

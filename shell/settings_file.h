@@ -7,16 +7,17 @@
 #include "shell/program_settings.h"
 #include "shell/trparms.h"
 
-// Reads the settings file into the records and the last project's name (blank unless
-// the file names one; untouched when there is no file) and changes to the saved
-// current folder. A value that cannot be read stops reading with a message; the values
-// read before it stay.
+// Reads the settings file into the records and the last project (its full path, or a bare
+// name from older files; blank unless the file names one; untouched when there is no
+// file) and changes to the saved current folder. A value that cannot be read stops
+// reading with a message; the values read before it stay. Lines too long to be a setting
+// are skipped, with one message naming the first one's key.
 void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings);
 
-// Writes every kept setting and the current project's name into a fresh temporary file
+// Writes every kept setting and the current project's full path into a fresh temporary file
 // that then takes the settings file's place; the old file stays when writing fails.
 void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const ProgramSettings& settings,
-                   const std::string& projectName);
+                   const std::string& projectPath);
 
 // The temporary file beside the settings file: its ".INI" extension (any case) becomes
 // ".INW", or ".INW" is added.

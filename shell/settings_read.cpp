@@ -8,14 +8,18 @@
 #include "support/text_file.h"
 #include "support/text_words.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 constexpr int kLineLength = 256; // shorter lines count as blank-padded to this length
 constexpr int kWordLength = 20;
-constexpr std::size_t kProjectNameBytes = 32;
 constexpr int kCurveColours = 10;
+// The longest line a settings file of ours holds is a full path; longer ones are damage.
+constexpr std::size_t kLongestLine = 4200;
+constexpr std::size_t kKeyShown = 40; // of an overlong line, the message shows its key
+constexpr std::size_t kValueShown = 80;
 
 // A line padded with blanks to the reader's line length.
 std::string Padded(std::string line)
@@ -154,7 +158,15 @@ bool ReadValue(const SettingKey& key, std::string rest)
 
 void ShowReadError(const std::string& line)
 {
-    ShowInfo("Read error IN Kestrail.INI\r\n" + line);
+    ShowInfo("Read error IN Kestrail.INI\r\n" + TrimRight(line.substr(0, kValueShown)));
+}
+
+// The key of a line: the text before its "=", at most kKeyShown bytes of it.
+std::string KeyOf(const std::string& line)
+{
+    std::string key = line.substr(0, std::min(line.find('='), kKeyShown));
+    key.erase(0, std::min(key.find_first_not_of(' '), key.size()));
+    return TrimRight(key);
 }
 
 class SettingsReader {
@@ -176,8 +188,10 @@ class SettingsReader {
         std::string line;
         bool inHand = false; // a line already read waits to be handled
         for (;;) {
-            if (!inHand && file_.ReadLine(line) != 0)
+            if (!inHand && !ReadLine(line)) {
+                ReportOverlong();
                 return;
+            }
             inHand = false;
             line = Padded(line);
             std::string rest;
@@ -195,16 +209,41 @@ class SettingsReader {
                 if (!ReadWindows(line, inHand))
                     return;
             } else if (!ReadValues(line)) {
+                ReportOverlong();
                 return;
             }
         }
     }
 
   private:
+    // The next line that is not overlong: such a line is skipped, and one message at the
+    // end names the first one's key.
+    bool ReadLine(std::string& line)
+    {
+        for (;;) {
+            if (file_.ReadLine(line) != 0)
+                return false;
+            if (line.size() <= kLongestLine)
+                return true;
+            if (overlong_++ == 0)
+                overlongKey_ = KeyOf(line);
+        }
+    }
+
+    void ReportOverlong() const
+    {
+        if (overlong_ == 0)
+            return;
+        ShowInfo(
+            "Kestrail.INI: " + std::string(overlong_ == 1 ? "a line" : std::to_string(overlong_) + " lines") +
+            " too long to be a setting, ignored (first key: " + overlongKey_ + ")");
+    }
+
     // The next line, or the message when the file ends where a line is expected.
     bool Next(std::string& line)
     {
-        if (file_.ReadLine(line) != 0) {
+        if (!ReadLine(line)) {
+            ReportOverlong();
             ShowReadError(line);
             return false;
         }
@@ -225,6 +264,7 @@ class SettingsReader {
                 return true;
             }
             if (!ReadValue(key, rest)) {
+                ReportOverlong();
                 ShowReadError(rest);
                 return false;
             }
@@ -236,8 +276,9 @@ class SettingsReader {
     {
         std::string rest;
         if (AfterKey(line, "Last File=", rest)) {
-            // A project name is no place to look for further keys.
-            lastFile_ = TrimRight(rest.substr(0, kProjectNameBytes));
+            // The full path of the last project (a bare name in older files); no place to
+            // look for further keys.
+            lastFile_ = TrimRight(rest);
             return true;
         }
         bool colourRead = false;
@@ -262,6 +303,8 @@ class SettingsReader {
     std::vector<SettingKey> windowKeys_;
     std::vector<SettingKey> valueKeys_;
     int* dataDisplay_ = nullptr;
+    int overlong_ = 0;
+    std::string overlongKey_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/ini_path.h"
 #include "support/text_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -76,7 +77,7 @@ bool WriteKeys(LineFile& file, const std::vector<SettingKey>& keys)
 }
 
 bool WriteAll(LineFile& file, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings,
-              const std::string& projectName)
+              const std::string& projectPath)
 {
     bool ok = file.WriteLine("[Directories]") == 0;
     const std::string folder = IOsDirName();
@@ -88,8 +89,9 @@ bool WriteAll(LineFile& file, TRPARMS& trparms, GRMParameters& grm, ProgramSetti
     ok = WriteKeys(file, WindowKeys(settings.windows)) && ok;
     ok = file.WriteLine(" ") == 0 && ok;
     ok = file.WriteLine("[Files]") == 0 && ok;
-    ok = file.WriteLine("Last File=" + Padded(projectName.substr(0, kProjectNameBytes), kProjectNameBytes)) ==
-             0 &&
+    // The full path, so that the next start finds the project wherever it lies.
+    ok = file.WriteLine("Last File=" +
+                        Padded(projectPath, std::max(projectPath.size(), kProjectNameBytes))) == 0 &&
          ok;
     ok = file.WriteLine(" ") == 0 && ok;
     const std::vector<SettingsSection> sections = ValueSections(trparms, grm, settings);
@@ -119,7 +121,7 @@ std::string SettingsTemporaryName(const std::string& settingsPath)
 }
 
 void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const ProgramSettings& settings,
-                   const std::string& projectName)
+                   const std::string& projectPath)
 {
     std::string path;
     IniFilePath(path, true);
@@ -131,7 +133,7 @@ void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const Progr
     TRPARMS t = trparms;
     GRMParameters g = grm;
     ProgramSettings s = settings;
-    const bool written = WriteAll(file, t, g, s, projectName);
+    const bool written = WriteAll(file, t, g, s, projectPath);
     if (file.Close() != 0 || !written) {
         IOsDeleteFile(temporary);
         return;

@@ -50,3 +50,9 @@ struct WindowRegistry {
 // window 5 % of the width from the left at 60 % of the screen, the shot, refraction and
 // split windows at 40 %.
 void SetScreenPlacements(WindowRegistry& windows, int screenWidth, int screenHeight);
+
+// Placements as the settings file brought them, made to fit the screen (width and height
+// in pixels): a size beyond the screen is cut to it, a size below one pixel and a window or
+// dialog that would lie wholly off the screen go back to defaults' placement.
+void FitPlacementsToScreen(WindowRegistry& windows, const WindowRegistry& defaults, int screenWidth,
+                           int screenHeight);

@@ -64,6 +64,31 @@ TEST_F(FileCommands, OpenThatLoadsNothingKeepsTheProject)
     }
 }
 
+// A project file that fails to load part-way changes nothing: same project, same title,
+// same modified state, and the survey that was not fully read is never drawn.
+TEST_F(FileCommands, FailedOpenChangesNothing)
+{
+    const std::string good = SavedProject("LINE2");
+    std::string bytes = Contents(good);
+    bytes.resize(bytes.size() - 30); // cut inside the last frame block
+    std::ofstream(dir / "CUT.KVQ", std::ios::binary) << bytes;
+    LoadSurvey("LINE1");
+    state.project.spread.shots(1).pickCount = 3; // an unsaved change
+    SetMainTitle(state);
+    const std::string title = KitWindowTitle(0);
+    state.ProjectPath = "/somewhere/LINE1.KVQ";
+    KitScriptQueue({"button 7"}); // do not save the changes
+    KitQueueAnswer("file", (dir / "CUT.KVQ").string());
+    OpenProject(state);
+    EXPECT_TRUE(state.app.DataLoaded);
+    EXPECT_EQ(state.project.spread.projectName, "LINE1");
+    EXPECT_EQ(state.project.spread.shotCount, 5);
+    EXPECT_EQ(state.project.spread.shots(1).pickCount, 3);
+    EXPECT_FALSE(state.project.spread.saved);
+    EXPECT_EQ(state.ProjectPath, "/somewhere/LINE1.KVQ");
+    EXPECT_EQ(KitWindowTitle(0), title);
+}
+
 TEST_F(FileCommands, OpenCancelledInTheSavePromptKeepsTheProject)
 {
     LoadSurvey("LINE1");

@@ -7,6 +7,11 @@
 #include "shell/menu_states.h"
 
 #include "settings_fixture.h"
+#include "shell/project_steps.h"
+#include "synthetic_survey.h"
+
+#include <algorithm>
+#include <filesystem>
 
 using MainProgramStartUp = SettingsFileTest;
 
@@ -43,6 +48,60 @@ TEST_F(MainProgramStartUp, StoredStateOutsideNormalAndMaximisedOpensNormal)
         StartUp(state);
         EXPECT_EQ(state.settings.windows.main.state, 1) << stored;
         EXPECT_EQ(state.settings.windows.main.x, 50) << stored;
+    }
+    KitTestReset();
+}
+
+// A window size of 100000 from the settings file opens a window the size of the screen.
+TEST_F(MainProgramStartUp, HugeStoredWindowOpensAtMostTheScreen)
+{
+    KitTestReset();
+    KitSetScreenSize(1280, 1024);
+    WriteIni("[Windows]\nDialog X=  343\nDialog Y=  189\nWindow X=    0\nWindow Y=    0\n"
+             "Window W=100000\nWindow H=-100000\nWindow State=    1\n");
+    MainState state;
+    StartUp(state);
+    EXPECT_LE(state.settings.windows.main.width, 1280);
+    EXPECT_LE(state.settings.windows.main.height, 1024);
+    EXPECT_GT(state.settings.windows.main.height, 0);
+    KitSetScreenSize(0, 0);
+    KitTestReset();
+}
+
+// The last project reopens from its full path, whatever the current folder; a project that
+// is gone leaves the program empty, with the message that says so.
+TEST_F(MainProgramStartUp, LastProjectReopensFromItsFullPath)
+{
+    const std::filesystem::path elsewhere = dir / "survey lines" / "Linie Süd";
+    std::filesystem::create_directories(elsewhere);
+    {
+        MainState other;
+        MakeSyntheticSurvey(other.project.spread, "a name longer than thirty-two bytes");
+        other.ProjectPath = (elsewhere / "a name longer than thirty-two bytes.kvq").string();
+        ASSERT_EQ(RunProjectFile(other, "SAVE"), ProjectFileOutcome::Ok);
+        EXPECT_EQ(other.lastFileWritten, other.ProjectPath);
+    }
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "present" : "gone");
+        if (!present)
+            std::filesystem::remove(elsewhere / "a name longer than thirty-two bytes.kvq");
+        KitTestReset();
+        WriteIni("[Files]\nLast File=" + (elsewhere / "a name longer than thirty-two bytes.kvq").string() +
+                 "\n");
+        MainState state;
+        StartUp(state);
+        EXPECT_EQ(state.app.DataLoaded, present);
+        EXPECT_EQ(state.project.spread.shotCount, present ? 5 : 0);
+        if (present) {
+            EXPECT_EQ(KitWindowTitle(0),
+                      "Soldanet Seismic Refraction Interpretation [a name longer than thirty-two by]");
+        } else {
+            EXPECT_EQ(KitWindowTitle(0), "Soldanet Limited Seismic Refraction Interpretation");
+            const auto lines = KitTranscriptLines();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.find("CANNOT FIND FILE: ") != std::string::npos;
+            }));
+        }
     }
     KitTestReset();
 }

@@ -1,6 +1,7 @@
 // The settings file: its layout, the round trip, and how the reader copes with files it
 // did not write itself.
 #include "shell/settings_file.h"
+#include "shell/window_registry.h"
 
 #include "settings_fixture.h"
 
@@ -460,5 +461,70 @@ TEST(SetScreenPlacements, SharesOfA1920By1080Screen)
         EXPECT_EQ(child->width, 768);
         EXPECT_EQ(child->height, 432);
         EXPECT_EQ(child->state, 1);
+    }
+}
+
+// The last project is kept as its full path, however long and in whatever language.
+TEST_F(SettingsFileTest, LastProjectKeepsItsFullPath)
+{
+    const std::string path = "/data/Überprüfung der Linie 7 am Nordhang, zweite Messung/linie 7.kvq";
+    Records out;
+    out.Write(path);
+    Records in;
+    in.Read();
+    EXPECT_EQ(in.lastFile, path);
+}
+
+// A line far longer than any setting is skipped with one short message naming its key;
+// the rest of the file is read.
+TEST_F(SettingsFileTest, OverlongLinesAreSkippedWithOneShortMessage)
+{
+    const std::string huge(10'000'000, 'x');
+    WriteIni("LRAYS=T\nCLDIST=" + huge + "\nCLTIME=" + huge + "\nLARCS=T\n");
+    KitTranscriptClear();
+    Records r;
+    r.Read();
+    EXPECT_TRUE(r.settings.view.LRAYS);
+    EXPECT_TRUE(r.settings.view.LARCS) << "read after the long lines";
+    std::vector<std::string> messages;
+    for (const std::string& line : KitTranscriptLines())
+        if (line.rfind("message ", 0) == 0)
+            messages.push_back(line);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("2 lines"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("CLDIST"), std::string::npos) << messages[0];
+    EXPECT_LT(messages[0].size(), 200u);
+}
+
+// Placements from the settings file fit the screen: sizes are cut to it, nonsense sizes
+// and windows wholly off the screen go back to their defaults.
+TEST(WindowPlacements, FitTheScreen)
+{
+    WindowRegistry defaults;
+    SetScreenPlacements(defaults, 1920, 1080);
+    struct Case {
+        const char* what;
+        WindowPlacement stored, fitted;
+    } cases[] = {
+        {"on the screen", {50, 40, 700, 500, 1}, {50, 40, 700, 500, 1}},
+        {"larger than the screen", {0, 0, 100000, 100000, 1}, {0, 0, 1920, 1080, 1}},
+        {"negative size", {50, 40, -5, -7000, 1}, {50, 40, 1152, 648, 1}},
+        {"right of the screen", {5000, 40, 700, 500, 1}, {96, -1, 700, 500, 1}},
+        {"above the screen", {50, -900, 700, 500, 1}, {96, -1, 700, 500, 1}},
+        {"partly off the screen", {1800, 1000, 700, 500, 1}, {1800, 1000, 700, 500, 1}},
+        {"place left to the kit", {-1, -1, 700, 500, 1}, {-1, -1, 700, 500, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowRegistry w = defaults;
+        w.main = c.stored;
+        w.filterDialog = {c.stored.x, c.stored.y};
+        FitPlacementsToScreen(w, defaults, 1920, 1080);
+        EXPECT_EQ(w.main.x, c.fitted.x);
+        EXPECT_EQ(w.main.y, c.fitted.y);
+        EXPECT_EQ(w.main.width, c.fitted.width);
+        EXPECT_EQ(w.main.height, c.fitted.height);
+        const bool dialogKept = c.stored.x == c.fitted.x && c.stored.y == c.fitted.y;
+        EXPECT_EQ(w.filterDialog.x, dialogKept ? c.stored.x : defaults.filterDialog.x);
     }
 }
