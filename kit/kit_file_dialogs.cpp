@@ -99,7 +99,7 @@ void WSelectFileDialog(int flags, const std::string& filter, std::string& file, 
                        int* filterIndex)
 {
     std::vector<FileFilter> filters = ParseFilter(filter);
-    bool save = flags & 1;
+    bool save = flags & kFileSave;
     QString chosen;
     int index = 1;
     if (KitAnswersScripted()) {
@@ -112,7 +112,7 @@ void WSelectFileDialog(int flags, const std::string& filter, std::string& file, 
         QStringList qtFilters = QtFilters(filters);
         QString selected = qtFilters.isEmpty() ? QString() : qtFilters.front();
         QFileDialog::Options options;
-        if (!(flags & 2))
+        if (!(flags & kFilePrompt))
             options |= QFileDialog::DontConfirmOverwrite;
         QString start = KitPath(file.substr(0, file.find_last_not_of(' ') + 1));
         QString filterText = qtFilters.join(QStringLiteral(";;"));
@@ -127,9 +127,9 @@ void WSelectFileDialog(int flags, const std::string& filter, std::string& file, 
             return;
         }
     }
-    if (flags & 32)
+    if (flags & kFileAddExtension)
         chosen = WithExtension(chosen, filters, index);
-    if (flags & 8)
+    if (flags & kFileChangeFolder)
         ChangeFolderTo(chosen);
     file = KitPathBack(chosen);
     if (filterIndex)
@@ -184,7 +184,7 @@ void WSelectDir(int flags, std::string& folder, const std::string& title)
         KitSetCommonDialogAnswer(0);
         return;
     }
-    if (flags & 8)
+    if (flags & kFileChangeFolder)
         QDir::setCurrent(chosen);
     folder = KitPathBack(chosen);
     KitSetCommonDialogAnswer(1);

@@ -58,7 +58,7 @@ KitWindow& Create(int number, int owner, QWidget* parent, const WindowSpec& spec
     w.frame->setCentralWidget(w.canvas);
     w.target.device = &w.canvas->device();
     w.target.number = number;
-    if (spec.flags & 32)
+    if (spec.flags & kWindowStatusBar)
         w.frame->statusBar()->setSizeGripEnabled(true);
     w.title = spec.title.substr(0, 80);
     w.frame->setWindowTitle(KitText(w.title));
@@ -195,7 +195,7 @@ int WindowOpenChild(const WindowSpec& spec)
     while (KitFindWindow(number))
         ++number;
     KitWindow& w = Create(number, owner->number, owner->frame, spec);
-    if (spec.flags & 64) {
+    if (spec.flags & kWindowOwnerUnits) {
         // Placement in window units of the owner's drawing area.
         QPoint at = owner->canvas->mapToGlobal(owner->canvas->FromWindowUnits(spec.x, spec.y).toPoint());
         int width = spec.width * owner->canvas->width() / 10000;

@@ -3,11 +3,23 @@
 #pragma once
 #include <string>
 
-// How a window opens. Flag bits: 1 system menu, 2 minimise box, 4 maximise box,
-// 32 status bar, 64 placement in 0-9999 units of the owner's drawing area (else screen
-// pixels), 256 owned by the main window. x or y -1 lets the kit place the window.
+// The bits of WindowSpec::flags.
+enum WindowFlag : int {
+    kWindowSystemMenu = 1,
+    kWindowMinimiseBox = 2,
+    kWindowMaximiseBox = 4,
+    kWindowStatusBar = 32,
+    kWindowOwnerUnits = 64, // placement in 0-9999 units of the owner's drawing area, else screen pixels
+    kWindowOwnedByMain = 256,
+};
+
+// The frame of the program's ordinary windows.
+constexpr int kWindowStandard =
+    kWindowSystemMenu | kWindowMinimiseBox | kWindowMaximiseBox | kWindowStatusBar;
+
+// How a window opens. x or y -1 lets the kit place the window.
 struct WindowSpec {
-    int flags = 0;
+    int flags = 0; // WindowFlag bits
     int x = -1;
     int y = -1;
     int width = 0;

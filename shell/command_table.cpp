@@ -10,6 +10,7 @@
 #include "shell/print_command.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
+#include "views/display_modes.h"
 
 #include <map>
 
@@ -39,15 +40,15 @@ const std::map<int, Handler>& Table()
         {kCmdLastZoom, [](MainState& s, int) { LastZoomCommand(s); }},
         {kCmdPanLeft, [](MainState& s, int) { PanCommand(s, -1); }},
         {kCmdPanRight, [](MainState& s, int) { PanCommand(s, 1); }},
-        {kCmdNoDataDisplay, [](MainState& s, int) { SetDataDisplay(s, 1); }},
-        {kCmdMeasuredDataOnly, [](MainState& s, int) { SetDataDisplay(s, 3); }},
-        {kCmdFitToForwardModeling, [](MainState& s, int) { SetDataDisplay(s, 4); }},
-        {kCmdNoModelDisplay, [](MainState& s, int) { SetModelDisplay(s, 1); }},
-        {kCmdInvertedModel2D, [](MainState& s, int) { SetModelDisplay(s, 3); }},
-        {kCmdGrmInterpretedTimeDepth, [](MainState& s, int) { SetModelDisplay(s, 4); }},
-        {kCmdGrmInterpretedDepth, [](MainState& s, int) { SetModelDisplay(s, 5); }},
-        {kCmdGrmInterpretedElevation, [](MainState& s, int) { SetModelDisplay(s, 6); }},
-        {kCmdVelocityInsteadOfData, [](MainState& s, int) { SetDataDisplay(s, 6); }},
+        {kCmdNoDataDisplay, [](MainState& s, int) { SetDataDisplay(s, kDataNone); }},
+        {kCmdMeasuredDataOnly, [](MainState& s, int) { SetDataDisplay(s, kDataMeasured); }},
+        {kCmdFitToForwardModeling, [](MainState& s, int) { SetDataDisplay(s, kDataForwardFit); }},
+        {kCmdNoModelDisplay, [](MainState& s, int) { SetModelDisplay(s, kModelNone); }},
+        {kCmdInvertedModel2D, [](MainState& s, int) { SetModelDisplay(s, kModel2D); }},
+        {kCmdGrmInterpretedTimeDepth, [](MainState& s, int) { SetModelDisplay(s, kModelGrmTimeDepth); }},
+        {kCmdGrmInterpretedDepth, [](MainState& s, int) { SetModelDisplay(s, kModelGrmDepth); }},
+        {kCmdGrmInterpretedElevation, [](MainState& s, int) { SetModelDisplay(s, kModelGrmElevation); }},
+        {kCmdVelocityInsteadOfData, [](MainState& s, int) { SetDataDisplay(s, kDataVelocity); }},
         {kCmdAutoscaleVelocityColors, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
         {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
         {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill); }},

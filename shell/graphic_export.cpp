@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kFileDialogFlags = 47;
-
 struct GraphicKind {
     int command;
     int driver;
@@ -49,7 +47,7 @@ void ExportGraphicsFile(MainState& state, int command, int window)
     if (kind == nullptr)
         return;
     std::string file;
-    WSelectFileDialog(kFileDialogFlags, kind->filter, file, kind->title);
+    WSelectFileDialog(kFileSaveStandard, kind->filter, file, kind->title);
     file = Trimmed(file);
     if (WDialogQuery(4) != 1 || file.empty())
         return;

@@ -10,6 +10,7 @@
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "views/boreholes.h"
+#include "views/display_modes.h"
 #include "views/model_section.h"
 #include "views/result_sections.h"
 #include "views/time_difference_plot.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kSplitWindowFlags = 295;
+constexpr int kSplitWindowFlags = kWindowStandard | kWindowOwnedByMain;
 constexpr char kSplitWindowTitle[] = "Soldanet Limited Data Split";
 constexpr float kPanelHeight = 3.0f;
 constexpr float kPageHeight = 6.0f;
@@ -61,13 +62,13 @@ float DrawDataPanel(MainState& state, const GraphSettings& settings)
     }
     ClearPage();
 
-    const bool fullPage = (view.IModelDisplay <= 1 && !state.app.AssignArrivals) ||
-                          (view.IModelDisplay == 3 && !ModelHasBodiesOrTopography(p.model));
+    const bool fullPage = (view.IModelDisplay <= kModelNone && !state.app.AssignArrivals) ||
+                          (view.IModelDisplay == kModel2D && !ModelHasBodiesOrTopography(p.model));
     const float panelHeight = fullPage ? kPageHeight : height;
     const float panelOrigin = fullPage ? kLowerOrigin : originY;
     const bool bottomLabels = fullPage || view.LSplitWindow;
 
-    if (view.IDataDisplay == 6 && p.composite.DDVALID) {
+    if (view.IDataDisplay == kDataVelocity && p.composite.DDVALID) {
         // The velocity section keeps the panel height even alone on the page.
         SetPanel(p.velocityFrame, panelOrigin, height, bottomLabels);
         PlotVelocitySection(p.velocityFrame, p.composite, settings);
@@ -89,25 +90,25 @@ void DrawModelPanel(MainState& state, float height, const GraphSettings& setting
     const bool boreholes = state.settings.view.BOREH;
     int status = 0;
     switch (state.settings.view.IModelDisplay) {
-    case 3:
+    case kModel2D:
         SetPanelHeight(p.modelFrame, height);
         PlotModelSection(p.modelFrame, p.model, p.grid, p.labels, state.velRange, settings);
         if (boreholes)
             DrawBoreholes(p.modelFrame, p.spread, p.model, false, settings);
         // Ray paths are drawn by the ray tracer once it is built.
         break;
-    case 4:
+    case kModelGrmTimeDepth:
         SetPanelHeight(p.timeDepthFrame, height);
         PlotTimeDepthSection(p.timeDepthFrame, p.composite, p.model, status, p.labels, state.velRange,
                              settings);
         break;
-    case 5:
+    case kModelGrmDepth:
         SetPanelHeight(p.depthFrame, height);
         PlotDepthSection(p.depthFrame, p.composite, p.model, status, p.labels, state.velRange, settings);
         if (boreholes)
             DrawBoreholes(p.depthFrame, p.spread, p.model, true, settings);
         break;
-    case 6:
+    case kModelGrmElevation:
         SetPanelHeight(p.elevationFrame, height);
         PlotElevationSection(p.elevationFrame, p.composite, status, p.model, p.labels, state.velRange,
                              settings);
@@ -124,7 +125,8 @@ void DrawModelPanel(MainState& state, float height, const GraphSettings& setting
 bool ModelPanelHasContent(const MainState& state)
 {
     const int mode = state.settings.view.IModelDisplay;
-    return (mode >= 4 && mode <= 6) || (mode == 3 && ModelHasBodiesOrTopography(state.project.model));
+    return (mode >= kModelGrmTimeDepth && mode <= kModelGrmElevation) ||
+           (mode == kModel2D && ModelHasBodiesOrTopography(state.project.model));
 }
 
 void OpenSplitWindow(MainState& state)
@@ -165,7 +167,7 @@ void DrawMainDisplay(MainState& state)
     PlotPen(1.0f, 0.0f, 1, p.travelTimeFrame);
     const GraphSettings settings = MainGraphSettings(state);
     float height = kPageHeight;
-    if (state.settings.view.IDataDisplay > 1)
+    if (state.settings.view.IDataDisplay > kDataNone)
         height = DrawDataPanel(state, settings);
     WindowSetCurrent(0);
     if (state.app.AssignArrivals) {

@@ -10,6 +10,7 @@
 #include "support/plot_modes.h"
 #include "support/plot_rubber_bands.h"
 #include "support/plot_zoom.h"
+#include "views/display_modes.h"
 #include "views/frame_layout.h"
 
 #include <cstdlib>
@@ -55,19 +56,20 @@ GraphFrame* ZoomedPanel(MainState& state, int window, int ix, int iy)
 {
     ProjectData& p = state.project;
     const int model = state.settings.view.IModelDisplay;
-    if (DataPanelHere(state, window) && state.settings.view.IDataDisplay > 1) {
-        GraphFrame& data = state.settings.view.IDataDisplay == 6 && p.composite.DDVALID ? p.velocityFrame
-                                                                                        : p.travelTimeFrame;
+    if (DataPanelHere(state, window) && state.settings.view.IDataDisplay > kDataNone) {
+        GraphFrame& data = state.settings.view.IDataDisplay == kDataVelocity && p.composite.DDVALID
+                               ? p.velocityFrame
+                               : p.travelTimeFrame;
         if (Contains(data, ix, iy))
             return &data;
     }
     if (window != 0)
         return nullptr;
-    GraphFrame* frame = model == 3   ? &p.modelFrame
-                        : model == 4 ? &p.timeDepthFrame
-                        : model == 5 ? &p.depthFrame
-                        : model == 6 ? &p.elevationFrame
-                                     : nullptr;
+    GraphFrame* frame = model == kModel2D             ? &p.modelFrame
+                        : model == kModelGrmTimeDepth ? &p.timeDepthFrame
+                        : model == kModelGrmDepth     ? &p.depthFrame
+                        : model == kModelGrmElevation ? &p.elevationFrame
+                                                      : nullptr;
     return frame != nullptr && ModelPanelHasContent(state) && Contains(*frame, ix, iy) ? frame : nullptr;
 }
 
@@ -115,7 +117,7 @@ void Hover(MainState& state, int window, int ix, int iy)
 {
     const ProjectData& p = state.project;
     const int data = state.settings.view.IDataDisplay;
-    if (data >= 2 && data <= 4 && DataPanelHere(state, window)) {
+    if (data >= kDataWithoutModel && data <= kDataForwardFit && DataPanelHere(state, window)) {
         float distance = 0;
         int shot = 0;
         int pick = 0;
@@ -126,7 +128,7 @@ void Hover(MainState& state, int window, int ix, int iy)
     // The model panel's own read-outs come with the model and section editors; outside a
     // model the fit of the forward model is shown.
     const int model = state.settings.view.IModelDisplay;
-    if (model <= 2 || (model == 3 && !Contains(p.modelFrame, ix, iy)))
+    if (model < kModel2D || (model == kModel2D && !Contains(p.modelFrame, ix, iy)))
         ShowFitErrors(p.spread);
 }
 

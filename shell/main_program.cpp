@@ -103,7 +103,7 @@ void CleanRememberedPath(std::string& path)
 void OpenMainWindow(const WindowPlacement& placement)
 {
     WindowSpec spec;
-    spec.flags = 39;
+    spec.flags = kWindowStandard;
     spec.x = placement.x;
     spec.y = placement.y;
     spec.width = placement.width;

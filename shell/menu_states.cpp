@@ -7,6 +7,7 @@
 #include "resources/menus.h"
 #include "resources/toolbars.h"
 #include "shell/command_table.h"
+#include "views/display_modes.h"
 
 #include <array>
 #include <utility>
@@ -72,8 +73,9 @@ void TickOneOf(const std::array<int, 5>& items, int mode)
 
 void TickDifferences(int mode)
 {
-    const int chosen =
-        mode >= 1 && mode <= 3 ? kDifferenceItems[static_cast<std::size_t>(mode - 1)] : kDifferenceItems[3];
+    const int chosen = mode >= kDiffLikeForwardReverse && mode <= kDiffInterior
+                           ? kDifferenceItems[static_cast<std::size_t>(mode - kDiffLikeForwardReverse)]
+                           : kDifferenceItems[3];
     for (int item : kDifferenceItems)
         Tick(item, item == chosen);
 }

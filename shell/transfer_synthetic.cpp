@@ -5,6 +5,7 @@
 #include "support/gaussian_deviate.h"
 #include "support/message_boxes.h"
 #include "survey/result_reset.h"
+#include "views/display_modes.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void DiscardPickResults(MainState& state)
     p.grid.VGRM.Free();
     p.grid.NXGRM = 0;
     p.grid.NLGRM = 0;
-    state.settings.view.IModelDisplay = 3;
+    state.settings.view.IModelDisplay = kModel2D;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/project_steps.h"
 #include "support/plot_frame_copies.h"
 #include "views/axis_scaling.h"
+#include "views/display_modes.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
 
@@ -31,11 +32,11 @@ void Redraw(MainState& state)
 GraphFrame& ModelPanelFrame(ProjectData& p, int modelDisplay)
 {
     switch (modelDisplay) {
-    case 4:
+    case kModelGrmTimeDepth:
         return p.timeDepthFrame;
-    case 5:
+    case kModelGrmDepth:
         return p.depthFrame;
-    case 6:
+    case kModelGrmElevation:
         return p.elevationFrame;
     default:
         return p.modelFrame;
@@ -65,21 +66,21 @@ void UnzoomCommand(MainState& state)
     WindowSetCurrent(0);
     CopyLastZoomFrames(state);
     const int data = state.settings.view.IDataDisplay;
-    if (data == 6) {
+    if (data == kDataVelocity) {
         ScaleVelocityAxis(p.velocityFrame, p.composite);
         CopyXAxis(p.travelTimeFrame, p.velocityFrame);
-    } else if (data >= 2) {
+    } else if (data >= kDataWithoutModel) {
         ScaleDistanceAxis(p.travelTimeFrame, p.spread);
         ScaleTimeAxis(p.travelTimeFrame, p.spread);
     }
     const int model = state.settings.view.IModelDisplay;
-    if (model == 3)
+    if (model == kModel2D)
         ScaleModelFrame(p.modelFrame, p.model, p.grid);
-    else if (model == 4)
+    else if (model == kModelGrmTimeDepth)
         ScaleTimeDepthAxis(p.timeDepthFrame, p.composite);
-    else if (model == 5)
+    else if (model == kModelGrmDepth)
         ScaleDepthAxis(p.depthFrame, p.composite);
-    else if (model == 6)
+    else if (model == kModelGrmElevation)
         ScaleElevationAxis(p.elevationFrame, p.composite, p.model);
     ResetMainFrames(p.travelTimeFrame, ModelPanelFrame(p, model));
     ShareDistanceAxis(p);
@@ -125,9 +126,9 @@ void SetDataDisplay(MainState& state, int mode)
 {
     ViewFlags& view = state.settings.view;
     view.IDataDisplay = mode;
-    if (mode == 1 && view.IModelDisplay == 1)
-        view.IModelDisplay = 3;
-    if (mode == 1 || mode == 6)
+    if (mode == kDataNone && view.IModelDisplay == kModelNone)
+        view.IModelDisplay = kModel2D;
+    if (mode == kDataNone || mode == kDataVelocity)
         SyncMainMenu(state);
     else
         SyncMenu(state);
@@ -138,9 +139,9 @@ void SetModelDisplay(MainState& state, int mode)
 {
     ViewFlags& view = state.settings.view;
     view.IModelDisplay = mode;
-    if (mode == 1 && view.IDataDisplay == 1)
-        view.IDataDisplay = 2;
-    if (mode >= 3)
+    if (mode == kModelNone && view.IDataDisplay == kDataNone)
+        view.IDataDisplay = kDataWithoutModel;
+    if (mode >= kModel2D)
         state.app.AssignArrivals = false;
     SyncMainMenu(state);
     Redraw(state);
@@ -157,8 +158,9 @@ void ToggleArcs(MainState& state)
 {
     ViewFlags& view = state.settings.view;
     view.LARCS = !view.LARCS;
-    if (state.project.composite.DDVALID && view.IModelDisplay != 5 && view.IModelDisplay != 6)
-        view.IModelDisplay = 5;
+    if (state.project.composite.DDVALID && view.IModelDisplay != kModelGrmDepth &&
+        view.IModelDisplay != kModelGrmElevation)
+        view.IModelDisplay = kModelGrmDepth;
     SyncMainMenu(state);
     Redraw(state);
 }

@@ -1,6 +1,7 @@
 // ViewFlags: the display switches and modes of the views and a few output options;
 // most are menu items shown ticked while true.
 #pragma once
+#include "views/display_modes.h"
 
 struct ViewFlags {
     bool LZOOM = false;  // a drag in the main window selects a zoom box
@@ -15,13 +16,10 @@ struct ViewFlags {
     bool LViewMask = false;    // masked shots
     bool LSplitWindow = false; // top graph in the split data window
     int IMERGE = 1;            // kept for the settings file only
-    // 1 none, 2 none (model display switched off), 3 measured, 4 fit to forward
-    // modelling, 5 slope/intercept fits, 6 velocity instead of data.
-    int IDataDisplay = 4;
-    // 1 none, 3 2-D model, 4 GRM time-depth, 5 GRM depth, 6 GRM elevation.
-    int IModelDisplay = 3;
-    // 1 like forward/reverse, 2 opposing forward/reverse, 3 interior, 4 all.
-    int IDiffDisplay = 1;
+    // A DataDisplay, a ModelDisplay and a DiffDisplay.
+    int IDataDisplay = kDataForwardFit;
+    int IModelDisplay = kModel2D;
+    int IDiffDisplay = kDiffLikeForwardReverse;
     int Debug = 0;            // kept for the settings file only
     bool LCFill = true;       // colour fill of velocities in the sections
     bool LAYERS = false;      // colour-code the layer assignments

@@ -107,7 +107,7 @@ void FindShotRecords(Spread& spread, int k, ShotFolderChoice& choice, int& statu
         if (type != PushButton || event.value2 != kDialog)
             continue;
         if (event.value1 == kBrowseButton) {
-            WSelectDir(8, choice.newFolder, "New Path for " + fileName);
+            WSelectDir(kFileChangeFolder, choice.newFolder, "New Path for " + fileName);
             WDialogSelect(kDialog);
             WDialogPutString(kNewFolderField, choice.newFolder);
         } else if (event.value1 == kOkButton) {

@@ -17,8 +17,6 @@ enum class Mode { Reload, Load, Open, SaveAs, Save };
 
 constexpr char kFilter[] = "Kestrails Binary File|*.KVQ|";
 constexpr char kTitle[] = "Kestrails Binary File";
-constexpr int kOpenFlags = 42; // prompt, may change folder, add the extension
-constexpr int kSaveFlags = 47; // save, confirm overwrite, folder need not exist, ...
 
 Mode MatchMode(const std::string& word)
 {
@@ -53,7 +51,7 @@ std::string ProjectTitle(const std::string& path)
 std::string ChooseFile(bool save)
 {
     std::string file;
-    WSelectFileDialog(save ? kSaveFlags : kOpenFlags, kFilter, file, kTitle);
+    WSelectFileDialog(save ? kFileSaveStandard : kFileOpenStandard, kFilter, file, kTitle);
     if (WDialogQuery(4) != 1)
         return {};
     return TrimRight(file);

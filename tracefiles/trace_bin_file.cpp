@@ -291,7 +291,8 @@ void ReadWriteTraceBin(TraceRecord& rec, GraphFrame& frame,
         fileName = recordName + ".ZTD";
     } else if (!reload) {
         std::string chosen;
-        WSelectFileDialog(open ? 42 : 47, "Draventhor Binary File|*.ZTD|", chosen, "Draventhor Binary File");
+        WSelectFileDialog(open ? kFileOpenStandard : kFileSaveStandard, "Draventhor Binary File|*.ZTD|",
+                          chosen, "Draventhor Binary File");
         if (WDialogQuery(4) != 1)
             return;
         // The dialog made the chosen folder current: the bare name is opened there.

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "support/farray.h"
+#include "views/display_modes.h"
 
 struct GraphSettings {
-    // 3 measured times, 4 fit to the forward model, 5 slope/intercept fits; other
-    // values draw as 3.
-    int IDataDisplay = 3;
-    // 1 parallel branches, 2 reversed pairs, 3 shots inside the selected spread, 4 all.
-    int IDiffDisplay = 1;
+    // Measured times, fit to the forward model or slope/intercept fits (a DataDisplay);
+    // other values draw as measured times.
+    int IDataDisplay = kDataMeasured;
+    // The shot pairs the time differences compare (a DiffDisplay).
+    int IDiffDisplay = kDiffLikeForwardReverse;
     bool LViewMask = false; // hidden shots are drawn too
     bool LAYERS = false;    // picks and curves in the colours of their layers
     bool LSTATS = true;     // fit statistics on the plot
@@ -22,9 +23,8 @@ struct GraphSettings {
     bool LARCS = false;     // depth arcs instead of refractor lines
     bool BOREH = false;     // boreholes over the model
     bool LRAYS = false;     // ray paths over the model
-    // 1 none, 3 2-D model, 4 time-depth, 5 depth, 6 elevation section: the view whose
-    // labels the model panel shows.
-    int IModelDisplay = 3;
+    // The view whose labels the model panel shows (a ModelDisplay).
+    int IModelDisplay = kModel2D;
 
     int KGRID = 2;                             // frames and axes
     int KFAULT = 12;                           // faults

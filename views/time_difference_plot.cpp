@@ -12,6 +12,7 @@
 #include "support/plot_pen.h"
 #include "support/plot_world_pen.h"
 #include "views/curve_plot_frame.h"
+#include "views/display_modes.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ bool Between(float x, float a, float b)
 bool ModeAllows(int mode, float x, const SpreadShot& s, const SpreadShot& i)
 {
     switch (mode) {
-    case 1: // parallel branches: receivers on the same side of both shots
+    case kDiffLikeForwardReverse:
         return !StrictlyBetween(x, s.shotInline, i.shotInline);
-    case 2: // reversed pairs: receivers between the shots
+    case kDiffOpposingForwardReverse:
         return Between(x, s.shotInline, i.shotInline);
-    case 3: // shots inside the selected shot's spread
+    case kDiffInterior:
         return s.smallestPick <= i.shotInline && i.shotInline <= s.largestPick;
     default:
         return true;

@@ -7,6 +7,7 @@
 #include "support/plot_pen.h"
 #include "support/plot_symbols.h"
 #include "views/curve_plot_frame.h"
+#include "views/display_modes.h"
 #include "views/shot_curve.h"
 
 namespace {
@@ -90,9 +91,9 @@ void PlotTravelTimes(GraphFrame& frame, const Spread& spread, int& status, const
         DrawPicks(shot, settings, work, frame);
         DrawShotPoint(shot, frame);
 
-        if (settings.IDataDisplay == 4 && SyntheticTimesCurrent(spread, k))
+        if (settings.IDataDisplay == kDataForwardFit && SyntheticTimesCurrent(spread, k))
             DrawShotCurve(shot, shot.SYNTIMES, settings.LAYERS, settings.KTVLT, work, frame);
-        else if (settings.IDataDisplay == 5)
+        else if (settings.IDataDisplay == kDataSlopeInterceptFits)
             DrawFittedSegments(shot, spread.layerCount, settings, frame);
         else
             DrawShotCurve(shot, shot.TRTIMES, settings.LAYERS, settings.KTVLT, work, frame);
