@@ -74,6 +74,12 @@ float InterpLinear(const float* xs, const float* ys, int n, float x)
     return InterpolateReal(xs, ys, n, x, hint, index);
 }
 
+float InterpLinear(const float* xs, const float* ys, int n, float x, int& hint)
+{
+    int index = 0;
+    return InterpolateReal(xs, ys, n, x, hint, index);
+}
+
 float InterpLinearD(const double* xs, const float* ys, int n, double x, int& index)
 {
     static int hint = 0;

@@ -7,6 +7,9 @@
 // returned instead. Each variant remembers its last interval to speed up ordered
 // look-ups.
 float InterpLinear(const float* xs, const float* ys, int n, float x);
+// The same with the caller's own remembered interval (start it at 0), for callers that
+// alternate between tables, where one shared memory would be lost at every switch.
+float InterpLinear(const float* xs, const float* ys, int n, float x, int& hint);
 // Also returns the interval's first node: 1 at or before the start, n beyond the end.
 float InterpLinearD(const double* xs, const float* ys, int n, double x, int& index);
 // Integer tables; the interpolated step is rounded half away from zero.

@@ -30,6 +30,27 @@ TEST(Interpolation, InterpLinearWithBlanksAndDirections)
     EXPECT_FLOAT_EQ(InterpLinear(flat, flatY, 4, 2.5f), 64.5f) << "a zero-width interval is never used";
 }
 
+// Two tables asked in turn, each with its own hint: the answers are those without hints,
+// and each hint stays on its own table's interval.
+TEST(Interpolation, InterpLinearWithTheCallersHint)
+{
+    const float xs[] = {0, 10, 20, 30, 40};
+    const float up[] = {0, 1, 2, 3, 4};
+    const float xs2[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const float twice[] = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+    int hint = 0, hint2 = 0;
+    for (float x = -5; x <= 45; x += 2.5f) {
+        EXPECT_FLOAT_EQ(InterpLinear(xs, up, 5, x, hint), InterpLinear(xs, up, 5, x)) << x;
+        EXPECT_FLOAT_EQ(InterpLinear(xs2, twice, 10, x / 5, hint2), InterpLinear(xs2, twice, 10, x / 5)) << x;
+    }
+    InterpLinear(xs, up, 5, 25.0f, hint);
+    InterpLinear(xs2, twice, 10, 7.5f, hint2);
+    EXPECT_EQ(hint, 2);
+    EXPECT_EQ(hint2, 7);
+    hint = 99; // a hint from another table is only a first guess
+    EXPECT_FLOAT_EQ(InterpLinear(xs, up, 5, 15.0f, hint), 1.5f);
+}
+
 TEST(Interpolation, DoubleAndIntegerVariants)
 {
     const double xs[] = {0.0, 10.0, 20.0};
