@@ -11,36 +11,6 @@ namespace {
 
 const std::vector<float> kPositions = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
 
-// Bodies given as closed outlines of any shape, without stations.
-LayeredModel Outlines(const std::vector<std::vector<float>>& xs, const std::vector<std::vector<float>>& zs)
-{
-    LayeredModel m;
-    m.NBOD = static_cast<int>(xs.size());
-    m.IV1.Allocate(m.NBOD);
-    m.IV2.Allocate(m.NBOD);
-    m.ILEVL.Allocate(m.NBOD);
-    m.INCLBD.Allocate(m.NBOD);
-    int total = 0;
-    for (const auto& x : xs)
-        total += static_cast<int>(x.size());
-    m.XVRT.Allocate(total);
-    m.ZVRT.Allocate(total);
-    int v = 0;
-    for (int b = 1; b <= m.NBOD; ++b) {
-        const auto& x = xs[static_cast<std::size_t>(b) - 1];
-        const auto& z = zs[static_cast<std::size_t>(b) - 1];
-        m.IV1(b) = v + 1;
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            ++v;
-            m.XVRT(v) = x[i];
-            m.ZVRT(v) = z[i];
-        }
-        m.IV2(b) = v;
-        m.ILEVL(b) = 1;
-    }
-    return m;
-}
-
 TEST(SetBodyLevels, LayersNestInOrderAndASecondCallChangesNothing)
 {
     LayeredModel m =
@@ -68,7 +38,7 @@ TEST(SetBodyLevels, NestedTouchingAndSeparateBodies)
     // Body 1 a square, body 2 inside it, body 3 beside both, body 4 inside body 1 with
     // its first vertex on body 1's outline, body 5 outside body 1 with its first vertex
     // on it.
-    LayeredModel m = Outlines(
+    LayeredModel m = MakeOutlines(
         {{0, 100, 100, 0}, {40, 60, 60, 40}, {200, 300, 300, 200}, {0, 20, 20}, {100, 120, 120}},
         {{0, 0, -100, -100}, {-40, -40, -60, -60}, {0, 0, -100, -100}, {-50, -40, -60}, {-50, -40, -60}});
     bool changed = false;
@@ -94,7 +64,7 @@ TEST(SetBodyLevels, NestedTouchingAndSeparateBodies)
 TEST(SetBodyLevels, TwinBodiesContainEachOther)
 {
     LayeredModel m =
-        Outlines({{200, 300, 300, 200}, {200, 300, 300, 200}}, {{0, 0, -100, -100}, {0, 0, -100, -100}});
+        MakeOutlines({{200, 300, 300, 200}, {200, 300, 300, 200}}, {{0, 0, -100, -100}, {0, 0, -100, -100}});
     bool changed = false;
     SetBodyLevels(m, changed);
     EXPECT_EQ(m.ILEVL(1), 2);

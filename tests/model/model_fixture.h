@@ -1,7 +1,9 @@
 // Layered models for the model tests, laid out as model estimation lays them out: every
 // body the same boundary positions, four closing vertices, every array of its full size.
 #pragma once
+#include <cmath>
 #include <cstddef>
+#include <random>
 #include <vector>
 
 #include "model/layered_model.h"
@@ -89,4 +91,90 @@ inline LayeredModel MakeLayeredModel(const std::vector<float>& positions,
 inline Boundary Flat(const std::vector<float>& positions, float z)
 {
     return Boundary(positions.size(), z);
+}
+
+// Flat layers below a surface at 0 without stations: boundaries at the given depths.
+inline LayeredModel FlatLayers(float vbkg, const std::vector<float>& velocities,
+                               const std::vector<float>& depths)
+{
+    const std::vector<float> x = {-1000, 1000};
+    std::vector<Boundary> boundaries;
+    for (float d : depths)
+        boundaries.push_back(Flat(x, -d));
+    return MakeLayeredModel(x, boundaries, vbkg, velocities);
+}
+
+// The textbook time (ms) at offset x of the head wave along the top of body n of flat
+// layers: x / Vn plus each layer's two legs at the critical angle.
+inline double TextbookHeadWave(double x, double vbkg, const std::vector<float>& velocities,
+                               const std::vector<float>& depths, int n)
+{
+    const double vn = velocities[static_cast<std::size_t>(n) - 1];
+    double t = x / vn;
+    double top = 0;
+    for (int k = 0; k < n; ++k) {
+        const double vk = k == 0 ? vbkg : velocities[static_cast<std::size_t>(k) - 1];
+        const double h = depths[static_cast<std::size_t>(k)] - top;
+        top = depths[static_cast<std::size_t>(k)];
+        t += 2 * h * std::sqrt(1 - (vk / vn) * (vk / vn)) / vk;
+    }
+    return t * 1000;
+}
+
+// Flat layers drawn at random: 1 to maxBodies bodies, velocities increasing with depth.
+struct FlatLayerSpec {
+    float vbkg = 0;
+    std::vector<float> velocities;
+    std::vector<float> depths;
+    int Bodies() const { return static_cast<int>(velocities.size()); }
+    LayeredModel Model() const { return FlatLayers(vbkg, velocities, depths); }
+    double Textbook(double x, int n) const { return TextbookHeadWave(x, vbkg, velocities, depths, n); }
+};
+
+inline FlatLayerSpec RandomFlatLayers(std::mt19937& random, int maxBodies)
+{
+    std::uniform_real_distribution<float> unit(0, 1);
+    FlatLayerSpec spec;
+    spec.vbkg = 300 + 400 * unit(random);
+    const int bodies = 1 + static_cast<int>(unit(random) * static_cast<float>(maxBodies));
+    float velocity = spec.vbkg, depth = 0;
+    for (int k = 0; k < bodies && k < maxBodies; ++k) {
+        velocity += 200 + 1500 * unit(random);
+        depth += 1 + 20 * unit(random);
+        spec.velocities.push_back(velocity);
+        spec.depths.push_back(depth);
+    }
+    return spec;
+}
+
+// Bodies as free outlines of any shape, the way a model editor may leave them, with
+// levels 1 and no stations.
+inline LayeredModel MakeOutlines(const std::vector<std::vector<float>>& xs,
+                                 const std::vector<std::vector<float>>& zs)
+{
+    LayeredModel m;
+    m.NBOD = static_cast<int>(xs.size());
+    m.IV1.Allocate(m.NBOD);
+    m.IV2.Allocate(m.NBOD);
+    m.ILEVL.Allocate(m.NBOD);
+    m.INCLBD.Allocate(m.NBOD);
+    int total = 0;
+    for (const auto& x : xs)
+        total += static_cast<int>(x.size());
+    m.XVRT.Allocate(total);
+    m.ZVRT.Allocate(total);
+    int v = 0;
+    for (int b = 1; b <= m.NBOD; ++b) {
+        const auto& x = xs[static_cast<std::size_t>(b) - 1];
+        const auto& z = zs[static_cast<std::size_t>(b) - 1];
+        m.IV1(b) = v + 1;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            ++v;
+            m.XVRT(v) = x[i];
+            m.ZVRT(v) = z[i];
+        }
+        m.IV2(b) = v;
+        m.ILEVL(b) = 1;
+    }
+    return m;
 }

@@ -43,31 +43,6 @@ LayeredModel TwoLayers()
     return MakeLayeredModel(kX, {Flat(kX, -10), Flat(kX, -20)}, 500, {1000, 2000}, {-10, 50}, {0, 0});
 }
 
-// Bodies as free outlines, the way a model editor may leave them.
-LayeredModel Outlines(const std::vector<std::vector<float>>& xs, const std::vector<std::vector<float>>& zs)
-{
-    LayeredModel m;
-    m.NBOD = static_cast<int>(xs.size());
-    m.IV1.Allocate(m.NBOD);
-    m.IV2.Allocate(m.NBOD);
-    int total = 0;
-    for (const auto& x : xs)
-        total += static_cast<int>(x.size());
-    m.XVRT.Allocate(total);
-    m.ZVRT.Allocate(total);
-    int v = 0;
-    for (int b = 1; b <= m.NBOD; ++b) {
-        m.IV1(b) = v + 1;
-        for (std::size_t i = 0; i < xs[b - 1].size(); ++i) {
-            ++v;
-            m.XVRT(v) = xs[b - 1][i];
-            m.ZVRT(v) = zs[b - 1][i];
-        }
-        m.IV2(b) = v;
-    }
-    return m;
-}
-
 TEST(CheckVertexCrossing, MovedBoundaryVertices)
 {
     struct Case {
@@ -114,15 +89,16 @@ TEST(CheckVertexCrossing, StraddlingBodies)
     // Body 1 a square; body 2 reaches into it with its first vertex only, so the segments
     // at its far vertex 3 cross nothing.
     const std::vector<float> square = {0, 100, 100, 0}, squareZ = {0, 0, -100, -100};
-    LayeredModel m = Outlines({square, {90, 200, 300, 200}}, {squareZ, {-50, -40, -50, -60}});
+    LayeredModel m = MakeOutlines({square, {90, 200, 300, 200}}, {squareZ, {-50, -40, -50, -60}});
     EXPECT_TRUE(CheckVertexCrossing(m, 7, 0)) << "far from the overlap";
     m.XVRT(7) = 1e10f;
     EXPECT_FALSE(CheckVertexCrossing(m, 7, 0)) << "a far vertex starts no straddling test";
 
-    const LayeredModel inside = Outlines({square, {40, 60, 60, 40}}, {squareZ, {-40, -40, -60, -60}});
+    const LayeredModel inside = MakeOutlines({square, {40, 60, 60, 40}}, {squareZ, {-40, -40, -60, -60}});
     EXPECT_FALSE(CheckVertexCrossing(inside, 5, 0));
     EXPECT_FALSE(CheckVertexCrossing(inside, 1, 0));
-    const LayeredModel outside = Outlines({square, {140, 160, 160, 140}}, {squareZ, {-40, -40, -60, -60}});
+    const LayeredModel outside =
+        MakeOutlines({square, {140, 160, 160, 140}}, {squareZ, {-40, -40, -60, -60}});
     EXPECT_FALSE(CheckVertexCrossing(outside, 5, 0));
 }
 
@@ -223,7 +199,7 @@ TEST(CheckVertexCrossing, AgreesWithTheBruteForceCheckOnRandomModels)
             xs.push_back({cx - r, cx + r * unit(random), cx + r, cx - r * unit(random)});
             zs.push_back({cz, cz + r * unit(random), cz - r, cz - r * unit(random)});
         }
-        const LayeredModel loose = Outlines(xs, zs);
+        const LayeredModel loose = MakeOutlines(xs, zs);
         for (const LayeredModel* base : {&layered, &loose}) {
             const int last = base->IV2(base->NBOD);
             for (int v = 0; v <= last + 1; ++v) {
