@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "support/fortran_edit.h"
 #include "support/message_boxes.h"
 #include "support/number_text.h"
 #include "support/text_search.h"
 #include "support/text_words.h"
 #include "tracefiles/real_to_int.h"
+#include "tracefiles/seg2_line.h"
 
 namespace {
 
 constexpr int kWordLength = 30;
+
+} // namespace
 
 // Walks one string word by word as the descriptor strings are laid out.
 class Seg2Words {
@@ -45,6 +49,8 @@ class Seg2Words {
     int pos_ = 1;
 };
 
+namespace {
+
 // The first word begins with the keyword; a keyword ending in a blank must be the
 // whole word.
 bool KeywordIs(const std::string& word, std::string_view keyword)
@@ -65,6 +71,8 @@ template <std::size_t N> void Underscores(FixedText<N>& field, int n)
         if (field[static_cast<std::size_t>(k)] == '_')
             field[static_cast<std::size_t>(k)] = ' ';
 }
+
+} // namespace
 
 // Reads the values of one trace string, stopping at the first bad value with the
 // message the user sees.
@@ -112,132 +120,397 @@ class Seg2Values {
     bool bad_ = false;
 };
 
+namespace {
+
+// A filter pair: the first value at its column when given, the second 11 columns on
+// when given as well. False when the first is not given.
+bool PutPair(Seg2Line& l, int column, float first, float second, bool positiveOnly)
+{
+    auto given = [positiveOnly](float v) { return positiveOnly ? v > 0.0f : v != 0.0f; };
+    if (!given(first))
+        return false;
+    l.Put(column, Seg2Fixed(first, 10, 1));
+    if (given(second))
+        l.Put(column + 11, Seg2Fixed(second, 10, 1));
+    return true;
+}
+
+using Record = TraceRecord;
+using Words = Seg2Words;
+using Values = Seg2Values;
+using State = Seg2TraceState;
+
+// Read into nothing: values that have no place in the record.
+void Ignore(Record&, Words&, Values&, State&) {}
+
+const Seg2TraceKeyword kTraceKeywords[] = {
+    {"ALIAS_FILTER", "ALIAS_FILTER",
+     [](Record& r, Words&, Values& v, State& s) {
+         if (v.Real(r.ALIASFREQ(s.i)))
+             v.Real(r.ALIASSLOPE(s.i));
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         return PutPair(l, 14, r.ALIASFREQ(s.i), r.ALIASSLOPE(s.i), false);
+     }},
+    {"AMPLITUDE_RECOVERY", "AMPLITUDE_RECOVERY",
+     [](Record& r, Words& w, Values&, State& s) {
+         const std::string word = w.Next();
+         r.IAMPREC(s.i) = word.starts_with("NONE")        ? 1
+                          : word.starts_with("AGC")       ? 3
+                          : word.starts_with("SPHERICAL") ? 2
+                                                          : 0;
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         const std::int32_t code = r.IAMPREC(s.i);
+         if (code < 1)
+             return false;
+         l.Put(20, code == 2 ? "SPHERICAL" : code == 3 ? "AGC" : "NONE");
+         return true;
+     }},
+    {"BAND_REJECT_FILTER", "BAND_REJECT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) {
+         v.Real(r.BANDREJ1(s.i)) && v.Real(r.BANDREJ2(s.i)) && v.Real(r.BANDREJ3(s.i)) && v.Real(r.BANDREJ4(s.i));
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         return PutPair(l, 30, r.BANDREJ1(s.i), r.BANDREJ2(s.i), true);
+     }},
+    {"CDP_NUMBER", "CDP_NUMBER",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.ICDPNUM(s.i) = TruncToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ICDPNUM(s.i) < 1)
+             return false;
+         l.Put(12, Seg2Int6(r.ICDPNUM(s.i)));
+         return true;
+     }},
+    {"CDP_TRACE", "CDP_TRACE",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.ICDPTRC(s.i) = TruncToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ICDPTRC(s.i) < 1)
+             return false;
+         l.Put(11, Seg2Int6(r.ICDPTRC(s.i)));
+         return true;
+     }},
+    {"CHANNEL_NUMBER", "CHANNEL_NUMBER",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.ICHANNEL(s.i) = TruncToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         l.Put(16, Seg2Int6(r.ICHANNEL(s.i) < 1 ? s.i : r.ICHANNEL(s.i)));
+         return true;
+     }},
+    {"DATUM", "DATUM", [](Record& r, Words&, Values& v, State& s) { v.Real(r.DATUM(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.DATUM(s.i) <= 0.0f)
+             return false;
+         l.Put(7, Seg2Fixed(r.DATUM(s.i), 10, 1));
+         return true;
+     }},
+    {"DELAY", "DELAY",
+     [](Record& r, Words&, Values& v, State&) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.DELAY = a * 1000.0f;
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (s.removeDelay) {
+             l.Put(7, Seg2Fixed(0.0, 10, 5));
+             s.shift = r.SAMPINT > 0.0f ? NintToInt32(r.DELAY / r.SAMPINT) : 0;
+         } else {
+             l.Put(7, Seg2Seconds(r.DELAY / 1000.0));
+             s.shift = 0;
+         }
+         return true;
+     }},
+    {"DESCALING_FACTOR", "DESCALING_FACTOR", [](Record& r, Words&, Values& v, State& s) { v.Real(r.DESCALE(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.DESCALE(s.i) <= 0.0f)
+             return false;
+         // Calibration factors are small (1e-5 is common): exponent form keeps them.
+         l.Put(18, EditExponent(r.DESCALE(s.i), 14, 6, 1));
+         return true;
+     }},
+    {"DIGITAL_BAND_REJECT_FILTER", "DIGITAL_BAND_REJECT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) {
+         v.Real(r.DBANDREJ1(s.i)) && v.Real(r.DBANDREJ2(s.i)) && v.Real(r.DBANDREJ3(s.i)) &&
+             v.Real(r.DBANDREJ4(s.i));
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         return PutPair(l, 28, r.DBANDREJ1(s.i), r.DBANDREJ2(s.i), true);
+     }},
+    {"DIGITAL_HIGH_CUT_FILTER", "DIGITAL_HIGH_CUT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) { v.Real(r.DHICUT1(s.i)) && v.Real(r.DHICUT2(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         return PutPair(l, 25, r.DHICUT1(s.i), r.DHICUT2(s.i), false);
+     }},
+    {"DIGITAL_LOW_CUT_FILTER", "DIGITAL_LOW_CUT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) { v.Real(r.DLOCUT1(s.i)) && v.Real(r.DLOCUT2(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         return PutPair(l, 24, r.DLOCUT1(s.i), r.DLOCUT2(s.i), false);
+     }},
+    {"END_OF_GROUP", "END_OF_GROUP",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.IENDGRP(s.i) = TruncToInt32(a) == 0 ? 0 : 1;
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IENDGRP(s.i) == 0)
+             return false;
+         l.Put(14, Seg2Int6(r.IENDGRP(s.i)));
+         return true;
+     }},
+    {"FIXED_GAIN", "FIXED_GAIN",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.IFXGAIN(s.i) = TruncToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IFXGAIN(s.i) == 0)
+             return false;
+         l.Put(12, Seg2Int6(r.IFXGAIN(s.i)));
+         return true;
+     }},
+    {"HIGH_CUT_FILTER", "HIGH_CUT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) {
+         if (v.Real(r.HICUTF1(s.i))) {
+             r.IHICUT(s.i) = NintToInt16(r.HICUTF1(s.i));
+             v.Real(r.HICUTF2(s.i));
+         }
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IHICUT(s.i) == 0)
+             return PutPair(l, 17, r.HICUTF1(s.i), r.HICUTF2(s.i), false);
+         l.Put(17, Seg2Int6(r.IHICUT(s.i)));
+         return true;
+     }},
+    {"LINE_ID", "LINE_ID",
+     [](Record& r, Words& w, Values&, State& s) {
+         float a = 0.0f;
+         if (!ReadRealText(w.Next(), a, kWordLength))
+             r.ILINEID(s.i) = NintToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ILINEID(s.i) <= 0)
+             return false;
+         l.Put(9, Seg2Int6(r.ILINEID(s.i)));
+         return true;
+     }},
+    {"LOW_CUT_FILTER", "LOW_CUT_FILTER",
+     [](Record& r, Words&, Values& v, State& s) {
+         if (v.Real(r.LOCUTF1(s.i))) {
+             r.ILOCUT(s.i) = NintToInt16(r.LOCUTF1(s.i));
+             v.Real(r.LOCUTF2(s.i));
+         }
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ILOCUT(s.i) == 0)
+             return PutPair(l, 16, r.LOCUTF1(s.i), r.LOCUTF2(s.i), false);
+         l.Put(16, Seg2Int6(r.ILOCUT(s.i)));
+         return true;
+     }},
+    {"NOTCH_FREQUENCY", "NOTCH_FREQ",
+     [](Record& r, Words&, Values& v, State& s) {
+         if (v.Real(r.NOTCHF(s.i)))
+             r.INOTCH(s.i) = NintToInt16(r.NOTCHF(s.i));
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.INOTCH(s.i) == 0 && r.NOTCHF(s.i) == 0.0f)
+             return false;
+         l.Put(17, r.INOTCH(s.i) != 0 ? Seg2Int6(r.INOTCH(s.i)) : Seg2Fixed(r.NOTCHF(s.i), 10, 1));
+         return true;
+     }},
+    {"POLARITY", "POLARITY",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.IPOLAR(s.i) = TruncToInt32(a) < 0 ? -1 : 1;
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IPOLAR(s.i) != 1 && r.IPOLAR(s.i) != -1)
+             return false;
+         l.Put(10, Seg2Int6(r.IPOLAR(s.i)));
+         return true;
+     }},
+    {"RECEIVER_STATION_NUMBER", "RECEIVER_STATION",
+     [](Record& r, Words&, Values& v, State& s) { v.Int(r.IRCVSTN(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IRCVSTN(s.i) == 0)
+             return false;
+         l.Put(25, Seg2Int6(r.IRCVSTN(s.i)));
+         return true;
+     }},
+    {"RECEIVER_LOCATION", "RECEIVER_LOCATION",
+     [](Record& r, Words&, Values& v, State& s) {
+         v.MakeFatal();
+         if (v.Real(r.GEOLOC(s.i))) {
+             r.GOFF(s.i) = r.GEOLOC(s.i) - r.SHOTX;
+             s.receiverPositions = true;
+             v.Real(r.GEOLOCY(s.i)) && v.Real(r.GEOELE(s.i));
+         }
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         l.Put(19, Seg2Position(r.GEOLOC(s.i)));
+         l.PutAfter(Seg2Fixed(r.GEOLOCY(s.i), 10, 5));
+         l.PutAfter(Seg2Position(r.GEOELE(s.i)));
+         return true;
+     }},
+    {"SAMPLE_INTERVAL", "SAMPLE_INTERVAL",
+     [](Record& r, Words&, Values& v, State&) {
+         v.MakeFatal();
+         float a = 0.0f;
+         if (v.Real(a))
+             r.SAMPINT = a * 1000.0f;
+     },
+     [](const Record& r, State&, Seg2Line& l) {
+         l.Put(17, Seg2IntervalSeconds(r.SAMPINT));
+         return true;
+     }},
+    {"SHOT_SEQUENCE_NUMBER", "SHOT_SEQUENCE_NUMBER", [](Record& r, Words&, Values& v, State&) { v.Int(r.SHOTNUM); },
+     [](const Record& r, State&, Seg2Line& l) {
+         if (r.SHOTNUM <= 0)
+             return false;
+         l.Put(22, Seg2Int6(r.SHOTNUM));
+         return true;
+     }},
+    {"SKEW", "SKEW ", [](Record& r, Words&, Values& v, State& s) { v.Real(r.SKEW(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.SKEW(s.i) == 0.0f)
+             return false;
+         l.Put(6, Seg2Fixed(r.SKEW(s.i), 10, 5));
+         return true;
+     }},
+    {"SHOT_SEQUENCE", "SHOT_SEQUENCE", [](Record& r, Words&, Values& v, State& s) { v.Int(r.ISHOTSEQ(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ISHOTSEQ(s.i) == 0)
+             return false;
+         l.Put(15, Seg2Int6(r.ISHOTSEQ(s.i)));
+         return true;
+     }},
+    {"SOURCE_LOCATION", "SOURCE_LOCATION",
+     [](Record& r, Words&, Values& v, State& s) {
+         v.MakeFatal();
+         float a = 0.0f;
+         if (v.Real(a)) {
+             r.SHOTLOCX(s.i) = a;
+             r.SHOTX = a;
+             r.GOFF(s.i) = r.GEOLOC(s.i) - a;
+             if (v.Real(a)) {
+                 r.SHOTLOCY(s.i) = a;
+                 r.SHOTY = a;
+                 v.Real(r.SRCELEV(s.i));
+             }
+         }
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         l.Put(17, Seg2Position(r.SHOTLOCX(s.i)));
+         l.PutAfter(Seg2Position(r.SHOTLOCY(s.i)));
+         l.PutAfter(Seg2Position(r.SHOTELEV));
+         l.PutAfter(Seg2Fixed(0.0, 10, 5));
+         return true;
+     }},
+    {"SOURCE_STATION_NUMBER", "SOURCE_STATION", [](Record& r, Words&, Values& v, State& s) { v.Int(r.ISRCSTN(s.i)); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.ISRCSTN(s.i) == 0)
+             return false;
+         l.Put(23, Seg2Int6(r.ISRCSTN(s.i)));
+         return true;
+     }},
+    {"STACK", "STACK",
+     [](Record& r, Words&, Values& v, State& s) {
+         float a = 0.0f;
+         if (v.Real(a))
+             r.IVSTACK(s.i) = NintToInt32(a);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IVSTACK(s.i) == 0)
+             return false;
+         l.Put(7, Seg2Int6(r.IVSTACK(s.i)));
+         return true;
+     }},
+    {"TRACE_TYPE", "TRACE_TYPE",
+     [](Record& r, Words& w, Values&, State& s) {
+         const std::string word = w.Next();
+         r.LRADAR = word.find("RADAR") != std::string::npos ? kTrue32 : kFalse32;
+         SetFixedText(r.TRACETYPE(s.i), word);
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         l.Put(12, IsTrue32(r.LDEAD(s.i)) ? "DEAD" : IsTrue32(r.LRADAR) ? "RADAR_DATA" : "SEISMIC_DATA");
+         return true;
+     }},
+    {"STATIC_CORRECTION", "STATIC_CORREC",
+     [](Record& r, Words&, Values& v, State& s) {
+         v.Real(r.STATIC1(s.i)) && v.Real(r.STATIC2(s.i)) && v.Real(r.STATIC3(s.i));
+     },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.STATIC1(s.i) == 0.0f && r.STATIC2(s.i) == 0.0f && r.STATIC3(s.i) == 0.0f)
+             return false;
+         l.Put(19, Seg2Seconds(r.STATIC1(s.i)));
+         l.PutAfter(Seg2Seconds(r.STATIC2(s.i)));
+         l.PutAfter(Seg2Seconds(r.STATIC3(s.i)));
+         return true;
+     }},
+    {"FIRST_BREAK_(SECONDS)", "FIRST_BREAK", [](Record&, Words&, Values& v, State& s) { v.Real(s.firstBreak); },
+     [](const Record& r, State& s, Seg2Line& l) {
+         if (r.IBPICK(s.i) <= 0)
+             return false;
+         l.Put(23, Seg2Seconds((r.IBPICK(s.i) * r.SAMPINT + r.DELAY) / 1000.0));
+         return true;
+     }},
+    // Read only.
+    {"", "RAW_RECORD ",
+     [](Record& r, Words& w, Values&, State&) {
+         std::int32_t n = 0;
+         if (!ReadIntText(w.Next(), n, kWordLength))
+             r.SHOTNUM = n;
+     },
+     nullptr},
+    {"", "RECEIVER ", Ignore, nullptr},
+    {"", "RECEIVER_GEOM", Ignore, nullptr},
+    {"", "RECEIVER_SPEC", Ignore, nullptr},
+    {"", "SOURCE ",
+     [](Record& r, Words& w, Values&, State& s) {
+         std::string value;
+         w.Rest(value);
+         SetFixedText(r.SOURCE(s.i), value);
+         Underscores(r.SOURCE(s.i), kWordLength);
+     },
+     nullptr},
+};
+
+} // namespace
+
+std::span<const Seg2TraceKeyword> Seg2TraceKeywords()
+{
+    return kTraceKeywords;
+}
+
+const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word)
+{
+    for (const Seg2TraceKeyword& k : kTraceKeywords)
+        if (KeywordIs(word, k.match))
+            return &k;
+    return nullptr;
+}
+
+namespace {
+
 // Returns true when the string ended in a bad value.
-bool ParseTrace(TraceRecord& rec, Seg2Words& words, const std::string& key, int i, float& firstBreak,
-                bool& receiverPositions, bool& failed)
+bool ParseTrace(TraceRecord& rec, Seg2Words& words, const std::string& key, Seg2TraceState& state, bool& failed)
 {
     Seg2Values v(words, key);
-    float a = 0.0f;
-    std::int32_t n = 0;
-
-    if (KeywordIs(key, "ALIAS_FILTER")) {
-        if (v.Real(rec.ALIASFREQ(i)))
-            v.Real(rec.ALIASSLOPE(i));
-    } else if (KeywordIs(key, "AMPLITUDE_RECOVERY")) {
-        const std::string w = words.Next();
-        rec.IAMPREC(i) = w.starts_with("NONE")        ? 1
-                         : w.starts_with("AGC")       ? 3
-                         : w.starts_with("SPHERICAL") ? 2
-                                                      : 0;
-    } else if (KeywordIs(key, "BAND_REJECT_FILTER")) {
-        v.Real(rec.BANDREJ1(i)) && v.Real(rec.BANDREJ2(i)) && v.Real(rec.BANDREJ3(i)) &&
-            v.Real(rec.BANDREJ4(i));
-    } else if (KeywordIs(key, "CDP_NUMBER")) {
-        if (v.Real(a))
-            rec.ICDPNUM(i) = TruncToInt32(a);
-    } else if (KeywordIs(key, "CDP_TRACE")) {
-        if (v.Real(a))
-            rec.ICDPTRC(i) = TruncToInt32(a);
-    } else if (KeywordIs(key, "CHANNEL_NUMBER")) {
-        if (v.Real(a))
-            rec.ICHANNEL(i) = TruncToInt32(a);
-    } else if (KeywordIs(key, "DATUM")) {
-        v.Real(rec.DATUM(i));
-    } else if (KeywordIs(key, "DELAY")) {
-        if (v.Real(a))
-            rec.DELAY = a * 1000.0f;
-    } else if (KeywordIs(key, "DESCALING_FACTOR")) {
-        v.Real(rec.DESCALE(i));
-    } else if (KeywordIs(key, "DIGITAL_BAND_REJECT_FILTER")) {
-        v.Real(rec.DBANDREJ1(i)) && v.Real(rec.DBANDREJ2(i)) && v.Real(rec.DBANDREJ3(i)) &&
-            v.Real(rec.DBANDREJ4(i));
-    } else if (KeywordIs(key, "DIGITAL_HIGH_CUT_FILTER")) {
-        v.Real(rec.DHICUT1(i)) && v.Real(rec.DHICUT2(i));
-    } else if (KeywordIs(key, "DIGITAL_LOW_CUT_FILTER")) {
-        v.Real(rec.DLOCUT1(i)) && v.Real(rec.DLOCUT2(i));
-    } else if (KeywordIs(key, "END_OF_GROUP")) {
-        if (v.Real(a))
-            rec.IENDGRP(i) = TruncToInt32(a) == 0 ? 0 : 1;
-    } else if (KeywordIs(key, "FIXED_GAIN")) {
-        if (v.Real(a))
-            rec.IFXGAIN(i) = TruncToInt32(a);
-    } else if (KeywordIs(key, "HIGH_CUT_FILTER")) {
-        if (v.Real(rec.HICUTF1(i))) {
-            rec.IHICUT(i) = NintToInt16(rec.HICUTF1(i));
-            v.Real(rec.HICUTF2(i));
-        }
-    } else if (KeywordIs(key, "LINE_ID")) {
-        const std::string w = words.Next();
-        if (!ReadRealText(w, a, kWordLength))
-            rec.ILINEID(i) = NintToInt32(a);
-    } else if (KeywordIs(key, "LOW_CUT_FILTER")) {
-        if (v.Real(rec.LOCUTF1(i))) {
-            rec.ILOCUT(i) = NintToInt16(rec.LOCUTF1(i));
-            v.Real(rec.LOCUTF2(i));
-        }
-    } else if (KeywordIs(key, "NOTCH_FREQ")) {
-        if (v.Real(rec.NOTCHF(i)))
-            rec.INOTCH(i) = NintToInt16(rec.NOTCHF(i));
-    } else if (KeywordIs(key, "POLARITY")) {
-        if (v.Real(a))
-            rec.IPOLAR(i) = TruncToInt32(a) < 0 ? -1 : 1;
-    } else if (KeywordIs(key, "RAW_RECORD ")) {
-        const std::string w = words.Next();
-        if (!ReadIntText(w, n, kWordLength))
-            rec.SHOTNUM = n;
-    } else if (KeywordIs(key, "RECEIVER ") || KeywordIs(key, "RECEIVER_GEOM") ||
-               KeywordIs(key, "RECEIVER_SPEC")) {
-        // Their values have no place in the record.
-    } else if (KeywordIs(key, "RECEIVER_LOCATION")) {
-        v.MakeFatal();
-        if (v.Real(rec.GEOLOC(i))) {
-            rec.GOFF(i) = rec.GEOLOC(i) - rec.SHOTX;
-            receiverPositions = true;
-            v.Real(rec.GEOLOCY(i)) && v.Real(rec.GEOELE(i));
-        }
-    } else if (KeywordIs(key, "RECEIVER_STATION")) {
-        v.Int(rec.IRCVSTN(i));
-    } else if (KeywordIs(key, "SAMPLE_INTERVAL")) {
-        v.MakeFatal();
-        if (v.Real(a))
-            rec.SAMPINT = a * 1000.0f;
-    } else if (KeywordIs(key, "SHOT_SEQUENCE_NUMBER")) {
-        v.Int(rec.SHOTNUM);
-    } else if (KeywordIs(key, "FIRST_BREAK_(SECONDS)") || KeywordIs(key, "FIRST_BREAK")) {
-        v.Real(firstBreak);
-    } else if (KeywordIs(key, "SKEW ")) {
-        v.Real(rec.SKEW(i));
-    } else if (KeywordIs(key, "SHOT_SEQUENCE")) {
-        v.Int(rec.ISHOTSEQ(i));
-    } else if (KeywordIs(key, "SOURCE_LOCATION")) {
-        v.MakeFatal();
-        if (v.Real(a)) {
-            rec.SHOTLOCX(i) = a;
-            rec.SHOTX = a;
-            rec.GOFF(i) = rec.GEOLOC(i) - a;
-            if (v.Real(a)) {
-                rec.SHOTLOCY(i) = a;
-                rec.SHOTY = a;
-                v.Real(rec.SRCELEV(i));
-            }
-        }
-    } else if (KeywordIs(key, "SOURCE_STATION")) {
-        v.Int(rec.ISRCSTN(i));
-    } else if (KeywordIs(key, "SOURCE ")) {
-        std::string value;
-        words.Rest(value);
-        SetFixedText(rec.SOURCE(i), value);
-        Underscores(rec.SOURCE(i), kWordLength);
-    } else if (KeywordIs(key, "STACK")) {
-        if (v.Real(a))
-            rec.IVSTACK(i) = NintToInt32(a);
-    } else if (KeywordIs(key, "STATIC_CORREC")) {
-        v.Real(rec.STATIC1(i)) && v.Real(rec.STATIC2(i)) && v.Real(rec.STATIC3(i));
-    } else if (KeywordIs(key, "TRACE_TYPE")) {
-        const std::string w = words.Next();
-        rec.LRADAR = w.find("RADAR") != std::string::npos ? kTrue32 : kFalse32;
-        SetFixedText(rec.TRACETYPE(i), w);
-    }
+    if (const Seg2TraceKeyword* k = FindSeg2TraceKeyword(key))
+        k->read(rec, words, v, state);
     failed = v.Fatal();
     return v.Bad();
 }
@@ -301,7 +574,13 @@ void ParseSeg2TraceString(TraceRecord& rec, const std::string& text, int i, floa
     failed = false;
     Seg2Words words(text);
     const std::string key = words.Next();
-    const bool bad = ParseTrace(rec, words, key, i, firstBreak, receiverPositions, failed);
+    Seg2TraceState state;
+    state.i = i;
+    state.firstBreak = firstBreak;
+    state.receiverPositions = receiverPositions;
+    const bool bad = ParseTrace(rec, words, key, state, failed);
+    firstBreak = state.firstBreak;
+    receiverPositions = state.receiverPositions;
     // A radar interval given in seconds ends in nanoseconds.
     if (!bad && IsTrue32(rec.LRADAR) && rec.SAMPINT < 1e-5f)
         rec.SAMPINT *= 1e6f;

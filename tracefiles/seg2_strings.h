@@ -1,9 +1,42 @@
 // SEG-2 descriptor strings: the keyword vocabulary of file and trace strings.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "tracefiles/trace_record.h"
+
+class Seg2Line;
+class Seg2Values;
+class Seg2Words;
+
+// What a trace string reads or writes besides the record.
+struct Seg2TraceState {
+    int i = 1;                      // the trace
+    float firstBreak = 1e20f;       // read: FIRST_BREAK, seconds
+    bool receiverPositions = false; // read: set by RECEIVER_LOCATION
+    bool removeDelay = false;       // write: DELAY written as 0, the samples shifted instead
+    int shift = 0;                  // write: samples to shift by, set by DELAY
+};
+
+// One trace descriptor keyword: how the reader takes its values into the record and how
+// the writer composes it from the record. The reader takes the first entry whose match
+// begins the string's first word (a match ending in a blank must be the whole word).
+struct Seg2TraceKeyword {
+    std::string_view keyword; // as written; empty for keywords only read
+    std::string_view match;
+    void (*read)(TraceRecord& rec, Seg2Words& words, Seg2Values& values, Seg2TraceState& state);
+    // Puts the values into line; false when the trace has nothing to say. nullptr for
+    // keywords only read.
+    bool (*write)(const TraceRecord& rec, Seg2TraceState& state, Seg2Line& line);
+};
+
+// The keywords in the order the writer writes them, then those only read.
+std::span<const Seg2TraceKeyword> Seg2TraceKeywords();
+
+// The entry the reader takes a string with this first word by; nullptr when none.
+const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word);
 
 // One file descriptor string (terminator removed, unprintables blanked, 3 or more
 // characters) into the record's file strings and UNITS. Never fails.

@@ -16,6 +16,8 @@
 #include "support/replacement_file.h"
 #include "support/text_edit.h"
 #include "tracefiles/real_to_int.h"
+#include "tracefiles/seg2_line.h"
+#include "tracefiles/seg2_strings.h"
 #include "tracefiles/seg2_terminators.h"
 #include "tracefiles/trace_progress.h"
 
@@ -39,66 +41,6 @@ void PadTo4(std::string& out, std::int64_t base)
 {
     while ((base + static_cast<std::int64_t>(out.size())) % 4 != 0)
         out.push_back('\0');
-}
-
-// One descriptor string composed in a 128-column line: the keyword from column 1, each
-// value at its column or two columns after the text so far.
-class Seg2Line {
-  public:
-    explicit Seg2Line(const char* keyword) : line_(128, ' ') { Put(1, keyword); }
-
-    void Put(int column, const std::string& text)
-    {
-        for (std::size_t k = 0; k < text.size() && column - 1 + k < line_.size(); ++k)
-            line_[static_cast<std::size_t>(column - 1) + k] = text[k];
-    }
-    void PutAfter(const std::string& text) { Put(End() + 2, text); }
-
-    int End() const
-    {
-        const std::size_t e = line_.find_last_not_of(' ');
-        return e == std::string::npos ? 0 : static_cast<int>(e) + 1;
-    }
-    std::string Text() const { return line_.substr(0, static_cast<std::size_t>(End())); }
-
-  private:
-    std::string line_;
-};
-
-std::string F(double v, int w, int d)
-{
-    return EditFixed(v, w, d);
-}
-std::string I6(long long v)
-{
-    return EditInteger(v, 6);
-}
-
-// Positions at the most decimals (3 down to 1) that fit ten characters: 0.25 m spacings
-// survive, large map coordinates still fit.
-std::string Position(float v)
-{
-    for (int d = 3; d > 1; --d) {
-        std::string s = EditFixed(v, 10, d);
-        if (s.find('*') == std::string::npos)
-            return s;
-    }
-    return EditFixed(v, 10, 1);
-}
-
-// Seconds in F12.7; a sample interval that would not read back exactly (intervals
-// finer than 0.1 microsecond steps) is written in exponent form instead.
-std::string Seconds(double seconds)
-{
-    return EditFixed(seconds, 12, 7);
-}
-
-std::string IntervalSeconds(float sampint)
-{
-    std::string s = Seconds(sampint / 1000.0);
-    if (static_cast<float>(std::strtof(s.c_str(), nullptr)) * 1000.0f != sampint)
-        s = EditExponent(sampint / 1000.0, 16, 8, 1);
-    return s;
 }
 
 template <std::size_t N> std::string TextOf(const FixedText<N>& t, int length)
@@ -148,200 +90,21 @@ void FileStrings(const TraceRecord& rec, std::string& out, bool msb)
     }
 }
 
+// The trace strings of trace i, in the order of the keyword table. shift returns the
+// samples to shift by when the delay is removed.
 void TraceStrings(const TraceRecord& rec, int i, bool removeDelay, int& shift, std::string& out, bool msb)
 {
-    auto emit = [&](const Seg2Line& line) { AppendSeg2String(out, line.Text(), msb); };
-    if (rec.ALIASFREQ(i) != 0.0f) {
-        Seg2Line l("ALIAS_FILTER");
-        l.Put(14, F(rec.ALIASFREQ(i), 10, 1));
-        if (rec.ALIASSLOPE(i) != 0.0f)
-            l.Put(25, F(rec.ALIASSLOPE(i), 10, 1));
-        emit(l);
+    Seg2TraceState state;
+    state.i = i;
+    state.removeDelay = removeDelay;
+    for (const Seg2TraceKeyword& k : Seg2TraceKeywords()) {
+        if (!k.write)
+            continue;
+        Seg2Line line(k.keyword);
+        if (k.write(rec, state, line))
+            AppendSeg2String(out, line.Text(), msb);
     }
-    if (rec.IAMPREC(i) >= 1) {
-        Seg2Line l("AMPLITUDE_RECOVERY");
-        l.Put(20, rec.IAMPREC(i) == 2 ? "SPHERICAL" : rec.IAMPREC(i) == 3 ? "AGC" : "NONE");
-        emit(l);
-    }
-    if (rec.BANDREJ1(i) > 0.0f) {
-        Seg2Line l("BAND_REJECT_FILTER");
-        l.Put(30, F(rec.BANDREJ1(i), 10, 1));
-        if (rec.BANDREJ2(i) > 0.0f)
-            l.Put(41, F(rec.BANDREJ2(i), 10, 1));
-        emit(l);
-    }
-    if (rec.ICDPNUM(i) >= 1) {
-        Seg2Line l("CDP_NUMBER");
-        l.Put(12, I6(rec.ICDPNUM(i)));
-        emit(l);
-    }
-    if (rec.ICDPTRC(i) >= 1) {
-        Seg2Line l("CDP_TRACE");
-        l.Put(11, I6(rec.ICDPTRC(i)));
-        emit(l);
-    }
-    {
-        Seg2Line l("CHANNEL_NUMBER");
-        l.Put(16, I6(rec.ICHANNEL(i) < 1 ? i : rec.ICHANNEL(i)));
-        emit(l);
-    }
-    if (rec.DATUM(i) > 0.0f) {
-        Seg2Line l("DATUM");
-        l.Put(7, F(rec.DATUM(i), 10, 1));
-        emit(l);
-    }
-    {
-        Seg2Line l("DELAY");
-        if (removeDelay) {
-            l.Put(7, F(0.0, 10, 5));
-            shift = rec.SAMPINT > 0.0f ? NintToInt32(rec.DELAY / rec.SAMPINT) : 0;
-        } else {
-            l.Put(7, Seconds(rec.DELAY / 1000.0));
-            shift = 0;
-        }
-        emit(l);
-    }
-    if (rec.DESCALE(i) > 0.0f) {
-        // Calibration factors are small (1e-5 is common): exponent form keeps them.
-        Seg2Line l("DESCALING_FACTOR");
-        l.Put(18, EditExponent(rec.DESCALE(i), 14, 6, 1));
-        emit(l);
-    }
-    if (rec.DBANDREJ1(i) > 0.0f) {
-        Seg2Line l("DIGITAL_BAND_REJECT_FILTER");
-        l.Put(28, F(rec.DBANDREJ1(i), 10, 1));
-        if (rec.DBANDREJ2(i) > 0.0f)
-            l.Put(39, F(rec.DBANDREJ2(i), 10, 1));
-        emit(l);
-    }
-    if (rec.DHICUT1(i) != 0.0f) {
-        Seg2Line l("DIGITAL_HIGH_CUT_FILTER");
-        l.Put(25, F(rec.DHICUT1(i), 10, 1));
-        if (rec.DHICUT2(i) != 0.0f)
-            l.Put(36, F(rec.DHICUT2(i), 10, 1));
-        emit(l);
-    }
-    if (rec.DLOCUT1(i) != 0.0f) {
-        Seg2Line l("DIGITAL_LOW_CUT_FILTER");
-        l.Put(24, F(rec.DLOCUT1(i), 10, 1));
-        if (rec.DLOCUT2(i) != 0.0f)
-            l.Put(35, F(rec.DLOCUT2(i), 10, 1));
-        emit(l);
-    }
-    if (rec.IENDGRP(i) != 0) {
-        Seg2Line l("END_OF_GROUP");
-        l.Put(14, I6(rec.IENDGRP(i)));
-        emit(l);
-    }
-    if (rec.IFXGAIN(i) != 0) {
-        Seg2Line l("FIXED_GAIN");
-        l.Put(12, I6(rec.IFXGAIN(i)));
-        emit(l);
-    }
-    if (rec.IHICUT(i) != 0 || rec.HICUTF1(i) != 0.0f) {
-        Seg2Line l("HIGH_CUT_FILTER");
-        if (rec.IHICUT(i) != 0) {
-            l.Put(17, I6(rec.IHICUT(i)));
-        } else {
-            l.Put(17, F(rec.HICUTF1(i), 10, 1));
-            if (rec.HICUTF2(i) != 0.0f)
-                l.Put(28, F(rec.HICUTF2(i), 10, 1));
-        }
-        emit(l);
-    }
-    if (rec.ILINEID(i) > 0) {
-        Seg2Line l("LINE_ID");
-        l.Put(9, I6(rec.ILINEID(i)));
-        emit(l);
-    }
-    if (rec.ILOCUT(i) != 0 || rec.LOCUTF1(i) != 0.0f) {
-        Seg2Line l("LOW_CUT_FILTER");
-        if (rec.ILOCUT(i) != 0) {
-            l.Put(16, I6(rec.ILOCUT(i)));
-        } else {
-            l.Put(16, F(rec.LOCUTF1(i), 10, 1));
-            if (rec.LOCUTF2(i) != 0.0f)
-                l.Put(27, F(rec.LOCUTF2(i), 10, 1));
-        }
-        emit(l);
-    }
-    if (rec.INOTCH(i) != 0 || rec.NOTCHF(i) != 0.0f) {
-        Seg2Line l("NOTCH_FREQUENCY");
-        l.Put(17, rec.INOTCH(i) != 0 ? I6(rec.INOTCH(i)) : F(rec.NOTCHF(i), 10, 1));
-        emit(l);
-    }
-    if (rec.IPOLAR(i) == 1 || rec.IPOLAR(i) == -1) {
-        Seg2Line l("POLARITY");
-        l.Put(10, I6(rec.IPOLAR(i)));
-        emit(l);
-    }
-    if (rec.IRCVSTN(i) != 0) {
-        Seg2Line l("RECEIVER_STATION_NUMBER");
-        l.Put(25, I6(rec.IRCVSTN(i)));
-        emit(l);
-    }
-    {
-        Seg2Line l("RECEIVER_LOCATION");
-        l.Put(19, Position(rec.GEOLOC(i)));
-        l.PutAfter(F(rec.GEOLOCY(i), 10, 5));
-        l.PutAfter(Position(rec.GEOELE(i)));
-        emit(l);
-    }
-    {
-        Seg2Line l("SAMPLE_INTERVAL");
-        l.Put(17, IntervalSeconds(rec.SAMPINT));
-        emit(l);
-    }
-    if (rec.SHOTNUM > 0) {
-        Seg2Line l("SHOT_SEQUENCE_NUMBER");
-        l.Put(22, I6(rec.SHOTNUM));
-        emit(l);
-    }
-    if (rec.SKEW(i) != 0.0f) {
-        Seg2Line l("SKEW");
-        l.Put(6, F(rec.SKEW(i), 10, 5));
-        emit(l);
-    }
-    if (rec.ISHOTSEQ(i) != 0) {
-        Seg2Line l("SHOT_SEQUENCE");
-        l.Put(15, I6(rec.ISHOTSEQ(i)));
-        emit(l);
-    }
-    {
-        Seg2Line l("SOURCE_LOCATION");
-        l.Put(17, Position(rec.SHOTLOCX(i)));
-        l.PutAfter(Position(rec.SHOTLOCY(i)));
-        l.PutAfter(Position(rec.SHOTELEV));
-        l.PutAfter(F(0.0, 10, 5));
-        emit(l);
-    }
-    if (rec.ISRCSTN(i) != 0) {
-        Seg2Line l("SOURCE_STATION_NUMBER");
-        l.Put(23, I6(rec.ISRCSTN(i)));
-        emit(l);
-    }
-    if (rec.IVSTACK(i) != 0) {
-        Seg2Line l("STACK");
-        l.Put(7, I6(rec.IVSTACK(i)));
-        emit(l);
-    }
-    {
-        Seg2Line l("TRACE_TYPE");
-        l.Put(12, IsTrue32(rec.LDEAD(i)) ? "DEAD" : IsTrue32(rec.LRADAR) ? "RADAR_DATA" : "SEISMIC_DATA");
-        emit(l);
-    }
-    if (rec.STATIC1(i) != 0.0f || rec.STATIC2(i) != 0.0f || rec.STATIC3(i) != 0.0f) {
-        Seg2Line l("STATIC_CORRECTION");
-        l.Put(19, Seconds(rec.STATIC1(i)));
-        l.PutAfter(Seconds(rec.STATIC2(i)));
-        l.PutAfter(Seconds(rec.STATIC3(i)));
-        emit(l);
-    }
-    if (rec.IBPICK(i) > 0) {
-        Seg2Line l("FIRST_BREAK_(SECONDS)");
-        l.Put(23, Seconds((rec.IBPICK(i) * rec.SAMPINT + rec.DELAY) / 1000.0));
-        emit(l);
-    }
+    shift = state.shift;
 }
 
 // The samples of trace i in the file's form: floats as they are, integers scaled to the

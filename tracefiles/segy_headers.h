@@ -27,43 +27,43 @@ enum SegyBinaryField : int {
 
 // Fields of a trace header: 1-based first byte, the width in the comment.
 enum SegyTraceField : int {
-    kSegyTrLineSequence = 1,        // int32
-    kSegyTrFileSequence = 5,        // int32
-    kSegyTrFieldRecord = 9,         // int32
-    kSegyTrReceiverStation = 13,    // int32, field trace number
-    kSegyTrSourceStation = 17,      // int32, energy source point
-    kSegyTrIdentification = 29,     // int16, 2 = dead
-    kSegyTrVerticalStack = 31,      // int16
-    kSegyTrHorizontalStack = 33,    // int16
-    kSegyTrDataUse = 35,            // int16
-    kSegyTrOffset = 37,             // int32, x coordinate factor
-    kSegyTrReceiverElevation = 41,  // int32, x elevation factor
-    kSegyTrSourceElevation = 45,    // int32, x elevation factor
-    kSegyTrSourceDepth = 49,        // int32, x elevation factor
-    kSegyTrElevationScalar = 69,    // int16
-    kSegyTrCoordinateScalar = 71,   // int16
-    kSegyTrSourceX = 73,            // int32, x coordinate factor
-    kSegyTrSourceY = 77,            // int32
-    kSegyTrReceiverX = 81,          // int32
-    kSegyTrReceiverY = 85,          // int32
-    kSegyTrCoordinateUnits = 89,    // int16
-    kSegyTrUphole = 95,             // int16, microseconds
-    kSegyTrTotalStatic = 103,       // int16, ms
-    kSegyTrDelay = 109,             // int16, ms
-    kSegyTrSamples = 115,           // int16, unsigned in practice
-    kSegyTrInterval = 117,          // int16, microseconds
-    kSegyTrGain = 121,              // int16
-    kSegyTrNotch = 145,             // int16
-    kSegyTrLowCut = 149,            // int16
-    kSegyTrHighCut = 151,           // int16
-    kSegyTrYear = 157,              // int16
-    kSegyTrDay = 159,               // int16, day of the year
-    kSegyTrHour = 161,              // int16
-    kSegyTrMinute = 163,            // int16
-    kSegyTrSecond = 165,            // int16
-    kSegyTrTimeBasis = 167,         // int16
-    kSegyTrPick = 233,              // int32, samples after the delay
-    kSegyTrPickTag = 237,           // 4 characters, "BRAK" when the pick holds one
+    kSegyTrLineSequence = 1,       // int32
+    kSegyTrFileSequence = 5,       // int32
+    kSegyTrFieldRecord = 9,        // int32
+    kSegyTrReceiverStation = 13,   // int32, field trace number
+    kSegyTrSourceStation = 17,     // int32, energy source point
+    kSegyTrIdentification = 29,    // int16, 2 = dead
+    kSegyTrVerticalStack = 31,     // int16
+    kSegyTrHorizontalStack = 33,   // int16
+    kSegyTrDataUse = 35,           // int16
+    kSegyTrOffset = 37,            // int32, x coordinate factor
+    kSegyTrReceiverElevation = 41, // int32, x elevation factor
+    kSegyTrSourceElevation = 45,   // int32, x elevation factor
+    kSegyTrSourceDepth = 49,       // int32, x elevation factor
+    kSegyTrElevationScalar = 69,   // int16
+    kSegyTrCoordinateScalar = 71,  // int16
+    kSegyTrSourceX = 73,           // int32, x coordinate factor
+    kSegyTrSourceY = 77,           // int32
+    kSegyTrReceiverX = 81,         // int32
+    kSegyTrReceiverY = 85,         // int32
+    kSegyTrCoordinateUnits = 89,   // int16
+    kSegyTrUphole = 95,            // int16, microseconds
+    kSegyTrTotalStatic = 103,      // int16, ms
+    kSegyTrDelay = 109,            // int16, ms
+    kSegyTrSamples = 115,          // int16, unsigned in practice
+    kSegyTrInterval = 117,         // int16, microseconds
+    kSegyTrGain = 121,             // int16
+    kSegyTrNotch = 145,            // int16
+    kSegyTrLowCut = 149,           // int16
+    kSegyTrHighCut = 151,          // int16
+    kSegyTrYear = 157,             // int16
+    kSegyTrDay = 159,              // int16, day of the year
+    kSegyTrHour = 161,             // int16
+    kSegyTrMinute = 163,           // int16
+    kSegyTrSecond = 165,           // int16
+    kSegyTrTimeBasis = 167,        // int16
+    kSegyTrPick = 233,             // int32, samples after the delay
+    kSegyTrPickTag = 237,          // 4 characters, "BRAK" when the pick holds one
 };
 
 // Values of a header in memory (machine byte order). A 16-bit put keeps the low 16 bits.

@@ -126,7 +126,8 @@ bool IsEndTextStanza(const std::string& header)
 // for its first 60 bytes; the count at 305-306 is still in the file's order). A count of
 // -1 means headers up to and including the end stanza. headerBytes returns where the
 // first trace begins. Returns the message of a count the file cannot hold, else empty.
-std::string SkipExtendedTextHeaders(int handle, const unsigned char* bin, bool swap, std::int64_t& headerBytes)
+std::string SkipExtendedTextHeaders(int handle, const unsigned char* bin, bool swap,
+                                    std::int64_t& headerBytes)
 {
     std::int16_t count = SegyGet16(bin, kSegyBinExtendedTextHeaders);
     if (swap)
@@ -171,8 +172,8 @@ bool LittleEndianIbmSamples(const void* words, std::int32_t ns)
 // Says in the record's note how a little-endian format 1 file was read.
 void NoteLittleEndianFormat1(TraceRecord& rec, bool ibm)
 {
-    const std::string note = std::string("Little-endian format 1 samples read as ") +
-                             (ibm ? "IBM floats" : "IEEE floats");
+    const std::string note =
+        std::string("Little-endian format 1 samples read as ") + (ibm ? "IBM floats" : "IEEE floats");
     SetFixedText(rec.NOTE, note);
     rec.SEG2LEN[kSeg2Note - 1] = static_cast<std::int32_t>(note.size());
 }
@@ -261,7 +262,8 @@ struct RawTrace {
 
 // Integer samples of one trace through the raw buffer into the column; false after a
 // short read.
-template <typename Int> bool ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
+template <typename Int>
+bool ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
 {
     if (BinRead(handle, raw.data(), static_cast<std::int64_t>(sizeof(Int)) * ns) != 0)
         return false;
@@ -279,7 +281,8 @@ template <typename Int> bool ReadIntegerSamples(int handle, FArray<Int>& raw, st
 
 // Reads trace i's samples into its column of TRACES; an undecided format is decided by
 // these samples. Returns the message of a failure, else empty.
-std::string ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap, RawTrace& raw)
+std::string ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap,
+                            RawTrace& raw)
 {
     const std::int32_t ns = rec.NSAMP;
     float* column = rec.TRACES.At(1, i);
@@ -345,7 +348,8 @@ constexpr std::int32_t kShortened = 1;
 // Fail, every read that ends early but keeps its traces through Shorten.
 class SegyReader {
   public:
-    SegyReader(TraceRecord& rec, const std::string& fileName, bool useTraceHeaders, const TraceFilePrompts& prompts)
+    SegyReader(TraceRecord& rec, const std::string& fileName, bool useTraceHeaders,
+               const TraceFilePrompts& prompts)
         : rec_(rec), fileName_(fileName), useTraceHeaders_(useTraceHeaders), prompts_(prompts)
     {
     }
@@ -412,8 +416,8 @@ class SegyReader {
     int handle_ = -1;
     std::array<unsigned char, kSegyBinaryBytes> bin_{};
     std::array<unsigned char, kSegyTraceHeaderBytes> th_{}; // the trace header read last
-    bool swap_ = false;                                    // the file is big-endian
-    std::int64_t headerBytes_ = kSegyFileHeaderBytes;      // where the first trace begins
+    bool swap_ = false;                                     // the file is big-endian
+    std::int64_t headerBytes_ = kSegyFileHeaderBytes;       // where the first trace begins
     std::int64_t dataSize_ = 0;
     std::int32_t format_ = 0;
     int bytesPerSample_ = 4;
@@ -425,9 +429,9 @@ class SegyReader {
     std::int64_t recordStart_ = 0;
     TraceProgress progress_;
     RawTrace raw_;
-    std::int32_t firstCount_ = 0;   // the sample count the first trace header states
-    float firstInterval_ = 0.0f;    // and its sample interval
-    int read_ = 0;                  // traces now in the record
+    std::int32_t firstCount_ = 0; // the sample count the first trace header states
+    float firstInterval_ = 0.0f;  // and its sample interval
+    int read_ = 0;                // traces now in the record
     bool allocated_ = false;
 };
 
@@ -475,11 +479,13 @@ std::int32_t SegyReader::TakeBinaryHeader()
     dataSize_ = std::max<std::int64_t>(IFileSize(handle_) - headerBytes_, 0);
     if (dataTraces_ >= 1)
         return 0;
-    std::int32_t answer = static_cast<std::int32_t>(std::min<std::int64_t>(dataSize_ / TraceBytes(nsamp_), 32767));
+    std::int32_t answer =
+        static_cast<std::int32_t>(std::min<std::int64_t>(dataSize_ / TraceBytes(nsamp_), 32767));
     SegyPut16(bin, kSegyBinDataTraces, answer);
     SegyPut16(bin, kSegyBinAuxTraces, 0);
     auxTraces_ = 0;
-    if (prompts_.AskInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 || answer > 32767)
+    if (prompts_.AskInteger("NUMBER OF TRACES MUST BE POSITIVE:", answer) != 0 || answer < 1 ||
+        answer > 32767)
         return Fail("");
     dataTraces_ = answer;
     SegyPut16(bin, kSegyBinDataTraces, answer);
@@ -620,11 +626,11 @@ std::int32_t SegyReader::ReadTrace(int i)
         const std::int32_t stated = i == 1 ? firstCount_ : StatedCount();
         const float statedInterval = StatedInterval();
         if (stated != rec_.NSAMP && stated != firstCount_)
-            return Shorten("All traces must have same number of samples " + SegyIntField(rec_.NSAMP, 6) + " vs " +
-                           SegyIntField(stated, 6));
+            return Shorten("All traces must have same number of samples " + SegyIntField(rec_.NSAMP, 6) +
+                           " vs " + SegyIntField(stated, 6));
         if (!NearlyEqual(statedInterval, rec_.SAMPINT) && !NearlyEqual(statedInterval, firstInterval_))
-            return Shorten("All traces must have same sample interval " + IntervalField(rec_.SAMPINT) + " vs " +
-                           IntervalField(statedInterval));
+            return Shorten("All traces must have same sample interval " + IntervalField(rec_.SAMPINT) +
+                           " vs " + IntervalField(statedInterval));
         TakeTraceHeader(rec_, i, th_.data());
     }
     if (rec_.SAMPINT <= 0.0f)

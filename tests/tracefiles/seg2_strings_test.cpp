@@ -123,3 +123,24 @@ TEST(Seg2Strings, FileStringsFillTextsAndLengths)
     EXPECT_EQ(rec.SEG2LEN[kSeg2Note - 1], 500);
     EXPECT_EQ(rec.NOTE[499], 'n');
 }
+
+TEST(Seg2Strings, EveryKeywordWrittenIsReadByItsOwnEntry)
+{
+    // The writer's word for each keyword leads the reader to the same entry; the
+    // entries only read are never written.
+    int written = 0;
+    for (const Seg2TraceKeyword& k : Seg2TraceKeywords()) {
+        ASSERT_NE(k.read, nullptr) << k.match;
+        if (!k.write) {
+            EXPECT_TRUE(k.keyword.empty()) << k.match;
+            continue;
+        }
+        ++written;
+        EXPECT_EQ(FindSeg2TraceKeyword(std::string(k.keyword)), &k) << k.keyword;
+    }
+    EXPECT_EQ(written, 31);
+    EXPECT_EQ(FindSeg2TraceKeyword("SHOT_SEQUENCE_NUMBER")->keyword, "SHOT_SEQUENCE_NUMBER");
+    EXPECT_EQ(FindSeg2TraceKeyword("NOTCH_FREQ")->keyword, "NOTCH_FREQUENCY");
+    EXPECT_EQ(FindSeg2TraceKeyword("SKEWED"), nullptr);
+    EXPECT_EQ(FindSeg2TraceKeyword("RECEIVER")->keyword, "");
+}

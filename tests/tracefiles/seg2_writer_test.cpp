@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "kit/kit_testing.h"
+#include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
 #include "support/interrupt_poll.h"
 #include "tracefiles/seg2_reader.h"
@@ -162,4 +163,117 @@ TEST_F(Seg2Writer, RefusalsAndCancelLeaveTheOldFileAlone)
     const auto kept = ReadBytes(path);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "original recording") << "F10";
     EXPECT_FALSE(std::filesystem::exists(path + ".kestrail-tmp"));
+}
+
+TEST_F(Seg2Writer, EveryTraceStringWrittenIsReadBack)
+{
+    // Each per-trace value a trace string carries, distinct per trace, survives a write
+    // and a read: the writer composes and the reader parses every keyword alike.
+    TraceRecord rec = MakeRecord(3, 40);
+    rec.SHOTNUM = 17;
+    rec.DELAY = 2.5f;
+    rec.SHOTELEV = 12.5f;
+    for (int i = 1; i <= 3; ++i) {
+        const float f = static_cast<float>(i);
+        const auto s = static_cast<std::int16_t>(i);
+        rec.ALIASFREQ(i) = 100.0f + f;
+        rec.ALIASSLOPE(i) = 18.0f + f;
+        rec.IAMPREC(i) = i;
+        rec.ICDPNUM(i) = 10 + i;
+        rec.ICDPTRC(i) = 20 + i;
+        rec.ICHANNEL(i) = 4 - i;
+        rec.DATUM(i) = 50.5f + f;
+        rec.BANDREJ1(i) = 48.0f + f;
+        rec.BANDREJ2(i) = 52.0f + f;
+        rec.DESCALE(i) = 1.25e-5f * f;
+        rec.DBANDREJ1(i) = 45.0f + f;
+        rec.DBANDREJ2(i) = 55.0f + f;
+        rec.DHICUT1(i) = 400.0f + f;
+        rec.DHICUT2(i) = 24.0f + f;
+        rec.DLOCUT1(i) = 4.0f + f;
+        rec.DLOCUT2(i) = 12.0f + f;
+        rec.IENDGRP(i) = i == 3 ? 1 : 0;
+        rec.IFXGAIN(i) = 6 * i;
+        rec.IHICUT(i) = static_cast<std::int16_t>(250 + s);
+        rec.HICUTF1(i) = static_cast<float>(rec.IHICUT(i));
+        rec.ILINEID(i) = 30 + i;
+        rec.ILOCUT(i) = static_cast<std::int16_t>(8 + s);
+        rec.LOCUTF1(i) = static_cast<float>(rec.ILOCUT(i));
+        rec.INOTCH(i) = static_cast<std::int16_t>(50 + s);
+        rec.NOTCHF(i) = static_cast<float>(rec.INOTCH(i));
+        rec.IPOLAR(i) = i == 2 ? -1 : 1;
+        rec.IRCVSTN(i) = 100 + i;
+        rec.GEOLOCY(i) = 0.5f * f;
+        rec.GEOELE(i) = 200.25f + f;
+        rec.SKEW(i) = 0.125f * f;
+        rec.ISHOTSEQ(i) = 40 + i;
+        rec.SHOTLOCX(i) = rec.SHOTX;
+        rec.SHOTLOCY(i) = 3.5f;
+        rec.ISRCSTN(i) = 90 + i;
+        rec.IVSTACK(i) = 2 * i;
+        rec.STATIC1(i) = 0.001f * f;
+        rec.STATIC2(i) = 0.002f * f;
+        rec.STATIC3(i) = -0.003f * f;
+        rec.IBPICK(i) = 10 + i;
+    }
+    rec.LPICKS = kTrue32;
+    const std::string path = Seg2ScratchPath("every_string.sg2");
+    ASSERT_EQ(SEG2OUT(rec, path, false, 1, false, false), 0);
+    TraceRecord back;
+    std::int32_t status = 1;
+    KitTranscriptClear();
+    SEG2IN(back, path, status, false);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(MessagesShown(), 0);
+    ASSERT_EQ(back.NTRACE, 3);
+    EXPECT_EQ(back.SHOTNUM, rec.SHOTNUM);
+    EXPECT_FLOAT_EQ(back.DELAY, rec.DELAY);
+    EXPECT_FLOAT_EQ(back.SAMPINT, rec.SAMPINT);
+    EXPECT_FLOAT_EQ(back.SHOTX, rec.SHOTX);
+    EXPECT_FLOAT_EQ(back.SHOTY, 3.5f);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(back.ALIASFREQ(i), rec.ALIASFREQ(i));
+        EXPECT_FLOAT_EQ(back.ALIASSLOPE(i), rec.ALIASSLOPE(i));
+        EXPECT_EQ(back.IAMPREC(i), rec.IAMPREC(i));
+        EXPECT_EQ(back.ICDPNUM(i), rec.ICDPNUM(i));
+        EXPECT_EQ(back.ICDPTRC(i), rec.ICDPTRC(i));
+        EXPECT_EQ(back.ICHANNEL(i), rec.ICHANNEL(i));
+        EXPECT_FLOAT_EQ(back.DATUM(i), rec.DATUM(i));
+        EXPECT_FLOAT_EQ(back.BANDREJ1(i), rec.BANDREJ1(i));
+        EXPECT_FLOAT_EQ(back.BANDREJ2(i), rec.BANDREJ2(i));
+        EXPECT_FLOAT_EQ(back.DESCALE(i), rec.DESCALE(i));
+        EXPECT_FLOAT_EQ(back.DBANDREJ1(i), rec.DBANDREJ1(i));
+        EXPECT_FLOAT_EQ(back.DBANDREJ2(i), rec.DBANDREJ2(i));
+        EXPECT_FLOAT_EQ(back.DHICUT1(i), rec.DHICUT1(i));
+        EXPECT_FLOAT_EQ(back.DHICUT2(i), rec.DHICUT2(i));
+        EXPECT_FLOAT_EQ(back.DLOCUT1(i), rec.DLOCUT1(i));
+        EXPECT_FLOAT_EQ(back.DLOCUT2(i), rec.DLOCUT2(i));
+        EXPECT_EQ(back.IENDGRP(i), rec.IENDGRP(i));
+        EXPECT_EQ(back.IFXGAIN(i), rec.IFXGAIN(i));
+        EXPECT_EQ(back.IHICUT(i), rec.IHICUT(i));
+        EXPECT_FLOAT_EQ(back.HICUTF1(i), rec.HICUTF1(i));
+        EXPECT_EQ(back.ILINEID(i), rec.ILINEID(i));
+        EXPECT_EQ(back.ILOCUT(i), rec.ILOCUT(i));
+        EXPECT_FLOAT_EQ(back.LOCUTF1(i), rec.LOCUTF1(i));
+        EXPECT_EQ(back.INOTCH(i), rec.INOTCH(i));
+        EXPECT_FLOAT_EQ(back.NOTCHF(i), rec.NOTCHF(i));
+        EXPECT_EQ(back.IPOLAR(i), rec.IPOLAR(i));
+        EXPECT_EQ(back.IRCVSTN(i), rec.IRCVSTN(i));
+        EXPECT_FLOAT_EQ(back.GEOLOC(i), rec.GEOLOC(i));
+        EXPECT_FLOAT_EQ(back.GEOLOCY(i), rec.GEOLOCY(i));
+        EXPECT_FLOAT_EQ(back.GEOELE(i), rec.GEOELE(i));
+        EXPECT_FLOAT_EQ(back.SKEW(i), rec.SKEW(i));
+        EXPECT_EQ(back.ISHOTSEQ(i), rec.ISHOTSEQ(i));
+        EXPECT_FLOAT_EQ(back.SHOTLOCX(i), rec.SHOTLOCX(i));
+        EXPECT_FLOAT_EQ(back.SHOTLOCY(i), rec.SHOTLOCY(i));
+        EXPECT_FLOAT_EQ(back.SRCELEV(i), rec.SHOTELEV);
+        EXPECT_EQ(back.ISRCSTN(i), rec.ISRCSTN(i));
+        EXPECT_EQ(back.IVSTACK(i), rec.IVSTACK(i));
+        EXPECT_FLOAT_EQ(back.STATIC1(i), rec.STATIC1(i));
+        EXPECT_FLOAT_EQ(back.STATIC2(i), rec.STATIC2(i));
+        EXPECT_FLOAT_EQ(back.STATIC3(i), rec.STATIC3(i));
+        EXPECT_EQ(back.IBPICK(i), rec.IBPICK(i));
+        EXPECT_EQ(FixedTextTrim(back.TRACETYPE(i)), "SEISMIC_DATA");
+    }
 }

@@ -15,8 +15,8 @@
 #include "support/interrupt_poll.h"
 #include "support/sample_formats.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_writer.h"
+#include "tracefiles/trace_file_prompts.h"
 
 namespace fs = std::filesystem;
 

@@ -192,8 +192,8 @@ TEST_F(SegyRealFiles, ExtendedTextualHeadersAreSkipped)
 TEST_F(SegyRealFiles, EveryOtherFileReadsOrFailsCleanly)
 {
     // Negative intervals, a 60000-sample count, a cut-off file, Seismic Unix files without
-    // file headers, 1-byte samples, a file without traces: each either reads or fails, without touching memory outside
-    // what it allocated.
+    // file headers, 1-byte samples, a file without traces: each either reads or fails, without touching
+    // memory outside what it allocated.
     const char* files[] = {
         "segyio/multiformats/Format8msb.sgy",
         "segyio/text.sgy",

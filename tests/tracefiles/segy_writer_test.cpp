@@ -14,8 +14,8 @@
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_reader.h"
+#include "tracefiles/trace_file_prompts.h"
 
 namespace fs = std::filesystem;
 
