@@ -506,7 +506,8 @@ const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word)
 namespace {
 
 // Returns true when the string ended in a bad value.
-bool ParseTrace(TraceRecord& rec, Seg2Words& words, const std::string& key, Seg2TraceState& state, bool& failed)
+bool ParseTrace(TraceRecord& rec, Seg2Words& words, const std::string& key, Seg2TraceState& state,
+                bool& failed)
 {
     Seg2Values v(words, key);
     if (const Seg2TraceKeyword* k = FindSeg2TraceKeyword(key))
