@@ -458,7 +458,12 @@ std::int32_t SegyReader::Open()
         return Fail(kHeaderBlockError);
     }
     const std::string skipFailure = SkipExtendedTextHeaders(handle_, bin_.data(), swap_, headerBytes_);
-    return skipFailure.empty() ? 0 : Fail(skipFailure);
+    if (!skipFailure.empty())
+        return Fail(skipFailure);
+    // The record does not keep the extended headers: a file written from its kept binary
+    // header must not announce them.
+    SegyPut16(bin_.data(), kSegyBinExtendedTextHeaders, 0);
+    return 0;
 }
 
 // Sample format and counts of the binary header; asks for a trace count the file does

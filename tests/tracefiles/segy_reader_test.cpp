@@ -560,6 +560,15 @@ TEST_F(SegyReader, ExtendedTextualHeadersAreSkipped)
         EXPECT_EQ(rec.NTRACE, 3) << c.count;
         EXPECT_EQ(rec.TRACES(1, 1), 101.0f) << c.count;
         EXPECT_EQ(rec.TRACES(4, 3), 304.0f) << c.count;
+        // Written back from its kept headers, without the extended ones.
+        EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), kSegyBinExtendedTextHeaders), 0) << c.count;
+        bool headerFailed = false;
+        const std::string copy = path + ".copy.sgy";
+        ASSERT_EQ(SEGYOUT(rec, copy, 5, true, true, headerFailed, questions), 0) << c.count;
+        TraceRecord back;
+        ASSERT_EQ(ReadFile(copy, back), 0) << c.count;
+        EXPECT_EQ(back.NTRACE, 3) << c.count;
+        EXPECT_EQ(back.TRACES(4, 3), 304.0f) << c.count;
     }
 
     // Counts that the file cannot hold, and an end stanza that never comes, are refused.
