@@ -2,7 +2,7 @@
 // input may crash the reader, touch memory outside the record, or make it allocate
 // beyond the file's size.
 //
-// Seed with the SEG-2 files of ../shared/testdata (formikoj, obspy/seg2, pyrefra, refrapy)
+// Seed with the SEG-2 files of tests/data (formikoj, obspy/seg2, pyrefra, refrapy)
 // and files written by SEG2OUT; run e.g.
 //   fuzz_seg2 -max_total_time=300 -rss_limit_mb=2048 corpus/seg2
 #include <cstdint>

@@ -2,7 +2,7 @@
 // every question answered as a user who accepts what is offered. No input may crash the
 // reader, touch memory outside the record, or make it allocate beyond the file's size.
 //
-// Seed with ../shared/testdata/segyio and ../shared/testdata/obspy/segy; run e.g.
+// Seed with tests/data/segyio and tests/data/obspy/segy; run e.g.
 //   fuzz_segy -max_total_time=300 -rss_limit_mb=2048 corpus/segy
 #include <cstdint>
 #include <string>

@@ -1,12 +1,21 @@
-// Where the tests find shared real-world files and the project's own fixtures.
+// Where the tests find the real-world files of tests/data and the project's own fixtures.
 #pragma once
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+// The path of a file under the test data folder. A missing folder fails the calling test
+// with the folder's name, so that a copy of the project without its data cannot pass by
+// reading nothing.
 inline std::string TestDataPath(const std::string& relative)
 {
     const char* over = std::getenv("KESTRAIL_TESTDATA");
-    return std::string(over ? over : KESTRAIL_TESTDATA) + "/" + relative;
+    const std::filesystem::path path = std::filesystem::path(over ? over : KESTRAIL_TESTDATA) / relative;
+    if (!std::filesystem::is_directory(path.parent_path()))
+        ADD_FAILURE() << "test data folder " << path.parent_path().string() << " is missing";
+    return path.string();
 }
 
 inline std::string SourcePath(const std::string& relative)

@@ -1,5 +1,5 @@
-// Real SEG-2 records from four instrument makers, read in place from the shared test
-// data; the reference values are those in each folder's README (read by ObsPy).
+// Real SEG-2 records from four instrument makers (tests/data); the reference values are
+// those in each folder's README (read by ObsPy).
 #include <gtest/gtest.h>
 
 #include <cmath>

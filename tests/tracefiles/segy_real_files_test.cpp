@@ -1,4 +1,4 @@
-// SEGYIN on SEG-Y and SU files written by other tools (the test data folder): every file
+// SEGYIN on SEG-Y and SU files written by other tools (tests/data): every file
 // reads without a crash, and those in formats the reader covers give the samples and
 // counts their README states (ObsPy's expected samples come as .npy files).
 #include "tracefiles/segy_reader.h"
