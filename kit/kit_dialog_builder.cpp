@@ -53,8 +53,8 @@ class GridDelegate : public QStyledItemDelegate {
         }
         if (c.kind == ColumnKind::DropDown) {
             auto* list = new QComboBox(parent);
-            for (const std::string& option : c.options)
-                list->addItem(Q(option));
+            for (const std::string& choice : c.options)
+                list->addItem(Q(choice));
             return list;
         }
         return QStyledItemDelegate::createEditor(parent, option, index);

@@ -14,10 +14,11 @@
 
 namespace {
 
-std::string Fmt(const char* format, int value)
+template <typename... Values>
+std::string Fmt(const char* format, Values... values)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
+    std::string text(static_cast<size_t>(std::snprintf(nullptr, 0, format, values...)), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, values...);
     return text;
 }
 
@@ -240,10 +241,8 @@ FixtureBytes OyoFixture::Build() const
         img.Text(h + 140, shotY);
         img.Text(h + 149, shotElev);
         for (int i = 1; i <= std::min(ntr, 24); ++i) {
-            char entry[40];
-            std::snprintf(entry, sizeof entry, "%8.1f %8.1f %8.1f  %2d %3d", receiverX(i), 0.5 * i, 100.0 + i,
-                          i % 4 + 1, i * 2);
-            img.Text(h + 159 + 36 * (i - 1), entry);
+            img.Text(h + 159 + 36 * (i - 1), Fmt("%8.1f %8.1f %8.1f  %2d %3d", receiverX(i), 0.5 * i,
+                                                 100.0 + i, i % 4 + 1, i * 2));
         }
         img.Byte(h + 30, '\r');
         img.Byte(h + 93, '\n');

@@ -67,9 +67,9 @@ TEST_F(SuspensReader, HeaderFieldEdges)
     };
     for (const auto& b : bad) {
         KitTranscriptClear();
-        SuspensFixture f;
-        b.change(f);
-        EXPECT_EQ(Read(f), -1) << b.message;
+        SuspensFixture damaged;
+        b.change(damaged);
+        EXPECT_EQ(Read(damaged), -1) << b.message;
         EXPECT_TRUE(MessageShown(b.message)) << b.message;
     }
 
