@@ -7,6 +7,7 @@
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
 #include "shell/help_contents.h"
+#include "shell/model_commands.h"
 #include "shell/print_command.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
@@ -59,6 +60,9 @@ const std::map<int, Handler>& Table()
         {kCmdLabels, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LVLabels); }},
         {kCmdShowStatistics, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LSTATS); }},
         {kCmdSplitWindow, [](MainState& s, int) { ToggleSplitWindow(s); }},
+        {kCmdForwardMrgCalculation, [](MainState& s, int) { ForwardCalculationCommand(s); }},
+        {kCmdEstimateLayerAssignments, [](MainState& s, int) { EstimateLayerAssignmentsCommand(s); }},
+        {kCmdAutocalculate, [](MainState& s, int) { AutocalculateCommand(s); }},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
+#include "model/forward_mrg.h"
 #include "shell/child_windows.h"
 #include "shell/main_graph_settings.h"
 #include "shell/status_bar_layout.h"
@@ -11,6 +12,7 @@
 #include "support/plot_pen.h"
 #include "views/boreholes.h"
 #include "views/display_modes.h"
+#include "views/model_and_times.h"
 #include "views/model_section.h"
 #include "views/result_sections.h"
 #include "views/time_difference_plot.h"
@@ -84,7 +86,7 @@ float DrawDataPanel(MainState& state, const GraphSettings& settings)
     return height;
 }
 
-void DrawModelPanel(MainState& state, float height, const GraphSettings& settings)
+void DrawModelPanel(MainState& state, float height, const GraphSettings& settings, bool drawRays)
 {
     ProjectData& p = state.project;
     const bool boreholes = state.settings.view.BOREH;
@@ -95,7 +97,10 @@ void DrawModelPanel(MainState& state, float height, const GraphSettings& setting
         PlotModelSection(p.modelFrame, p.model, p.grid, p.labels, state.velRange, settings);
         if (boreholes)
             DrawBoreholes(p.modelFrame, p.spread, p.model, false, settings);
-        // Ray paths are drawn by the ray tracer once it is built.
+        if (drawRays)
+            DrawRayPaths(p.model, p.modelFrame, [&](GraphFrame& frame) {
+                ForwardMRG(p.spread, p.model, frame, false, false, state.settings.view.LSTATS);
+            });
         break;
     case kModelGrmTimeDepth:
         SetPanelHeight(p.timeDepthFrame, height);
@@ -159,6 +164,11 @@ void OpenSplitWindow(MainState& state)
 
 void DrawMainDisplay(MainState& state)
 {
+    DrawMainDisplay(state, state.settings.view.LRAYS);
+}
+
+void DrawMainDisplay(MainState& state, bool drawRays)
+{
     WindowSetCurrent(0);
     WindowFillRect();
     ProjectData& p = state.project;
@@ -174,5 +184,5 @@ void DrawMainDisplay(MainState& state)
         PlotTimeDifferences(state.timeDiffFrame, settings);
         return;
     }
-    DrawModelPanel(state, height, settings);
+    DrawModelPanel(state, height, settings, drawRays);
 }

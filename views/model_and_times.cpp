@@ -14,6 +14,14 @@ constexpr int kRayColour = 13;
 
 } // namespace
 
+void DrawRayPaths(LayeredModel& model, GraphFrame& frame, const std::function<void(GraphFrame&)>& traceRays)
+{
+    model.drawRays = true;
+    SetColour(kRayColour);
+    traceRays(frame);
+    model.drawRays = false;
+}
+
 void PlotModelAndTimes(const Spread& survey, LayeredModel& model, GraphFrame& travelTimeFrame,
                        GraphFrame& modelFrame, const GrmSectionGrid& grid, LabelTable& labels,
                        const VelColorRange& range, const GraphSettings& settings,
@@ -26,10 +34,6 @@ void PlotModelAndTimes(const Spread& survey, LayeredModel& model, GraphFrame& tr
     PlotModelSection(modelFrame, model, grid, labels, range, settings);
     if (settings.BOREH)
         DrawBoreholes(modelFrame, survey, model, false, settings);
-    if (settings.LRAYS && traceRays) {
-        model.drawRays = true;
-        SetColour(kRayColour);
-        traceRays(modelFrame);
-        model.drawRays = false;
-    }
+    if (settings.LRAYS && traceRays)
+        DrawRayPaths(model, modelFrame, traceRays);
 }

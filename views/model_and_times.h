@@ -11,6 +11,10 @@
 #include "views/graph_settings.h"
 #include "views/vel_color_range.h"
 
+// Ray paths drawn by traceRays into the frame, with the model's drawRays switch set and
+// the ray colour (13) current; the switch is cleared afterwards.
+void DrawRayPaths(LayeredModel& model, GraphFrame& frame, const std::function<void(GraphFrame&)>& traceRays);
+
 // traceRays draws the ray paths into the model frame: the ray tracer lives above the
 // views, so the caller hands it in. With LRAYS it runs with the model's drawRays switch
 // set and colour 13 current; the switch is cleared afterwards.

@@ -1,0 +1,14 @@
+// Commands of the main window that run the forward calculation through the model.
+#pragma once
+#include "shell/main_state.h"
+
+// The forward calculation: every pick's synthetic time and the fit through the model;
+// with assign also each pick's refractor, with the progress dialog.
+void RunForwardCalculation(MainState& state, bool assign);
+// Calculate > Forward (MRG) Calculation: the 2-D model shown, the times renewed.
+void ForwardCalculationCommand(MainState& state);
+// Calculate > Estimate Layer Assignments: each pick assigned to its refractor, the layers
+// colour-coded.
+void EstimateLayerAssignmentsCommand(MainState& state);
+// Tools > Autocalculate: the forward calculation after every model change, or not.
+void AutocalculateCommand(MainState& state);
