@@ -5,19 +5,10 @@
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"
+#include "resources/dialog_ids.h"
 #include "support/message_boxes.h"
 
 namespace {
-
-constexpr int kDialog = 224;
-constexpr int kFolderField = 1381;
-constexpr int kNameField = 1093;
-constexpr int kNewFolderField = 1382;
-constexpr int kBrowseButton = 1380;
-constexpr int kThisFileRadio = 1379;
-constexpr int kAllFilesRadio = 1221;
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
 
 std::string TrimRight(std::string s)
 {
@@ -92,39 +83,40 @@ void FindShotRecords(Spread& spread, int k, ShotFolderChoice& choice, int& statu
         return;
     const std::string fileName = path.substr(f);
 
-    WDialogLoad(kDialog);
-    WDialogSelect(kDialog);
-    WDialogPutString(kFolderField, path.substr(0, f));
-    WDialogPutString(kNameField, fileName);
-    WDialogPutString(kNewFolderField, choice.newFolder);
-    WDialogPutRadioButton(choice.scope == 2 ? kAllFilesRadio : kThisFileRadio);
+    WDialogLoad(kDlgCommonOffsetDirectories);
+    WDialogSelect(kDlgCommonOffsetDirectories);
+    WDialogPutString(FindShotRecordsField::kCurrentPathForShot, path.substr(0, f));
+    WDialogPutString(FindShotRecordsField::kFileName, fileName);
+    WDialogPutString(FindShotRecordsField::kNewPath, choice.newFolder);
+    WDialogPutRadioButton(choice.scope == 2 ? FindShotRecordsField::kUseThisPathForAllFiles
+                                            : FindShotRecordsField::kUseNewPathForThisFileOnly);
     WDialogShow(-1, -1, 0, 3);
 
     for (;;) {
         int type = 0;
         EventRecord event;
         WEventWait(type, event);
-        if (type != PushButton || event.value2 != kDialog)
+        if (type != PushButton || event.value2 != kDlgCommonOffsetDirectories)
             continue;
-        if (event.value1 == kBrowseButton) {
+        if (event.value1 == FindShotRecordsField::kBrowse) {
             WSelectDir(kFileChangeFolder, choice.newFolder, "New Path for " + fileName);
-            WDialogSelect(kDialog);
-            WDialogPutString(kNewFolderField, choice.newFolder);
-        } else if (event.value1 == kOkButton) {
-            WDialogSelect(kDialog);
-            WDialogGetString(kNewFolderField, choice.newFolder);
+            WDialogSelect(kDlgCommonOffsetDirectories);
+            WDialogPutString(FindShotRecordsField::kNewPath, choice.newFolder);
+        } else if (event.value1 == kButtonOk) {
+            WDialogSelect(kDlgCommonOffsetDirectories);
+            WDialogGetString(FindShotRecordsField::kNewPath, choice.newFolder);
             choice.newFolder = TrimRight(choice.newFolder);
             int position = 1;
-            WDialogGetRadioButton(kThisFileRadio, position);
+            WDialogGetRadioButton(FindShotRecordsField::kUseNewPathForThisFileOnly, position);
             choice.scope = position == 2 ? 2 : 1;
             ApplyNewFolder(spread, k, choice);
             status = 0;
             break;
-        } else if (event.value1 == kCancelButton) {
+        } else if (event.value1 == kButtonCancel) {
             status = -1;
             break;
         }
     }
-    WDialogSelect(kDialog);
+    WDialogSelect(kDlgCommonOffsetDirectories);
     WDialogHide();
 }

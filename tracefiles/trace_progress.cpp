@@ -1,27 +1,22 @@
-// Progress dialog 127 "Trace File Input/Output progress".
+// The "Trace File Input/Output progress" dialog.
 #include "tracefiles/trace_progress.h"
 
 #include <cmath>
 
 #include "kit/kit_dialogs.h"
+#include "resources/dialog_ids.h"
 #include "support/interrupt_poll.h"
-
-namespace {
-constexpr int kProgressDialog = 127;
-constexpr int kFileField = 1020;
-constexpr int kProgressBar = 1021;
-} // namespace
 
 void TraceProgress::Start(int ntraces, const std::string& fileName)
 {
     ntraces_ = ntraces;
     if (ntraces <= 100)
         return;
-    WDialogLoad(kProgressDialog);
-    WDialogSelect(kProgressDialog);
-    WDialogPutProgressBar(kProgressBar, 0);
+    WDialogLoad(kDlgTraceFileProgress);
+    WDialogSelect(kDlgTraceFileProgress);
+    WDialogPutProgressBar(ProgressField::kFileProgress, 0);
     WDialogShow(-1, -1, 0, 3);
-    WDialogPutString(kFileField, fileName);
+    WDialogPutString(ProgressField::kFileName, fileName);
     PollInterrupt(true);
     shown_ = true;
 }
@@ -29,9 +24,9 @@ void TraceProgress::Start(int ntraces, const std::string& fileName)
 bool TraceProgress::Step(int i)
 {
     if (shown_) {
-        WDialogSelect(kProgressDialog);
+        WDialogSelect(kDlgTraceFileProgress);
         const float percent = 100.0f * static_cast<float>(i) / static_cast<float>(ntraces_);
-        WDialogPutProgressBar(kProgressBar, static_cast<int>(std::round(percent)));
+        WDialogPutProgressBar(ProgressField::kFileProgress, static_cast<int>(std::round(percent)));
     }
     return PollInterrupt(false);
 }
@@ -40,7 +35,7 @@ void TraceProgress::Finish()
 {
     if (!shown_)
         return;
-    WDialogSelect(kProgressDialog);
+    WDialogSelect(kDlgTraceFileProgress);
     WDialogHide();
     PollInterrupt(true);
     shown_ = false;
