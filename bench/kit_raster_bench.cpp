@@ -42,7 +42,7 @@ void Raster(const std::vector<int>& grid)
 void SectionRasterInAWindow(benchmark::State& state)
 {
     WindowSpec spec;
-    spec.flags = 39;
+    spec.flags = kWindowStandard;
     spec.width = 1000;
     spec.height = 800;
     spec.title = "Section";

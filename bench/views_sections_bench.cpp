@@ -59,7 +59,7 @@ struct Section {
 void OpenWindow()
 {
     WindowSpec spec;
-    spec.flags = 39;
+    spec.flags = kWindowStandard;
     spec.width = 1000;
     spec.height = 800;
     spec.title = "Bench";

@@ -62,7 +62,7 @@ GraphFrame ScaledFrame(const Spread& spread)
 void OpenWindow()
 {
     WindowSpec spec;
-    spec.flags = 39;
+    spec.flags = kWindowStandard;
     spec.width = 1000;
     spec.height = 800;
     spec.title = "Bench";

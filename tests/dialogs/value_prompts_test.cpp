@@ -39,7 +39,7 @@ TEST_F(ValuePromptsTest, RealNumberShowsPromptAndValueAndReadsOk)
     AskRealNumber("Sample interval must be positive:", value, status);
     EXPECT_EQ(status, 0);
     EXPECT_FLOAT_EQ(value, 2.5f) << "OK untouched keeps the value shown";
-    EXPECT_EQ(Shown(118, 1117), "Sample interval must be positive:");
+    EXPECT_EQ(Shown(kDlgGetRealNumber, PromptField::kPrompt), "Sample interval must be positive:");
 
     KitScriptQueue({"field 1062 0.125", "button 1"});
     AskRealNumber("Enter reciprocal time:", value, status);
@@ -84,14 +84,15 @@ TEST_F(ValuePromptsTest, IntegerShowsPromptAndValueAndReadsOk)
     AskInteger("Enter index of shot to find:", value, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, 3);
-    EXPECT_EQ(Shown(136, 1117), "Enter index of shot to find:");
-    EXPECT_EQ(Shown(136, 1167), "3");
+    EXPECT_EQ(Shown(kDlgGetInteger, PromptField::kPrompt), "Enter index of shot to find:");
+    EXPECT_EQ(Shown(kDlgGetInteger, PromptField::kIntegerValue), "3");
 
     KitScriptQueue({"field 1167 12", "button 1"});
     AskInteger("Record sequence number to read (1:     5):", value, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(value, 12);
-    EXPECT_EQ(Shown(136, 1117), "Record sequence number to read (1:     5):") << "prompt shown untrimmed";
+    EXPECT_EQ(Shown(kDlgGetInteger, PromptField::kPrompt), "Record sequence number to read (1:     5):")
+        << "prompt shown untrimmed";
 }
 
 TEST_F(ValuePromptsTest, StringReadsOkAndKeepsToTheCallersLength)
@@ -102,7 +103,7 @@ TEST_F(ValuePromptsTest, StringReadsOkAndKeepsToTheCallersLength)
     AskString("Label Text:", text, 50, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(text, "Refractor 1");
-    EXPECT_EQ(Shown(201, 1117), "Label Text:");
+    EXPECT_EQ(Shown(kDlgGetString, PromptField::kPrompt), "Label Text:");
 
     KitScriptQueue({"field 1136 Weathered layer base", "button 1"});
     AskString("Label Text:", text, 9, status);
@@ -118,7 +119,7 @@ TEST_F(ValuePromptsTest, ConfirmationShowsTheTextWithItsLineBreak)
     KitScriptQueue({"button 1"});
     ShowConfirmation(text, status);
     EXPECT_EQ(status, 0);
-    const std::string shown = Shown(182, 1117);
+    const std::string shown = Shown(kDlgConfirmation, PromptField::kPrompt);
     EXPECT_NE(shown.find("set topography to zero."), std::string::npos);
     EXPECT_NE(shown.find("Do you wish to proceed?"), std::string::npos);
 }

@@ -48,12 +48,12 @@ TEST_F(CommonDialogsTest, FileDialogAnswerAndCancel)
 {
     std::string file = "PROPOSED.KVQ";
     KitQueueAnswer("file", "/tmp/line1.kvq");
-    WSelectFileDialog(42, "Kestrail Project|*.KVQ|", file, "Open Project");
+    WSelectFileDialog(kFileOpenStandard, "Kestrail Project|*.KVQ|", file, "Open Project");
     EXPECT_EQ(WDialogQuery(4), 1);
     EXPECT_EQ(file, "/tmp/line1.kvq");
 
     KitQueueAnswer("file", "cancel");
-    WSelectFileDialog(42, "Kestrail Project|*.KVQ|", file, "Open Project");
+    WSelectFileDialog(kFileOpenStandard, "Kestrail Project|*.KVQ|", file, "Open Project");
     EXPECT_EQ(WDialogQuery(4), 0);
     EXPECT_EQ(file, "/tmp/line1.kvq") << "a cancel leaves the name alone";
     EXPECT_EQ(KitTranscriptLines(), (std::vector<std::string>{"file-dialog Open Project -> /tmp/line1.kvq",
@@ -68,13 +68,13 @@ TEST_F(CommonDialogsTest, SaveAddsExtensionReportsFilterAndChangesFolder)
     std::string file;
     int filter = 0;
     KitQueueAnswer("file", (folder / "export").string());
-    WSelectFileDialog(47, "Fixed width|*.DAT|Comma separated|*.CSV|", file, "Export", &filter);
+    WSelectFileDialog(kFileSaveStandard, "Fixed width|*.DAT|Comma separated|*.CSV|", file, "Export", &filter);
     EXPECT_EQ(file, (folder / "export.DAT").string());
     EXPECT_EQ(filter, 1);
     EXPECT_EQ(fs::current_path(), folder);
 
     KitQueueAnswer("file", (folder / "table.csv").string());
-    WSelectFileDialog(47, "Fixed width|*.DAT|Comma separated|*.CSV|", file, "Export", &filter);
+    WSelectFileDialog(kFileSaveStandard, "Fixed width|*.DAT|Comma separated|*.CSV|", file, "Export", &filter);
     EXPECT_EQ(filter, 2) << "patterns match whatever the case";
     EXPECT_EQ(file, (folder / "table.csv").string());
     fs::current_path(before);
@@ -109,7 +109,7 @@ TEST_F(CommonDialogsTest, AnswersAreTakenByKindInOrder)
     KitQueueAnswer("file", "/tmp/x.geo");
     KitQueueAnswer("answer", "yes");
     std::string file;
-    WSelectFileDialog(42, "Geometry|*.GEO|", file, "Open");
+    WSelectFileDialog(kFileOpenStandard, "Geometry|*.GEO|", file, "Open");
     EXPECT_EQ(file, "/tmp/x.geo");
     WMessageBox(3, 2, 1, "First?", "C");
     EXPECT_EQ(WDialogQuery(4), 2);

@@ -12,7 +12,7 @@ class KitTest : public ::testing::Test {
     void TearDown() override { KitTestReset(); }
 
     // The main window, 400 x 300 pixels, current.
-    static void OpenMain(int flags = 39)
+    static void OpenMain(int flags = kWindowStandard)
     {
         WindowSpec spec;
         spec.flags = flags;

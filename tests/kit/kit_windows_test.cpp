@@ -39,7 +39,7 @@ TEST_F(WindowsTest, ChildrenGetNumbersAndCloseWithTheirOwner)
 {
     OpenMain();
     WindowSpec spec;
-    spec.flags = 295;
+    spec.flags = kWindowStandard | kWindowOwnedByMain;
     spec.width = 200;
     spec.height = 150;
     spec.title = "Shot";
@@ -61,7 +61,7 @@ TEST_F(WindowsTest, ChildrenGetNumbersAndCloseWithTheirOwner)
     EXPECT_EQ(KitCurrentWindow(), 0);
     EXPECT_TRUE(KitWindowTitle(pick).empty()) << "the pick window closes with the shot window";
     // Numbers are given again once free.
-    spec.flags = 295;
+    spec.flags = kWindowStandard | kWindowOwnedByMain;
     EXPECT_EQ(WindowOpenChild(spec), 1);
 }
 

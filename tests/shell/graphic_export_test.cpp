@@ -2,6 +2,7 @@
 #include "shell/graphic_export.h"
 
 #include "kit/kit_testing.h"
+#include "resources/command_ids.h"
 #include "shell/help_contents.h"
 #include "shell/project_steps.h"
 
@@ -32,7 +33,8 @@ TEST_F(GraphicExport, WritesTheMainWindowsViewInEachFormat)
         const char* start; // the first bytes every such file begins with
     };
     for (const Case& c :
-         {Case{40121, "view.DXF", "  0\n"}, Case{40060, "view.CGM", ""}, Case{40062, "view.WMF", ""}}) {
+         {Case{kCmdDxfGraphicsFile, "view.DXF", "  0\n"}, Case{kCmdCgmGraphicsFile, "view.CGM", ""},
+          Case{kCmdWmfGraphicsFile, "view.WMF", ""}}) {
         SCOPED_TRACE(c.file);
         const std::string path = (dir / c.file).string();
         KitQueueAnswer("file", path);
@@ -52,11 +54,11 @@ TEST_F(GraphicExport, ExistingFileStaysWhenNothingIsWritten)
     const std::string path = (dir / "old.DXF").string();
     std::ofstream(path) << "earlier drawing";
     KitQueueAnswer("file", "cancel");
-    ExportGraphicsFile(state, 40121, 0);
+    ExportGraphicsFile(state, kCmdDxfGraphicsFile, 0);
     EXPECT_EQ(Contents(path), "earlier drawing");
 
     KitQueueAnswer("file", path);
-    ExportGraphicsFile(state, 40121, 0);
+    ExportGraphicsFile(state, kCmdDxfGraphicsFile, 0);
     EXPECT_NE(Contents(path), "earlier drawing");
 }
 

@@ -28,8 +28,8 @@ std::set<std::uint32_t> CurveColours(const KitImage& image)
 
 TEST_F(MainDisplay, TravelTimesFillThePageWithoutAModelPanel)
 {
-    state.settings.view.IDataDisplay = 4;
-    state.settings.view.IModelDisplay = 1;
+    state.settings.view.IDataDisplay = kDataForwardFit;
+    state.settings.view.IModelDisplay = kModelNone;
     const GraphFrame& f = state.project.travelTimeFrame;
     ASSERT_GT(f.NYINT, 0);
     DrawMainDisplay(state);
@@ -44,7 +44,7 @@ TEST_F(MainDisplay, TravelTimesFillThePageWithoutAModelPanel)
 TEST_F(MainDisplay, TravelTimesTakeTheUpperPanelAboveAModel)
 {
     state.project.model.NTOPO = 2;
-    state.settings.view.IModelDisplay = 3;
+    state.settings.view.IModelDisplay = kModel2D;
     DrawMainDisplay(state);
     EXPECT_FLOAT_EQ(state.project.travelTimeFrame.YORIG, 4.25f);
     EXPECT_EQ(state.settings.windows.splitWindow, 0);
@@ -53,7 +53,7 @@ TEST_F(MainDisplay, TravelTimesTakeTheUpperPanelAboveAModel)
 TEST_F(MainDisplay, SplitWindowOnlyWhenTheModelPanelHasContent)
 {
     state.settings.view.LSplitWindow = true;
-    state.settings.view.IModelDisplay = 3;
+    state.settings.view.IModelDisplay = kModel2D;
     DrawMainDisplay(state);
     EXPECT_EQ(state.settings.windows.splitWindow, 0) << "an empty model gives no split window";
     EXPECT_FLOAT_EQ(state.project.travelTimeFrame.YORIG, 1.25f);
@@ -72,12 +72,12 @@ TEST_F(MainDisplay, SplitWindowOnlyWhenTheModelPanelHasContent)
 
 TEST_F(MainDisplay, NoDataDisplayAndEmptySurveyLeaveTheWindowBlank)
 {
-    state.settings.view.IDataDisplay = 1;
-    state.settings.view.IModelDisplay = 1;
+    state.settings.view.IDataDisplay = kDataNone;
+    state.settings.view.IModelDisplay = kModelNone;
     DrawMainDisplay(state);
     EXPECT_TRUE(CurveColours(KitWindowImage(0)).empty());
 
-    state.settings.view.IDataDisplay = 4;
+    state.settings.view.IDataDisplay = kDataForwardFit;
     MakeSyntheticSurvey(state.project.spread, "LINE1");
     state.project.spread.shotCount = 0;
     DrawMainDisplay(state);
@@ -91,7 +91,7 @@ TEST_F(MainDisplay, ModesWithoutAnInterpretedSection)
     ASSERT_FALSE(state.project.composite.DDVALID);
     for (int model : {1, 4, 5, 6}) {
         SCOPED_TRACE(model);
-        state.settings.view.IDataDisplay = 6;
+        state.settings.view.IDataDisplay = kDataVelocity;
         state.settings.view.IModelDisplay = model;
         DrawMainDisplay(state);
         EXPECT_GE(CurveColours(KitWindowImage(0)).size(), 5u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit_testing.h"
+#include "resources/command_ids.h"
 #include "shell/main_program.h"
 #include "shell/menu_states.h"
 
@@ -27,12 +28,12 @@ TEST_F(MainProgramStartUp, WithoutSettingsTheWindowTakesItsShareOfTheScreen)
     EXPECT_EQ(state.settings.windows.main.width, 1152);
     EXPECT_FALSE(state.app.DataLoaded);
     // Exit is on the menu bar only; Open works without a survey, Save needs one.
-    EXPECT_EQ(KitMenuItemState(0, 40007, 1), 1);
-    EXPECT_EQ(KitToolbarButtonState(0, 40007, 1), -1);
-    EXPECT_EQ(KitMenuItemState(0, 40002, 1), 1);
-    EXPECT_EQ(KitMenuItemState(0, 40004, 1), 0);
-    EXPECT_EQ(KitMenuItemState(0, 40016, 1), 0) << "View";
-    EXPECT_EQ(KitMenuItemState(0, 40180, 1), 0) << "Trimmed Data";
+    EXPECT_EQ(KitMenuItemState(0, kCmdExit, 1), 1);
+    EXPECT_EQ(KitToolbarButtonState(0, kCmdExit, 1), -1);
+    EXPECT_EQ(KitMenuItemState(0, kCmdOpen, 1), 1);
+    EXPECT_EQ(KitMenuItemState(0, kCmdSave, 1), 0);
+    EXPECT_EQ(KitMenuItemState(0, kCmdViewMenu, 1), 0) << "View";
+    EXPECT_EQ(KitMenuItemState(0, kCmdTrimmedDataForGrm, 1), 0) << "Trimmed Data";
     KitSetScreenSize(0, 0);
     KitTestReset();
 }

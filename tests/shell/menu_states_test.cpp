@@ -2,6 +2,7 @@
 #include "shell/menu_states.h"
 
 #include "kit/kit_testing.h"
+#include "resources/command_ids.h"
 #include "shell/main_program.h"
 
 #include "main_window_fixture.h"
@@ -18,57 +19,65 @@ class MenuStates : public MainWindowTest {
 
 TEST_F(MenuStates, DisplayGroupsTickExactlyTheirItem)
 {
-    const int data[] = {40083, 40085, 40009, 40179, 40173};
+    const int data[] = {kCmdNoDataDisplay, kCmdMeasuredDataOnly, kCmdFitToForwardModeling,
+                        kCmdSlopeInterceptFits, kCmdVelocityInsteadOfData};
     struct Case {
         int mode;
         int item; // 0: none ticked
     };
-    for (const Case& c : {Case{0, 40083}, Case{1, 40083}, Case{2, 0}, Case{3, 40085}, Case{4, 40009},
-                          Case{5, 40179}, Case{6, 40173}, Case{9, 40173}}) {
+    for (const Case& c :
+         {Case{0, kCmdNoDataDisplay}, Case{kDataNone, kCmdNoDataDisplay}, Case{kDataWithoutModel, 0},
+          Case{kDataMeasured, kCmdMeasuredDataOnly}, Case{kDataForwardFit, kCmdFitToForwardModeling},
+          Case{kDataSlopeInterceptFits, kCmdSlopeInterceptFits},
+          Case{kDataVelocity, kCmdVelocityInsteadOfData}, Case{9, kCmdVelocityInsteadOfData}}) {
         state.settings.view.IDataDisplay = c.mode;
         SyncMainMenu(state);
         for (int item : data)
             EXPECT_EQ(Ticked(item), item == c.item ? 1 : 0) << "mode " << c.mode << " item " << item;
     }
-    const int differences[] = {40094, 40095, 40096, 40097};
-    for (const Case& c : {Case{0, 40097}, Case{1, 40094}, Case{2, 40095}, Case{3, 40096}, Case{4, 40097}}) {
+    const int differences[] = {kCmdLikeForwardReverseDifferences, kCmdOpposingForwardReverseDifferences,
+                               kCmdInteriorDifferences, kCmdAllDifferences};
+    for (const Case& c :
+         {Case{0, kCmdAllDifferences}, Case{kDiffLikeForwardReverse, kCmdLikeForwardReverseDifferences},
+          Case{kDiffOpposingForwardReverse, kCmdOpposingForwardReverseDifferences},
+          Case{kDiffInterior, kCmdInteriorDifferences}, Case{kDiffAll, kCmdAllDifferences}}) {
         state.settings.view.IDiffDisplay = c.mode;
         SyncMainMenu(state);
         for (int item : differences)
             EXPECT_EQ(Ticked(item), item == c.item ? 1 : 0)
                 << "difference mode " << c.mode << " item " << item;
     }
-    state.settings.view.IModelDisplay = 5;
+    state.settings.view.IModelDisplay = kModelGrmDepth;
     SyncMainMenu(state);
-    EXPECT_EQ(Ticked(40086), 1);
-    EXPECT_EQ(Ticked(40049), 0);
+    EXPECT_EQ(Ticked(kCmdGrmInterpretedDepth), 1);
+    EXPECT_EQ(Ticked(kCmdInvertedModel2D), 0);
 }
 
 TEST_F(MenuStates, SurveyItemsFollowTheLoadedStateWhereBuilt)
 {
     SyncMainMenu(state);
-    for (int command : {40016, 40004, 40003})
+    for (int command : {kCmdViewMenu, kCmdSave, kCmdSaveAs})
         EXPECT_EQ(Enabled(command), 0) << command;
     state.app.DataLoaded = true;
     state.app.TrimmedDataEnabled = true;
     SyncMainMenu(state);
-    for (int command : {40016, 40004, 40003})
+    for (int command : {kCmdViewMenu, kCmdSave, kCmdSaveAs})
         EXPECT_EQ(Enabled(command), 1) << command;
     // Commands whose routines are not there stay greyed with a survey loaded.
-    EXPECT_EQ(Enabled(40091), 0) << "Pick Breaks";
-    EXPECT_EQ(Enabled(40180), 0) << "Trimmed Data";
-    EXPECT_EQ(Enabled(40055), 0) << "Create Spread";
+    EXPECT_EQ(Enabled(kCmdPickBreaks), 0) << "Pick Breaks";
+    EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 0) << "Trimmed Data";
+    EXPECT_EQ(Enabled(kCmdCreateSpread), 0) << "Create Spread";
 }
 
 TEST_F(MenuStates, EnableMainMenusGreysTheTopMenusAndUnticksZoom)
 {
     state.settings.view.LZOOM = true;
     SyncMainMenu(state);
-    EXPECT_EQ(Ticked(40017), 1);
+    EXPECT_EQ(Ticked(kCmdZoom), 1);
     EnableMainMenus(0);
-    for (int menu : {40001, 40022, 40016})
+    for (int menu : {kCmdFileMenu, kCmdEditMenu, kCmdViewMenu})
         EXPECT_EQ(Enabled(menu), 0) << menu;
-    EXPECT_EQ(Ticked(40017), 0);
+    EXPECT_EQ(Ticked(kCmdZoom), 0);
     EnableMainMenus(1);
-    EXPECT_EQ(Enabled(40001), 1);
+    EXPECT_EQ(Enabled(kCmdFileMenu), 1);
 }

@@ -242,7 +242,7 @@ TEST_F(SettingsFileTest, EveryKeptValueSurvivesTheRoundTrip)
     out.settings.view.windowGain = 3.25f;
     out.settings.view.LZOOM = true;
     out.settings.view.removeDelay = true;
-    out.settings.view.IDataDisplay = 5;
+    out.settings.view.IDataDisplay = kDataSlopeInterceptFits;
     out.settings.view.NWindowBy2 = 77;
     for (int i = 1; i <= 10; ++i)
         out.settings.colors.KTVLT(i) = 15 - i;

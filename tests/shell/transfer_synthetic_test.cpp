@@ -35,7 +35,7 @@ class TransferSynthetic : public LoadedSurveyTest {
         spread.BHPOS.Allocate(1);
         state.project.grid.NXGRM = 3;
         state.project.grid.XGRM.Allocate(3);
-        state.settings.view.IModelDisplay = 1;
+        state.settings.view.IModelDisplay = kModelNone;
         spread.saved = true;
         original = Times(&SpreadShot::TRTIMES);
     }
@@ -59,7 +59,7 @@ class TransferSynthetic : public LoadedSurveyTest {
     bool ResultsKept() const
     {
         return state.project.composite.DDVALID && state.project.spread.NBH == 1 &&
-               state.project.grid.NXGRM == 3 && state.settings.view.IModelDisplay == 1;
+               state.project.grid.NXGRM == 3 && state.settings.view.IModelDisplay == kModelNone;
     }
 
     std::vector<float> original;

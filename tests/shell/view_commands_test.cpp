@@ -2,6 +2,7 @@
 #include "shell/view_commands.h"
 
 #include "kit/kit_testing.h"
+#include "resources/command_ids.h"
 #include "shell/main_display.h"
 #include "shell/main_mouse.h"
 #include "shell/project_steps.h"
@@ -30,7 +31,7 @@ class ViewCommands : public LoadedSurveyTest {
     {
         LoadedSurveyTest::SetUp();
         state.project.spread.saved = true;
-        state.settings.view.IModelDisplay = 1; // travel times over the whole page
+        state.settings.view.IModelDisplay = kModelNone; // travel times over the whole page
         CopyLastZoomFrames(state);
         DrawMainDisplay(state);
         fitted = AxesOf(state.project.travelTimeFrame);
@@ -62,7 +63,7 @@ TEST_F(ViewCommands, ZoomBoxEnlargesTheTravelTimesAndLastZoomReturns)
 {
     ZoomCommand(state);
     ASSERT_TRUE(state.settings.view.LZOOM);
-    EXPECT_EQ(KitMenuItemState(0, 40017, 2), 1);
+    EXPECT_EQ(KitMenuItemState(0, kCmdZoom, 2), 1);
     // Page (3, 3) to (6, 6): the middle of the travel-time panel.
     DragBox(3000, 2500, 6000, 6250);
     const GraphFrame& f = state.project.travelTimeFrame;
@@ -97,7 +98,7 @@ TEST_F(ViewCommands, UnzoomFitsTheDataAgain)
     UnzoomCommand(state);
     EXPECT_EQ(AxesOf(state.project.travelTimeFrame), fitted);
     EXPECT_FALSE(state.project.spread.saved);
-    EXPECT_EQ(KitMenuItemState(0, 40015, 1), 0) << "Pan greyed";
+    EXPECT_EQ(KitMenuItemState(0, kCmdPanLeft, 1), 0) << "Pan greyed";
     // Last Zoom now returns to the zoomed view.
     LastZoomCommand(state);
     EXPECT_EQ(AxesOf(state.project.travelTimeFrame), zoomed);
@@ -166,18 +167,18 @@ TEST_F(ViewCommands, DisplayModesKeepOnePanelShown)
 TEST_F(ViewCommands, SplitWindowCommandClosesTheWindowItOpened)
 {
     state.project.model.NTOPO = 2;
-    state.settings.view.IModelDisplay = 3;
+    state.settings.view.IModelDisplay = kModel2D;
     ToggleSplitWindow(state);
     ASSERT_GT(state.settings.windows.splitWindow, 0);
-    EXPECT_EQ(KitMenuItemState(0, 40154, 2), 1);
+    EXPECT_EQ(KitMenuItemState(0, kCmdSplitWindow, 2), 1);
     ToggleSplitWindow(state);
     EXPECT_EQ(state.settings.windows.splitWindow, 0);
-    EXPECT_EQ(KitMenuItemState(0, 40154, 2), 0);
+    EXPECT_EQ(KitMenuItemState(0, kCmdSplitWindow, 2), 0);
 }
 
 TEST_F(ViewCommands, HoverWithoutTheDataPanelShowsTheModelsFit)
 {
-    state.settings.view.IDataDisplay = 1;
+    state.settings.view.IDataDisplay = kDataNone;
     state.project.spread.rmsError = 1.5f;
     state.project.spread.averageError = -0.25f;
     Mouse(MouseMove, 5000, 5000, 10);

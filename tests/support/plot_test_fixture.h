@@ -28,7 +28,7 @@ class PlotTest : public ::testing::Test {
         KitTestReset();
         ThePlotState() = PlotState{};
         WindowSpec spec;
-        spec.flags = 39;
+        spec.flags = kWindowStandard;
         spec.x = 10;
         spec.y = 10;
         spec.width = 400;

@@ -85,7 +85,7 @@ TEST_F(TimeDifferencePlot, DifferenceIsHalfTheTimeDifference)
     GraphFrame f = DiffFrame();
     Spread spread = MakeSpread({{50, kReceivers, TimesFrom(50)}, {100, kReceivers, TimesFrom(100)}});
     GraphSettings settings = Settings();
-    settings.IDiffDisplay = 2;
+    settings.IDiffDisplay = kDiffOpposingForwardReverse;
     PlotShotTimeDiff(spread, f, 1, 60, settings);
     // At 75 both times are 2.5 ms; at 100 the selected shot's is 5 ms and the other's 0.
     EXPECT_TRUE(HasWorldSegment(15, 75, 0, 100, 2.5f, f));
@@ -96,7 +96,7 @@ TEST_F(TimeDifferencePlot, ReceiverOutsideTheOtherShotsRangeLeavesAGap)
     GraphFrame f = DiffFrame();
     Spread spread = MakeSpread({{50, kReceivers, TimesFrom(50)}, {60, {20, 30, 80, 110}, {4, 3, 2, 5}}});
     GraphSettings settings = Settings();
-    settings.IDiffDisplay = 4;
+    settings.IDiffDisplay = kDiffAll;
     PlotShotTimeDiff(spread, f, 1, 60, settings);
     EXPECT_EQ(DifferencePositions(f), (std::vector<float>{25, 75, 100}));
 }
@@ -107,7 +107,7 @@ TEST_F(TimeDifferencePlot, HiddenNonOverlappingAndSelectedShotsGiveNoCurve)
     hidden.hidden = true;
     Spread spread = MakeSpread({{50, kReceivers, TimesFrom(50)}, hidden, {400, {300, 350}, {10, 5}}});
     GraphSettings settings = Settings();
-    settings.IDiffDisplay = 4;
+    settings.IDiffDisplay = kDiffAll;
     GraphFrame f = DiffFrame();
     PlotShotTimeDiff(spread, f, 1, 60, settings);
     EXPECT_TRUE(SegmentsOf(15).empty());
@@ -120,7 +120,7 @@ TEST_F(TimeDifferencePlot, SelectionZeroDrawsNothingAndDrawingTwiceErases)
     PlotTimeDifferences(f, Settings());
     Spread spread = MakeSpread({{50, kReceivers, TimesFrom(50)}, {100, kReceivers, TimesFrom(100)}});
     GraphSettings settings = Settings();
-    settings.IDiffDisplay = 4;
+    settings.IDiffDisplay = kDiffAll;
 
     KitRecordingStart();
     PlotShotTimeDiff(spread, f, 0, 60, settings);

@@ -175,7 +175,7 @@ TEST_F(TravelTimePlot, FittedSegmentsInModeFive)
         shot.reverseEnds(l) = 1e20f;
     }
     GraphSettings settings = Settings();
-    settings.IDataDisplay = 5;
+    settings.IDataDisplay = kDataSlopeInterceptFits;
     settings.LAYERS = true;
     GraphFrame f = CurveFrame();
     int status = 0;
