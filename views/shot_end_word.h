@@ -4,5 +4,6 @@
 
 // "Left End", "Left Off-End", "Right End", "Right Off-End" or "Interior", blank-padded to
 // 20 characters. g1 and g2 are the shot's first and last receiver in either order; a
-// shot counts as off-end from 3.5 units beyond the nearer end.
+// shot counts as off-end from 3.5 units beyond the nearer end. A blank (> 1e10) or
+// non-finite position gives 20 blanks.
 std::string ShotEndWord(float shot, float g1, float g2);

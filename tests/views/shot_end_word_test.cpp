@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "views/shot_end_word.h"
 
 namespace {
@@ -11,9 +13,23 @@ TEST(ShotEndWord, NamesTheEndAndTheOffEndFromThreeAndAHalfUnits)
         const char* word;
     };
     const Case cases[] = {
-        {0, 0, 100, "Left End"},       {-3.4f, 0, 100, "Left End"}, {-3.5f, 0, 100, "Left Off-End"},
-        {50, 0, 100, "Interior"},      {100, 0, 100, "Right End"},  {110, 100, 0, "Right Off-End"},
-        {103.4f, 0, 100, "Right End"}, {5, 5, 5, "Left End"},
+        {0, 0, 100, "Left End"},
+        {-3.4f, 0, 100, "Left End"},
+        {-3.5f, 0, 100, "Left Off-End"},
+        {50, 0, 100, "Interior"},
+        {100, 0, 100, "Right End"},
+        {110, 100, 0, "Right Off-End"},
+        {103.4f, 0, 100, "Right End"},
+        {5, 5, 5, "Left End"},
+        // Positions a damaged or partly filled project can hold: no word at all.
+        {1e20f, 0, 100, ""},
+        {0, 1e20f, 100, ""},
+        {0, 0, -1e20f, ""},
+        {NAN, 0, 100, ""},
+        {0, NAN, 100, ""},
+        {INFINITY, 0, 100, ""},
+        {-INFINITY, 0, 100, ""},
+        {3e9f, 0, 100, "Right Off-End"},
     };
     for (const Case& c : cases) {
         std::string expected = c.word;
