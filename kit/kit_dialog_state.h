@@ -94,7 +94,9 @@ void KitApplyFieldState(DialogField& field, int state);
 // Grid cells: column x 262144 + row, both 1-based.
 int KitGridPack(int column, int row);
 QTableWidget* KitGridOf(int grid, DialogField** field = nullptr);
-void KitGridSetRows(DialogField& grid, int rows);
+// Sets the row count; false when rows exceeds the grid's maximum (it then holds the
+// maximum) or the field is no grid.
+bool KitGridSetRows(DialogField& grid, int rows);
 bool KitGridCellAcceptable(const GridColumnResource& column, const std::string& text);
 // A cell the user has edited: checked against its column's range, then reported.
 void KitGridUserEdited(LoadedDialog& dialog, int grid, int column, int row);

@@ -66,6 +66,14 @@ void SetCellText(QTableWidgetItem* item, const std::string& text)
     item->setData(kGoodText, shown);
 }
 
+// 0 when the grid has the column and rows 1..n (any n < 1), else -1.
+int ColumnHoldsRows(int gridId, int column, int n)
+{
+    if (n < 1)
+        return 0;
+    return Cell(gridId, column, n) ? 0 : -1;
+}
+
 const std::string& ColumnFormat(const DialogField& grid, int column)
 {
     return grid.columns[static_cast<size_t>(column - 1)].format;
@@ -111,18 +119,20 @@ QTableWidget* KitGridOf(int grid, DialogField** field)
     return table;
 }
 
-void KitGridSetRows(DialogField& grid, int rows)
+bool KitGridSetRows(DialogField& grid, int rows)
 {
     auto* table = qobject_cast<QTableWidget*>(grid.widget);
     if (!table)
-        return;
+        return false;
     rows = std::max(rows, 0);
-    if (grid.res.maxRows > 0)
-        rows = std::min(rows, grid.res.maxRows);
+    const bool fits = grid.res.maxRows <= 0 || rows <= grid.res.maxRows;
+    if (!fits)
+        rows = grid.res.maxRows;
     KitProgramPut quiet;
     int before = table->rowCount();
     table->setRowCount(rows);
     FillItems(grid, *table, std::min(before, rows));
+    return fits;
 }
 
 void KitGridUserEdited(LoadedDialog& dialog, int gridId, int column, int row)
@@ -146,11 +156,10 @@ void KitGridUserEdited(LoadedDialog& dialog, int gridId, int column, int row)
     KitDialogUserChanged(dialog, gridId, KitGridPack(column, row));
 }
 
-void WGridRows(int grid, int rows)
+int WGridRows(int grid, int rows)
 {
     DialogField* field = nullptr;
-    if (KitGridOf(grid, &field))
-        KitGridSetRows(*field, rows);
+    return KitGridOf(grid, &field) && KitGridSetRows(*field, rows) ? 0 : -1;
 }
 
 void WGridColumns(int grid, int n, const int* templateColumns)
@@ -207,28 +216,32 @@ void WGridRangeColumn(int grid, int column, double lo, double hi)
     c.hi = hi;
 }
 
-void WGridPutInteger(int grid, int column, const int* values, int n)
+int WGridPutInteger(int grid, int column, const int* values, int n)
 {
     for (int r = 1; r <= n; ++r)
         WGridPutCellInteger(grid, column, r, values[r - 1]);
+    return ColumnHoldsRows(grid, column, n);
 }
 
-void WGridPutReal(int grid, int column, const float* values, int n, const std::string& format)
+int WGridPutReal(int grid, int column, const float* values, int n, const std::string& format)
 {
     for (int r = 1; r <= n; ++r)
         WGridPutCellReal(grid, column, r, values[r - 1], format);
+    return ColumnHoldsRows(grid, column, n);
 }
 
-void WGridGetInteger(int grid, int column, int* values, int n)
+int WGridGetInteger(int grid, int column, int* values, int n)
 {
     for (int r = 1; r <= n; ++r)
         WGridGetCellInteger(grid, column, r, values[r - 1]);
+    return ColumnHoldsRows(grid, column, n);
 }
 
-void WGridGetReal(int grid, int column, float* values, int n)
+int WGridGetReal(int grid, int column, float* values, int n)
 {
     for (int r = 1; r <= n; ++r)
         WGridGetCellReal(grid, column, r, values[r - 1]);
+    return ColumnHoldsRows(grid, column, n);
 }
 
 void WGridPutCellInteger(int grid, int column, int row, int value)

@@ -3,19 +3,21 @@
 #include <string>
 #include <vector>
 
-// Number of rows, at most the grid's maximum.
-void WGridRows(int grid, int rows);
+// Number of rows. 0, or -1 when there is no such grid or rows exceeds the grid's maximum:
+// the grid then holds its maximum, and the caller must not count on the rows beyond it.
+int WGridRows(int grid, int rows);
 // n columns, column c made like column templateColumns[c] of the grid's resource.
 void WGridColumns(int grid, int n, const int* templateColumns);
 // 1 editable, 2 read-only, for one column.
 void WGridStateColumn(int grid, int column, int state);
 void WGridRangeColumn(int grid, int column, double lo, double hi);
 
-// Whole columns, rows 1..n; an empty format means the column's own.
-void WGridPutInteger(int grid, int column, const int* values, int n);
-void WGridPutReal(int grid, int column, const float* values, int n, const std::string& format = "");
-void WGridGetInteger(int grid, int column, int* values, int n);
-void WGridGetReal(int grid, int column, float* values, int n);
+// Whole columns, rows 1..n; an empty format means the column's own. 0, or -1 when the
+// grid lacks the column or some of the rows (nothing is put into or read from those).
+int WGridPutInteger(int grid, int column, const int* values, int n);
+int WGridPutReal(int grid, int column, const float* values, int n, const std::string& format = "");
+int WGridGetInteger(int grid, int column, int* values, int n);
+int WGridGetReal(int grid, int column, float* values, int n);
 
 void WGridPutCellInteger(int grid, int column, int row, int value);
 void WGridGetCellInteger(int grid, int column, int row, int& value);

@@ -54,10 +54,10 @@ TEST_F(Grids, ColumnsRoundTripWithBlanksAsEmptyCells)
     EXPECT_EQ(blank, 0);
 }
 
-TEST_F(Grids, RowsStopAtTheGridsMaximum)
+TEST_F(Grids, RowsStopAtTheGridsMaximumAndSaySo)
 {
     WDialogLoad(kExample);
-    WGridRows(kGeophones, 500);
+    EXPECT_EQ(WGridRows(kGeophones, 500), -1) << "more rows than the grid may hold";
     WGridPutCellInteger(kGeophones, 1, 100, 7);
     WGridPutCellInteger(kGeophones, 1, 101, 8);
     int value = 0;
@@ -66,6 +66,20 @@ TEST_F(Grids, RowsStopAtTheGridsMaximum)
     value = 0;
     WGridGetCellInteger(kGeophones, 1, 101, value);
     EXPECT_EQ(value, 0);
+    EXPECT_EQ(WGridRows(kGeophones, 100), 0);
+    EXPECT_EQ(WGridRows(kGeophones + 1, 5), -1) << "no such grid";
+
+    // A whole column longer than the grid tells the caller that rows were left out.
+    std::vector<float> column(101, 2.5f);
+    std::vector<int> numbers(101, 3);
+    EXPECT_EQ(WGridPutReal(kGeophones, 2, column.data(), 100), 0);
+    EXPECT_EQ(WGridPutReal(kGeophones, 2, column.data(), 101), -1);
+    EXPECT_EQ(WGridPutInteger(kGeophones, 1, numbers.data(), 101), -1);
+    EXPECT_EQ(WGridGetReal(kGeophones, 2, column.data(), 100), 0);
+    EXPECT_EQ(WGridGetReal(kGeophones, 2, column.data(), 101), -1);
+    EXPECT_EQ(WGridGetInteger(kGeophones, 1, numbers.data(), 101), -1);
+    EXPECT_EQ(WGridGetInteger(kGeophones, 9, numbers.data(), 1), -1) << "no such column";
+    EXPECT_EQ(WGridPutReal(kGeophones, 2, column.data(), 0), 0);
 }
 
 TEST_F(Grids, ReadOnlyColumnsAndRangesRefuseTheUser)
