@@ -19,16 +19,34 @@ template <typename X> bool InInterval(const X* xs, int i, X x)
 }
 
 // Finds the 0-based interval holding x (x lies strictly inside the table), trying the
-// remembered one and its neighbours first. -1 only for a table that is not monotonic.
+// hinted one and its neighbours first. The answer is the first interval holding x, as a
+// scan from the start finds it, so that a node shared by two intervals (a step in the
+// table) gives the same value whatever the hint was. -1 only for a table that is not
+// monotonic.
 template <typename X> int FindInterval(const X* xs, int n, X x, int& hint)
 {
+    int found = -1;
     for (int i : {hint, hint - 1, hint + 1})
-        if (i >= 0 && i < n - 1 && InInterval(xs, i, x))
-            return hint = i;
-    for (int i = 0; i < n - 1; ++i)
-        if (InInterval(xs, i, x))
-            return hint = i;
-    return -1;
+        if (i >= 0 && i < n - 1 && InInterval(xs, i, x)) {
+            found = i;
+            break;
+        }
+    if (found < 0) {
+        for (int i = 0; i < n - 1 && found < 0; ++i)
+            if (InInterval(xs, i, x))
+                found = i;
+        if (found < 0)
+            return -1;
+    }
+    for (;;) {
+        int before = found - 1;
+        while (before >= 0 && xs[before] == xs[before + 1])
+            --before; // zero-width intervals hold nothing
+        if (before < 0 || !InInterval(xs, before, x))
+            break;
+        found = before;
+    }
+    return hint = found;
 }
 
 // Where x lies against the ends: 0 inside, -1 at or before the start, +1 at or beyond
@@ -69,9 +87,8 @@ template <typename X> float InterpolateReal(const X* xs, const float* ys, int n,
 
 float InterpLinear(const float* xs, const float* ys, int n, float x)
 {
-    static int hint = 0;
-    int index = 0;
-    return InterpolateReal(xs, ys, n, x, hint, index);
+    int hint = 0;
+    return InterpLinear(xs, ys, n, x, hint);
 }
 
 float InterpLinear(const float* xs, const float* ys, int n, float x, int& hint)
@@ -82,13 +99,13 @@ float InterpLinear(const float* xs, const float* ys, int n, float x, int& hint)
 
 float InterpLinearD(const double* xs, const float* ys, int n, double x, int& index)
 {
-    static int hint = 0;
+    int hint = 0;
     return InterpolateReal(xs, ys, n, x, hint, index);
 }
 
 int InterpLinearInt(const int* xs, const int* ys, int n, int x)
 {
-    static int hint = 0;
+    int hint = 0;
     if (n < 1)
         return 0;
     if (n == 1)

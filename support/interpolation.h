@@ -4,11 +4,12 @@
 
 // Linear interpolation at x; x at or beyond either end gives that end's value. When a
 // node of the interval is blank (above 1e10) the value of the node nearer to x is
-// returned instead. Each variant remembers its last interval to speed up ordered
-// look-ups.
+// returned instead. At a node shared by two intervals (a step) the first one counts.
+// This variant searches from the start of the table.
 float InterpLinear(const float* xs, const float* ys, int n, float x);
-// The same with the caller's own remembered interval (start it at 0), for callers that
-// alternate between tables, where one shared memory would be lost at every switch.
+// The same with the caller's own remembered interval (start it at 0), for ordered
+// look-ups in one table or in tables sharing one xs; the search starts there, and the
+// result never depends on it.
 float InterpLinear(const float* xs, const float* ys, int n, float x, int& hint);
 // Also returns the interval's first node: 1 at or before the start, n beyond the end.
 float InterpLinearD(const double* xs, const float* ys, int n, double x, int& index);

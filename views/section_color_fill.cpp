@@ -39,15 +39,16 @@ void BuildSectionVelocityGrid(const GraphFrame& frame, const float* x, const flo
     const FillGeometry g = MakeFillGeometry(frame, columns, rows, fillThick);
     std::vector<float> top(static_cast<std::size_t>(m));
     std::vector<float> velocity(static_cast<std::size_t>(m) + 1);
+    int hint = 0; // every layer table shares the positions x, met in order
     for (int ix = 1; ix <= columns; ++ix) {
         const float xv = g.ColumnX(ix);
         if (!(xv >= x[0] && xv <= x[n - 1]))
             continue;
         // Along one column only y changes: the layers are interpolated once.
         for (int k = 0; k <= m; ++k) {
-            velocity[k] = InterpLinear(x, velocities + static_cast<std::ptrdiff_t>(k) * n, n, xv);
+            velocity[k] = InterpLinear(x, velocities + static_cast<std::ptrdiff_t>(k) * n, n, xv, hint);
             if (k < m)
-                top[k] = InterpLinear(x, boundaries + static_cast<std::ptrdiff_t>(k) * n, n, xv);
+                top[k] = InterpLinear(x, boundaries + static_cast<std::ptrdiff_t>(k) * n, n, xv, hint);
         }
         for (int iy = 1; iy <= rows; ++iy) {
             const float y = g.RowY(iy);

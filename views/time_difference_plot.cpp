@@ -89,12 +89,14 @@ void PlotShotTimeDiff(const Spread& spread, GraphFrame& frame, int selected, flo
         std::fill(d.begin(), d.end(), 1e20f);
         bool any = false;
         const bool overlap = other.smallestPick <= s.largestPick && s.smallestPick <= other.largestPick;
+        int hint = 0;
         for (int j = 1; overlap && j <= p; ++j) {
             const float xj = x[j - 1];
             if (xj < other.smallestPick || xj > other.largestPick ||
                 !ModeAllows(settings.IDiffDisplay, xj, s, other))
                 continue;
-            const float ti = InterpLinear(other.OFFSETS.data(), other.TRTIMES.data(), other.pickCount, xj);
+            const float ti =
+                InterpLinear(other.OFFSETS.data(), other.TRTIMES.data(), other.pickCount, xj, hint);
             d[static_cast<std::size_t>(j - 1)] = 0.5f * (s.TRTIMES(j) - ti) + middle;
             any = true;
         }

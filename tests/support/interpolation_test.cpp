@@ -51,6 +51,39 @@ TEST(Interpolation, InterpLinearWithTheCallersHint)
     EXPECT_FLOAT_EQ(InterpLinear(xs, up, 5, 15.0f, hint), 1.5f);
 }
 
+TEST(Interpolation, ALookUpDoesNotDependOnEarlierLookUps)
+{
+    // A step at x = 5: the node belongs to the first interval, whichever table or point
+    // was looked up before.
+    const float step[] = {0, 5, 5, 10};
+    const float stepY[] = {0, 0, 100, 100};
+    const float other[] = {0, 1, 2, 3, 4, 5};
+    const float otherY[] = {0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(InterpLinear(step, stepY, 4, 5.0f), 0.0f);
+    EXPECT_EQ(InterpLinear(step, stepY, 4, 7.0f), 100.0f);
+    EXPECT_EQ(InterpLinear(step, stepY, 4, 5.0f), 0.0f) << "after a look-up beyond the step";
+    EXPECT_EQ(InterpLinear(other, otherY, 6, 4.5f), 4.5f);
+    EXPECT_EQ(InterpLinear(step, stepY, 4, 5.0f), 0.0f) << "after a look-up in another table";
+
+    // Nor does it depend on the caller's hint, wherever that was left.
+    int hint = 0;
+    for (float x : {0.5f, 4.0f, 5.0f, 6.0f, 5.0f, 9.5f, 1.0f, 5.0f})
+        EXPECT_EQ(InterpLinear(step, stepY, 4, x, hint), InterpLinear(step, stepY, 4, x)) << x;
+    for (int start : {2, 40, -3}) {
+        hint = start;
+        EXPECT_EQ(InterpLinear(step, stepY, 4, 5.0f, hint), 0.0f) << start;
+    }
+    const double stepD[] = {0, 5, 5, 10};
+    int index = 0;
+    InterpLinearD(stepD, stepY, 4, 7.0, index);
+    EXPECT_EQ(InterpLinearD(stepD, stepY, 4, 5.0, index), 0.0f);
+    EXPECT_EQ(index, 1);
+    const int stepI[] = {0, 5, 5, 10};
+    const int stepIY[] = {0, 0, 100, 100};
+    InterpLinearInt(stepI, stepIY, 4, 7);
+    EXPECT_EQ(InterpLinearInt(stepI, stepIY, 4, 5), 0);
+}
+
 TEST(Interpolation, DoubleAndIntegerVariants)
 {
     const double xs[] = {0.0, 10.0, 20.0};
