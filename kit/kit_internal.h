@@ -33,6 +33,7 @@ struct KitWindow {
     std::multimap<int, QAction*> menuActions;    // menu items and sub-menus by id
     std::multimap<int, QAction*> toolbarActions; // toolbar buttons by id
     std::vector<QLabel*> statusParts;
+    std::vector<int> statusWidths; // as laid out, 0-9999 of the window width
     std::vector<KitWindowTextEntry> texts;
     std::string title;
     int textFamily = 0; // 0: the family of the last WindowTextStyle

@@ -18,6 +18,7 @@ void WStatusBarLayout(int parts, std::span<const int> widths)
     for (QLabel* label : w->statusParts)
         delete label;
     w->statusParts.clear();
+    w->statusWidths.clear();
     QStatusBar* bar = w->frame->statusBar();
     std::size_t n = std::min(static_cast<std::size_t>(parts), widths.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -27,6 +28,7 @@ void WStatusBarLayout(int parts, std::span<const int> widths)
         // Permanent parts stay visible while a menu shows its help in the bar.
         bar->addPermanentWidget(label, std::clamp(widths[i], 1, 9999));
         w->statusParts.push_back(label);
+        w->statusWidths.push_back(widths[i]);
     }
     KitWindowSettle(*w);
 }
@@ -46,4 +48,10 @@ std::string KitStatusText(int window, int part)
     if (!w || part < 1 || part > static_cast<int>(w->statusParts.size()))
         return std::string();
     return KitTextBack(w->statusParts[static_cast<std::size_t>(part - 1)]->text());
+}
+
+std::vector<int> KitStatusLayout(int window)
+{
+    KitWindow* w = KitFindWindow(window);
+    return w ? w->statusWidths : std::vector<int>();
 }

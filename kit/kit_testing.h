@@ -33,6 +33,8 @@ KitImage KitWindowImage(int window);
 
 // The text of a status-bar part (1-based) of a window.
 std::string KitStatusText(int window, int part);
+// The widths its status bar was last laid out with (empty for none).
+std::vector<int> KitStatusLayout(int window);
 
 // Window texts of a window, in the order written since the last clear.
 struct KitWindowTextEntry {

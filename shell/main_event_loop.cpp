@@ -12,7 +12,6 @@
 #include "shell/main_display.h"
 #include "shell/main_mouse.h"
 #include "shell/menu_states.h"
-#include "shell/status_bar_layout.h"
 
 #include <cctype>
 #include <utility>
@@ -91,8 +90,8 @@ void HandleResize(MainState& state, int window)
     CloseVertexHint(state);
     if (IsMainOrSplit(state, window) && state.app.DataLoaded)
         DrawMainDisplay(state);
-    WindowSetCurrent(window);
-    WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
+    // The window keeps the status bar it was opened with (the shot and split windows
+    // have their own layout): its parts follow the new width by themselves.
     WindowSetCurrent(0);
 }
 
@@ -130,7 +129,7 @@ void CommandPreamble(MainState& state)
 {
     state.rubberBand.buttonHeld = false;
     state.rubberBand.buttonWord = 0;
-    CloseHint(kDlgShotKeyHint, state.hints.shotKeyHintOpen);
+    CloseHint(kDlgShotKeyHintShown, state.hints.shotKeyHintOpen);
     CloseHint(kDlgKeyHintShown, state.hints.keyHintOpen);
     CloseVertexHint(state);
 }

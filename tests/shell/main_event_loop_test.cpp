@@ -1,8 +1,14 @@
 // Keyboard shortcuts and the routing of events in the main loop.
 #include "shell/main_event_loop.h"
 
+#include "kit/kit_dialogs.h"
+#include "kit/kit_events.h"
+#include "kit/kit_menus.h"
 #include "kit/kit_testing.h"
+#include "kit/kit_windows.h"
+#include "shell/main_display.h"
 #include "shell/main_program.h"
+#include "shell/status_bar_layout.h"
 
 #include "settings_fixture.h"
 
@@ -58,5 +64,50 @@ TEST_F(MainLoop, CloseOfTheMainWindowExitsAfterTheSavePrompt)
         MainLoopTurn(state, resync);
     EXPECT_FALSE(state.running);
     EXPECT_TRUE(std::filesystem::exists(iniPath));
+    KitTestReset();
+}
+
+TEST_F(MainLoop, AResizedWindowKeepsTheStatusBarItWasOpenedWith)
+{
+    KitTestReset();
+    MainState state;
+    StartUp(state);
+    OpenSplitWindow(state);
+    const int split = state.settings.windows.splitWindow;
+    ASSERT_GT(split, 0);
+    WindowSetCurrent(split);
+    WStatusBarText(2, "Shot 4");
+    bool resync = false;
+    for (int window : {split, 0}) {
+        EventRecord resize;
+        resize.win = window;
+        resize.x = 400;
+        resize.y = 300;
+        KitPostEvent(Resize, resize);
+        MainLoopTurn(state, resync);
+    }
+    const std::vector<int> shotLayout(kShotStatusBarLayout.begin(), kShotStatusBarLayout.end());
+    const std::vector<int> mainLayout(kMainStatusBarLayout.begin(), kMainStatusBarLayout.end());
+    EXPECT_EQ(KitStatusLayout(split), shotLayout);
+    EXPECT_EQ(KitStatusLayout(0), mainLayout);
+    EXPECT_EQ(KitStatusText(split, 2), "Shot 4") << "the texts stay";
+    KitTestReset();
+}
+
+TEST_F(MainLoop, ACommandClosesTheShotKeyHint)
+{
+    KitTestReset();
+    MainState state;
+    StartUp(state);
+    WDialogLoad(203, 223, 0); // as the shot window shows it
+    WDialogShow(-1, -1, 0, 2);
+    state.hints.shotKeyHintOpen = true;
+    KitTranscriptClear();
+    CommandPreamble(state);
+    EXPECT_TRUE(Shown("dialog 223 hidden"));
+    EXPECT_FALSE(state.hints.shotKeyHintOpen);
+    WDialogSelect(223);
+    WDialogShow(-1, -1, 0, 2);
+    EXPECT_FALSE(Shown("dialog 223 shown")) << "the hint is unloaded";
     KitTestReset();
 }
