@@ -1,7 +1,9 @@
 // Fuzz target of the project file reader: each input is written to a scratch file and
 // loaded into fresh project objects; a load that completes is saved again, so that the
-// writer meets whatever a damaged file can leave in memory. No input may crash, touch
-// memory outside an array, or allocate far beyond the file's size.
+// writer meets whatever a damaged file can leave in memory, and its model goes through
+// the routines that trust the model's layout (body levels, crossing checks, the forward
+// calculation). No input may crash, touch memory outside an array, or allocate far
+// beyond the file's size.
 //
 // Seed with project files saved by the tests (tests/survey), run e.g.
 //   fuzz_project_file -max_total_time=300 -rss_limit_mb=2048 corpus/project
@@ -13,6 +15,10 @@
 #include "fuzz_scratch.h"
 
 #include "kit/kit_testing.h"
+#include "model/forward_mrg.h"
+#include "model/geometry_queries.h"
+#include "model/model_layout.h"
+#include "model/vertex_crossing.h"
 #include "survey/project_file_io.h"
 
 namespace {
@@ -20,6 +26,22 @@ namespace {
 std::string scratch;
 std::string saved;
 std::string savedName;
+
+// Larger models than this are only loaded and saved: the level and crossing checks grow
+// with the square of the vertex count.
+constexpr int kMostVertices = 2000;
+
+void RunModelRoutines(Spread& spread, LayeredModel& model, GraphFrame& frame)
+{
+    const int vertices = model.NBOD > 0 ? model.IV2(model.NBOD) : 0;
+    if (vertices <= kMostVertices) {
+        bool changed = false;
+        SetBodyLevels(model, changed);
+        for (int v = 0; v <= vertices + 1; ++v)
+            CheckVertexCrossing(model, v, 0);
+    }
+    ForwardMRG(spread, model, frame, false, false, false);
+}
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
@@ -34,12 +56,14 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
     GrmSectionGrid grid;
     LabelTable labels;
     ProjectFileServices services;
+    services.checkModelLayout = ModelLayoutFault;
     std::string path = scratch, lastFile;
     int status = 0;
     const ProjectFileOutcome outcome = ProjectFileIO(
         spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2], frames[3], frames[4],
         frames[5], "LOAD", path, status, grid, labels, lastFile, services);
     if (outcome == ProjectFileOutcome::Ok) {
+        RunModelRoutines(spread, model, frames[5]);
         path = saved;
         spread.projectName = savedName; // so that SAVE writes to that path
         ProjectFileIO(spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2],
