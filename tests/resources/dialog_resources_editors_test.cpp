@@ -1,6 +1,7 @@
 // The parameter dialogs and editors of the shot, GRM and main windows: they build, and the
 // ids, texts, states, ranges, radio groups, grids and tab pages are the ones the program's
 // routines address.
+// Ids are written as numbers on purpose: these tests pin the values scripts use.
 #include "kit/kit_dialog_testing.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_grids.h"

@@ -1,6 +1,7 @@
 // The dialogs of the shell, the text imports and exports, the long runs and the GRM X-Y
 // Analysis window: they build, and their ids, texts, states and ranges are the ones the
 // program's routines address.
+// Ids are written as numbers on purpose: these tests pin the values scripts use.
 #include "kit/kit_dialog_testing.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"

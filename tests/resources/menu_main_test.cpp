@@ -1,5 +1,6 @@
 // The main menu 30001: every command the main window's handlers serve is on it, with
 // the captions the keyboard shortcuts name.
+// Ids are written as numbers on purpose: these tests pin the values scripts use.
 #include <gtest/gtest.h>
 
 #include "resources/resources.h"
