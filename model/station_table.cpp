@@ -1,6 +1,8 @@
 // BuildStationTable.
 #include "model/station_table.h"
 
+#include <algorithm>
+
 #include "support/array_shifts.h"
 #include "support/interpolation.h"
 #include "support/value_checks.h"
@@ -21,7 +23,19 @@ void ClearTable(LayeredModel& model)
     model.YNORTH.Free();
 }
 
-// Arrays of `capacity` elements keeping the first NTOPO stations; map coordinates blank.
+// How many stations and guard entries the four arrays have room for: the shortest of
+// them, 0 when one is missing.
+int Capacity(const LayeredModel& model)
+{
+    int capacity = model.XTOPO.Allocated() ? model.XTOPO.Extent() : 0;
+    for (const FArray<float>* a : {&model.ZTOPO, &model.XEAST, &model.YNORTH})
+        capacity = std::min(capacity, a->Allocated() ? a->Extent() : 0);
+    return capacity;
+}
+
+// Arrays of `capacity` elements keeping the first NTOPO stations with their map
+// coordinates; the new elements' map coordinates are blank. The model's arrays are only
+// replaced once all four new ones exist.
 bool Resize(LayeredModel& model, int capacity)
 {
     FArray<float> x(capacity);
@@ -34,6 +48,8 @@ bool Resize(LayeredModel& model, int capacity)
     for (int i = 1; i <= model.NTOPO; ++i) {
         x(i) = model.XTOPO(i);
         z(i) = model.ZTOPO(i);
+        east(i) = model.XEAST(i);
+        north(i) = model.YNORTH(i);
     }
     model.XTOPO = std::move(x);
     model.ZTOPO = std::move(z);
@@ -80,13 +96,18 @@ bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
             return false;
         capacity += kGrowth;
     }
+    // The four arrays move in step: a station keeps its map coordinates, a new one has none.
     ++model.NTOPO;
     if (k < model.NTOPO) {
         InsertReal(model.XTOPO.data(), k, model.NTOPO, x);
         InsertReal(model.ZTOPO.data(), k, model.NTOPO, z);
+        InsertReal(model.XEAST.data(), k, model.NTOPO, kBlank);
+        InsertReal(model.YNORTH.data(), k, model.NTOPO, kBlank);
     } else {
         model.XTOPO(k) = x;
         model.ZTOPO(k) = z;
+        model.XEAST(k) = kBlank;
+        model.YNORTH(k) = kBlank;
     }
     return true;
 }
@@ -96,15 +117,18 @@ bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
 void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, int& status)
 {
     status = 0;
-    int capacity = model.NTOPO;
-    if (rebuild) {
-        ClearTable(model);
-        if (!Resize(model, kGrowth)) {
+    int capacity = Capacity(model);
+    if (rebuild || model.NTOPO < 1 || capacity < model.NTOPO + kGuards) {
+        // A table without room for its guard entries is first given room; one whose
+        // arrays do not even hold its stations is rebuilt.
+        if (rebuild || model.NTOPO < 1 || capacity < model.NTOPO)
+            ClearTable(model);
+        if (!Resize(model, model.NTOPO + kGrowth)) {
             ClearTable(model);
             status = -1;
             return;
         }
-        capacity = kGrowth;
+        capacity = Capacity(model);
     }
     for (int s = 1; s <= spread.shotCount; ++s) {
         const SpreadShot& shot = spread.shots(s);

@@ -104,7 +104,8 @@ TEST(BuildStationTable, AllShotsHiddenGivesAnEmptyTable)
     EXPECT_EQ(model.XTOPO(1), 0.0f); // no guard entries
 }
 
-TEST(BuildStationTable, ExtendingAFullTableGrowsItAndBlanksMapCoordinates)
+// Appending once wiped every easting and northing and reallocated even a table with room.
+TEST(BuildStationTable, AppendingKeepsMapCoordinatesInStepAndGrowsOnlyWhenFull)
 {
     LayeredModel model;
     model.NTOPO = 998;
@@ -115,14 +116,50 @@ TEST(BuildStationTable, ExtendingAFullTableGrowsItAndBlanksMapCoordinates)
     for (int i = 1; i <= 998; ++i) {
         model.XTOPO(i) = static_cast<float>(i);
         model.XEAST(i) = 5000.0f + static_cast<float>(i);
+        model.YNORTH(i) = 7000.0f + static_cast<float>(i);
     }
     int status = 0;
     BuildStationTable(MakeSpread({{2000, 3, {}, {}}}), model, false, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(model.NTOPO, 999);
-    EXPECT_EQ(model.XTOPO.Extent(), 1998);
+    EXPECT_EQ(model.XTOPO.Extent(), 2002) << "full: grown by 1000";
     EXPECT_EQ(model.XTOPO(998), 998.0f);
     EXPECT_EQ(model.XTOPO(999), 2000.0f);
-    EXPECT_EQ(model.XEAST(1), 1e20f);
+    EXPECT_EQ(model.XEAST(1), 5001.0f);
+    EXPECT_EQ(model.YNORTH(998), 7998.0f);
+    EXPECT_EQ(model.XEAST(999), 1e20f) << "a new station has no map coordinates";
     EXPECT_EQ(model.XTOPO(1000), 1e11f);
+
+    // A station between two others: the map coordinates move with their stations, and a
+    // table with room keeps its arrays.
+    const float* before = model.XEAST.data();
+    BuildStationTable(MakeSpread({{10.5f, 3, {}, {}}}), model, false, status);
+    EXPECT_EQ(model.NTOPO, 1000);
+    EXPECT_EQ(model.XEAST.data(), before);
+    EXPECT_EQ(model.XTOPO(11), 10.5f);
+    EXPECT_EQ(model.XEAST(11), 1e20f);
+    EXPECT_EQ(model.XEAST(10), 5010.0f);
+    EXPECT_EQ(model.XEAST(12), 5011.0f);
+    EXPECT_EQ(model.YNORTH(12), 7011.0f);
+    EXPECT_EQ(model.XEAST(1000), 1e20f);
+    EXPECT_EQ(model.XTOPO(1001), 1e11f) << "guards after the last station";
+}
+
+// A table whose arrays cannot hold its guard entries gets room before anything is added.
+TEST(BuildStationTable, AppendingToATableWithoutRoomForItsGuards)
+{
+    LayeredModel model;
+    model.NTOPO = 2;
+    for (FArray<float>* a : {&model.XTOPO, &model.ZTOPO, &model.XEAST, &model.YNORTH})
+        a->Allocate(2);
+    model.XTOPO(1) = 0;
+    model.XTOPO(2) = 10;
+    model.XEAST(2) = 33;
+    int status = 0;
+    BuildStationTable(MakeSpread({{5, 1, {}, {}}}), model, false, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(model.NTOPO, 3);
+    EXPECT_EQ(Stations(model.XTOPO, 3), (std::vector<float>{0, 5, 10}));
+    EXPECT_EQ(model.XEAST(3), 33.0f);
+    EXPECT_EQ(model.XTOPO(4), 1e11f);
 }
