@@ -1,6 +1,6 @@
 #include "kit/kit_app.h"
 
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_internal.h"
 
 #include <QApplication>
 #include <QDir>

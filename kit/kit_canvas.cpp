@@ -1,7 +1,7 @@
 // The window canvas: persistent image, and its events into the kit's queue.
-#include "kit/kit_canvas.h"
+#include "kit/detail/kit_canvas.h"
 
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_internal.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

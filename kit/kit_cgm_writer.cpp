@@ -1,5 +1,5 @@
 // The binary CGM writer.
-#include "kit/kit_cgm_writer.h"
+#include "kit/detail/kit_cgm_writer.h"
 
 #include <algorithm>
 #include <cmath>

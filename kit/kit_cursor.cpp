@@ -1,6 +1,6 @@
 // The pointer: shapes and warping.
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_testing.h"
 

@@ -1,7 +1,7 @@
 // Widgets of a dialog from its resource, laid out automatically.
-#include "kit/kit_dialog_format.h"
-#include "kit/kit_dialog_state.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_dialog_format.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

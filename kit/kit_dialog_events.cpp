@@ -1,8 +1,8 @@
 // What the user does in a dialog becomes events in the kit's queue: push buttons as
 // type 3, field changes as type 10. The event scripts act through the same routines.
-#include "kit/kit_dialog_state.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_internal.h"
 #include "kit/kit_dialog_testing.h"
-#include "kit/kit_internal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // Putting and getting the values of the current dialog's fields.
-#include "kit/kit_dialog_format.h"
-#include "kit/kit_dialog_state.h"
+#include "kit/detail/kit_dialog_format.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_dialogs.h"
-#include "kit/kit_qt_text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

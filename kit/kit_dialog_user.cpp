@@ -1,10 +1,10 @@
 // The acts of a person in the shown dialog, for tests and event scripts: each is refused
 // where the widget would not let a person do it, and posts what a person's act posts.
-#include "kit/kit_dialog_format.h"
-#include "kit/kit_dialog_state.h"
+#include "kit/detail/kit_dialog_format.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_dialog_testing.h"
 #include "kit/kit_dialogs.h"
-#include "kit/kit_qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>

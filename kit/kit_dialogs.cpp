@@ -1,10 +1,10 @@
 // Loading, showing and hiding dialogs; the current dialog and the answers it leaves.
 #include "kit/kit_dialogs.h"
 
-#include "kit/kit_dialog_state.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_dialog_testing.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,5 +1,5 @@
 // The DXF R12 writer.
-#include "kit/kit_dxf_writer.h"
+#include "kit/detail/kit_dxf_writer.h"
 
 #include <algorithm>
 #include <array>

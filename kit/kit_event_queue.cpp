@@ -1,6 +1,6 @@
 // The one event queue: Qt handlers only append to it, the program takes from it with
 // WEventWait (nested loops share it) or WEventPeek.
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_internal.h"
 #include "kit/kit_testing.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Close requests and keys of a window's frame.
-#include "kit/kit_frame.h"
+#include "kit/detail/kit_frame.h"
 
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 // polyline, the palette, and the recording alongside.
 #include "kit/kit_graphics.h"
 
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_recording.h"
 #include "kit/kit_testing.h"
 #include "kit/kit_windows.h"

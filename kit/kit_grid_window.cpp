@@ -1,9 +1,9 @@
 // A loaded dialog shown inside a child window instead of its canvas, for grid editors that
 // take their OK and Cancel from the window's menu rather than from push buttons.
-#include "kit/kit_dialog_state.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_internal.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_grids.h"
-#include "kit/kit_internal.h"
 
 #include <QChildEvent>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 // Grid fields: rows, column templates and states, whole-column and cell values.
 #include "kit/kit_grids.h"
 
-#include "kit/kit_dialog_format.h"
-#include "kit/kit_dialog_state.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_dialog_format.h"
+#include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_qt_text.h"
 
 #include <QTableWidget>
 #include <algorithm>

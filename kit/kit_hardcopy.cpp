@@ -2,15 +2,15 @@
 // drawing target.
 #include "kit/kit_hardcopy.h"
 
-#include "kit/kit_cgm_writer.h"
+#include "kit/detail/kit_cgm_writer.h"
+#include "kit/detail/kit_dxf_writer.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_printer_device.h"
+#include "kit/detail/kit_qt_text.h"
+#include "kit/detail/kit_vector_device.h"
+#include "kit/detail/kit_wmf_writer.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
-#include "kit/kit_dxf_writer.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_printer_device.h"
-#include "kit/kit_qt_text.h"
-#include "kit/kit_vector_device.h"
-#include "kit/kit_wmf_writer.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // Help through the desktop's browser.
 #include "kit/kit_help.h"
 
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_common_dialogs.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

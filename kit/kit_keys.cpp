@@ -1,5 +1,5 @@
 // Qt keys to the kit's key codes.
-#include "kit/kit_canvas.h"
+#include "kit/detail/kit_canvas.h"
 
 #include <QKeyEvent>
 

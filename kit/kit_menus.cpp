@@ -1,9 +1,9 @@
 // Menu bars, toolbars and floating menus built from the registered resources.
 #include "kit/kit_menus.h"
 
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_resources.h"
 #include "kit/kit_testing.h"
 

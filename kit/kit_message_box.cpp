@@ -1,8 +1,8 @@
 // Message boxes and yes/no questions, answered by a person or from the queued answers.
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // Drawing primitives onto a QPainter target.
-#include "kit/kit_painter_device.h"
+#include "kit/detail/kit_painter_device.h"
 
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_qt_text.h"
 
 #include <QFontMetricsF>
 #include <QImage>

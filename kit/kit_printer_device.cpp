@@ -1,7 +1,7 @@
 // Hard copy onto paper or PDF pages.
-#include "kit/kit_printer_device.h"
+#include "kit/detail/kit_printer_device.h"
 
-#include "kit/kit_vector_clip.h"
+#include "kit/detail/kit_vector_clip.h"
 
 #include <QPrinter>
 

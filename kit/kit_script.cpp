@@ -1,9 +1,9 @@
 // Event scripts: user input read from a file (KESTRAIL_SCRIPT) or queued by tests, one
 // action per line, carried out step by step whenever the program waits with nothing
 // queued.
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_testing.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The kit's run-wide state: scripted answers, the transcript, the event clock, the
 // dialog script verbs and the teardown list.
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_internal.h"
 #include "kit/kit_testing.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // Status bars: parts as labels whose widths follow the window width.
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_menus.h"
-#include "kit/kit_qt_text.h"
 #include "kit/kit_testing.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // In-process access for tests: pixels and a fresh kit.
 #include "kit/kit_testing.h"
 
-#include "kit/kit_canvas.h"
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_internal.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // The kit's drawn 16 x 16 toolbar icons.
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_qt_text.h"
 
 #include <QIcon>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Line and polygon clipping against a box.
-#include "kit/kit_vector_clip.h"
+#include "kit/detail/kit_vector_clip.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Clipping and mapping for the graphic-file writers.
-#include "kit/kit_vector_device.h"
+#include "kit/detail/kit_vector_device.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Window texts: plain texts at window-unit positions, outside the graphics state.
-#include "kit/kit_canvas.h"
-#include "kit/kit_dialog_format.h"
-#include "kit/kit_internal.h"
-#include "kit/kit_qt_text.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_dialog_format.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_testing.h"
 #include "kit/kit_windows.h"
 

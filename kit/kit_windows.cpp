@@ -1,11 +1,11 @@
 // The window table: main window 0, child windows from 1, and the current window.
 #include "kit/kit_windows.h"
 
-#include "kit/kit_canvas.h"
-#include "kit/kit_frame.h"
-#include "kit/kit_internal.h"
+#include "kit/detail/kit_canvas.h"
+#include "kit/detail/kit_frame.h"
+#include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_qt_text.h"
 #include "kit/kit_menus.h"
-#include "kit/kit_qt_text.h"
 #include "kit/kit_testing.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The placeable WMF writer.
-#include "kit/kit_wmf_writer.h"
+#include "kit/detail/kit_wmf_writer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // and the head waves along the top of each body, the fit of the synthetic times to the
 // picks, the pick's refractor, and the ray paths when the model's drawRays switch is on.
 #pragma once
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 
 // For every shot that is not hidden: SYNTIMES of its picks and CALCFLAG; for the whole

@@ -1,7 +1,7 @@
 // Geometry queries of the LayeredModel: how its bodies nest, and which body and outline
 // neighbours a vertex has.
 #pragma once
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 
 // Recomputes ILEVL (1 + the bodies that contain the body) and INCLBD (the innermost of
 // them, 0 for none) of every body; changed tells whether any INCLBD changed. Vertices

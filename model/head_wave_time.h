@@ -1,8 +1,8 @@
 // Travel time of one head wave through the model, and the critical ray's offset in the
 // surface layer.
 #pragma once
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/layered_model.h"
 
 // Time (ms) of the head wave along refractor n (the top of body n) from a source depth
 // below the surface at xs to a receiver on the surface at xr; thicknesses are taken

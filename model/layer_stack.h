@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/layered_model.h"
 #include "support/interpolation.h"
+#include "survey/layered_model.h"
 
 class LayerStack {
   public:

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 
 // What is wrong with the model's layout, or an empty text when nothing is: bodies of one
 // outline length M >= 5 (at least one boundary point and the four closing vertices) lying

@@ -1,7 +1,7 @@
 // The model's station table built from the survey: every distinct shot and geophone
 // position in increasing order with its elevation.
 #pragma once
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 
 // rebuild: start from an empty table, else add the positions not yet in it. Hidden

@@ -2,7 +2,7 @@
 // topography, another outline or its own, or a body lying partly inside another. The
 // vertex drag and the inversion undo or shorten a move that this reports.
 #pragma once
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 
 // Whether segment a, (xa[0], za[0]) to (xa[1], za[1]), properly crosses segment b.
 // Touching at an end or along a line, and parallel segments, never count.

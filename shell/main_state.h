@@ -5,20 +5,20 @@
 #include <cstdint>
 #include <string>
 
-#include "grm/composite_section.h"
-#include "grm/time_intercept_results.h"
 #include "kit/kit_events.h"
-#include "model/layered_model.h"
 #include "shell/app_state.h"
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
 #include "shell/trparms.h"
 #include "support/graph_frame.h"
+#include "survey/composite_section.h"
 #include "survey/find_shot_records.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 #include "views/print_selection.h"
 #include "views/vel_color_range.h"
 

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "grm/composite_section.h"
-#include "grm/time_intercept_results.h"
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/composite_section.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 
 // Routines of the views and of the model that a load calls; the survey library cannot
 // link them, so the main program hands them in.

@@ -2,9 +2,9 @@
 // project and when the picks are replaced.
 #pragma once
 
-#include "grm/composite_section.h"
-#include "grm/time_intercept_results.h"
+#include "survey/composite_section.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 
 void ReleaseCompositeSection(CompositeSection& section);
 void ReleaseTimeIntercepts(TimeInterceptResults& results);

@@ -1,7 +1,7 @@
 // DrawBoreholes: the survey's boreholes over a section or model frame.
 #pragma once
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 #include "views/graph_settings.h"
 

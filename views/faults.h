@@ -1,7 +1,7 @@
 // The model's faults as vertical lines over a frame's full height.
 #pragma once
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/layered_model.h"
 #include "views/graph_settings.h"
 
 // Faults within the frame's distance range (ends included) in the fault colour, at the

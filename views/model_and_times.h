@@ -3,10 +3,10 @@
 #pragma once
 #include <functional>
 
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 #include "views/graph_settings.h"
 #include "views/vel_color_range.h"

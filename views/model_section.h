@@ -4,12 +4,12 @@
 #pragma once
 #include <string>
 
-#include "model/body_at_point.h"
-#include "model/layered_model.h"
 #include "support/farray.h"
 #include "support/graph_frame.h"
+#include "survey/body_at_point.h"
 #include "survey/grm_section_grid.h"
 #include "survey/label_table.h"
+#include "survey/layered_model.h"
 #include "views/graph_settings.h"
 #include "views/vel_color_range.h"
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "grm/composite_section.h"
-#include "grm/time_intercept_results.h"
-#include "model/layered_model.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 #include "views/print_selection.h"
 
 // drawGraphic draws the main window's current display into the open job (the main

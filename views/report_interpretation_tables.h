@@ -1,9 +1,9 @@
 // The report sections of the interpretations: velocities with time-depths or depths
 // along the line, from the time/intercept analysis and from the GRM composite section.
 #pragma once
-#include "grm/composite_section.h"
-#include "grm/time_intercept_results.h"
+#include "survey/composite_section.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 #include "views/report_page.h"
 
 // timeDepths: time-depths when true, depths when false. Ends with the AVERAGE row.

@@ -1,7 +1,7 @@
 // The report section of observed travel times: every shot's first-arrival time at every
 // station, five shots to a block, with the topography's elevation at each station.
 #pragma once
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 #include "views/report_page.h"
 

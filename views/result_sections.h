@@ -5,10 +5,10 @@
 // and elevation sections paint the layer velocities under their lines and give the
 // right-hand side to the colour bar: the frame's LRIGHT is cleared for good.
 #pragma once
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/composite_section.h"
 #include "survey/label_table.h"
+#include "survey/layered_model.h"
 #include "views/graph_settings.h"
 #include "views/vel_color_range.h"
 

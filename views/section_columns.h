@@ -1,9 +1,9 @@
 // Safe access to the tables of a CompositeSection and to the model's topography: the
 // counts come from a project file, so every column is checked against its table.
 #pragma once
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
 #include "support/farray.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
 
 struct SectionExtent {
     int stations = 0; // NP, within the station positions held

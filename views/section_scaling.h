@@ -2,10 +2,10 @@
 // frame fitted to the LayeredModel. Each sets YSTART, YSTEP, NYINT, NYMINOR and a linear
 // axis of at most 5 intervals; the caller recomputes the coefficients.
 #pragma once
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/composite_section.h"
 #include "survey/grm_section_grid.h"
+#include "survey/layered_model.h"
 
 // 0 .. the largest time-depth, depth or velocity, reversed (the largest value at the
 // origin, YSTEP negative). Nothing for a section that is not valid.

@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
 
 enum class SectionKind { TimeDepth, Depth, Elevation };
 

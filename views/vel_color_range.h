@@ -2,8 +2,8 @@
 // autoscaling from the model and the composite section. The main program owns the one
 // range of the run; it is kept in no file.
 #pragma once
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
 
 struct VelColorRange {
     float low = 0;         // velocity of the first colour of the scale

@@ -4,8 +4,8 @@
 #pragma once
 #include <array>
 
-#include "model/layered_model.h"
 #include "support/graph_frame.h"
+#include "survey/layered_model.h"
 #include "survey/spread.h"
 #include "views/graph_settings.h"
 

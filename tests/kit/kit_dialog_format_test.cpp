@@ -1,4 +1,4 @@
-#include "kit/kit_dialog_format.h"
+#include "kit/detail/kit_dialog_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // Only kit/ may include Qt: the rest of the program builds without Qt's headers.
+#include "source_includes.h"
 #include "test_paths.h"
 
 #include <filesystem>
@@ -8,22 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The header an #include line names, or an empty text.
-std::string IncludedHeader(const std::string& line)
-{
-    std::size_t at = line.find_first_not_of(" \t");
-    if (at == std::string::npos || line[at] != '#')
-        return std::string();
-    at = line.find_first_not_of(" \t", at + 1);
-    if (at == std::string::npos || line.compare(at, 7, "include") != 0)
-        return std::string();
-    at = line.find_first_of("<\"", at + 7);
-    if (at == std::string::npos)
-        return std::string();
-    std::size_t end = line.find_first_of(">\"", at + 1);
-    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
-}
 
 // Qt's headers: QWidget, QtCore/QString, qglobal.h.
 bool IsQtHeader(const std::string& header)
@@ -58,8 +43,7 @@ TEST(QtConfinement, NoQtHeaderOutsideKit)
             it.disable_recursion_pending();
             continue;
         }
-        std::string ext = path.extension().string();
-        if (ext != ".cpp" && ext != ".h" && ext != ".hpp")
+        if (!IsSourceFile(path))
             continue;
         std::ifstream in(path);
         for (std::string line; std::getline(in, line);)

@@ -1,6 +1,6 @@
 // Clipping for the graphic files: Liang-Barsky lines, Sutherland-Hodgman polygons.
-#include "kit/kit_dxf_writer.h"
-#include "kit/kit_vector_clip.h"
+#include "kit/detail/kit_dxf_writer.h"
+#include "kit/detail/kit_vector_clip.h"
 
 #include <gtest/gtest.h>
 

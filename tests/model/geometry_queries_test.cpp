@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/body_at_point.h"
 #include "model_fixture.h"
+#include "survey/body_at_point.h"
 
 namespace {
 

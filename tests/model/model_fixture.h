@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 
 // Boundary k (0-based) of a model: elevations at the shared positions.
 using Boundary = std::vector<float>;

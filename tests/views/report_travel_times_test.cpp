@@ -1,8 +1,8 @@
 #include "report_test_fixture.h"
 
-#include "model/layered_model.h"
 #include "spread_fixture.h"
 #include "support/fortran_edit.h"
+#include "survey/layered_model.h"
 #include "views/report_travel_times.h"
 
 namespace {

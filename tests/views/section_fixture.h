@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "grm/composite_section.h"
-#include "model/layered_model.h"
 #include "support/farray.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
 
 struct BodySpec {
     float velocity = 0;

@@ -2,7 +2,7 @@
 // call paints into and the paint event only copies to the screen. Mouse, key and resize
 // events become kit events.
 #pragma once
-#include "kit/kit_painter_device.h"
+#include "kit/detail/kit_painter_device.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // file). Pages begin only when something is drawn on them, so that a job or a page end
 // with nothing after it leaves no blank page; the document ends with the device.
 #pragma once
-#include "kit/kit_painter_device.h"
+#include "kit/detail/kit_painter_device.h"
 
 #include <QPageLayout>
 

@@ -2,7 +2,7 @@
 // POLYLINE/VERTEX/SEQEND, SOLID and TEXT, coloured by AutoCAD colour index. Drawing
 // units are inches with y up, so a 10 x 8 page spans (0, 0) to (10, 8).
 #pragma once
-#include "kit/kit_vector_writer.h"
+#include "kit/detail/kit_vector_writer.h"
 
 class KitDxfWriter : public KitVectorWriter {
   public:

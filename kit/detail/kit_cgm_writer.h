@@ -1,7 +1,7 @@
 // Binary CGM (ISO 8632-3), version 1: one picture with direct colours and integer VDC
 // (y up) over the page; polylines, solid polygons and text.
 #pragma once
-#include "kit/kit_vector_writer.h"
+#include "kit/detail/kit_vector_writer.h"
 
 class KitCgmWriter : public KitVectorWriter {
   public:

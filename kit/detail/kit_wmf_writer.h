@@ -3,7 +3,7 @@
 // and fonts in an object table that reuses the lowest free slot. The clip box is also
 // recorded (IntersectClipRect inside SaveDC/RestoreDC) for readers that honour it.
 #pragma once
-#include "kit/kit_vector_writer.h"
+#include "kit/detail/kit_vector_writer.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // What a graphic-file writer takes from the vector device: primitives already clipped,
 // in device units (thousandths of an inch, y down, over width x height).
 #pragma once
+#include "kit/detail/kit_vector_clip.h"
 #include "kit/kit_gr_device.h"
-#include "kit/kit_vector_clip.h"
 
 #include <cstdint>
 #include <string>

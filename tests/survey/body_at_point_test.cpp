@@ -1,4 +1,4 @@
-#include "model/body_at_point.h"
+#include "survey/body_at_point.h"
 
 #include <gtest/gtest.h>
 

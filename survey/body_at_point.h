@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/layered_model.h"
+#include "survey/layered_model.h"
 
 // The topography closed into a polygon below it: the stations, then four far points
 // (1e11, last elevation), (1e11, -1e11), (-1e11, -1e11), (-1e11, first elevation).

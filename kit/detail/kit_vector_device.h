@@ -1,8 +1,8 @@
 // The drawing device of the graphic files: maps user units onto a page of thousandths
 // of an inch, clips in the kit, and hands the visible parts to a format's writer.
 #pragma once
+#include "kit/detail/kit_vector_writer.h"
 #include "kit/kit_gr_device.h"
-#include "kit/kit_vector_writer.h"
 
 #include <memory>
 
