@@ -2,6 +2,7 @@
 #include "model/station_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "support/array_shifts.h"
 #include "support/interpolation.h"
@@ -9,6 +10,8 @@
 
 namespace {
 
+// The least a table grows by; a full table doubles, so a survey's stations are copied a
+// bounded number of times however many there are.
 constexpr int kGrowth = 1000;
 constexpr int kGuards = 4;
 constexpr float kBlank = 1e20f;
@@ -72,18 +75,20 @@ void WriteGuards(LayeredModel& model)
 }
 
 // Where x goes among the stations: 0 on a station, else the place it takes. One station
-// gives no direction to the bracket search; the table always runs upwards.
+// gives no direction to the bracket search; the table always runs upwards, so it is
+// searched by halving.
 int StationPlace(const LayeredModel& model, float x)
 {
     if (model.NTOPO == 1)
         return x == model.XTOPO(1) ? 0 : x < model.XTOPO(1) ? 1 : 2;
-    return BracketIndex(model.XTOPO.data(), model.NTOPO, x);
+    return BracketIndexOrdered(model.XTOPO.data(), model.NTOPO, x);
 }
 
 // Adds one point; false when the arrays could not grow.
 bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
 {
-    if (!(z >= -500.0f && z <= 30000.0f))
+    // A position that is not a number has no place on the line and would break its order.
+    if (!(z >= -500.0f && z <= 30000.0f) || std::isnan(x))
         return true;
     int k = 1;
     if (model.NTOPO >= 1) {
@@ -92,9 +97,10 @@ bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
             return true;
     }
     if (model.NTOPO >= capacity - kGuards) {
-        if (!Resize(model, capacity + kGrowth))
+        const int grown = capacity + std::max(kGrowth, capacity);
+        if (!Resize(model, grown))
             return false;
-        capacity += kGrowth;
+        capacity = grown;
     }
     // The four arrays move in step: a station keeps its map coordinates, a new one has none.
     ++model.NTOPO;

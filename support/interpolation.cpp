@@ -134,18 +134,31 @@ float LagrangeInterp(const float* xs, const float* ys, float x, int n)
     return static_cast<float>(sum);
 }
 
-int BracketIndex(const float* xs, int n, float x)
+namespace {
+
+// The answers of BracketIndex decided by the ends of the table alone; -1 for the rest.
+int BracketAtEnds(const float* xs, int n, float x)
 {
     if (n < 1)
         return 1;
     const bool increasing = xs[0] < xs[n - 1];
-    auto before = [increasing](float a, float b) { return increasing ? a < b : a > b; };
-    if (before(x, xs[0]))
+    if (increasing ? x < xs[0] : x > xs[0])
         return 1;
     if (x == xs[0] || x == xs[n - 1])
         return 0;
-    if (before(xs[n - 1], x))
+    if (increasing ? xs[n - 1] < x : xs[n - 1] > x)
         return n + 1;
+    return -1;
+}
+
+} // namespace
+
+int BracketIndex(const float* xs, int n, float x)
+{
+    if (const int end = BracketAtEnds(xs, n, x); end >= 0)
+        return end;
+    const bool increasing = xs[0] < xs[n - 1];
+    auto before = [increasing](float a, float b) { return increasing ? a < b : a > b; };
     for (int i = 1; i < n; ++i) {
         if (x == xs[i])
             return 0;
@@ -153,6 +166,30 @@ int BracketIndex(const float* xs, int n, float x)
             return i + 1;
     }
     return n + 1;
+}
+
+int BracketIndexOrdered(const float* xs, int n, float x)
+{
+    if (const int end = BracketAtEnds(xs, n, x); end >= 0)
+        return end;
+    // A NaN is before and after nothing: the scan meets no node.
+    if (std::isnan(x))
+        return n + 1;
+    const bool increasing = xs[0] < xs[n - 1];
+    auto before = [increasing](float a, float b) { return increasing ? a < b : a > b; };
+    // The first node at or after x, as the scan from the second node finds it.
+    int lo = 1;
+    int hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (before(xs[mid], x))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == n)
+        return n + 1;
+    return x == xs[lo] ? 0 : lo + 1;
 }
 
 int BracketIndexTies(const float* xs, int n, float x)

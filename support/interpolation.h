@@ -21,6 +21,9 @@ float LagrangeInterp(const float* xs, const float* ys, float x, int n);
 // 1 before the first node, 0 on the first or last node or any node met, n + 1 beyond
 // the last, else the i with x strictly between xs(i-1) and xs(i). 1 when n < 1.
 int BracketIndex(const float* xs, int n, float x);
+// BracketIndex by halving, for nodes in order (each at or after the one before, or each
+// at or before it) and none NaN; the same answer in log n steps.
+int BracketIndexOrdered(const float* xs, int n, float x);
 // As BracketIndex with nodes counted inside: 1 at or before the first node, n + 1 at or
 // beyond the last, else the first i from 2 with x at or before xs(i).
 int BracketIndexTies(const float* xs, int n, float x);

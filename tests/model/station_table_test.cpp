@@ -5,6 +5,7 @@
 
 #include "survey/spread_storage.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -84,6 +85,7 @@ TEST(BuildStationTable, SkipsRepeatsBlanksAndHiddenShots)
         {"blank and absurd elevations", {{0, 100, {5, 10, 15}, {1e20f, -600, 40000}}}, {0}, {100}},
         {"unsorted input comes out sorted", {{30, 1, {20, 10}, {2, 3}}}, {10, 20, 30}, {3, 2, 1}},
         {"hidden shot", {kFirstShot, {50, 7, {45}, {8}, true}}, {0, 5, 10, 15}, {100, 101, 102, 103}},
+        {"position not a number", {{std::nanf(""), 4, {20, std::nanf(""), 10}, {2, 5, 3}}}, {10, 20}, {3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,6 +95,32 @@ TEST(BuildStationTable, SkipsRepeatsBlanksAndHiddenShots)
         EXPECT_EQ(Stations(model.XTOPO, model.NTOPO), c.x);
         EXPECT_EQ(Stations(model.ZTOPO, model.NTOPO), c.z);
     }
+}
+
+// Thousands of stations met out of order, each twice, several tables' growth: the table
+// comes out in order, once each, every station with its own elevation.
+TEST(BuildStationTable, ManyStationsInAnyOrderComeOutInOrderOnceEach)
+{
+    constexpr int kCount = 5000;
+    std::vector<float> geophones;
+    std::vector<float> elevations;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kCount; ++i) {
+            const int station = (i * 2999) % kCount; // 2999 is prime to 5000: each once
+            geophones.push_back(2.5f * static_cast<float>(station));
+            elevations.push_back(static_cast<float>(station % 700));
+        }
+    LayeredModel model;
+    int status = -1;
+    BuildStationTable(MakeSpread({{-1, 0, geophones, elevations}}), model, true, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(model.NTOPO, kCount + 1);
+    EXPECT_EQ(model.XTOPO(1), -1.0f);
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(model.XTOPO(i + 2), 2.5f * static_cast<float>(i)) << i;
+        ASSERT_EQ(model.ZTOPO(i + 2), static_cast<float>(i % 700)) << i;
+    }
+    EXPECT_EQ(model.XTOPO(kCount + 2), 1e11f);
 }
 
 TEST(BuildStationTable, AllShotsHiddenGivesAnEmptyTable)
@@ -122,7 +150,7 @@ TEST(BuildStationTable, AppendingKeepsMapCoordinatesInStepAndGrowsOnlyWhenFull)
     BuildStationTable(MakeSpread({{2000, 3, {}, {}}}), model, false, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(model.NTOPO, 999);
-    EXPECT_EQ(model.XTOPO.Extent(), 2002) << "full: grown by 1000";
+    EXPECT_EQ(model.XTOPO.Extent(), 2004) << "full: doubled";
     EXPECT_EQ(model.XTOPO(998), 998.0f);
     EXPECT_EQ(model.XTOPO(999), 2000.0f);
     EXPECT_EQ(model.XEAST(1), 5001.0f);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 TEST(Interpolation, InterpLinearWithBlanksAndDirections)
 {
     const float xs[] = {1, 2, 3};
@@ -131,4 +134,25 @@ TEST(Interpolation, BracketIndexAndTies)
     }
     EXPECT_EQ(BracketIndex(up, 0, 1.0f), 1);
     EXPECT_EQ(BracketIndexTies(up, 0, 1.0f), 1);
+}
+
+// The halving search answers as the scan does on every ordered table: rising, falling,
+// with repeated nodes, all one value, one node; probes on, between and beyond the nodes.
+TEST(Interpolation, OrderedBracketIndexAnswersAsTheScan)
+{
+    const std::vector<std::vector<float>> tables = {
+        {1, 2, 3, 4, 5, 6, 7}, {9, 7, 5, 3, 1}, {1, 2, 2, 2, 3, 5, 5}, {5, 5, 3, 3, 1}, {4, 4, 4}, {2}, {1, 3},
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const std::vector<float>& xs : tables) {
+        const int n = static_cast<int>(xs.size());
+        std::vector<float> probes = {nan, -1e30f, 1e30f};
+        for (float x : xs)
+            for (float d : {-0.5f, 0.0f, 0.5f})
+                probes.push_back(x + d);
+        for (float x : probes)
+            EXPECT_EQ(BracketIndexOrdered(xs.data(), n, x), BracketIndex(xs.data(), n, x))
+                << "n " << n << " first " << xs[0] << " x " << x;
+    }
+    EXPECT_EQ(BracketIndexOrdered(nullptr, 0, 1.0f), 1);
 }

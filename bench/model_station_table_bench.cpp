@@ -1,0 +1,54 @@
+// Building the station table of a project that has none: a rolling spread of 96
+// geophones every 5 units moving one station per shot, each shot half-way between two
+// geophones, so the table ends with about two stations per shot. Compare the times of
+// the sizes: 10 times the shots should cost little more than 10 times the time.
+#include "bench/bench_headless.h"
+#include "model/station_table.h"
+#include "survey/spread_storage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPicks = 96;
+
+Spread RollingSpread(int shots)
+{
+    Spread spread;
+    int status = 0;
+    spread.pickCapacity = kPicks;
+    AllocSpread(spread, shots, status);
+    spread.shotCount = shots;
+    for (int s = 1; s <= shots; ++s) {
+        SpreadShot& shot = spread.shots(s);
+        AllocShotArrays(shot, kPicks, status);
+        shot.pickCount = kPicks;
+        shot.shotInline = 5.0f * static_cast<float>(s + kPicks / 2) + 2.5f;
+        shot.shotElevation = 100;
+        for (int p = 1; p <= kPicks; ++p) {
+            shot.OFFSETS(p) = 5.0f * static_cast<float>(s + p);
+            shot.GEOLOCZ(p) = 100 + 0.01f * static_cast<float>(s + p);
+        }
+    }
+    return spread;
+}
+
+void BuildStationTableOfRollingSpread(benchmark::State& state)
+{
+    const Spread spread = RollingSpread(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        LayeredModel model;
+        int status = 0;
+        BuildStationTable(spread, model, true, status);
+        benchmark::DoNotOptimize(model.NTOPO);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * (kPicks + 1));
+}
+BENCHMARK(BuildStationTableOfRollingSpread)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksHeadless(argc, argv);
+}
