@@ -194,12 +194,12 @@ TEST_F(ProjectTest, NewerVersionsAreSkipped)
 // A load that fails part-way leaves nothing of itself: the project loaded before stays.
 TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsThePreviousProject)
 {
-    FixtureFile previous;
-    previous.Block("MAINHEAD", MainHead("OLD", 1, 2))
+    FixtureFile old;
+    old.Block("MAINHEAD", MainHead("OLD", 1, 2))
         .Block("SHOTHEAD", ShotHead(2, "", 0, 0), 2, 1)
         .Block("VBKG", Values<float>({111}))
         .End();
-    previous.Save(PathOf("OLD.KVQ"));
+    old.Save(PathOf("OLD.KVQ"));
     ASSERT_EQ(LoadFile(PathOf("OLD.KVQ")), ProjectFileOutcome::Ok);
     spread.saved = false; // changed since
     lastFile = "OLD";
