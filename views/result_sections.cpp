@@ -1,4 +1,4 @@
-// PlotTimeDepthSection, PlotVelocitySection, PlotDepthSection, PlotElevationSection.
+// PlotTimeDepthSection, PlotVelocitySection, PlotRefractorSection (depths and elevations).
 #include "views/result_sections.h"
 
 #include <string>
@@ -147,29 +147,18 @@ void PlotVelocitySection(GraphFrame& frame, const CompositeSection& section, con
     PlotPen(0, 0, 3, frame);
 }
 
-void PlotDepthSection(GraphFrame& frame, const CompositeSection& section, const LayeredModel& model,
-                      int& status, LabelTable& labels, const VelColorRange& range,
-                      const GraphSettings& settings)
+void PlotRefractorSection(SectionKind kind, GraphFrame& frame, const CompositeSection& section,
+                          const LayeredModel& model, int& status, LabelTable& labels,
+                          const VelColorRange& range, const GraphSettings& settings)
 {
     if (!section.DDVALID)
         return;
+    const bool depth = kind == SectionKind::Depth;
     const SectionTables t =
-        BeginLayeredSection(frame, section, model, SectionKind::Depth, settings.KGRID,
-                            CaptionField(settings.CLDEPTH, settings.UnitLabel), status, range, settings);
-    DrawRefractors(frame, section, t, true, settings);
-    FinishSection(frame, model, labels, settings);
-}
-
-void PlotElevationSection(GraphFrame& frame, const CompositeSection& section, int& status,
-                          const LayeredModel& model, LabelTable& labels, const VelColorRange& range,
-                          const GraphSettings& settings)
-{
-    if (!section.DDVALID)
-        return;
-    // Lines, arcs and bars all in the current colour.
-    const SectionTables t =
-        BeginLayeredSection(frame, section, model, SectionKind::Elevation, settings.KGRID,
-                            CaptionField(settings.CLELEV, settings.UnitLabel), status, range, settings);
-    DrawRefractors(frame, section, t, false, settings);
+        BeginLayeredSection(frame, section, model, kind, settings.KGRID,
+                            CaptionField(depth ? settings.CLDEPTH : settings.CLELEV, settings.UnitLabel),
+                            status, range, settings);
+    // The elevation section draws lines, arcs and bars all in the current colour.
+    DrawRefractors(frame, section, t, depth, settings);
     FinishSection(frame, model, labels, settings);
 }

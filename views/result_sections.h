@@ -10,6 +10,7 @@
 #include "survey/label_table.h"
 #include "survey/layered_model.h"
 #include "views/graph_settings.h"
+#include "views/section_tables.h"
 #include "views/vel_color_range.h"
 
 // status receives the colour fill's status (0, or -1 when its grids could not be had)
@@ -18,12 +19,24 @@ void PlotTimeDepthSection(GraphFrame& frame, const CompositeSection& section, co
                           int& status, LabelTable& labels, const VelColorRange& range,
                           const GraphSettings& settings);
 void PlotVelocitySection(GraphFrame& frame, const CompositeSection& section, const GraphSettings& settings);
-void PlotDepthSection(GraphFrame& frame, const CompositeSection& section, const LayeredModel& model,
-                      int& status, LabelTable& labels, const VelColorRange& range,
-                      const GraphSettings& settings);
-void PlotElevationSection(GraphFrame& frame, const CompositeSection& section, int& status,
-                          const LayeredModel& model, LabelTable& labels, const VelColorRange& range,
-                          const GraphSettings& settings);
+// The depth (SectionKind::Depth) or elevation (SectionKind::Elevation) section: the
+// refractors as lines or arcs under the surface or the topography, with their depth
+// error bars; the depth section draws its arcs in the arc colour.
+void PlotRefractorSection(SectionKind kind, GraphFrame& frame, const CompositeSection& section,
+                          const LayeredModel& model, int& status, LabelTable& labels,
+                          const VelColorRange& range, const GraphSettings& settings);
+inline void PlotDepthSection(GraphFrame& frame, const CompositeSection& section, const LayeredModel& model,
+                             int& status, LabelTable& labels, const VelColorRange& range,
+                             const GraphSettings& settings)
+{
+    PlotRefractorSection(SectionKind::Depth, frame, section, model, status, labels, range, settings);
+}
+inline void PlotElevationSection(GraphFrame& frame, const CompositeSection& section, int& status,
+                                 const LayeredModel& model, LabelTable& labels, const VelColorRange& range,
+                                 const GraphSettings& settings)
+{
+    PlotRefractorSection(SectionKind::Elevation, frame, section, model, status, labels, range, settings);
+}
 
 // One arc of 21 points per station, centred at (x, top) with radius bottom - top,
 // spanning arcAngle degrees about the vertical; stations with a blank value get none.
