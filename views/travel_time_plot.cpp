@@ -2,13 +2,11 @@
 #include "views/travel_time_plot.h"
 
 #include "support/plot_curves.h"
-#include "support/plot_frames.h"
 #include "support/plot_modes.h"
-#include "support/plot_pen.h"
 #include "support/plot_symbols.h"
-#include "views/curve_plot_frame.h"
 #include "views/display_modes.h"
 #include "views/shot_curve.h"
+#include "views/time_panels.h"
 
 namespace {
 
@@ -69,19 +67,9 @@ void PlotTravelTimes(GraphFrame& frame, const Spread& spread, int& status, const
     const int n = spread.shotCount;
     if (n < 1)
         return;
-    BeginCurvePlot(frame);
-    FillPlotArea(frame);
-    SetColour(settings.KGRID);
-    DrawCurvePanel(frame, spread.projectName, settings.CLTIME, settings);
-    if (settings.LSTATS)
-        DrawFitStatistics(spread.rmsError, spread.averageError, frame);
-
     ShotCurveWork work;
-    status = ObtainShotCurveWork(work, spread);
-    if (status != 0) {
-        PlotPen(0, 0, 3, frame);
+    if (!BeginTimePanels({&frame, 1}, spread, settings.CLTIME, work, status, settings))
         return;
-    }
 
     for (int k = 1; k <= n; ++k) {
         const SpreadShot& shot = spread.shots(k);
@@ -100,7 +88,5 @@ void PlotTravelTimes(GraphFrame& frame, const Spread& spread, int& status, const
     }
 
     SetColour(CurveColour(settings, n + 1));
-    PlotPen(0, 0, 3, frame);
-    ReleaseShotCurveWork(work);
-    status = 0;
+    EndTimePanels(frame, work, status);
 }

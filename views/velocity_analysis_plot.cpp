@@ -3,12 +3,10 @@
 
 #include "support/message_boxes.h"
 #include "support/plot_curves.h"
-#include "support/plot_frames.h"
 #include "support/plot_modes.h"
-#include "support/plot_pen.h"
-#include "views/curve_plot_frame.h"
 #include "views/faults.h"
 #include "views/shot_curve.h"
+#include "views/time_panels.h"
 
 void PlotVelAnal(std::array<GraphFrame, 2>& panels, const Spread& pair, const LayeredModel& model,
                  int& status, const GraphSettings& settings)
@@ -18,22 +16,9 @@ void PlotVelAnal(std::array<GraphFrame, 2>& panels, const Spread& pair, const La
         return;
     }
     GraphFrame& first = panels[0];
-    panels[1].LTICK = FrameLogical(true);
-    panels[1].TICKLEN = 0.12f;
-    BeginCurvePlot(first);
-    FillPlotArea(first);
-    SetColour(settings.KGRID);
-    for (GraphFrame& panel : panels)
-        DrawCurvePanel(panel, pair.projectName, settings.CLTDEPTH, settings);
-    if (settings.LSTATS)
-        DrawFitStatistics(pair.rmsError, pair.averageError, first);
-
     ShotCurveWork work;
-    status = ObtainShotCurveWork(work, pair);
-    if (status != 0) {
-        PlotPen(0, 0, 3, first);
+    if (!BeginTimePanels(panels, pair, settings.CLTDEPTH, work, status, settings))
         return;
-    }
     for (int k = 1; k <= 2; ++k) {
         const SpreadShot& shot = pair.shots(k);
         GraphFrame& panel = panels[static_cast<std::size_t>(k - 1)];
@@ -52,7 +37,5 @@ void PlotVelAnal(std::array<GraphFrame, 2>& panels, const Spread& pair, const La
                       settings.KTVLT, work, panel);
     }
     DrawFaults(model, first, settings);
-    PlotPen(0, 0, 3, first);
-    ReleaseShotCurveWork(work);
-    status = 0;
+    EndTimePanels(first, work, status);
 }
