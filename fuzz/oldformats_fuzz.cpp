@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "fuzz_file_main.h"
 
-#include "kit/kit_testing.h"
 #include "tracefiles/abem_reader.h"
 #include "tracefiles/bison1_reader.h"
 #include "tracefiles/bison2_reader.h"
@@ -21,40 +20,32 @@
 
 namespace {
 
-std::string scratch;
-
-int ReadOne(const std::uint8_t* data, std::size_t size)
+void ReadOne(const std::string& path, [[maybe_unused]] std::size_t size)
 {
-    if (!WriteFuzzInput(scratch, data, size))
-        return 0;
-
     TraceRecord rec;
     std::int32_t status = 0;
 #if defined(FUZZ_READER_ABEM)
-    ReadAbemFile(rec, scratch, status, false);
+    ReadAbemFile(rec, path, status, false);
 #elif defined(FUZZ_READER_BISON1)
-    ReadBison1File(rec, scratch, status, false);
+    ReadBison1File(rec, path, status, false);
 #elif defined(FUZZ_READER_BISON2)
-    ReadBison2File(rec, scratch, status, false);
+    ReadBison2File(rec, path, status, false);
 #elif defined(FUZZ_READER_OYO)
-    ReadOyoFile(rec, scratch, status, false);
+    ReadOyoFile(rec, path, status, false);
 #elif defined(FUZZ_READER_FPX)
-    FPIXIN(rec, scratch, status);
+    FPIXIN(rec, path, status);
 #elif defined(FUZZ_READER_R6)
-    ReadR6TraceFile(rec, scratch, status, false, size % 2 == 0 ? 0 : 1);
+    ReadR6TraceFile(rec, path, status, false, size % 2 == 0 ? 0 : 1);
 #elif defined(FUZZ_READER_SUSPENS)
-    ReadSuspensFile(rec, scratch, status);
+    ReadSuspensFile(rec, path, status);
 #else
 #error "define the reader to fuzz"
 #endif
-    KitTranscriptClear();
-    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    scratch = FuzzScratchName("oldformat", ".dat");
-    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
+    return RunFileFuzzer(argc, argv, "oldformat", ".dat", ReadOne);
 }

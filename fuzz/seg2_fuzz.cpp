@@ -8,32 +8,23 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "fuzz_file_main.h"
 
-#include "kit/kit_testing.h"
 #include "tracefiles/seg2_reader.h"
 
 namespace {
 
-std::string scratch;
-
-int ReadOne(const std::uint8_t* data, std::size_t size)
+void ReadOne(const std::string& path, std::size_t)
 {
-    if (!WriteFuzzInput(scratch, data, size))
-        return 0;
-
     TraceRecord rec;
     std::int32_t status = 0;
     PendingPicks pending;
-    SEG2IN(rec, scratch, status, false, &pending);
-    KitTranscriptClear();
-    return 0;
+    SEG2IN(rec, path, status, false, &pending);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    scratch = FuzzScratchName("seg2", ".sg2");
-    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
+    return RunFileFuzzer(argc, argv, "seg2", ".sg2", ReadOne);
 }

@@ -7,36 +7,28 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "fuzz_file_main.h"
 
-#include "kit/kit_testing.h"
-#include "tracefiles/trace_file_prompts.h"
 #include "tracefiles/segy_reader.h"
+#include "tracefiles/trace_file_prompts.h"
 
 namespace {
 
-std::string scratch;
 TraceFilePrompts prompts; // a user who accepts what is offered
 
-int ReadOne(const std::uint8_t* data, std::size_t size)
+void ReadOne(const std::string& path, std::size_t size)
 {
-    if (!WriteFuzzInput(scratch, data, size))
-        return 0;
-
     TraceRecord rec;
     std::int32_t record = 0;
     std::int32_t status = 0;
-    SEGYIN(rec, scratch, record, status, size % 2 == 0, prompts);
-    KitTranscriptClear();
-    return 0;
+    SEGYIN(rec, path, record, status, size % 2 == 0, prompts);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    scratch = FuzzScratchName("segy", ".sgy");
     prompts.askInteger = [](const std::string&, std::int32_t&) { return 0; };
     prompts.askSampleCountPosIn = [](SampleCountPositions&) { return 0; };
-    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
+    return RunFileFuzzer(argc, argv, "segy", ".sgy", ReadOne);
 }

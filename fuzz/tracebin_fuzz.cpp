@@ -8,34 +8,25 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "fuzz_file_main.h"
 
-#include "kit/kit_testing.h"
 #include "tracefiles/trace_bin_file.h"
 
 namespace {
 
-std::string scratch;
-
-int ReadOne(const std::uint8_t* data, std::size_t size)
+void ReadOne(const std::string& path, std::size_t)
 {
-    if (!WriteFuzzInput(scratch, data, size))
-        return 0;
-
     TraceRecord rec;
     GraphFrame frame;
     std::array<unsigned char, kTracePlotParamsStoredBytes> params{};
-    std::string name = scratch;
+    std::string name = path;
     std::int32_t status = 0;
     ReadWriteTraceBin(rec, frame, params, "RELOAD", name, status);
-    KitTranscriptClear();
-    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    scratch = FuzzScratchName("tracebin", ".ZTD");
-    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
+    return RunFileFuzzer(argc, argv, "tracebin", ".ZTD", ReadOne);
 }
