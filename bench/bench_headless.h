@@ -2,9 +2,22 @@
 // or shows dialogs. setUp runs once the kit is up, before the first benchmark.
 #pragma once
 #include "kit/kit_app.h"
+#include "kit/kit_windows.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
+
+// The main window, 1000 x 800, for the benchmarks that paint into its image.
+inline void OpenBenchWindow(const std::string& title = "Bench")
+{
+    WindowSpec spec;
+    spec.flags = kWindowStandard;
+    spec.width = 1000;
+    spec.height = 800;
+    spec.title = title;
+    WindowOpenMain(spec);
+}
 
 inline int RunBenchmarksHeadless(int argc, char** argv, const std::function<void()>& setUp = {},
                                  const std::function<void()>& tearDown = {})

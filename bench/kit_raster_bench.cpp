@@ -41,12 +41,7 @@ void Raster(const std::vector<int>& grid)
 
 void SectionRasterInAWindow(benchmark::State& state)
 {
-    WindowSpec spec;
-    spec.flags = kWindowStandard;
-    spec.width = 1000;
-    spec.height = 800;
-    spec.title = "Section";
-    WindowOpenMain(spec);
+    OpenBenchWindow("Section");
     const std::vector<int> grid = SectionGrid();
     for (auto _ : state) {
         Raster(grid);

@@ -58,12 +58,7 @@ struct Section {
 
 void OpenWindow()
 {
-    WindowSpec spec;
-    spec.flags = kWindowStandard;
-    spec.width = 1000;
-    spec.height = 800;
-    spec.title = "Bench";
-    WindowOpenMain(spec);
+    OpenBenchWindow();
     PlotPen(1, 0, 1);
 }
 

@@ -59,16 +59,6 @@ GraphFrame ScaledFrame(const Spread& spread)
     return travelTimes;
 }
 
-void OpenWindow()
-{
-    WindowSpec spec;
-    spec.flags = kWindowStandard;
-    spec.width = 1000;
-    spec.height = 800;
-    spec.title = "Bench";
-    WindowOpenMain(spec);
-}
-
 // Into the kit's recording alone, as the view tests see it.
 void PlotToRecording(benchmark::State& state)
 {
@@ -89,7 +79,7 @@ BENCHMARK(PlotToRecording)->Unit(benchmark::kMillisecond);
 // Into the main window's image, as the program redraws.
 void PlotToWindow(benchmark::State& state)
 {
-    OpenWindow();
+    OpenBenchWindow();
     const Spread spread = LargeSurvey();
     GraphFrame frame = ScaledFrame(spread);
     const GraphSettings settings;
