@@ -4,18 +4,36 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "kit/kit_app.h"
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
                                    int (*callback)(const std::uint8_t*, std::size_t));
 
-// A name in /tmp unique to this process, ending in extension.
+// Removes the file when the process ends. libFuzzer ends a timed run with exit(), so
+// code after the driver call never runs.
+inline void FuzzRemoveAtExit(const std::string& path)
+{
+    static std::vector<std::string> paths;
+    if (paths.empty())
+        std::atexit([] {
+            for (const std::string& p : paths)
+                std::remove(p.c_str());
+        });
+    paths.push_back(path);
+}
+
+// A name in /tmp unique to this process, ending in extension; the file is removed when
+// the process ends.
 inline std::string FuzzScratchName(const std::string& kind, const std::string& extension)
 {
-    return "/tmp/kestrail-fuzz-" + kind + "-" + std::to_string(::getpid()) + extension;
+    const std::string name = "/tmp/kestrail-fuzz-" + kind + "-" + std::to_string(::getpid()) + extension;
+    FuzzRemoveAtExit(name);
+    return name;
 }
 
 // Writes the input to path; false when the file cannot be written.
