@@ -15,24 +15,14 @@ constexpr int kShots = 200;
 constexpr int kPicks = 96;
 
 struct Project {
-    Spread spread;
-    LayeredModel model;
-    TimeInterceptResults timeIntercepts;
-    CompositeSection composite;
-    CompositeSection averaged;
-    GraphFrame frames[6];
-    GrmSectionGrid grid;
-    LabelTable labels;
+    ProjectData project;
     ProjectFileServices services;
     std::string path;
     std::string lastFile;
 
     ProjectFileOutcome Run(const std::string& mode)
     {
-        int status = 0;
-        return ProjectFileIO(spread, model, timeIntercepts, composite, averaged, frames[0], frames[1], frames[2],
-                             frames[3], frames[4], frames[5], mode, path, status, grid, labels, lastFile,
-                             services);
+        return ProjectFileIO(project, mode, path, lastFile, services);
     }
 };
 
@@ -70,7 +60,7 @@ std::string BenchFolder()
 void BM_SaveProject(benchmark::State& state)
 {
     Project p;
-    FillSurvey(p.spread);
+    FillSurvey(p.project.spread);
     p.path = BenchFolder() + "/BENCH.KVQ";
     for (auto _ : state) {
         if (p.Run("SAVE") != ProjectFileOutcome::Ok)
@@ -82,7 +72,7 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 void BM_LoadProject(benchmark::State& state)
 {
     Project saved;
-    FillSurvey(saved.spread);
+    FillSurvey(saved.project.spread);
     saved.path = BenchFolder() + "/BENCH.KVQ";
     if (saved.Run("SAVE") != ProjectFileOutcome::Ok) {
         state.SkipWithError("save failed");

@@ -48,27 +48,16 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
     if (!WriteFuzzInput(scratch, data, size))
         return 0;
 
-    Spread spread;
-    LayeredModel model;
-    TimeInterceptResults intercepts;
-    CompositeSection composite, averaged;
-    GraphFrame frames[6];
-    GrmSectionGrid grid;
-    LabelTable labels;
+    ProjectData project;
     ProjectFileServices services;
     services.checkModelLayout = ModelLayoutFault;
     std::string path = scratch, lastFile;
-    int status = 0;
-    const ProjectFileOutcome outcome = ProjectFileIO(
-        spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2], frames[3], frames[4],
-        frames[5], "LOAD", path, status, grid, labels, lastFile, services);
+    const ProjectFileOutcome outcome = ProjectFileIO(project, "LOAD", path, lastFile, services);
     if (outcome == ProjectFileOutcome::Ok) {
-        RunModelRoutines(spread, model, frames[5]);
+        RunModelRoutines(project.spread, project.model, project.modelFrame);
         path = saved;
-        spread.projectName = savedName; // so that SAVE writes to that path
-        ProjectFileIO(spread, model, intercepts, composite, averaged, frames[0], frames[1], frames[2],
-                      frames[3], frames[4], frames[5], "SAVE", path, status, grid, labels, lastFile,
-                      services);
+        project.spread.projectName = savedName; // so that SAVE writes to that path
+        ProjectFileIO(project, "SAVE", path, lastFile, services);
     }
     KitTranscriptClear();
     return 0;

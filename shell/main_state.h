@@ -1,5 +1,10 @@
 // MainState: everything the main program owns for the whole run: the project objects,
 // the settings records and the state words that it lends to the routines it calls.
+//
+// Naming: the state words the program knows by name keep those names exactly
+// (MainStatus, SaveAnswer, ProjectPath, CurShotIndex, AllocStatus, CurLayer, UnitLabel,
+// MainEventType, MainEvent, RebuildModel), as do the fields of stored records such as
+// TRPARMS; every other member is camelCase.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -12,32 +17,10 @@
 #include "shell/rubber_band.h"
 #include "shell/trparms.h"
 #include "support/graph_frame.h"
-#include "survey/composite_section.h"
 #include "survey/find_shot_records.h"
-#include "survey/grm_section_grid.h"
-#include "survey/label_table.h"
-#include "survey/layered_model.h"
-#include "survey/spread.h"
-#include "survey/time_intercept_results.h"
+#include "survey/project_data.h"
 #include "views/print_selection.h"
 #include "views/vel_color_range.h"
-
-// The project objects: never replaced, a new project is loaded into the same ones.
-struct ProjectData {
-    Spread spread;
-    LayeredModel model;
-    TimeInterceptResults timeIntercepts;
-    CompositeSection composite;
-    CompositeSection averaged;
-    GraphFrame timeDepthFrame;
-    GraphFrame depthFrame;
-    GraphFrame elevationFrame;
-    GraphFrame travelTimeFrame;
-    GraphFrame velocityFrame;
-    GraphFrame modelFrame;
-    GrmSectionGrid grid;
-    LabelTable labels;
-};
 
 // The main views' frames as Last Zoom restores them.
 struct LastZoomFrames {
@@ -59,7 +42,7 @@ struct HintDialogs {
 };
 
 struct MainState {
-    ProjectData project;
+    ProjectData project;      // never replaced: a new project is loaded into the same objects
     GraphFrame timeDiffFrame; // the Assign Arrivals mode's panel
     VelColorRange velRange;   // ends of the velocity colour scales, for this run
     // The printer choices kept between prints: picture width, height, left and top

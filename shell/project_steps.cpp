@@ -21,7 +21,6 @@ constexpr std::size_t kTitleBytes = 80;
 
 ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
 {
-    ProjectData& p = state.project;
     ProjectFileServices services;
     services.scaleVelocityAxis = ScaleVelocityAxis;
     services.buildStationTable = [](Spread& spread, LayeredModel& model) {
@@ -30,12 +29,10 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
     };
     services.checkModelLayout = ModelLayoutFault;
     const ProjectFileOutcome outcome =
-        ProjectFileIO(p.spread, p.model, p.timeIntercepts, p.composite, p.averaged, p.timeDepthFrame,
-                      p.depthFrame, p.elevationFrame, p.travelTimeFrame, p.velocityFrame, p.modelFrame, mode,
-                      state.ProjectPath, state.MainStatus, p.grid, p.labels, state.lastFileWritten, services);
-    const std::string word = mode;
-    if (outcome == ProjectFileOutcome::Ok && word.rfind("SAVE", 0) == 0)
-        p.spread.saved = true;
+        ProjectFileIO(state.project, mode, state.ProjectPath, state.lastFileWritten, services);
+    state.MainStatus = MainStatusAfter(outcome);
+    if (outcome == ProjectFileOutcome::Ok && std::string(mode).rfind("SAVE", 0) == 0)
+        state.project.spread.saved = true;
     // The next start reopens the project from wherever it lies, not from the current
     // folder of that day.
     if (outcome == ProjectFileOutcome::Ok) {

@@ -12,8 +12,9 @@ constexpr std::int64_t kAllowancePerFileByte = 64;
 
 } // namespace
 
-ProjectLoad::ProjectLoad(int handle, std::int64_t fileSize, ProjectObjects& into, std::string title)
-    : objects(into), fileTitle(std::move(title)), handle_(handle),
+ProjectLoad::ProjectLoad(int handle, std::int64_t fileSize, ProjectData& into,
+                         const ProjectFileServices& given, std::string title)
+    : objects(into), services(given), fileTitle(std::move(title)), handle_(handle),
       allowance_(kAllowanceBase + SaturatingProduct(fileSize > 0 ? fileSize : 0, kAllowancePerFileByte))
 {
 }

@@ -8,7 +8,7 @@
 
 #include "support/farray.h"
 #include "support/tagged_block_file.h"
-#include "survey/project_objects.h"
+#include "survey/project_data.h"
 
 // How a block action ended. A block that contradicts the file's structure (an array
 // before the block that sizes it, a shot that does not exist) ends the load like a read
@@ -17,9 +17,11 @@ enum class BlockResult { Ok, ReadError, AllocError };
 
 class ProjectLoad {
   public:
-    ProjectLoad(int handle, std::int64_t fileSize, ProjectObjects& objects, std::string fileTitle);
+    ProjectLoad(int handle, std::int64_t fileSize, ProjectData& objects, const ProjectFileServices& services,
+                std::string fileTitle);
 
-    ProjectObjects& objects;
+    ProjectData& objects;
+    const ProjectFileServices& services;
     BlockHeader header;    // the block being read
     std::string tag;       // its tag without the trailing blanks
     std::string fileTitle; // the file's name without folder and extension
@@ -127,11 +129,11 @@ const BlockAction* FindModelBlock(const std::string& tag);
 const BlockAction* FindFrameBlock(const std::string& tag);
 const BlockAction* FindResultBlock(const std::string& tag);
 
-bool WriteSurveyBlocks(ProjectSave& save, const ProjectObjects& objects);
-bool WriteModelBlocks(ProjectSave& save, const ProjectObjects& objects);
-bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectObjects& objects);
-bool WriteResultBlocks(ProjectSave& save, const ProjectObjects& objects);
-bool WriteLabelBlocks(ProjectSave& save, const ProjectObjects& objects);
+bool WriteSurveyBlocks(ProjectSave& save, const ProjectData& objects);
+bool WriteModelBlocks(ProjectSave& save, const ProjectData& objects);
+bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectData& objects);
+bool WriteResultBlocks(ProjectSave& save, const ProjectData& objects);
+bool WriteLabelBlocks(ProjectSave& save, const ProjectData& objects);
 
 template <std::size_t N>
 const BlockAction* FindBlockAction(const BlockAction (&table)[N], const std::string& tag)
@@ -146,11 +148,12 @@ const BlockAction* FindBlockAction(const BlockAction (&table)[N], const std::str
 // every message but the one for a file that is not a project file (NotProject). The
 // file's title names the project.
 enum class LoadEnd { Complete, NotProject, Failed };
-LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string& fileTitle);
+LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileServices& services,
+                          const std::string& fileTitle);
 
 // The whole of a save into an open, empty file, path. False after a short write, whose
 // message (with the system's reason) has been shown.
-bool WriteProjectBlocks(int handle, const ProjectObjects& objects, const std::string& path);
+bool WriteProjectBlocks(int handle, const ProjectData& objects, const std::string& path);
 
 // A byte position as the messages show it: right-aligned in 8, asterisks when wider.
 std::string PositionText(std::int64_t position);

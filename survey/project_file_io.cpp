@@ -75,50 +75,7 @@ bool TracePathsFit(const Spread& spread)
     return true;
 }
 
-// What a load reads into: a copy of the project in memory, so that what a file does not
-// carry (a frame it lacks, the background velocity) stays as it was, and so that nothing
-// of a load that fails part-way reaches the program's own objects.
-struct ProjectCopy {
-    explicit ProjectCopy(const ProjectObjects& o)
-        : spread(o.spread), model(o.model), timeIntercepts(o.timeIntercepts), composite(o.composite),
-          averaged(o.averaged), timeDepthFrame(o.timeDepthFrame), depthFrame(o.depthFrame),
-          elevationFrame(o.elevationFrame), travelTimeFrame(o.travelTimeFrame),
-          velocityFrame(o.velocityFrame), modelFrame(o.modelFrame), grid(o.grid), labels(o.labels)
-    {
-    }
-    ProjectObjects Objects(const ProjectFileServices& services)
-    {
-        return {spread,         model,      timeIntercepts, composite,       averaged,
-                timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame,
-                modelFrame,     grid,       labels,         services};
-    }
-    void MoveInto(ProjectObjects& o)
-    {
-        o.spread = std::move(spread);
-        o.model = std::move(model);
-        o.timeIntercepts = std::move(timeIntercepts);
-        o.composite = std::move(composite);
-        o.averaged = std::move(averaged);
-        o.timeDepthFrame = timeDepthFrame;
-        o.depthFrame = depthFrame;
-        o.elevationFrame = elevationFrame;
-        o.travelTimeFrame = travelTimeFrame;
-        o.velocityFrame = velocityFrame;
-        o.modelFrame = modelFrame;
-        o.grid = std::move(grid);
-        o.labels = std::move(labels);
-    }
-
-    Spread spread;
-    LayeredModel model;
-    TimeInterceptResults timeIntercepts;
-    CompositeSection composite, averaged;
-    GraphFrame timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame, modelFrame;
-    GrmSectionGrid grid;
-    LabelTable labels;
-};
-
-ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
+ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& services, const std::string& path)
 {
     if (!IOsPathPresent(path)) {
         ShowInfo("CANNOT FIND FILE: " + path);
@@ -130,9 +87,11 @@ ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
         ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
     }
-    ProjectCopy copy(objects);
-    ProjectObjects loading = copy.Objects(objects.services);
-    const LoadEnd end = ReadProjectBlocks(handle, loading, ProjectTitle(path));
+    // The load reads into a copy of the project, so that what a file does not carry (a
+    // frame it lacks, the background velocity) stays as it was, and so that nothing of a
+    // load that fails part-way reaches the program's own objects.
+    ProjectData loading = project;
+    const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path));
     BinClose(handle);
     if (end == LoadEnd::NotProject) {
         ShowInfo("File is not Soldanet Refraction file\r\n" + path);
@@ -140,16 +99,16 @@ ProjectFileOutcome Load(ProjectObjects& objects, const std::string& path)
     }
     if (end != LoadEnd::Complete)
         return ProjectFileOutcome::Failed;
-    copy.MoveInto(objects);
+    project = std::move(loading);
     return ProjectFileOutcome::Ok;
 }
 
 // Writes a complete new file beside the old one and only then puts it in the old one's
 // place, so a failed save never costs the previous version, and leaves no part-written
 // file behind.
-ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
+ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
 {
-    if (!TracePathsFit(objects.spread))
+    if (!TracePathsFit(project.spread))
         return ProjectFileOutcome::Failed;
     const bool replacing = IOsPathPresent(path);
     if (replacing) {
@@ -166,7 +125,7 @@ ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
         ShowCannotOpen(temporary);
         return ProjectFileOutcome::Failed;
     }
-    const bool written = WriteProjectBlocks(handle, objects, path);
+    const bool written = WriteProjectBlocks(handle, project, path);
     BinClose(handle);
     if (!written) {
         IOsDeleteFile(temporary);
@@ -182,19 +141,10 @@ ProjectFileOutcome Save(const ProjectObjects& objects, const std::string& path)
 
 } // namespace
 
-ProjectFileOutcome ProjectFileIO(Spread& spread, LayeredModel& model, TimeInterceptResults& timeIntercepts,
-                                 CompositeSection& composite, CompositeSection& averaged,
-                                 GraphFrame& timeDepthFrame, GraphFrame& depthFrame,
-                                 GraphFrame& elevationFrame, GraphFrame& travelTimeFrame,
-                                 GraphFrame& velocityFrame, GraphFrame& modelFrame, const std::string& mode,
-                                 std::string& projectPath, int& mainStatus, GrmSectionGrid& grid,
-                                 LabelTable& labels, std::string& lastFile,
-                                 const ProjectFileServices& services)
+ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, std::string& projectPath,
+                                 std::string& lastFile, const ProjectFileServices& services)
 {
-    mainStatus = -1;
-    ProjectObjects objects{spread,         model,      timeIntercepts, composite,       averaged,
-                           timeDepthFrame, depthFrame, elevationFrame, travelTimeFrame, velocityFrame,
-                           modelFrame,     grid,       labels,         services};
+    Spread& spread = project.spread;
     const Mode m = MatchMode(mode);
     const bool save = m == Mode::Save || m == Mode::SaveAs;
     const std::string name = TrimRight(spread.projectName.substr(0, kProjectNameBytes));
@@ -218,13 +168,12 @@ ProjectFileOutcome ProjectFileIO(Spread& spread, LayeredModel& model, TimeInterc
     if (path.empty())
         return ProjectFileOutcome::Cancelled;
 
-    const ProjectFileOutcome outcome = save ? Save(objects, path) : Load(objects, path);
+    const ProjectFileOutcome outcome = save ? Save(project, path) : Load(project, services, path);
     if (outcome != ProjectFileOutcome::Ok)
         return outcome;
     if (save && chosen)
         spread.projectName = ProjectTitle(path);
     projectPath = path;
     lastFile = spread.projectName;
-    mainStatus = 0;
     return outcome;
 }

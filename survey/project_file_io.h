@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "survey/project_objects.h"
+#include "survey/project_data.h"
 
 // How a call ended. Only Ok changed the project (a load that fails after the file's
 // "MAINHEAD" block has replaced part of it, as the message says).
@@ -15,16 +15,16 @@ enum class ProjectFileOutcome {
     Failed,     // missing, unreadable, damaged or unwritable file; a message was shown
 };
 
+// MainStatus after a call: 0 after Ok, else -1.
+inline int MainStatusAfter(ProjectFileOutcome outcome)
+{
+    return outcome == ProjectFileOutcome::Ok ? 0 : -1;
+}
+
 // mode: "LOAD", "RELOAD", "OPEN", "SAVEAS" (capitals required, the rest may be left out
 // as MatchKeyword allows); any other word saves. projectPath: in, the file for LOAD and
 // the file SAVE writes when it still holds the project of that name; out, after every
-// successful load or save, the full path of the file. mainStatus: 0 after Ok, else -1.
-// lastFile receives the project name after a successful load or save.
-ProjectFileOutcome ProjectFileIO(Spread& spread, LayeredModel& model, TimeInterceptResults& timeIntercepts,
-                                 CompositeSection& composite, CompositeSection& averaged,
-                                 GraphFrame& timeDepthFrame, GraphFrame& depthFrame,
-                                 GraphFrame& elevationFrame, GraphFrame& travelTimeFrame,
-                                 GraphFrame& velocityFrame, GraphFrame& modelFrame, const std::string& mode,
-                                 std::string& projectPath, int& mainStatus, GrmSectionGrid& grid,
-                                 LabelTable& labels, std::string& lastFile,
-                                 const ProjectFileServices& services);
+// successful load or save, the full path of the file. lastFile receives the project name
+// after a successful load or save. services: the routines of higher folders a load calls.
+ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, std::string& projectPath,
+                                 std::string& lastFile, const ProjectFileServices& services);

@@ -43,7 +43,7 @@ void ShowAllocError(int handle, const std::string& tag)
 }
 
 // First part of the reset a "MAINHEAD" block makes, done before its version is tested.
-void ResetResultsAndLabels(ProjectObjects& o)
+void ResetResultsAndLabels(ProjectData& o)
 {
     ReleaseTimeIntercepts(o.timeIntercepts);
     ReleaseCompositeSection(o.composite);
@@ -113,7 +113,8 @@ std::string PositionText(std::int64_t position)
     return EditInteger(position, 8); // I8: asterisks when wider
 }
 
-LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string& fileTitle)
+LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileServices& services,
+                          const std::string& fileTitle)
 {
     char magic[8];
     std::memset(magic, ' ', sizeof magic);
@@ -124,7 +125,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
     if (std::memcmp(magic, kMagic, sizeof magic) != 0)
         return LoadEnd::NotProject; // the caller says so, naming the file
 
-    ProjectLoad load(handle, IFileSize(handle), objects, fileTitle);
+    ProjectLoad load(handle, IFileSize(handle), objects, services, fileTitle);
     load.header.tag = std::string(magic, sizeof magic);
     std::string lastGood = "NOTHING ";
     UnknownBlocks unknown;
@@ -183,8 +184,8 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
         ShowReadError(handle, load.header.tag); // a file without a survey holds no project
         return LoadEnd::Failed;
     }
-    if (objects.services.checkModelLayout) {
-        const std::string fault = objects.services.checkModelLayout(objects.model);
+    if (services.checkModelLayout) {
+        const std::string fault = services.checkModelLayout(objects.model);
         if (!fault.empty()) {
             ShowInfo("MODEL CANNOT BE USED: " + fault);
             return LoadEnd::Failed;
@@ -192,8 +193,8 @@ LoadEnd ReadProjectBlocks(int handle, ProjectObjects& objects, const std::string
     }
     Spread& spread = objects.spread;
     spread.saved = true;
-    if (objects.model.NTOPO <= 0 && objects.services.buildStationTable)
-        objects.services.buildStationTable(spread, objects.model);
+    if (objects.model.NTOPO <= 0 && services.buildStationTable)
+        services.buildStationTable(spread, objects.model);
     if (!load.xyValuesRead && spread.recipCubesInUse)
         ShowInfo(kXyChanged);
     return LoadEnd::Complete;

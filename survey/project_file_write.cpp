@@ -4,7 +4,7 @@
 #include "support/message_boxes.h"
 #include "survey/project_blocks.h"
 
-bool WriteProjectBlocks(int handle, const ProjectObjects& objects, const std::string& path)
+bool WriteProjectBlocks(int handle, const ProjectData& objects, const std::string& path)
 {
     ProjectSave save(handle);
     save.tag = "Kestrail";

@@ -73,7 +73,7 @@ template <typename T> BlockResult ReadLabelArray(ProjectLoad& load, std::array<T
 
 BlockResult ReadTravelTimeFrame(ProjectLoad& load)
 {
-    ProjectObjects& o = load.objects;
+    ProjectData& o = load.objects;
     const BlockResult r = ReadFrame(load, o.travelTimeFrame);
     // A project without a velocity frame of its own shows the travel-time frame's; a
     // "TVAXES" block later in the file replaces the copy.
@@ -120,7 +120,7 @@ const BlockAction* FindFrameBlock(const std::string& tag)
     return FindBlockAction(kFrameBlocks, tag);
 }
 
-bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectObjects& o)
+bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectData& o)
 {
     const bool frames = save.Write("TTAXES", 1, 0, &o.travelTimeFrame, kGraphFrameStoredBytes) &&
                         save.Write("BDAXES", 1, 0, &o.modelFrame, kGraphFrameStoredBytes) &&
@@ -136,7 +136,7 @@ bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectObjects& o)
     return true;
 }
 
-bool WriteLabelBlocks(ProjectSave& save, const ProjectObjects& o)
+bool WriteLabelBlocks(ProjectSave& save, const ProjectData& o)
 {
     const LabelTable& l = o.labels;
     assert(l.LabelCount <= kMaxLabels);

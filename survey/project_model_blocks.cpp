@@ -209,7 +209,7 @@ const BlockAction* FindModelBlock(const std::string& tag)
     return FindBlockAction(kModelBlocks, tag);
 }
 
-bool WriteModelBlocks(ProjectSave& save, const ProjectObjects& objects)
+bool WriteModelBlocks(ProjectSave& save, const ProjectData& objects)
 {
     const LayeredModel& m = objects.model;
     const GrmSectionGrid& g = objects.grid;

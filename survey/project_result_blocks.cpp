@@ -121,10 +121,10 @@ template <auto Field> BlockResult ReadInterceptArray(ProjectLoad& load)
 
 BlockResult ReadSectionVelocities(ProjectLoad& load)
 {
-    ProjectObjects& o = load.objects;
+    ProjectData& o = load.objects;
     const BlockResult r = ReadSectionArray<&CompositeSection::DDVEL>(load);
-    if (r == BlockResult::Ok && o.services.scaleVelocityAxis)
-        o.services.scaleVelocityAxis(o.velocityFrame, o.composite);
+    if (r == BlockResult::Ok && load.services.scaleVelocityAxis)
+        load.services.scaleVelocityAxis(o.velocityFrame, o.composite);
     return r;
 }
 
@@ -165,7 +165,7 @@ const BlockAction* FindResultBlock(const std::string& tag)
     return FindBlockAction(kResultBlocks, tag);
 }
 
-bool WriteResultBlocks(ProjectSave& save, const ProjectObjects& o)
+bool WriteResultBlocks(ProjectSave& save, const ProjectData& o)
 {
     const CompositeSection& s = o.composite;
     if (s.DDVALID) {

@@ -168,7 +168,7 @@ const BlockAction* FindSurveyBlock(const std::string& tag)
     return FindBlockAction(kSurveyBlocks, tag);
 }
 
-bool WriteSurveyBlocks(ProjectSave& save, const ProjectObjects& objects)
+bool WriteSurveyBlocks(ProjectSave& save, const ProjectData& objects)
 {
     const Spread& spread = objects.spread;
     const SpreadHeaderImage head = StoreSpreadHeader(spread);

@@ -165,13 +165,20 @@ inline const BlockInfo* FindBlock(const std::vector<BlockInfo>& blocks, const st
 // ProjectFileIO called on them.
 class ProjectTest : public ::testing::Test {
   protected:
-    Spread spread;
-    LayeredModel model;
-    TimeInterceptResults intercepts;
-    CompositeSection composite, averaged;
-    GraphFrame timeDepth, depth, elevation, travelTime, velocity, modelFrame;
-    GrmSectionGrid grid;
-    LabelTable labels;
+    ProjectData project;
+    Spread& spread = project.spread;
+    LayeredModel& model = project.model;
+    TimeInterceptResults& intercepts = project.timeIntercepts;
+    CompositeSection& composite = project.composite;
+    CompositeSection& averaged = project.averaged;
+    GraphFrame& timeDepth = project.timeDepthFrame;
+    GraphFrame& depth = project.depthFrame;
+    GraphFrame& elevation = project.elevationFrame;
+    GraphFrame& travelTime = project.travelTimeFrame;
+    GraphFrame& velocity = project.velocityFrame;
+    GraphFrame& modelFrame = project.modelFrame;
+    GrmSectionGrid& grid = project.grid;
+    LabelTable& labels = project.labels;
     std::string projectPath, lastFile;
     int status = 99;
     int stationBuilds = 0;
@@ -203,9 +210,9 @@ class ProjectTest : public ::testing::Test {
 
     ProjectFileOutcome Run(const std::string& mode)
     {
-        return ProjectFileIO(spread, model, intercepts, composite, averaged, timeDepth, depth, elevation,
-                             travelTime, velocity, modelFrame, mode, projectPath, status, grid, labels,
-                             lastFile, services);
+        const ProjectFileOutcome outcome = ProjectFileIO(project, mode, projectPath, lastFile, services);
+        status = MainStatusAfter(outcome);
+        return outcome;
     }
     ProjectFileOutcome LoadFile(const std::string& path)
     {

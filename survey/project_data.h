@@ -1,5 +1,4 @@
-// The objects a project file holds, gathered for the block readers and writers of one
-// ProjectFileIO call, and the services of higher subsystems a load needs.
+// The objects a project file holds, and the services of higher subsystems a load needs.
 #pragma once
 #include <functional>
 #include <string>
@@ -24,19 +23,21 @@ struct ProjectFileServices {
     std::function<std::string(const LayeredModel& model)> checkModelLayout;
 };
 
-struct ProjectObjects {
-    Spread& spread;
-    LayeredModel& model;
-    TimeInterceptResults& timeIntercepts;
-    CompositeSection& composite;
-    CompositeSection& averaged;
-    GraphFrame& timeDepthFrame;
-    GraphFrame& depthFrame;
-    GraphFrame& elevationFrame;
-    GraphFrame& travelTimeFrame;
-    GraphFrame& velocityFrame;
-    GraphFrame& modelFrame;
-    GrmSectionGrid& grid;
-    LabelTable& labels;
-    const ProjectFileServices& services;
+// The project objects: the Spread, the model, the interpretation results, six graph
+// frames, the section grid and the labels. The main program owns one for the whole run
+// and loads every new project into it; the project file stores and restores all of it.
+struct ProjectData {
+    Spread spread;
+    LayeredModel model;
+    TimeInterceptResults timeIntercepts;
+    CompositeSection composite;
+    CompositeSection averaged;
+    GraphFrame timeDepthFrame;
+    GraphFrame depthFrame;
+    GraphFrame elevationFrame;
+    GraphFrame travelTimeFrame;
+    GraphFrame velocityFrame;
+    GraphFrame modelFrame;
+    GrmSectionGrid grid;
+    LabelTable labels;
 };
