@@ -36,7 +36,8 @@ bool NamesProjectFile(std::string path)
 }
 
 // The main window's placement and state as the settings file left them, and the part
-// of its height that the menu bar and toolbar take.
+// of its height that the menu bar and toolbar take. The window opens without them so
+// that both are measured: the height saved on exit is the whole window's, as it was read.
 void PlaceMainWindow(MainState& state)
 {
     WindowPlacement& main = state.settings.windows.main;
@@ -44,7 +45,6 @@ void PlaceMainWindow(MainState& state)
         main.state = kNormal;
     WindowReposition(main.width, main.height, main.x, main.y, main.state);
     const int withoutBars = WindowQuery(2);
-    main.height = withoutBars;
     WMenu(kMenuMain);
     WMenuToolbar(kToolbarMain);
     state.heightCorrection = withoutBars - WindowQuery(2);
@@ -108,7 +108,6 @@ void OpenMainWindow(const WindowPlacement& placement)
     spec.y = placement.y;
     spec.width = placement.width;
     spec.height = placement.height;
-    spec.menu = kMenuMain;
     spec.title = "Soldanet Limited Seismic Refraction Interpretation";
     WindowTextStyle(kFixedPitch);
     WindowOpenMain(spec);

@@ -88,3 +88,25 @@ TEST_F(KestrailRun, EndsAsTheScriptLeadsIt)
         EXPECT_TRUE(outcome.raw.ends_with(last)) << c.what << ": the run ends on a complete exit line";
     }
 }
+
+// A start and an exit without a resize leave the window where it was: the main window once
+// lost the menu bar's height from its saved height on every run.
+TEST_F(KestrailRun, StartAndExitKeepTheSavedWindowPlacement)
+{
+    auto placement = [this] {
+        std::ifstream in(PathOf("Kestrail.INI"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            for (const char* key : {"Window X=", "Window Y=", "Window W=", "Window H=", "Window State="})
+                if (line.starts_with(key))
+                    lines.push_back(line);
+        return lines;
+    };
+    ASSERT_EQ(RunScript({"command 40007"}).code, 0);
+    const std::vector<std::string> first = placement();
+    ASSERT_EQ(first.size(), 5U) << "Window X, Y, W, H and State";
+    for (int run = 2; run <= 3; ++run) {
+        ASSERT_EQ(RunScript({"command 40007"}).code, 0);
+        EXPECT_EQ(placement(), first) << "run " << run;
+    }
+}
