@@ -63,6 +63,9 @@ const std::map<int, Handler>& Table()
         {kCmdForwardMrgCalculation, [](MainState& s, int) { ForwardCalculationCommand(s); }},
         {kCmdEstimateLayerAssignments, [](MainState& s, int) { EstimateLayerAssignmentsCommand(s); }},
         {kCmdAutocalculate, [](MainState& s, int) { AutocalculateCommand(s); }},
+        {kCmdDeleteALayer, [](MainState& s, int) { DeleteLayerCommand(s, 0); }},
+        {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
+        {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
     };
     return table;
 }

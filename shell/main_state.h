@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kit/kit_events.h"
+#include "model/layer_tools.h"
 #include "shell/app_state.h"
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
@@ -77,4 +78,5 @@ struct MainState {
     ShotFolderChoice shotFolders; // Find Shot Records' last answer, for this run
     float syntheticNoise = 0;     // ms, Transfer Synthetic's last noise amplitude
     std::int16_t noiseSeed = 0;   // seed word of the noise generator
+    LayerToolState layerTools;    // what the layer tools remember between calls
 };

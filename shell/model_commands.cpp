@@ -1,7 +1,9 @@
 // The forward-calculation commands.
 #include "shell/model_commands.h"
 
+#include "dialogs/layer_prompts.h"
 #include "model/forward_mrg.h"
+#include "model/layer_tools.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
 #include "views/display_modes.h"
@@ -31,6 +33,45 @@ void EstimateLayerAssignmentsCommand(MainState& state)
     state.settings.view.LAYERS = true;
     SyncMainMenu(state);
     DrawMainDisplay(state);
+}
+
+namespace {
+
+LayerPrompts Prompts()
+{
+    return {AskDeleteLayer, AskResampleLayers};
+}
+
+// After a layer tool: when it changed the model (not after a cancel), the times through
+// it and the project marked changed; then the redraw.
+void AfterLayerEdit(MainState& state, bool changed)
+{
+    if (changed) {
+        RunForwardCalculation(state, false);
+        state.project.spread.saved = false;
+    }
+    DrawMainDisplay(state);
+}
+
+int OutlineLength(const LayeredModel& model)
+{
+    return model.NBOD > 0 ? model.IV2(1) : 0;
+}
+
+} // namespace
+
+void DeleteLayerCommand(MainState& state, int layer)
+{
+    const int bodies = state.project.model.NBOD;
+    DeleteLayer(state.project.model, layer, state.layerTools, Prompts());
+    AfterLayerEdit(state, state.project.model.NBOD != bodies);
+}
+
+void ResampleLayersCommand(MainState& state)
+{
+    const int outline = OutlineLength(state.project.model);
+    ResampleLayers(state.project.model, Prompts());
+    AfterLayerEdit(state, OutlineLength(state.project.model) != outline);
 }
 
 void AutocalculateCommand(MainState& state)

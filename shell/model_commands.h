@@ -10,5 +10,10 @@ void ForwardCalculationCommand(MainState& state);
 // Calculate > Estimate Layer Assignments: each pick assigned to its refractor, the layers
 // colour-coded.
 void EstimateLayerAssignmentsCommand(MainState& state);
+// Tools > Delete a Layer (layer 0: asks which) and the layer pop-up's Delete Layer (the
+// layer clicked): the layer deleted, the times renewed, the display redrawn.
+void DeleteLayerCommand(MainState& state, int layer);
+// Tools > Resample Layers.
+void ResampleLayersCommand(MainState& state);
 // Tools > Autocalculate: the forward calculation after every model change, or not.
 void AutocalculateCommand(MainState& state);

@@ -114,6 +114,38 @@ TEST_F(ModelCommands, RaysFollowDrawRaysUnlessTheRedrawSaysOtherwise)
     EXPECT_EQ(RayLines(), 0);
 }
 
+// As a user would: delete the second of two layers through the dialog, then resample the
+// remaining one to 21 points.
+TEST_F(ModelCommands, DeleteAndResampleThroughTheirDialogs)
+{
+    LayeredModel& model = state.project.model;
+    std::vector<float> x;
+    for (float v = -5; v <= 125; v += 2.5f)
+        x.push_back(v);
+    model = MakeLayeredModel(x, {Flat(x, 92), Flat(x, 80)}, 500, {2000, 4000}, x,
+                             std::vector<float>(x.size(), 100));
+    KitScriptQueue({"button 2"});
+    RunCommand(state, kCmdDeleteALayer, 0);
+    EXPECT_EQ(model.NBOD, 2) << "cancelled";
+    EXPECT_TRUE(state.project.spread.saved);
+
+    KitScriptQueue({"field 1010 2", "button 1"});
+    RunCommand(state, kCmdDeleteALayer, 0);
+    EXPECT_EQ(model.NBOD, 1);
+    EXPECT_FALSE(state.project.spread.saved);
+    EXPECT_LE(ShownRms(), 0.05) << "the times renewed through the remaining layer";
+
+    KitTranscriptClear();
+    KitScriptQueue({"field 1011 21", "button 1"});
+    RunCommand(state, kCmdResampleLayers, 0);
+    ASSERT_EQ(model.IV2(1), 25);
+    EXPECT_EQ(model.XVRT(1), -5.0f);
+    EXPECT_EQ(model.XVRT(21), 125.0f);
+    EXPECT_NEAR(model.ZVRT(11), 92, 0.01);
+    EXPECT_LE(ShownRms(), 0.05);
+    EXPECT_EQ(Transcript("dialog 149"), (std::vector<std::string>{"dialog 149 shown", "dialog 149 hidden"}));
+}
+
 TEST_F(ModelCommands, AutocalculateTogglesItsTick)
 {
     RunCommand(state, kCmdAutocalculate, 0);

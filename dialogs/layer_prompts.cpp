@@ -1,0 +1,36 @@
+#include "dialogs/layer_prompts.h"
+
+#include "kit/kit_dialogs.h"
+#include "resources/dialog_ids.h"
+
+namespace {
+
+constexpr int kFewestPoints = 2;
+constexpr int kMostPoints = 100000;
+
+} // namespace
+
+void AskDeleteLayer(int& layer, int count)
+{
+    if (layer < 1 || layer > count)
+        layer = count;
+    WDialogLoad(kDlgDeleteLayer);
+    WDialogRangeInteger(ModelField::kLayerToDelete, 1, count);
+    WDialogPutInteger(ModelField::kLayerToDelete, layer);
+    WDialogShow(-1, -1, 0, 1);
+    if (WDialogQuery(1) != kButtonOk) {
+        layer = 0;
+        return;
+    }
+    WDialogGetInteger(ModelField::kLayerToDelete, layer);
+}
+
+void AskResampleLayers(int& points)
+{
+    WDialogLoad(kDlgResampleLayers);
+    WDialogRangeInteger(ModelField::kResampleTo, kFewestPoints, kMostPoints);
+    WDialogPutInteger(ModelField::kResampleTo, points);
+    WDialogShow(-1, -1, 0, 1);
+    if (WDialogQuery(1) == kButtonOk)
+        WDialogGetInteger(ModelField::kResampleTo, points);
+}

@@ -1,0 +1,11 @@
+// The layer tools' questions: which layer to delete, how many boundary points to
+// resample to.
+#pragma once
+
+// Dialog 154 "Delete Layer": layer (replaced by count when outside 1..count) in a spin of
+// range 1..count. OK: layer := the answer; Cancel: layer := 0.
+void AskDeleteLayer(int& layer, int count);
+
+// Dialog 149 "Resample Layers": points in a spin of range 2..100000. OK: points := the
+// answer; Cancel leaves points as they were.
+void AskResampleLayers(int& points);

@@ -1,0 +1,63 @@
+// The layer tools' prompts driven through their dialogs.
+#include "dialogs/layer_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include "kit/kit_dialogs.h"
+#include "kit/kit_testing.h"
+#include "resources/dialogs.h"
+
+namespace {
+
+class LayerPromptsTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        KitTestReset();
+        RegisterProgramDialogs();
+    }
+    void TearDown() override { KitTestReset(); }
+
+    static int Shown(int dialog, int field)
+    {
+        WDialogSelect(dialog);
+        int value = -1;
+        WDialogGetInteger(field, value);
+        return value;
+    }
+};
+
+TEST_F(LayerPromptsTest, DeleteLayerProposesACountedLayerAndCancelGivesZero)
+{
+    struct Case {
+        int proposed, count;
+        std::vector<std::string> script;
+        int shown, answer;
+    } cases[] = {
+        {0, 4, {"button 1"}, 4, 4},
+        {2, 4, {"button 1"}, 2, 2},
+        {9, 3, {"field 1010 1", "button 1"}, 3, 1},
+        {2, 4, {"button 2"}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        int layer = c.proposed;
+        KitScriptQueue(c.script);
+        AskDeleteLayer(layer, c.count);
+        EXPECT_EQ(layer, c.answer) << c.proposed;
+        if (c.answer != 0 && c.script.size() == 1)
+            EXPECT_EQ(Shown(kDlgDeleteLayer, ModelField::kLayerToDelete), c.shown) << c.proposed;
+    }
+}
+
+TEST_F(LayerPromptsTest, ResamplePointsCancelKeepsTheCount)
+{
+    int points = 10;
+    KitScriptQueue({"field 1011 25", "button 1"});
+    AskResampleLayers(points);
+    EXPECT_EQ(points, 25);
+    KitScriptQueue({"field 1011 40", "button 2"});
+    AskResampleLayers(points);
+    EXPECT_EQ(points, 25);
+}
+
+} // namespace

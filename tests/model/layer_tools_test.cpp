@@ -1,0 +1,200 @@
+#include "model/layer_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit_testing.h"
+#include "model/model_layout.h"
+#include "model_fixture.h"
+
+namespace {
+
+const std::vector<float> kX = {0, 50, 100};
+
+// Three layers, their velocities 1000, 2000, 3000, column velocities 100 r + j, vertex
+// 16 (body 2) locked to vertex 2 and vertex 31 (body 3) to vertex 16.
+LayeredModel ThreeLayers()
+{
+    LayeredModel m =
+        MakeLayeredModel(kX, {Flat(kX, -10), Flat(kX, -20), Flat(kX, -30)}, 500, {1000, 2000, 3000});
+    m.LVFIX(2) = 0;
+    m.LAYER(3) = 0;
+    for (int i = 1; i <= m.VVRT.Extent(); ++i)
+        m.VVRT(i) = static_cast<float>(i);
+    m.IPOINT(9) = 2;
+    m.IPOINT(16) = 9;
+    m.LZFIX(9) = -1;
+    return m;
+}
+
+// Prompts that answer with the values given and count the questions.
+struct FakePrompts {
+    int deleteAnswer = 0;
+    int resampleAnswer = 0;
+    int asked = 0;
+    int proposed = -1;
+    LayerPrompts Prompts()
+    {
+        return {[this](int& layer, int count) {
+                    ++asked;
+                    proposed = layer;
+                    EXPECT_EQ(count, 3);
+                    layer = deleteAnswer;
+                },
+                [this](int& points) {
+                    ++asked;
+                    proposed = points;
+                    points = resampleAnswer;
+                }};
+    }
+};
+
+class LayerToolsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { KitTestReset(); }
+    void TearDown() override { KitTestReset(); }
+
+    static std::vector<std::string> Messages()
+    {
+        std::vector<std::string> shown;
+        for (const std::string& line : KitTranscriptLines())
+            if (line.rfind("message ", 0) == 0)
+                shown.push_back(line.substr(line.find("| ") + 2));
+        return shown;
+    }
+};
+
+TEST_F(LayerToolsTest, DeletingTheFirstOfThreeMovesTheOthersUp)
+{
+    LayeredModel m = ThreeLayers();
+    LayerToolState state;
+    FakePrompts fake;
+    DeleteLayer(m, 1, state, fake.Prompts());
+    EXPECT_EQ(fake.asked, 0) << "a layer given is not asked for";
+    ASSERT_EQ(m.NBOD, 2);
+    EXPECT_EQ(m.IV1(1), 1);
+    EXPECT_EQ(m.IV2(1), 7);
+    EXPECT_EQ(m.IV1(2), 8);
+    EXPECT_EQ(m.IV2(2), 14);
+    EXPECT_EQ(m.ZVRT(1), -20);
+    EXPECT_EQ(m.ZVRT(8), -30);
+    EXPECT_EQ(m.VBOD(1), 2000);
+    EXPECT_EQ(m.VBOD(2), 3000);
+    EXPECT_EQ(m.LVFIX(0), -1) << "the surface layer's flag stays";
+    EXPECT_EQ(m.LVFIX(1), 0) << "body 2's flag moved up";
+    EXPECT_EQ(m.LAYER(2), 0);
+    EXPECT_EQ(m.LZFIX(2), -1) << "vertex 9's flag moved with it";
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_EQ(m.IPOINT(i), i) << "every lock released";
+    EXPECT_EQ(m.VVRT(8), 15.0f) << "row 1 is now body 2's column velocities";
+    EXPECT_EQ(m.VVRT(1), 1.0f) << "row 0 stays";
+    EXPECT_EQ(m.ILEVL(2), 2);
+    EXPECT_EQ(m.INCLBD(2), 1);
+    EXPECT_EQ(ModelLayoutFault(m), "");
+    EXPECT_EQ(state.deleteLayer, 1);
+}
+
+TEST_F(LayerToolsTest, DeletingTheDeepestOrTheOnlyBody)
+{
+    LayeredModel m = ThreeLayers();
+    const LayeredModel before = m;
+    LayerToolState state;
+    FakePrompts fake;
+    DeleteLayer(m, 3, state, fake.Prompts());
+    EXPECT_EQ(m.NBOD, 2);
+    EXPECT_EQ(m.IPOINT(9), 2) << "a lock within the model stays";
+    EXPECT_EQ(m.ZVRT(8), before.ZVRT(8));
+    EXPECT_EQ(m.XVRT.Extent(), before.XVRT.Extent());
+    EXPECT_EQ(ModelLayoutFault(m), "");
+
+    // Body 2's vertex 9 locked to vertex 16 of body 3: released with body 3.
+    LayeredModel locked = ThreeLayers();
+    locked.IPOINT(9) = 16;
+    DeleteLayer(locked, 3, state, fake.Prompts());
+    EXPECT_EQ(locked.IPOINT(9), 9);
+    EXPECT_EQ(ModelLayoutFault(locked), "");
+
+    LayeredModel one = MakeLayeredModel(kX, {Flat(kX, -10)}, 500, {1000});
+    DeleteLayer(one, 1, state, fake.Prompts());
+    EXPECT_EQ(one.NBOD, 0);
+}
+
+TEST_F(LayerToolsTest, AskingRemembersTheLayerAndCancelKeepsTheModel)
+{
+    LayerToolState state;
+    FakePrompts fake;
+    LayeredModel m = ThreeLayers();
+    fake.deleteAnswer = 0; // Cancel
+    DeleteLayer(m, 0, state, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 3) << "first the deepest";
+    EXPECT_EQ(m.NBOD, 3);
+    EXPECT_EQ(state.deleteLayer, 0);
+
+    fake.deleteAnswer = 2;
+    DeleteLayer(m, 0, state, fake.Prompts());
+    EXPECT_EQ(m.NBOD, 2);
+    EXPECT_EQ(m.VBOD(2), 3000);
+    m = ThreeLayers();
+    DeleteLayer(m, -1, state, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 2) << "then the layer chosen last";
+
+    LayeredModel none;
+    const int asked = fake.asked;
+    DeleteLayer(none, 0, state, fake.Prompts());
+    EXPECT_EQ(fake.asked, asked);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Model contains no layers"});
+}
+
+TEST_F(LayerToolsTest, ResamplingGivesEveryBodyTheNewPoints)
+{
+    // Body 2's boundary spans only 20..80: beyond it, its end elevations.
+    LayeredModel m = MakeLayeredModel({0, 100}, {{-10, -20}, {-30, -30}}, 500, {1000, 2000});
+    m.XVRT(7) = 20;
+    m.XVRT(8) = 80;
+    m.ZVRT(7) = -40;
+    m.ZVRT(8) = -60;
+    m.LXFIX.Fill(-1);
+    m.LZFIX.Fill(0);
+    m.IPOINT(8) = 2;
+    FakePrompts fake;
+    fake.resampleAnswer = 3;
+    ResampleLayers(m, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 2);
+    ASSERT_EQ(m.IV2(2), 14);
+    EXPECT_EQ(m.IV1(2), 8);
+    const float x[] = {0, 50, 100, 1e10f, 1e10f, -1e10f, -1e10f};
+    const float z1[] = {-10, -15, -20, -20, -1e10f, -1e10f, -10};
+    const float z2[] = {-40, -50, -60, -60, -1e10f, -1e10f, -40};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(m.XVRT(i + 1), x[i]) << i;
+        EXPECT_EQ(m.XVRT(i + 8), x[i]) << i;
+        EXPECT_FLOAT_EQ(m.ZVRT(i + 1), z1[i]) << i;
+        EXPECT_FLOAT_EQ(m.ZVRT(i + 8), z2[i]) << i;
+        EXPECT_EQ(m.LXFIX(i + 1), 0) << i;
+        EXPECT_EQ(m.LZFIX(i + 1), i < 3 ? -1 : 0) << i;
+        EXPECT_EQ(m.IPOINT(i + 8), i + 8) << i;
+    }
+    EXPECT_EQ(m.VVRT.Extent(), 21);
+    EXPECT_EQ(m.VVRT(7 + 4), 1000.0f);
+    EXPECT_EQ(ModelLayoutFault(m), "");
+    EXPECT_EQ(m.INCLBD(2), 1);
+
+    // The same count, a count below 2 or a cancel: nothing changes.
+    const LayeredModel before = m;
+    for (int answer : {3, 1, 0}) {
+        fake.resampleAnswer = answer;
+        ResampleLayers(m, fake.Prompts());
+        EXPECT_EQ(m.IV2(2), 14) << answer;
+        EXPECT_EQ(m.LZFIX(1), before.LZFIX(1)) << answer;
+    }
+
+    LayeredModel none;
+    const int asked = fake.asked;
+    ResampleLayers(none, fake.Prompts());
+    EXPECT_EQ(fake.asked, asked);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Model contains no layers"});
+}
+
+} // namespace
