@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/winding_number.h"
 #include "survey/layered_model.h"
 
 // The topography closed into a polygon below it: the stations, then four far points
@@ -49,35 +50,11 @@ inline int BodyLevel(const LayeredModel& model, int b)
 }
 
 // Whether (px, pz) lies inside the closed outline x(0..n-1), z(0..n-1) or on it: a
-// winding number that is not 0, counted from the edges that cross the point's level
-// (exact, where summing the angles the edges subtend would need a trigonometric call per
-// edge; the fill asks this for every grid point and body).
+// winding number that is not 0, counted exactly from the edges (the fill asks this for
+// every grid point and body).
 inline bool InsideOrOnOutline(float px, float pz, const float* x, const float* z, int n)
 {
-    if (n < 1)
-        return false;
-    const double ppx = px;
-    const double ppz = pz;
-    int winding = 0;
-    double x0 = x[n - 1];
-    double z0 = z[n - 1];
-    for (int i = 0; i < n; ++i) {
-        const double x1 = x[i];
-        const double z1 = z[i];
-        const double cross = (x1 - x0) * (ppz - z0) - (ppx - x0) * (z1 - z0);
-        if (cross == 0 && std::min(x0, x1) <= ppx && ppx <= std::max(x0, x1) && std::min(z0, z1) <= ppz &&
-            ppz <= std::max(z0, z1))
-            return true;
-        if (z0 <= ppz) {
-            if (z1 > ppz && cross > 0)
-                ++winding;
-        } else if (z1 <= ppz && cross < 0) {
-            --winding;
-        }
-        x0 = x1;
-        z0 = z1;
-    }
-    return winding != 0;
+    return WindingNumberExact(px, pz, x, z, n) != 0;
 }
 
 // What BodyAtPoint needs besides the model, made once for many points: the bodies in
