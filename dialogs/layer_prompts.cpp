@@ -2,6 +2,7 @@
 
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
+#include "support/field_helpers.h"
 
 namespace {
 
@@ -9,6 +10,25 @@ constexpr int kFewestPoints = 2;
 constexpr int kMostPoints = 100000;
 
 } // namespace
+
+void AskAddLayer(int& position, int last, float& velocity, float& thickness)
+{
+    if (position < 1 || position > last)
+        position = last;
+    WDialogLoad(kDlgAddLayer);
+    WDialogRangeInteger(ModelField::kLayer, 1, last);
+    WDialogPutInteger(ModelField::kLayer, position);
+    PutRealField(ModelField::kVelocity, velocity);
+    PutRealField(ModelField::kThickness, thickness);
+    WDialogShow(-1, -1, 0, 1);
+    if (WDialogQuery(1) != kButtonOk) {
+        position = 0;
+        return;
+    }
+    WDialogGetInteger(ModelField::kLayer, position);
+    WDialogGetReal(ModelField::kVelocity, velocity);
+    WDialogGetReal(ModelField::kThickness, thickness);
+}
 
 void AskDeleteLayer(int& layer, int count)
 {

@@ -2,6 +2,10 @@
 // resample to.
 #pragma once
 
+// Dialog 156 "Add Layer": position (replaced by last when outside 1..last) in a spin of
+// range 1..last, velocity and thickness. OK: all three read back; Cancel: position := 0.
+void AskAddLayer(int& position, int last, float& velocity, float& thickness);
+
 // Dialog 154 "Delete Layer": layer (replaced by count when outside 1..count) in a spin of
 // range 1..count. OK: layer := the answer; Cancel: layer := 0.
 void AskDeleteLayer(int& layer, int count);

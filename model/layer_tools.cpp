@@ -1,4 +1,4 @@
-// DeleteLayer and ResampleLayers.
+// ADDLAYER, DeleteLayer and ResampleLayers.
 #include "model/layer_tools.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kNoLayers[] = "Model contains no layers";
 constexpr char kNoMemory[] = "UNABLE TO ALLOCATE ARRAYS";
+constexpr char kNoMemoryToAdd[] = "CANNOT ALLOCATE ARRAYS IN ADDLAYER";
 constexpr std::int32_t kTrue = -1;
 constexpr float kFar = 1e10f;
 
@@ -41,7 +42,131 @@ void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
     }
 }
 
+// The proposed thickness of a new deepest layer: 1.5 times the gap between the first
+// boundary points of the two deepest bodies, or of the surface and the only body.
+float ProposedThickness(const LayeredModel& m)
+{
+    const float deepest = m.ZVRT(m.IV1(m.NBOD));
+    if (m.NBOD >= 2)
+        return 1.5f * (m.ZVRT(m.IV1(m.NBOD - 1)) - deepest);
+    const float surface =
+        m.NTOPO >= 1 ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, m.XVRT(m.IV1(1))) : 0.0f;
+    return 1.5f * (surface - deepest);
+}
+
+// The model's arrays with one more body, made before anything is changed.
+struct GrownModel {
+    FArray<float> x, z, velocities, columns;
+    FArray<std::int32_t> xFree, zFree, locks, first, last, levels, enclosing, layer, velocityFree,
+        columnsFree;
+
+    bool Allocate(int bodies, int outline)
+    {
+        const int vertices = bodies * outline;
+        const int columnCount = (bodies + 1) * outline;
+        return x.Allocate(vertices) && z.Allocate(vertices) && xFree.Allocate(vertices) &&
+               zFree.Allocate(vertices) && locks.Allocate(vertices) && velocities.Allocate(bodies) &&
+               first.Allocate(bodies) && last.Allocate(bodies) && levels.Allocate(bodies) &&
+               enclosing.Allocate(bodies) && layer.Allocate(bodies) &&
+               velocityFree.AllocateBounds({FBounds{0, bodies}}) && columns.Allocate(columnCount) &&
+               columnsFree.Allocate(columnCount);
+    }
+};
+
 } // namespace
+
+void ADDLAYER(LayeredModel& m, LayerToolState& state, const LayerPrompts& prompts)
+{
+    if (m.NBOD < 1) {
+        ShowInfo(kNoLayers);
+        return;
+    }
+    const int bodies = m.NBOD;
+    float velocity = 1.25f * m.VBOD(bodies);
+    float thickness = ProposedThickness(m);
+    prompts.askAddLayer(state.addPosition, bodies + 1, velocity, thickness);
+    const int pos = state.addPosition;
+    if (pos < 1 || pos > bodies + 1)
+        return;
+
+    const int outline = m.IV2(1);
+    const int points = outline - 4;
+    const int start = (pos - 1) * outline + 1; // the new outline's first vertex
+    GrownModel g;
+    if (!g.Allocate(bodies + 1, outline)) {
+        ShowInfo(kNoMemoryToAdd);
+        state.addPosition = 0;
+        return;
+    }
+    // Bodies before pos keep their vertices; the others move up by one outline and their
+    // boundaries down by the thickness (when the new body is not the deepest).
+    for (int i = 1; i <= bodies * outline; ++i) {
+        const bool below = i >= start;
+        const int to = below ? i + outline : i;
+        g.x(to) = m.XVRT(i);
+        g.z(to) = below ? m.ZVRT(i) - thickness : m.ZVRT(i);
+        g.xFree(to) = m.LXFIX(i);
+        g.zFree(to) = m.LZFIX(i);
+    }
+    // The new outline: body 1's positions and flags, the boundary of the body that was at
+    // pos, or the deepest lowered by the thickness.
+    const int source = pos <= bodies ? start : start - outline;
+    for (int j = 0; j < points; ++j) {
+        g.x(start + j) = m.XVRT(1 + j);
+        g.z(start + j) = pos <= bodies ? m.ZVRT(source + j) : m.ZVRT(source + j) - thickness;
+    }
+    for (int j = 0; j < outline; ++j) {
+        g.xFree(start + j) = m.LXFIX(1 + j);
+        g.zFree(start + j) = m.LZFIX(1 + j);
+    }
+    // Closing vertices are rebuilt, never lowered: -1e10 less a thickness is -1e10 in
+    // single precision only for small thicknesses.
+    for (int k = 1; k <= bodies + 1; ++k)
+        if (k >= pos)
+            CloseOutline(g.x, g.z, (k - 1) * outline + points, points);
+    for (int i = 1; i <= (bodies + 1) * outline; ++i)
+        g.locks(i) = i;
+    g.velocityFree(0) = m.LVFIX(0);
+    for (int k = 1; k <= bodies + 1; ++k) {
+        const int from = k < pos ? k : k - 1;
+        g.first(k) = (k - 1) * outline + 1;
+        g.last(k) = k * outline;
+        const bool added = k == pos;
+        g.velocities(k) = added ? velocity : m.VBOD(from);
+        g.velocityFree(k) = added ? kTrue : m.LVFIX(from);
+        g.layer(k) = added ? kTrue : m.LAYER(from);
+    }
+    // Column velocities keep step: the new layer's row holds its velocity.
+    for (int r = 0; r <= bodies + 1; ++r) {
+        const int from = r < pos ? r : r - 1;
+        for (int j = 1; j <= outline; ++j) {
+            const int at = r * outline + j;
+            if (r == pos) {
+                g.columns(at) = j <= points + 1 ? velocity : 0.0f;
+            } else if (m.VVRT.Contains(from * outline + j) && m.LVVFIX.Contains(from * outline + j)) {
+                g.columns(at) = m.VVRT(from * outline + j);
+                g.columnsFree(at) = m.LVVFIX(from * outline + j);
+            }
+        }
+    }
+
+    m.XVRT = std::move(g.x);
+    m.ZVRT = std::move(g.z);
+    m.LXFIX = std::move(g.xFree);
+    m.LZFIX = std::move(g.zFree);
+    m.IPOINT = std::move(g.locks);
+    m.VBOD = std::move(g.velocities);
+    m.LVFIX = std::move(g.velocityFree);
+    m.LAYER = std::move(g.layer);
+    m.IV1 = std::move(g.first);
+    m.IV2 = std::move(g.last);
+    m.ILEVL = std::move(g.levels);
+    m.INCLBD = std::move(g.enclosing);
+    m.VVRT = std::move(g.columns);
+    m.LVVFIX = std::move(g.columnsFree);
+    m.NBOD = bodies + 1;
+    RefreshLevels(m);
+}
 
 void DeleteLayer(LayeredModel& m, int layer, LayerToolState& state, const LayerPrompts& prompts)
 {

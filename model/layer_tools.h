@@ -1,5 +1,4 @@
-// The layer tools that need no new layer: deleting a layer and resampling every
-// layer's boundary.
+// The layer tools: adding and deleting a layer, resampling every layer's boundary.
 #pragma once
 #include <functional>
 
@@ -8,6 +7,9 @@
 // The questions the layer tools ask, handed in by the main program (the dialogs lie above
 // the model); tests hand in fakes.
 struct LayerPrompts {
+    // Where to add a layer among 1..last (proposed in position; 0 on Cancel), its velocity
+    // and its thickness.
+    std::function<void(int& position, int last, float& velocity, float& thickness)> askAddLayer;
     // The layer to delete among 1..count, proposed in layer; 0 on Cancel.
     std::function<void(int& layer, int count)> askDeleteLayer;
     // The number of boundary points, proposed in points; unchanged on Cancel.
@@ -16,9 +18,21 @@ struct LayerPrompts {
 
 // What the layer tools remember from one call to the next; Reset for a new project.
 struct LayerToolState {
+    int addPosition = 0; // the position last added at, 0 after a cancel or a failure
     int deleteLayer = 0; // the layer last deleted or chosen, 0 after a cancel
     void Reset() { *this = LayerToolState{}; }
 };
+
+// Adds a layer at the position asked for (proposed: the last one chosen while it is
+// possible, else below the deepest), with the velocity and thickness asked for (proposed:
+// 1.25 times the deepest velocity; 1.5 times the gap between the two deepest boundaries,
+// or between the surface and the only one). Below the deepest the new boundary is the
+// deepest one lowered by the thickness; elsewhere the new body takes the boundary of the
+// body at its position and every deeper boundary is lowered by the thickness. The new
+// outline has body 1's positions and flags; every lock is released; column velocities get
+// a row for the new layer. A model without bodies is refused with a message; a lack of
+// memory leaves the model as it was, with a message.
+void ADDLAYER(LayeredModel& model, LayerToolState& state, const LayerPrompts& prompts);
 
 // Deletes a layer: layer in 1..NBOD deletes that one, any other value asks (proposing
 // the layer deleted last while it is a layer, else the deepest). The bodies below move up

@@ -63,6 +63,7 @@ const std::map<int, Handler>& Table()
         {kCmdForwardMrgCalculation, [](MainState& s, int) { ForwardCalculationCommand(s); }},
         {kCmdEstimateLayerAssignments, [](MainState& s, int) { EstimateLayerAssignmentsCommand(s); }},
         {kCmdAutocalculate, [](MainState& s, int) { AutocalculateCommand(s); }},
+        {kCmdAddLayer, [](MainState& s, int) { AddLayerCommand(s); }},
         {kCmdDeleteALayer, [](MainState& s, int) { DeleteLayerCommand(s, 0); }},
         {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},

@@ -39,7 +39,7 @@ namespace {
 
 LayerPrompts Prompts()
 {
-    return {AskDeleteLayer, AskResampleLayers};
+    return {AskAddLayer, AskDeleteLayer, AskResampleLayers};
 }
 
 // After a layer tool: when it changed the model (not after a cancel), the times through
@@ -59,6 +59,13 @@ int OutlineLength(const LayeredModel& model)
 }
 
 } // namespace
+
+void AddLayerCommand(MainState& state)
+{
+    const int bodies = state.project.model.NBOD;
+    ADDLAYER(state.project.model, state.layerTools, Prompts());
+    AfterLayerEdit(state, state.project.model.NBOD != bodies);
+}
 
 void DeleteLayerCommand(MainState& state, int layer)
 {

@@ -10,6 +10,8 @@ void ForwardCalculationCommand(MainState& state);
 // Calculate > Estimate Layer Assignments: each pick assigned to its refractor, the layers
 // colour-coded.
 void EstimateLayerAssignmentsCommand(MainState& state);
+// Tools > Add Layer: the layer added, the display redrawn with the renewed times.
+void AddLayerCommand(MainState& state);
 // Tools > Delete a Layer (layer 0: asks which) and the layer pop-up's Delete Layer (the
 // layer clicked): the layer deleted, the times renewed, the display redrawn.
 void DeleteLayerCommand(MainState& state, int layer);

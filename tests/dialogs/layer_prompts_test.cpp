@@ -49,6 +49,27 @@ TEST_F(LayerPromptsTest, DeleteLayerProposesACountedLayerAndCancelGivesZero)
     }
 }
 
+TEST_F(LayerPromptsTest, AddLayerReadsPositionVelocityAndThickness)
+{
+    int position = 7;
+    float velocity = 2500, thickness = 30;
+    KitScriptQueue({"button 1"});
+    AskAddLayer(position, 3, velocity, thickness);
+    EXPECT_EQ(position, 3) << "a position beyond the last shows the last";
+    EXPECT_FLOAT_EQ(velocity, 2500);
+    EXPECT_FLOAT_EQ(thickness, 30);
+
+    KitScriptQueue({"field 1216 1", "field 1013 4000", "field 1014 10", "button 1"});
+    AskAddLayer(position, 3, velocity, thickness);
+    EXPECT_EQ(position, 1);
+    EXPECT_FLOAT_EQ(velocity, 4000);
+    EXPECT_FLOAT_EQ(thickness, 10);
+
+    KitScriptQueue({"button 2"});
+    AskAddLayer(position, 3, velocity, thickness);
+    EXPECT_EQ(position, 0);
+}
+
 TEST_F(LayerPromptsTest, ResamplePointsCancelKeepsTheCount)
 {
     int points = 10;

@@ -31,13 +31,27 @@ LayeredModel ThreeLayers()
 
 // Prompts that answer with the values given and count the questions.
 struct FakePrompts {
+    int addAnswer = 0;
+    float addVelocity = 0, addThickness = 0;
+    float proposedVelocity = 0, proposedThickness = 0;
     int deleteAnswer = 0;
     int resampleAnswer = 0;
     int asked = 0;
     int proposed = -1;
+    int lastAdd = 4;
     LayerPrompts Prompts()
     {
-        return {[this](int& layer, int count) {
+        return {[this](int& position, int last, float& velocity, float& thickness) {
+                    ++asked;
+                    proposed = position;
+                    EXPECT_EQ(last, lastAdd);
+                    proposedVelocity = velocity;
+                    proposedThickness = thickness;
+                    position = addAnswer;
+                    velocity = addVelocity;
+                    thickness = addThickness;
+                },
+                [this](int& layer, int count) {
                     ++asked;
                     proposed = layer;
                     EXPECT_EQ(count, 3);
@@ -65,6 +79,103 @@ class LayerToolsTest : public ::testing::Test {
         return shown;
     }
 };
+
+TEST_F(LayerToolsTest, AddingBelowTheDeepestKeepsEveryOldVertex)
+{
+    LayeredModel m = ThreeLayers();
+    const LayeredModel before = m;
+    LayerToolState state;
+    FakePrompts fake;
+    fake.addAnswer = 4;
+    fake.addVelocity = 5000;
+    fake.addThickness = 12;
+    ADDLAYER(m, state, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 0);
+    EXPECT_FLOAT_EQ(fake.proposedVelocity, 1.25f * 3000);
+    EXPECT_FLOAT_EQ(fake.proposedThickness, 15) << "1.5 x the gap between the two deepest";
+    ASSERT_EQ(m.NBOD, 4);
+    for (int i = 1; i <= 21; ++i) {
+        EXPECT_EQ(m.XVRT(i), before.XVRT(i)) << i;
+        EXPECT_EQ(m.ZVRT(i), before.ZVRT(i)) << i;
+    }
+    const float x[] = {0, 50, 100, 1e10f, 1e10f, -1e10f, -1e10f};
+    const float z[] = {-42, -42, -42, -42, -1e10f, -1e10f, -42};
+    for (int j = 0; j < 7; ++j) {
+        EXPECT_EQ(m.XVRT(22 + j), x[j]) << j;
+        EXPECT_EQ(m.ZVRT(22 + j), z[j]) << j;
+    }
+    EXPECT_EQ(m.VBOD(4), 5000);
+    EXPECT_EQ(m.LVFIX(4), -1);
+    EXPECT_EQ(m.LAYER(4), -1);
+    EXPECT_EQ(m.IPOINT(9), 9) << "locks released";
+    EXPECT_EQ(m.ILEVL(4), 4);
+    EXPECT_EQ(m.VVRT(4 * 7 + 1), 5000.0f) << "a row of column velocities for the new layer";
+    EXPECT_EQ(m.VVRT(3 * 7 + 2), before.VVRT(3 * 7 + 2));
+    EXPECT_EQ(ModelLayoutFault(m), "");
+    EXPECT_EQ(state.addPosition, 4);
+}
+
+TEST_F(LayerToolsTest, AddingAtTheTopLowersEveryOutline)
+{
+    LayeredModel m = ThreeLayers();
+    m.LXFIX(2) = -1;
+    const LayeredModel before = m;
+    LayerToolState state;
+    FakePrompts fake;
+    fake.addAnswer = 1;
+    fake.addVelocity = 800;
+    fake.addThickness = 4;
+    ADDLAYER(m, state, fake.Prompts());
+    ASSERT_EQ(m.NBOD, 4);
+    for (int j = 1; j <= 7; ++j) {
+        EXPECT_EQ(m.ZVRT(j), before.ZVRT(j)) << "the new body 1 has the old first outline";
+        EXPECT_EQ(m.LXFIX(j), before.LXFIX(j)) << "and body 1's flags";
+    }
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(m.ZVRT(7 + j), before.ZVRT(j) - 4) << j;
+        EXPECT_EQ(m.ZVRT(21 + j), before.ZVRT(14 + j) - 4) << j;
+    }
+    EXPECT_EQ(m.ZVRT(7 + 5), -1e10f) << "closing vertices stay far";
+    EXPECT_EQ(m.ZVRT(7 + 7), -14.0f);
+    EXPECT_EQ(m.VBOD(1), 800);
+    EXPECT_EQ(m.VBOD(2), 1000);
+    EXPECT_EQ(m.LVFIX(1), -1);
+    EXPECT_EQ(m.LVFIX(3), 0) << "old body 2's flag moved with it";
+    EXPECT_EQ(m.VVRT(7 + 1), 800.0f);
+    EXPECT_EQ(m.VVRT(14 + 1), before.VVRT(7 + 1));
+    for (int i = 1; i <= 28; ++i)
+        EXPECT_EQ(m.IPOINT(i), i);
+    EXPECT_EQ(ModelLayoutFault(m), "");
+
+    // The next call proposes the same position; after a cancel the last one.
+    fake.lastAdd = 5;
+    fake.addAnswer = 0;
+    ADDLAYER(m, state, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 1);
+    EXPECT_EQ(m.NBOD, 4);
+    EXPECT_EQ(state.addPosition, 0);
+}
+
+TEST_F(LayerToolsTest, AddingProposalsFromTheSurface)
+{
+    const std::vector<float> x = {0, 100};
+    LayeredModel m = MakeLayeredModel(x, {Flat(x, 90)}, 500, {2000}, {0, 100}, {98, 102});
+    LayerToolState state;
+    FakePrompts fake;
+    fake.lastAdd = 2;
+    ADDLAYER(m, state, fake.Prompts());
+    EXPECT_FLOAT_EQ(fake.proposedThickness, 12) << "1.5 x (98 - 90)";
+    EXPECT_FLOAT_EQ(fake.proposedVelocity, 2500);
+    LayeredModel bare = MakeLayeredModel(x, {Flat(x, -10)}, 500, {2000});
+    ADDLAYER(bare, state, fake.Prompts());
+    EXPECT_FLOAT_EQ(fake.proposedThickness, 15) << "without stations the surface is at 0";
+
+    LayeredModel none;
+    const int asked = fake.asked;
+    ADDLAYER(none, state, fake.Prompts());
+    EXPECT_EQ(fake.asked, asked);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Model contains no layers"});
+}
 
 TEST_F(LayerToolsTest, DeletingTheFirstOfThreeMovesTheOthersUp)
 {

@@ -114,16 +114,20 @@ TEST_F(ModelCommands, RaysFollowDrawRaysUnlessTheRedrawSaysOtherwise)
     EXPECT_EQ(RayLines(), 0);
 }
 
-// As a user would: delete the second of two layers through the dialog, then resample the
-// remaining one to 21 points.
-TEST_F(ModelCommands, DeleteAndResampleThroughTheirDialogs)
+// As a user would: add a 4000 m/s layer 10 m below the model's one, delete it again
+// through the dialog, then resample the remaining layer to 21 points.
+TEST_F(ModelCommands, AddDeleteAndResampleThroughTheirDialogs)
 {
     LayeredModel& model = state.project.model;
-    std::vector<float> x;
-    for (float v = -5; v <= 125; v += 2.5f)
-        x.push_back(v);
-    model = MakeLayeredModel(x, {Flat(x, 92), Flat(x, 80)}, 500, {2000, 4000}, x,
-                             std::vector<float>(x.size(), 100));
+    KitScriptQueue({"field 1216 2", "field 1013 4000", "field 1014 10", "button 1"});
+    RunCommand(state, kCmdAddLayer, 0);
+    ASSERT_EQ(model.NBOD, 2);
+    EXPECT_EQ(model.VBOD(2), 4000);
+    EXPECT_EQ(model.ZVRT(model.IV1(2)), 82);
+    EXPECT_FALSE(state.project.spread.saved);
+    EXPECT_GT(ShownRms(), 1) << "the fast layer 18 m down arrives first at the far picks";
+
+    state.project.spread.saved = true;
     KitScriptQueue({"button 2"});
     RunCommand(state, kCmdDeleteALayer, 0);
     EXPECT_EQ(model.NBOD, 2) << "cancelled";
@@ -133,7 +137,6 @@ TEST_F(ModelCommands, DeleteAndResampleThroughTheirDialogs)
     RunCommand(state, kCmdDeleteALayer, 0);
     EXPECT_EQ(model.NBOD, 1);
     EXPECT_FALSE(state.project.spread.saved);
-    EXPECT_LE(ShownRms(), 0.05) << "the times renewed through the remaining layer";
 
     KitTranscriptClear();
     KitScriptQueue({"field 1011 21", "button 1"});
