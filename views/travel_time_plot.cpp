@@ -8,6 +8,8 @@
 #include "views/shot_curve.h"
 #include "views/time_panels.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSymbolCross = 4;
@@ -46,7 +48,11 @@ void DrawSegment(float x1, float t1, float x2, float t2, GraphFrame& frame)
 void DrawFittedSegments(const SpreadShot& shot, int layerCount, const GraphSettings& settings,
                         GraphFrame& frame)
 {
-    for (int l = 1; l <= layerCount; ++l) {
+    // The layer count comes from the file: no segment lies beyond the arrays that hold them.
+    const int held = std::max(shot.reverseStarts.Allocated() ? shot.reverseStarts.Extent() : 0,
+                              shot.forwardStarts.Allocated() ? shot.forwardStarts.Extent() : 0);
+    const int last = std::min(layerCount, held);
+    for (int l = 1; l <= last; ++l) {
         if (settings.LAYERS)
             SetColour(CurveColour(settings, l));
         if (shot.reverseStarts.Contains(l) && shot.reverseEnds.Contains(l) &&
