@@ -5,9 +5,12 @@
 #include "support/temp_folder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +26,8 @@ struct Outcome {
 
 class KestrailRun : public TempFolderTest {
   protected:
-    Outcome RunScript(const std::vector<std::string>& lines)
+    // args: the program's command line after its name.
+    Outcome RunScript(const std::vector<std::string>& lines, const std::vector<std::string>& args = {})
     {
         const std::string script = PathOf("script.txt");
         const std::string transcript = PathOf("transcript.txt");
@@ -34,13 +38,17 @@ class KestrailRun : public TempFolderTest {
             for (const std::string& line : lines)
                 out << line << '\n';
         }
+        std::vector<char*> argv{const_cast<char*>(KESTRAIL_EXE)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setenv("KESTRAIL_SCRIPT", script.c_str(), 1);
             ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
             ::setenv("KESTRAIL_INI", ini.c_str(), 1);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::execl(KESTRAIL_EXE, KESTRAIL_EXE, static_cast<char*>(nullptr));
+            ::execv(KESTRAIL_EXE, argv.data());
             ::_exit(127);
         }
         Outcome outcome;
@@ -109,4 +117,108 @@ TEST_F(KestrailRun, StartAndExitKeepTheSavedWindowPlacement)
         ASSERT_EQ(RunScript({"command 40007"}).code, 0);
         EXPECT_EQ(placement(), first) << "run " << run;
     }
+}
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes ExampleProject()
+{
+    std::ifstream in(std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq", std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void PutWord(Bytes& bytes, std::size_t at, std::int32_t value)
+{
+    std::memcpy(bytes.data() + at, &value, 4);
+}
+
+// Offset of the header of the first block with tag (8 characters, blank-padded).
+std::size_t BlockAt(const Bytes& bytes, std::string tag)
+{
+    tag.resize(8, ' ');
+    std::size_t at = 8;
+    while (at + 20 <= bytes.size()) {
+        if (bytes.compare(at, 8, tag) == 0)
+            return at;
+        std::int32_t n = 0;
+        std::memcpy(&n, bytes.data() + at + 16, 4);
+        at += 20 + static_cast<std::size_t>(n);
+    }
+    ADD_FAILURE() << "no block " << tag;
+    return 0;
+}
+
+} // namespace
+
+// Started on a damaged project file, the program says why, starts empty or with what it
+// could read, and ends normally when asked to.
+TEST_F(KestrailRun, DamagedProjectOnTheCommandLineEndsNormally)
+{
+    const Bytes example = ExampleProject();
+    ASSERT_GT(example.size(), 1000u);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool loads;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"cut short", example.substr(0, example.size() / 2), false});
+    cases.push_back({"huge shot count", example, false});
+    PutWord(cases.back().bytes, BlockAt(example, "MAINHEAD") + 20 + 32, 0x7FFFFFFF);
+    cases.push_back({"huge pick count", example, false});
+    PutWord(cases.back().bytes, BlockAt(example, "SHOTHEAD") + 20, 1000000);
+    cases.push_back({"huge byte count", example, false});
+    PutWord(cases.back().bytes, BlockAt(example, "CALCFLAG") + 16, 0x7FFFFFF0);
+    cases.push_back({"huge frame word", example, true});
+    PutWord(cases.back().bytes, BlockAt(example, "TTAXES") + 20 + 80, 0x7FFFFFFF);
+    cases.push_back({"smallest frame word", example, true});
+    PutWord(cases.back().bytes, BlockAt(example, "TTAXES") + 20 + 84,
+            std::numeric_limits<std::int32_t>::min());
+    Bytes unknown;
+    for (int i = 0; i < 2000; ++i) {
+        Bytes block = "ZZ" + std::to_string(i);
+        block.resize(20, ' ');
+        PutWord(block, 8, 1);
+        PutWord(block, 12, 0);
+        PutWord(block, 16, 0);
+        unknown += block;
+    }
+    const std::size_t endAt = BlockAt(example, "ENDFILE");
+    cases.push_back(
+        {"2000 unknown blocks", example.substr(0, endAt) + unknown + example.substr(endAt), true});
+    cases.push_back({"not a project", "field notes, not a project", false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = PathOf("damaged.kvq");
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        const Outcome outcome = RunScript({"command 40007"}, {file});
+        EXPECT_EQ(outcome.code, 0);
+        EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
+        const bool titled =
+            Has(outcome.transcript, "title 0 Soldanet Seismic Refraction Interpretation [damaged]");
+        EXPECT_EQ(titled, c.loads);
+        const auto messages = std::count_if(outcome.transcript.begin(), outcome.transcript.end(),
+                                            [](const std::string& l) { return l.rfind("message ", 0) == 0; });
+        EXPECT_LE(messages, 2) << "one message says why, no box per block";
+        if (!c.loads)
+            EXPECT_GE(messages, 1) << "the refusal is reported";
+    }
+}
+
+// Settings a damaged settings file brings (a window of 100000 pixels, a line of 10 MB)
+// still give a normal run.
+TEST_F(KestrailRun, DamagedSettingsFileEndsNormally)
+{
+    std::ofstream(PathOf("Kestrail.INI"), std::ios::binary)
+        << "[Windows]\nDialog X=  343\nDialog Y=  189\nWindow X=    0\nWindow Y=    0\nWindow W=100000\n"
+           "Window H=100000\nWindow State=    1\n[Graphs]\nCLTIME="
+        << std::string(10'000'000, 'x') << "\nLZOOM=T\n";
+    const Outcome outcome = RunScript({"command 40007"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
+    for (const std::string& line : outcome.transcript)
+        EXPECT_LT(line.size(), 300u) << "no message carries the long line";
 }
