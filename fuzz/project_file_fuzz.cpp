@@ -1,38 +1,42 @@
-// Fuzz target of the project file reader: each input is written to a scratch file and
-// loaded into fresh project objects; a load that completes is saved again, so that the
-// writer meets whatever a damaged file can leave in memory, and its model goes through
+// Fuzz target of the project file and of what the program does with a project it has
+// opened: each input is opened as File > Open opens it, into a started main window; a
+// project that loads is drawn in every data and model display, its model goes through
 // the routines that trust the model's layout (body levels, crossing checks, the forward
-// calculation). No input may crash, touch memory outside an array, or allocate far
-// beyond the file's size.
+// calculation), its station table is built again, its frames are fitted to it and it is
+// drawn once more, and then it is saved, so that the writer meets whatever a damaged file
+// can leave in memory. No input may crash, hang, touch memory outside an array, or
+// allocate far beyond the file's size.
 //
-// Seed with project files saved by the tests (tests/survey), run e.g.
-//   fuzz_project_file -max_total_time=300 -rss_limit_mb=2048 corpus/project
+// Seed with the example project (examples/) and project files saved by the tests, run e.g.
+//   fuzz_project_file -max_total_time=600 -rss_limit_mb=2048 corpus/project
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "fuzz_scratch.h"
 
 #include "kit/kit_testing.h"
 #include "model/forward_mrg.h"
 #include "model/geometry_queries.h"
-#include "model/model_layout.h"
+#include "model/station_table.h"
 #include "model/vertex_crossing.h"
-#include "survey/project_file_io.h"
+#include "shell/file_commands.h"
+#include "shell/main_display.h"
+#include "shell/main_program.h"
+#include "shell/project_steps.h"
 
 namespace {
 
 std::string scratch;
-std::string saved;
-std::string savedName;
+MainState* state = nullptr;
 
-// Larger models than this are only loaded and saved: the level and crossing checks grow
-// with the square of the vertex count.
+// Larger models than this are only loaded, drawn and saved: the level and crossing checks
+// grow with the square of the vertex count.
 constexpr int kMostVertices = 2000;
 
-void RunModelRoutines(Spread& spread, LayeredModel& model, GraphFrame& frame)
+void RunModelRoutines(ProjectData& p)
 {
+    LayeredModel& model = p.model;
     const int vertices = model.NBOD > 0 ? model.IV2(model.NBOD) : 0;
     if (vertices <= kMostVertices) {
         bool changed = false;
@@ -40,24 +44,48 @@ void RunModelRoutines(Spread& spread, LayeredModel& model, GraphFrame& frame)
         for (int v = 0; v <= vertices + 1; ++v)
             CheckVertexCrossing(model, v, 0);
     }
-    ForwardMRG(spread, model, frame, false, false, false);
+    ForwardMRG(p.spread, model, p.modelFrame, false, false, false);
+}
+
+// Every data display and every model display of the View menu, each once.
+void DrawEveryDisplay(MainState& s)
+{
+    const int displays[][2] = {{2, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
+    for (const auto& [data, model] : displays) {
+        s.settings.view.IDataDisplay = data;
+        s.settings.view.IModelDisplay = model;
+        DrawMainDisplay(s);
+    }
 }
 
 int ReadOne(const std::uint8_t* data, std::size_t size)
 {
     if (!WriteFuzzInput(scratch, data, size))
         return 0;
+    if (!state) {
+        // The settings go to the scratch folder, never into the user's own.
+        ::setenv("KESTRAIL_INI", FuzzScratchName("settings", ".INI").c_str(), 1);
+        state = new MainState;
+        StartUp(*state);
+    }
+    MainState& s = *state;
+    s.project = ProjectData{};
+    s.app.DataLoaded = false;
+    s.project.spread.saved = true; // nothing to save first
+    s.ProjectPath.clear();
 
-    ProjectData project;
-    ProjectFileServices services;
-    services.checkModelLayout = ModelLayoutFault;
-    std::string path = scratch, lastFile;
-    const ProjectFileOutcome outcome = ProjectFileIO(project, "LOAD", path, lastFile, services);
-    if (outcome == ProjectFileOutcome::Ok) {
-        RunModelRoutines(project.spread, project.model, project.modelFrame);
-        path = saved;
-        project.spread.projectName = savedName; // so that SAVE writes to that path
-        ProjectFileIO(project, "SAVE", path, lastFile, services);
+    KitQueueAnswer("file", scratch);
+    OpenProject(s);
+    if (s.app.DataLoaded) {
+        DrawEveryDisplay(s);
+        RunModelRoutines(s.project);
+        int status = 0;
+        BuildStationTable(s.project.spread, s.project.model, true, status);
+        RescaleMainFrames(s);
+        DrawEveryDisplay(s);
+        s.ProjectPath = FuzzScratchName("saved", ".KVQ");
+        s.project.spread.projectName = "saved";
+        RunProjectFile(s, "SAVE");
     }
     KitTranscriptClear();
     return 0;
@@ -68,9 +96,5 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
 int main(int argc, char** argv)
 {
     scratch = FuzzScratchName("project", ".KVQ");
-    savedName = "FUZZ" + std::to_string(::getpid());
-    saved = "/tmp/" + savedName + ".KVQ";
-    const int result = RunFuzzerInKit(argc, argv, ReadOne, scratch);
-    std::remove(saved.c_str());
-    return result;
+    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
 }
