@@ -38,6 +38,10 @@ TEST_F(ProgramDialogs, EveryDialogLoadsWithUniqueIdsAndAnExit)
                 EXPECT_TRUE(fields.insert(f.id).second) << "dialog " << d.id << " field " << f.id;
             }
             exit = exit || (f.kind == FieldKind::Button && (f.id == 1 || f.id == 2));
+            // A grid loaded with more rows than it may hold would drop the rest unseen.
+            if (f.kind == FieldKind::Grid && f.maxRows > 0) {
+                EXPECT_LE(f.rows, f.maxRows) << "dialog " << d.id << " grid " << f.id;
+            }
         }
         EXPECT_TRUE(exit || leftElsewhere.count(d.id)) << "dialog " << d.id << " has neither OK nor Cancel";
         WDialogLoad(d.id);
