@@ -1,8 +1,9 @@
-// BuildStationTable.
+// BuildStationTable and MergeStations.
 #include "model/station_table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/array_shifts.h"
 #include "support/interpolation.h"
@@ -85,15 +86,15 @@ int StationPlace(const LayeredModel& model, float x)
 }
 
 // Adds one point; false when the arrays could not grow.
-bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
+bool AddPoint(LayeredModel& model, int& capacity, const StationPoint& p)
 {
     // A position that is not a number has no place on the line and would break its order.
-    if (!(z >= -500.0f && z <= 30000.0f) || std::isnan(x))
+    if (std::isnan(p.x))
         return true;
     int k = 1;
     if (model.NTOPO >= 1) {
-        k = StationPlace(model, x);
-        if (k == 0 || (k >= 2 && NearlyEqual(x, model.XTOPO(k - 1))))
+        k = StationPlace(model, p.x);
+        if (k == 0 || (k >= 2 && NearlyEqual(p.x, model.XTOPO(k - 1))))
             return true;
     }
     if (model.NTOPO >= capacity - kGuards) {
@@ -102,53 +103,96 @@ bool AddPoint(LayeredModel& model, int& capacity, float x, float z)
             return false;
         capacity = grown;
     }
-    // The four arrays move in step: a station keeps its map coordinates, a new one has none.
+    // The four arrays move in step.
     ++model.NTOPO;
     if (k < model.NTOPO) {
-        InsertReal(model.XTOPO.data(), k, model.NTOPO, x);
-        InsertReal(model.ZTOPO.data(), k, model.NTOPO, z);
-        InsertReal(model.XEAST.data(), k, model.NTOPO, kBlank);
-        InsertReal(model.YNORTH.data(), k, model.NTOPO, kBlank);
+        InsertReal(model.XTOPO.data(), k, model.NTOPO, p.x);
+        InsertReal(model.ZTOPO.data(), k, model.NTOPO, p.z);
+        InsertReal(model.XEAST.data(), k, model.NTOPO, p.east);
+        InsertReal(model.YNORTH.data(), k, model.NTOPO, p.north);
     } else {
-        model.XTOPO(k) = x;
-        model.ZTOPO(k) = z;
-        model.XEAST(k) = kBlank;
-        model.YNORTH(k) = kBlank;
+        model.XTOPO(k) = p.x;
+        model.ZTOPO(k) = p.z;
+        model.XEAST(k) = p.east;
+        model.YNORTH(k) = p.north;
     }
+    return true;
+}
+
+// Of two nearly equal neighbours the later one stays, with its values.
+void KeepLaterOfNearNeighbours(LayeredModel& model)
+{
+    int i = 1;
+    while (i < model.NTOPO) {
+        if (!NearlyEqual(model.XTOPO(i), model.XTOPO(i + 1))) {
+            ++i;
+            continue;
+        }
+        for (FArray<float>* a : {&model.XTOPO, &model.ZTOPO, &model.XEAST, &model.YNORTH}) {
+            for (int j = i; j < model.NTOPO; ++j)
+                (*a)(j) = (*a)(j + 1);
+        }
+        model.XTOPO(model.NTOPO) = 0;
+        model.ZTOPO(model.NTOPO) = 0;
+        model.XEAST(model.NTOPO) = kBlank;
+        model.YNORTH(model.NTOPO) = kBlank;
+        --model.NTOPO;
+        i = std::max(1, i - 1);
+    }
+}
+
+// Room for the stations and their guards, made when the arrays lack it; a table whose
+// arrays do not even hold its stations starts empty.
+bool EnsureRoom(LayeredModel& model, int& capacity)
+{
+    capacity = Capacity(model);
+    if (model.NTOPO >= 1 && capacity >= model.NTOPO + kGuards)
+        return true;
+    if (model.NTOPO < 1 || capacity < model.NTOPO)
+        ClearTable(model);
+    if (!Resize(model, model.NTOPO + kGrowth))
+        return false;
+    capacity = Capacity(model);
     return true;
 }
 
 } // namespace
 
+int MergeStations(LayeredModel& model, std::span<const StationPoint> points, StationMerge merge)
+{
+    int capacity = 0;
+    bool ok = EnsureRoom(model, capacity);
+    for (std::size_t i = 0; ok && i < points.size(); ++i)
+        ok = AddPoint(model, capacity, points[i]);
+    if (!ok) {
+        ClearTable(model);
+        return -1;
+    }
+    if (merge == StationMerge::KeepLater)
+        KeepLaterOfNearNeighbours(model);
+    if (model.NTOPO >= 1)
+        WriteGuards(model);
+    return 0;
+}
+
 void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, int& status)
 {
     status = 0;
-    int capacity = Capacity(model);
-    if (rebuild || model.NTOPO < 1 || capacity < model.NTOPO + kGuards) {
-        // A table without room for its guard entries is first given room; one whose
-        // arrays do not even hold its stations is rebuilt.
-        if (rebuild || model.NTOPO < 1 || capacity < model.NTOPO)
-            ClearTable(model);
-        if (!Resize(model, model.NTOPO + kGrowth)) {
-            ClearTable(model);
-            status = -1;
-            return;
-        }
-        capacity = Capacity(model);
-    }
+    if (rebuild)
+        ClearTable(model);
+    std::vector<StationPoint> points;
+    // Elevations outside the plausible range are left out of the surface.
+    auto offer = [&](float x, float z) {
+        if (z >= -500.0f && z <= 30000.0f)
+            points.push_back({x, z});
+    };
     for (int s = 1; s <= spread.shotCount; ++s) {
         const SpreadShot& shot = spread.shots(s);
         if (shot.hidden)
             continue;
-        bool ok = AddPoint(model, capacity, shot.shotInline, shot.shotElevation);
-        for (int j = 1; ok && j <= shot.pickCount; ++j)
-            ok = AddPoint(model, capacity, shot.OFFSETS(j), shot.GEOLOCZ(j));
-        if (!ok) {
-            ClearTable(model);
-            status = -1;
-            return;
-        }
+        offer(shot.shotInline, shot.shotElevation);
+        for (int j = 1; j <= shot.pickCount; ++j)
+            offer(shot.OFFSETS(j), shot.GEOLOCZ(j));
     }
-    if (model.NTOPO >= 1)
-        WriteGuards(model);
+    status = MergeStations(model, points, StationMerge::KeepFirst);
 }

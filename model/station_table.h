@@ -1,6 +1,8 @@
 // The model's station table built from the survey: every distinct shot and geophone
 // position in increasing order with its elevation.
 #pragma once
+#include <span>
+
 #include "survey/layered_model.h"
 #include "survey/spread.h"
 
@@ -10,3 +12,24 @@
 // ones have none (blank); the arrays grow by 1000 only when full. status is 0, or -1
 // when the arrays could not be had (the table is then empty).
 void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, int& status);
+
+// A surface point offered to the station table; easting and northing blank (1e20) when
+// it has none.
+struct StationPoint {
+    float x = 0;
+    float z = 0;
+    float east = 1e20f;
+    float north = 1e20f;
+};
+
+// How points nearly equal (relative 1e-6) to a station are merged. Either way a point on
+// a station, or nearly equal to the station below it, is dropped.
+enum class StationMerge {
+    KeepFirst, // nothing more: the station already there stands
+    KeepLater, // then of two nearly equal neighbours the later one stays
+};
+
+// Adds points to the table in order, keeping it increasing, then writes the guard
+// entries after the last station. The arrays grow only when full. 0, or -1 when the
+// arrays could not be had (the table is then empty).
+int MergeStations(LayeredModel& model, std::span<const StationPoint> points, StationMerge merge);

@@ -179,6 +179,17 @@ class FormatParser {
             edits.push_back(e);
             return true;
         }
+        if (letter == 'T' && !counted) {
+            // TRn: n columns to the right, as nX.
+            if (pos_ == s_.size() || std::toupper(static_cast<unsigned char>(s_[pos_])) != 'R')
+                return false;
+            ++pos_;
+            Edit e = MakeEdit(EditKind::Skip);
+            if (!Number(e.w))
+                return false;
+            edits.push_back(e);
+            return true;
+        }
         if (letter == 'B') {
             SkipBlanks();
             if (pos_ < s_.size() && std::toupper(static_cast<unsigned char>(s_[pos_])) == 'N') {

@@ -2,7 +2,7 @@
 // place where the program's record layouts ("(1P,E12.3)", "(BN,G20.0)", "3F10.2",
 // "(2H  ,F48.0)", "('TRACE: ',I5)") are interpreted.
 //
-// Descriptors: Iw, Fw.d, Ew.d, Dw.d, Gw.d, Aw and A, Lw, nX, kP, BN, /, literals as nH
+// Descriptors: Iw, Fw.d, Ew.d, Dw.d, Gw.d, Aw and A, Lw, nX, TRn, kP, BN, /, literals as nH
 // or in quotes, repeat counts and parenthesised groups. On output a number too wide for
 // its field gives w asterisks and halves round away from zero; on input blanks inside a
 // number are ignored, a blank field reads as 0, and a number without a decimal point

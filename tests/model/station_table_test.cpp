@@ -191,3 +191,46 @@ TEST(BuildStationTable, AppendingToATableWithoutRoomForItsGuards)
     EXPECT_EQ(model.XEAST(3), 33.0f);
     EXPECT_EQ(model.XTOPO(4), 1e11f);
 }
+
+TEST(MergeStations, NearlyEqualPositionsKeepTheFirstOrTheLaterPoint)
+{
+    // 100.00005 is nearly equal to 100 (relative 1e-6); 50 comes twice.
+    const std::vector<StationPoint> points = {
+        {100, 1, 7, 8}, {50, 2}, {100.00005f, 3, 9, 10}, {50, 4}, {99.99995f, 5}, {0, 6}};
+    struct Case {
+        StationMerge merge;
+        std::vector<float> x;
+        std::vector<float> z;
+    } cases[] = {
+        // The point below 100 is added (only the station below is compared), 100.00005 is dropped.
+        {StationMerge::KeepFirst, {0, 50, 99.99995f, 100}, {6, 2, 5, 1}},
+        // Then of 99.99995 and 100 the later stays.
+        {StationMerge::KeepLater, {0, 50, 100}, {6, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        LayeredModel model;
+        ASSERT_EQ(MergeStations(model, points, c.merge), 0);
+        EXPECT_EQ(Stations(model.XTOPO, model.NTOPO), c.x);
+        EXPECT_EQ(Stations(model.ZTOPO, model.NTOPO), c.z);
+        const int n = model.NTOPO;
+        EXPECT_FLOAT_EQ(model.XEAST(n), 7) << "map coordinates travel with their station";
+        EXPECT_FLOAT_EQ(model.YNORTH(n), 8);
+        EXPECT_FLOAT_EQ(model.XEAST(1), 1e20f);
+        EXPECT_EQ(Stations(model.XTOPO, n + 4).back(), -1e11f) << "guards after the last station";
+        EXPECT_FLOAT_EQ(model.ZTOPO(n + 4), 6);
+    }
+}
+
+TEST(MergeStations, AddsToAnExistingTableAndAcceptsNoPoints)
+{
+    LayeredModel model;
+    ASSERT_EQ(MergeStations(model, std::vector<StationPoint>{{10, 1}, {30, 3}}, StationMerge::KeepFirst), 0);
+    ASSERT_EQ(MergeStations(model, std::vector<StationPoint>{{20, 2}, {30, 9}, {40, 4}}, StationMerge::KeepFirst),
+              0);
+    EXPECT_EQ(Stations(model.XTOPO, model.NTOPO), (std::vector<float>{10, 20, 30, 40}));
+    EXPECT_EQ(Stations(model.ZTOPO, model.NTOPO), (std::vector<float>{1, 2, 3, 4})) << "an existing station stands";
+
+    LayeredModel empty;
+    EXPECT_EQ(MergeStations(empty, {}, StationMerge::KeepLater), 0);
+    EXPECT_EQ(empty.NTOPO, 0);
+}

@@ -204,3 +204,25 @@ TEST(FortranFormatRead, RecordsAcrossLines)
     targets.push_back(&v[0]);
     EXPECT_EQ(ReadRecords(next, "(3F6.2)", targets), -1) << "input ends early";
 }
+
+TEST(FortranFormat, SkipsColumnsToTheRight)
+{
+    const char* header = "(TR5, A8, TR2, A4, 5F10.3, A8)";
+    const std::string line = Written(header, {std::string("LINE1   "), std::string("M   "), 1.0f, 0.0f, 0.0f, 0.0f,
+                                              0.0f, std::string("")});
+    EXPECT_EQ(line, "     LINE1     M        1.000     0.000     0.000     0.000     0.000        ");
+    EXPECT_EQ(line.size(), 77u);
+    EXPECT_EQ(Written("(TR3,I2,TR2)", {7}), "    7") << "a skip after the last value adds nothing";
+    EXPECT_EQ(Written("(tr2,I1)", {4}), "  4");
+
+    std::string title, unit;
+    float factor = 0;
+    ASSERT_EQ(ReadFormatted(line, header, {&title, &unit, &factor}), 0);
+    EXPECT_EQ(title, "LINE1   ");
+    EXPECT_EQ(unit, "M   ");
+    EXPECT_FLOAT_EQ(factor, 1.0f);
+
+    std::string text;
+    for (const char* bad : {"(T5,I1)", "(TR,I1)", "(2TR3,I1)", "(TX,I1)"})
+        EXPECT_EQ(WriteFormatted(text, bad, {1}), -1) << bad;
+}
