@@ -30,19 +30,35 @@ void AskAddLayer(int& position, int last, float& velocity, float& thickness)
     WDialogGetReal(ModelField::kThickness, thickness);
 }
 
-void AskDeleteLayer(int& layer, int count)
+namespace {
+
+// The layer-number question of a dialog with one spin field: false on Cancel (layer 0).
+bool AskLayerNumber(int dialog, int field, int& layer, int count)
 {
     if (layer < 1 || layer > count)
         layer = count;
-    WDialogLoad(kDlgDeleteLayer);
-    WDialogRangeInteger(ModelField::kLayerToDelete, 1, count);
-    WDialogPutInteger(ModelField::kLayerToDelete, layer);
+    WDialogLoad(dialog);
+    WDialogRangeInteger(field, 1, count);
+    WDialogPutInteger(field, layer);
     WDialogShow(-1, -1, 0, 1);
     if (WDialogQuery(1) != kButtonOk) {
         layer = 0;
-        return;
+        return false;
     }
-    WDialogGetInteger(ModelField::kLayerToDelete, layer);
+    WDialogGetInteger(field, layer);
+    return true;
+}
+
+} // namespace
+
+void AskSplitLayer(int& layer, int count, bool& cancelled)
+{
+    cancelled = !AskLayerNumber(kDlgSplitLayer, ModelField::kLayerToSplit, layer, count);
+}
+
+void AskDeleteLayer(int& layer, int count)
+{
+    AskLayerNumber(kDlgDeleteLayer, ModelField::kLayerToDelete, layer, count);
 }
 
 void AskResampleLayers(int& points)

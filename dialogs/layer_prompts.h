@@ -6,6 +6,11 @@
 // range 1..last, velocity and thickness. OK: all three read back; Cancel: position := 0.
 void AskAddLayer(int& position, int last, float& velocity, float& thickness);
 
+// Dialog 147 "Split Layer": layer (replaced by count when outside 1..count) in a spin of
+// range 1..count. OK: layer := the answer, cancelled false; Cancel: layer := 0, cancelled
+// true.
+void AskSplitLayer(int& layer, int count, bool& cancelled);
+
 // Dialog 154 "Delete Layer": layer (replaced by count when outside 1..count) in a spin of
 // range 1..count. OK: layer := the answer; Cancel: layer := 0.
 void AskDeleteLayer(int& layer, int count);

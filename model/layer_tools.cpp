@@ -1,7 +1,8 @@
-// ADDLAYER, DeleteLayer and ResampleLayers.
+// ADDLAYER, SPLLAYER, DeleteLayer and ResampleLayers.
 #include "model/layer_tools.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/geometry_queries.h"
 #include "support/interpolation.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr char kNoLayers[] = "Model contains no layers";
 constexpr char kNoMemory[] = "UNABLE TO ALLOCATE ARRAYS";
 constexpr char kNoMemoryToAdd[] = "CANNOT ALLOCATE ARRAYS IN ADDLAYER";
+constexpr char kNoMemoryToSplit[] = "Cannot allocate arrays in SPLLAYER";
 constexpr std::int32_t kTrue = -1;
 constexpr float kFar = 1e10f;
 
@@ -42,6 +44,12 @@ void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
     }
 }
 
+// The surface elevation at x: the stations interpolated, 0 without stations.
+float SurfaceAt(const LayeredModel& m, float x)
+{
+    return m.NTOPO >= 1 ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x) : 0.0f;
+}
+
 // The proposed thickness of a new deepest layer: 1.5 times the gap between the first
 // boundary points of the two deepest bodies, or of the surface and the only body.
 float ProposedThickness(const LayeredModel& m)
@@ -49,9 +57,7 @@ float ProposedThickness(const LayeredModel& m)
     const float deepest = m.ZVRT(m.IV1(m.NBOD));
     if (m.NBOD >= 2)
         return 1.5f * (m.ZVRT(m.IV1(m.NBOD - 1)) - deepest);
-    const float surface =
-        m.NTOPO >= 1 ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, m.XVRT(m.IV1(1))) : 0.0f;
-    return 1.5f * (surface - deepest);
+    return 1.5f * (SurfaceAt(m, m.XVRT(m.IV1(1))) - deepest);
 }
 
 // The model's arrays with one more body, made before anything is changed.
@@ -73,65 +79,49 @@ struct GrownModel {
     }
 };
 
-} // namespace
-
-void ADDLAYER(LayeredModel& m, LayerToolState& state, const LayerPrompts& prompts)
+// Inserts a body at pos (1..NBOD+1) with the boundary elevations given at body 1's
+// positions, its velocity, its flags from body 1 and a row of column velocities; the
+// bodies from pos on move up one place with their boundaries lowered by `lower`, and
+// every outline from pos on gets fresh closing vertices. Every lock is released and the
+// levels are recomputed. Everything is built aside: false (model unchanged) when the
+// memory cannot be had.
+bool InsertBody(LayeredModel& m, int pos, const std::vector<float>& boundary, float velocity, float lower)
 {
-    if (m.NBOD < 1) {
-        ShowInfo(kNoLayers);
-        return;
-    }
     const int bodies = m.NBOD;
-    float velocity = 1.25f * m.VBOD(bodies);
-    float thickness = ProposedThickness(m);
-    prompts.askAddLayer(state.addPosition, bodies + 1, velocity, thickness);
-    const int pos = state.addPosition;
-    if (pos < 1 || pos > bodies + 1)
-        return;
-
     const int outline = m.IV2(1);
     const int points = outline - 4;
     const int start = (pos - 1) * outline + 1; // the new outline's first vertex
     GrownModel g;
-    if (!g.Allocate(bodies + 1, outline)) {
-        ShowInfo(kNoMemoryToAdd);
-        state.addPosition = 0;
-        return;
-    }
-    // Bodies before pos keep their vertices; the others move up by one outline and their
-    // boundaries down by the thickness (when the new body is not the deepest).
+    if (!g.Allocate(bodies + 1, outline))
+        return false;
     for (int i = 1; i <= bodies * outline; ++i) {
         const bool below = i >= start;
         const int to = below ? i + outline : i;
         g.x(to) = m.XVRT(i);
-        g.z(to) = below ? m.ZVRT(i) - thickness : m.ZVRT(i);
+        g.z(to) = below ? m.ZVRT(i) - lower : m.ZVRT(i);
         g.xFree(to) = m.LXFIX(i);
         g.zFree(to) = m.LZFIX(i);
     }
-    // The new outline: body 1's positions and flags, the boundary of the body that was at
-    // pos, or the deepest lowered by the thickness.
-    const int source = pos <= bodies ? start : start - outline;
     for (int j = 0; j < points; ++j) {
         g.x(start + j) = m.XVRT(1 + j);
-        g.z(start + j) = pos <= bodies ? m.ZVRT(source + j) : m.ZVRT(source + j) - thickness;
+        g.z(start + j) = boundary[static_cast<std::size_t>(j)];
     }
     for (int j = 0; j < outline; ++j) {
         g.xFree(start + j) = m.LXFIX(1 + j);
         g.zFree(start + j) = m.LZFIX(1 + j);
     }
-    // Closing vertices are rebuilt, never lowered: -1e10 less a thickness is -1e10 in
+    // Closing vertices are rebuilt, never shifted: -1e10 less a thickness is -1e10 in
     // single precision only for small thicknesses.
-    for (int k = 1; k <= bodies + 1; ++k)
-        if (k >= pos)
-            CloseOutline(g.x, g.z, (k - 1) * outline + points, points);
+    for (int k = pos; k <= bodies + 1; ++k)
+        CloseOutline(g.x, g.z, (k - 1) * outline + points, points);
     for (int i = 1; i <= (bodies + 1) * outline; ++i)
         g.locks(i) = i;
     g.velocityFree(0) = m.LVFIX(0);
     for (int k = 1; k <= bodies + 1; ++k) {
         const int from = k < pos ? k : k - 1;
+        const bool added = k == pos;
         g.first(k) = (k - 1) * outline + 1;
         g.last(k) = k * outline;
-        const bool added = k == pos;
         g.velocities(k) = added ? velocity : m.VBOD(from);
         g.velocityFree(k) = added ? kTrue : m.LVFIX(from);
         g.layer(k) = added ? kTrue : m.LAYER(from);
@@ -141,11 +131,12 @@ void ADDLAYER(LayeredModel& m, LayerToolState& state, const LayerPrompts& prompt
         const int from = r < pos ? r : r - 1;
         for (int j = 1; j <= outline; ++j) {
             const int at = r * outline + j;
+            const int old = from * outline + j;
             if (r == pos) {
                 g.columns(at) = j <= points + 1 ? velocity : 0.0f;
-            } else if (m.VVRT.Contains(from * outline + j) && m.LVVFIX.Contains(from * outline + j)) {
-                g.columns(at) = m.VVRT(from * outline + j);
-                g.columnsFree(at) = m.LVVFIX(from * outline + j);
+            } else if (m.VVRT.Contains(old) && m.LVVFIX.Contains(old)) {
+                g.columns(at) = m.VVRT(old);
+                g.columnsFree(at) = m.LVVFIX(old);
             }
         }
     }
@@ -166,6 +157,68 @@ void ADDLAYER(LayeredModel& m, LayerToolState& state, const LayerPrompts& prompt
     m.LVVFIX = std::move(g.columnsFree);
     m.NBOD = bodies + 1;
     RefreshLevels(m);
+    return true;
+}
+
+} // namespace
+
+void ADDLAYER(LayeredModel& m, LayerToolState& state, const LayerPrompts& prompts)
+{
+    if (m.NBOD < 1) {
+        ShowInfo(kNoLayers);
+        return;
+    }
+    const int bodies = m.NBOD;
+    float velocity = 1.25f * m.VBOD(bodies);
+    float thickness = ProposedThickness(m);
+    prompts.askAddLayer(state.addPosition, bodies + 1, velocity, thickness);
+    const int pos = state.addPosition;
+    if (pos < 1 || pos > bodies + 1)
+        return;
+    // The boundary of the body now at pos (its deeper neighbours are lowered), or the
+    // deepest one lowered by the thickness.
+    const bool deepest = pos > bodies;
+    const int from = m.IV1(deepest ? bodies : pos);
+    std::vector<float> boundary(static_cast<std::size_t>(m.IV2(1) - 4));
+    for (std::size_t j = 0; j < boundary.size(); ++j)
+        boundary[j] = m.ZVRT(from + static_cast<int>(j)) - (deepest ? thickness : 0.0f);
+    if (!InsertBody(m, pos, boundary, velocity, deepest ? 0.0f : thickness)) {
+        ShowInfo(kNoMemoryToAdd);
+        state.addPosition = 0;
+    }
+}
+
+void SPLLAYER(LayeredModel& m, int layer, LayerToolState& state, const LayerPrompts& prompts)
+{
+    if (m.NBOD < 1) {
+        ShowInfo(kNoLayers);
+        return;
+    }
+    if (layer >= 1 && layer <= m.NBOD) {
+        state.splitLayer = layer;
+    } else {
+        bool cancelled = false;
+        prompts.askSplitLayer(state.splitLayer, m.NBOD, cancelled);
+        if (cancelled)
+            state.splitLayer = 0;
+    }
+    const int L = state.splitLayer;
+    if (L < 1 || L > m.NBOD)
+        return;
+    // Midway between boundary L and the one above it (or the surface), at the boundary
+    // points only: the closing vertices are made afresh, far below everything.
+    const int points = m.IV2(1) - 4;
+    std::vector<float> boundary(static_cast<std::size_t>(points));
+    for (int j = 0; j < points; ++j) {
+        const float x = m.XVRT(1 + j);
+        const float above = L == 1 ? SurfaceAt(m, x) : m.ZVRT(m.IV1(L - 1) + j);
+        boundary[static_cast<std::size_t>(j)] = 0.5f * (above + m.ZVRT(m.IV1(L) + j));
+    }
+    const float velocity = 0.5f * ((L == 1 ? m.VBKG : m.VBOD(L - 1)) + m.VBOD(L));
+    if (!InsertBody(m, L, boundary, velocity, 0.0f)) {
+        ShowInfo(kNoMemoryToSplit);
+        state.splitLayer = 0;
+    }
 }
 
 void DeleteLayer(LayeredModel& m, int layer, LayerToolState& state, const LayerPrompts& prompts)

@@ -1,4 +1,5 @@
-// The layer tools: adding and deleting a layer, resampling every layer's boundary.
+// The layer tools: adding, splitting and deleting a layer, resampling every layer's
+// boundary.
 #pragma once
 #include <functional>
 
@@ -10,6 +11,8 @@ struct LayerPrompts {
     // Where to add a layer among 1..last (proposed in position; 0 on Cancel), its velocity
     // and its thickness.
     std::function<void(int& position, int last, float& velocity, float& thickness)> askAddLayer;
+    // The layer to split among 1..count, proposed in layer; cancelled and 0 on Cancel.
+    std::function<void(int& layer, int count, bool& cancelled)> askSplitLayer;
     // The layer to delete among 1..count, proposed in layer; 0 on Cancel.
     std::function<void(int& layer, int count)> askDeleteLayer;
     // The number of boundary points, proposed in points; unchanged on Cancel.
@@ -19,6 +22,7 @@ struct LayerPrompts {
 // What the layer tools remember from one call to the next; Reset for a new project.
 struct LayerToolState {
     int addPosition = 0; // the position last added at, 0 after a cancel or a failure
+    int splitLayer = 0;  // the layer last split or chosen, 0 after a cancel or a failure
     int deleteLayer = 0; // the layer last deleted or chosen, 0 after a cancel
     void Reset() { *this = LayerToolState{}; }
 };
@@ -33,6 +37,15 @@ struct LayerToolState {
 // a row for the new layer. A model without bodies is refused with a message; a lack of
 // memory leaves the model as it was, with a message.
 void ADDLAYER(LayeredModel& model, LayerToolState& state, const LayerPrompts& prompts);
+
+// Splits a layer: layer in 1..NBOD splits that one, any other value asks (proposing the
+// layer split last while it is a layer, else the deepest). A new body goes in at its
+// place with a boundary midway between its boundary and the one above (the surface for
+// layer 1) at each boundary point, and the mean of the velocities above and below; no
+// old vertex moves. The new outline has body 1's positions and flags and fresh closing
+// vertices; every lock is released. A model without bodies is refused with a message; a
+// lack of memory leaves the model as it was, with a message.
+void SPLLAYER(LayeredModel& model, int layer, LayerToolState& state, const LayerPrompts& prompts);
 
 // Deletes a layer: layer in 1..NBOD deletes that one, any other value asks (proposing
 // the layer deleted last while it is a layer, else the deepest). The bodies below move up

@@ -64,6 +64,8 @@ const std::map<int, Handler>& Table()
         {kCmdEstimateLayerAssignments, [](MainState& s, int) { EstimateLayerAssignmentsCommand(s); }},
         {kCmdAutocalculate, [](MainState& s, int) { AutocalculateCommand(s); }},
         {kCmdAddLayer, [](MainState& s, int) { AddLayerCommand(s); }},
+        {kCmdSplitLayer, [](MainState& s, int) { SplitLayerCommand(s, 0); }},
+        {kCmdSplitThisLayer, [](MainState& s, int) { SplitLayerCommand(s, s.CurLayer); }},
         {kCmdDeleteALayer, [](MainState& s, int) { DeleteLayerCommand(s, 0); }},
         {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},

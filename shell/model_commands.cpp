@@ -39,7 +39,10 @@ namespace {
 
 LayerPrompts Prompts()
 {
-    return {AskAddLayer, AskDeleteLayer, AskResampleLayers};
+    return {.askAddLayer = AskAddLayer,
+            .askSplitLayer = AskSplitLayer,
+            .askDeleteLayer = AskDeleteLayer,
+            .askResampleLayers = AskResampleLayers};
 }
 
 // After a layer tool: when it changed the model (not after a cancel), the times through
@@ -64,6 +67,13 @@ void AddLayerCommand(MainState& state)
 {
     const int bodies = state.project.model.NBOD;
     ADDLAYER(state.project.model, state.layerTools, Prompts());
+    AfterLayerEdit(state, state.project.model.NBOD != bodies);
+}
+
+void SplitLayerCommand(MainState& state, int layer)
+{
+    const int bodies = state.project.model.NBOD;
+    SPLLAYER(state.project.model, layer, state.layerTools, Prompts());
     AfterLayerEdit(state, state.project.model.NBOD != bodies);
 }
 

@@ -12,6 +12,9 @@ void ForwardCalculationCommand(MainState& state);
 void EstimateLayerAssignmentsCommand(MainState& state);
 // Tools > Add Layer: the layer added, the display redrawn with the renewed times.
 void AddLayerCommand(MainState& state);
+// Tools > Split Layer (layer 0: asks which) and the layer pop-up's Split Layer (the layer
+// clicked).
+void SplitLayerCommand(MainState& state, int layer);
 // Tools > Delete a Layer (layer 0: asks which) and the layer pop-up's Delete Layer (the
 // layer clicked): the layer deleted, the times renewed, the display redrawn.
 void DeleteLayerCommand(MainState& state, int layer);

@@ -70,6 +70,20 @@ TEST_F(LayerPromptsTest, AddLayerReadsPositionVelocityAndThickness)
     EXPECT_EQ(position, 0);
 }
 
+TEST_F(LayerPromptsTest, SplitLayerReportsACancel)
+{
+    int layer = 0;
+    bool cancelled = true;
+    KitScriptQueue({"button 1"});
+    AskSplitLayer(layer, 3, cancelled);
+    EXPECT_EQ(layer, 3);
+    EXPECT_FALSE(cancelled);
+    KitScriptQueue({"field 1016 2", "button 2"});
+    AskSplitLayer(layer, 3, cancelled);
+    EXPECT_EQ(layer, 0);
+    EXPECT_TRUE(cancelled);
+}
+
 TEST_F(LayerPromptsTest, ResamplePointsCancelKeepsTheCount)
 {
     int points = 10;

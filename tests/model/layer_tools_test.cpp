@@ -7,6 +7,7 @@
 
 #include "kit/kit_testing.h"
 #include "model/model_layout.h"
+#include "model/vertex_crossing.h"
 #include "model_fixture.h"
 
 namespace {
@@ -39,29 +40,38 @@ struct FakePrompts {
     int asked = 0;
     int proposed = -1;
     int lastAdd = 4;
+    int splitAnswer = 0;
     LayerPrompts Prompts()
     {
-        return {[this](int& position, int last, float& velocity, float& thickness) {
-                    ++asked;
-                    proposed = position;
-                    EXPECT_EQ(last, lastAdd);
-                    proposedVelocity = velocity;
-                    proposedThickness = thickness;
-                    position = addAnswer;
-                    velocity = addVelocity;
-                    thickness = addThickness;
-                },
-                [this](int& layer, int count) {
-                    ++asked;
-                    proposed = layer;
-                    EXPECT_EQ(count, 3);
-                    layer = deleteAnswer;
-                },
-                [this](int& points) {
-                    ++asked;
-                    proposed = points;
-                    points = resampleAnswer;
-                }};
+        LayerPrompts p;
+        p.askAddLayer = [this](int& position, int last, float& velocity, float& thickness) {
+            ++asked;
+            proposed = position;
+            EXPECT_EQ(last, lastAdd);
+            proposedVelocity = velocity;
+            proposedThickness = thickness;
+            position = addAnswer;
+            velocity = addVelocity;
+            thickness = addThickness;
+        };
+        p.askSplitLayer = [this](int& layer, int, bool& cancelled) {
+            ++asked;
+            proposed = layer;
+            layer = splitAnswer;
+            cancelled = splitAnswer == 0;
+        };
+        p.askDeleteLayer = [this](int& layer, int count) {
+            ++asked;
+            proposed = layer;
+            EXPECT_EQ(count, 3);
+            layer = deleteAnswer;
+        };
+        p.askResampleLayers = [this](int& points) {
+            ++asked;
+            proposed = points;
+            points = resampleAnswer;
+        };
+        return p;
     }
 };
 
@@ -175,6 +185,65 @@ TEST_F(LayerToolsTest, AddingProposalsFromTheSurface)
     ADDLAYER(none, state, fake.Prompts());
     EXPECT_EQ(fake.asked, asked);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Model contains no layers"});
+}
+
+TEST_F(LayerToolsTest, SplittingPutsABoundaryMidway)
+{
+    // Boundaries at -10, -30 and -40; split layer 2: a new boundary at -20 with 2000 m/s
+    // between 1000 and 3000.
+    const std::vector<float> x = {0, 50, 100};
+    LayeredModel m = MakeLayeredModel(x, {Flat(x, -10), Flat(x, -30), Flat(x, -40)}, 500, {1000, 3000, 4000});
+    const LayeredModel before = m;
+    LayerToolState state;
+    FakePrompts fake;
+    SPLLAYER(m, 2, state, fake.Prompts());
+    EXPECT_EQ(fake.asked, 0);
+    ASSERT_EQ(m.NBOD, 4);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(m.ZVRT(8 + j), -20) << j;
+    EXPECT_EQ(m.ZVRT(8 + 4), -1e10f);
+    EXPECT_EQ(m.VBOD(2), 2000);
+    EXPECT_EQ(m.VBOD(3), 3000);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(m.ZVRT(i), before.ZVRT(i)) << "no old vertex moves";
+    for (int i = 8; i <= 21; ++i)
+        EXPECT_EQ(m.ZVRT(i + 7), before.ZVRT(i)) << "no old vertex moves";
+    EXPECT_EQ(ModelLayoutFault(m), "");
+    EXPECT_EQ(state.splitLayer, 2);
+}
+
+// Splitting layer 1 once gave the new outline deep corners near -5e9: the deeper bodies
+// then straddled it and no boundary vertex of theirs could move.
+TEST_F(LayerToolsTest, SplittingLayerOneKeepsTheDeeperBodiesMovable)
+{
+    const std::vector<float> x = {0, 50, 100};
+    LayeredModel m = MakeLayeredModel(x, {Flat(x, -20), Flat(x, -40)}, 500, {1500, 3000});
+    LayerToolState state;
+    FakePrompts fake;
+    fake.splitAnswer = 1;
+    SPLLAYER(m, 0, state, fake.Prompts());
+    EXPECT_EQ(fake.proposed, 0);
+    ASSERT_EQ(m.NBOD, 3);
+    EXPECT_EQ(m.ZVRT(1), -10) << "halfway to the surface at 0";
+    EXPECT_EQ(m.VBOD(1), 1000);
+    EXPECT_EQ(m.ZVRT(5), -1e10f);
+    EXPECT_EQ(m.ZVRT(6), -1e10f);
+    for (int v = 8; v <= 10; ++v) {
+        LayeredModel moved = m;
+        moved.ZVRT(v) -= 1;
+        EXPECT_FALSE(CheckVertexCrossing(moved, v, 0)) << v;
+    }
+    EXPECT_EQ(ModelLayoutFault(m), "");
+
+    // With stations it goes halfway to the topography; a cancel changes nothing.
+    LayeredModel hilly = MakeLayeredModel(x, {Flat(x, -20)}, 500, {1500}, {0, 100}, {10, 30});
+    SPLLAYER(hilly, 1, state, fake.Prompts());
+    EXPECT_EQ(hilly.ZVRT(1), -5);
+    EXPECT_EQ(hilly.ZVRT(3), 5);
+    fake.splitAnswer = 0;
+    SPLLAYER(m, 0, state, fake.Prompts());
+    EXPECT_EQ(m.NBOD, 3);
+    EXPECT_EQ(state.splitLayer, 0);
 }
 
 TEST_F(LayerToolsTest, DeletingTheFirstOfThreeMovesTheOthersUp)

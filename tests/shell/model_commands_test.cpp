@@ -149,6 +149,22 @@ TEST_F(ModelCommands, AddDeleteAndResampleThroughTheirDialogs)
     EXPECT_EQ(Transcript("dialog 149"), (std::vector<std::string>{"dialog 149 shown", "dialog 149 hidden"}));
 }
 
+TEST_F(ModelCommands, SplitTheOnlyLayerThroughItsDialogOrFromThePopUp)
+{
+    LayeredModel& model = state.project.model;
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdSplitLayer, 0);
+    ASSERT_EQ(model.NBOD, 2);
+    EXPECT_EQ(model.ZVRT(1), 96) << "halfway between the stations at 100 and the boundary at 92";
+    EXPECT_EQ(model.VBOD(1), 1250);
+    EXPECT_FALSE(state.project.spread.saved);
+
+    state.CurLayer = 2;
+    RunCommand(state, kCmdSplitThisLayer, 0);
+    ASSERT_EQ(model.NBOD, 3) << "no dialog for the layer clicked";
+    EXPECT_EQ(model.ZVRT(model.IV1(2)), 94);
+}
+
 TEST_F(ModelCommands, AutocalculateTogglesItsTick)
 {
     RunCommand(state, kCmdAutocalculate, 0);
