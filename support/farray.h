@@ -13,8 +13,48 @@
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "support/large_blocks.h"
+
+// Leaves elements that are made without a value default-initialised (indeterminate for
+// numbers), for arrays whose every element the caller writes next; takes large arrays
+// from large blocks.
+template <typename T>
+struct DefaultInitAllocator : std::allocator<T> {
+    template <typename U> struct rebind {
+        using other = DefaultInitAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    T* allocate(std::size_t n)
+    {
+        if (n < kLargeBlockBytes / sizeof(T))
+            return std::allocator<T>::allocate(n);
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        void* block = AllocateLargeBlock(n * sizeof(T));
+        if (!block)
+            throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* p, std::size_t n)
+    {
+        if (n < kLargeBlockBytes / sizeof(T))
+            std::allocator<T>::deallocate(p, n);
+        else
+            FreeLargeBlock(p, n * sizeof(T));
+    }
+    template <typename U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 struct FBounds {
     int lo = 1;
@@ -63,43 +103,27 @@ public:
         requires(sizeof...(Extent) == Rank)
     bool Allocate(Extent... extents)
     {
-        std::array<FBounds, Rank> b{};
-        int d = 0;
-        ((b[d++] = FBounds{1, static_cast<int>(extents)}), ...);
-        return AllocateBounds(b);
+        return AllocateBounds(BoundsFromOne(extents...));
+    }
+
+    // Allocate with lower bound 1, elements left unset (indeterminate numbers): for a
+    // caller that writes every element before anything reads it, and saves a pass over
+    // large arrays.
+    template <typename... Extent>
+        requires(sizeof...(Extent) == Rank)
+    bool AllocateForOverwrite(Extent... extents)
+    {
+        return AllocateStorage(BoundsFromOne(extents...), nullptr);
     }
 
     bool AllocateBounds(const std::array<FBounds, Rank>& bounds, const T& fill = T{})
     {
-        std::size_t total = 1;
-        for (const FBounds& b : bounds) {
-            // Extents may come from a file: a product past size_t must fail, not wrap.
-            if (__builtin_mul_overflow(total, static_cast<std::size_t>(b.extent()), &total)) {
-                Free();
-                return false;
-            }
-        }
-        try {
-            std::vector<T> fresh(total, fill);
-            data_.swap(fresh);
-        } catch (const std::bad_alloc&) {
-            Free();
-            return false;
-        } catch (const std::length_error&) {
-            Free();
-            return false;
-        }
-        bounds_ = bounds;
-        for (FBounds& b : bounds_)
-            if (b.hi < b.lo)
-                b.hi = b.lo - 1;
-        allocated_ = true;
-        return true;
+        return AllocateStorage(bounds, &fill);
     }
 
     void Free()
     {
-        std::vector<T>().swap(data_);
+        Storage().swap(data_);
         bounds_ = {};
         allocated_ = false;
     }
@@ -155,6 +179,49 @@ public:
     }
 
 private:
+    using Storage = std::vector<T, DefaultInitAllocator<T>>;
+
+    template <typename... Extent> static std::array<FBounds, Rank> BoundsFromOne(Extent... extents)
+    {
+        std::array<FBounds, Rank> b{};
+        int d = 0;
+        ((b[d++] = FBounds{1, static_cast<int>(extents)}), ...);
+        return b;
+    }
+
+    // Elements set to *fill, or left unset when fill is null.
+    bool AllocateStorage(const std::array<FBounds, Rank>& bounds, const T* fill)
+    {
+        std::size_t total = 1;
+        for (const FBounds& b : bounds) {
+            // Extents may come from a file: a product past size_t must fail, not wrap.
+            if (__builtin_mul_overflow(total, static_cast<std::size_t>(b.extent()), &total)) {
+                Free();
+                return false;
+            }
+        }
+        try {
+            Storage fresh;
+            if (fill)
+                fresh.assign(total, *fill);
+            else
+                fresh.resize(total);
+            data_.swap(fresh);
+        } catch (const std::bad_alloc&) {
+            Free();
+            return false;
+        } catch (const std::length_error&) {
+            Free();
+            return false;
+        }
+        bounds_ = bounds;
+        for (FBounds& b : bounds_)
+            if (b.hi < b.lo)
+                b.hi = b.lo - 1;
+        allocated_ = true;
+        return true;
+    }
+
     template <typename... Index>
     std::size_t Offset(Index... index) const
     {
@@ -175,7 +242,7 @@ private:
         return offset;
     }
 
-    std::vector<T> data_;
+    Storage data_;
     std::array<FBounds, Rank> bounds_{};
     bool allocated_ = false;
 };

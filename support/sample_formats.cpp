@@ -3,7 +3,11 @@
 #include "support/sample_formats.h"
 
 #include "support/binary_file.h"
+#include "support/vector_clones.h"
 
+#include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <cstring>
 
 namespace {
@@ -47,22 +51,21 @@ std::uint32_t IeeeWordToIbm(std::uint32_t bits)
     return (bits & 0x80000000u) | (exponent << 24) | f;
 }
 
+// Without branches, so that whole traces convert on vector registers: the 24-bit
+// fraction times the word's power of 16 is exact in a double, and in a float too unless it
+// lies beyond the float range, where it saturates (overflow) or becomes 0 (underflow, no
+// denormals).
 std::uint32_t IbmWordToIeee(std::uint32_t word)
 {
-    std::uint32_t f = word & 0x00FFFFFFu;
-    if (f == 0)
-        return 0;
-    const std::uint32_t sign = word & 0x80000000u;
-    int e = 4 * static_cast<int>((word >> 24) & 0x7F) - 130;
-    while ((f & 0x00800000u) == 0) {
-        f <<= 1;
-        --e;
-    }
-    if (e >= 255)
-        return sign | 0x7F7FFFFFu;
-    if (e <= 0)
-        return 0;
-    return sign | (static_cast<std::uint32_t>(e) << 23) | (f & 0x007FFFFFu);
+    const std::uint32_t f = word & 0x00FFFFFFu;
+    const std::uint32_t e = (word >> 24) & 0x7Fu;
+    // 16^(e-64) / 2^24 as a double: biased exponent 1023 + 4(e-64) - 24.
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(4 * e + 743) << 52);
+    const double magnitude = static_cast<double>(f) * scale;
+    const double bounded = std::min(magnitude, static_cast<double>(FLT_MAX));
+    const float value = magnitude < static_cast<double>(FLT_MIN) ? 0.0f : static_cast<float>(bounded);
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    return bits == 0 ? 0 : bits | (word & 0x80000000u);
 }
 
 // Converts n 4-byte words; input and output may be one buffer.
@@ -114,10 +117,19 @@ void IeeeToIbm(const float* ieee, void* ibm, int n)
     });
 }
 
-void IbmToIeee(const void* ibm, float* ieee, int n)
+KESTRAIL_VECTOR_CLONES void IbmToIeee(const void* ibm, float* ieee, int n)
 {
     ConvertWords(ibm, ieee, n, [](std::uint32_t word) {
-        SwapBytes4(&word, 1);
-        return IbmWordToIeee(word);
+        return IbmWordToIeee(__builtin_bswap32(word)); // the file holds IBM words big-endian
     });
+}
+
+KESTRAIL_VECTOR_CLONES void LittleEndianIbmToIeee(const void* ibm, float* ieee, int n)
+{
+    ConvertWords(ibm, ieee, n, [](std::uint32_t word) { return IbmWordToIeee(word); });
+}
+
+KESTRAIL_VECTOR_CLONES void BigEndianToFloats(const void* words, float* floats, int n)
+{
+    ConvertWords(words, floats, n, [](std::uint32_t word) { return __builtin_bswap32(word); });
 }

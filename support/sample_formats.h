@@ -17,3 +17,7 @@ void IeeeToIbm(const float* ieee, void* ibm, int n);
 // IBM words in file byte order to IEEE floats; overflow gives the largest finite float,
 // underflow 0.
 void IbmToIeee(const void* ibm, float* ieee, int n);
+// The same for IBM words stored least significant byte first.
+void LittleEndianIbmToIeee(const void* ibm, float* ieee, int n);
+// IEEE floats stored most significant byte first to machine floats.
+void BigEndianToFloats(const void* words, float* floats, int n);

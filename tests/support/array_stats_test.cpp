@@ -64,3 +64,36 @@ TEST(ArrayStats, WidenMinMaxSkipsBlanksNaNAndDust)
     EXPECT_EQ(mn, 0.0f);
     EXPECT_EQ(mx, 0.0f);
 }
+
+TEST(ArrayStats, WidenMinMaxOfLongArraysKeepsTheRuleAndTheOrder)
+{
+    // Long arrays run in vector lanes: the same values as the rule one by one, and of the
+    // zeros 0 and -0 the first one seen, as before.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<float> v(1003);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k] = static_cast<float>(k % 97) - 40.0f;
+    v[500] = -2e15f;
+    v[501] = nan;
+    v[502] = 1e-35f;
+    v[1001] = 70.0f; // in the tail after the lanes
+    float mn = 1e30f, mx = -1e30f;
+    WidenMinMax(v.data(), static_cast<int>(v.size()), mn, mx);
+    EXPECT_EQ(mn, -40.0f);
+    EXPECT_EQ(mx, 70.0f);
+
+    std::vector<float> zeros(200, 0.0f);
+    zeros[3] = -0.0f;
+    zeros[150] = -0.0f;
+    mn = 1e30f;
+    mx = -1e30f;
+    WidenMinMax(zeros.data(), 200, mn, mx);
+    EXPECT_FALSE(std::signbit(mn)) << "the first zero is 0";
+    EXPECT_FALSE(std::signbit(mx));
+    zeros[0] = -0.0f;
+    mn = 1e30f;
+    mx = -1e30f;
+    WidenMinMax(zeros.data(), 200, mn, mx);
+    EXPECT_TRUE(std::signbit(mn)) << "the first zero is -0";
+    EXPECT_TRUE(std::signbit(mx));
+}

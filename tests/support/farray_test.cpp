@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+
 TEST(FArray, ColumnMajorWithOneBasedSubscripts)
 {
     FArray<float, 2> a(3, 2);
@@ -64,4 +67,21 @@ TEST(FArray, MovedFromArrayIsUnallocated)
     c = std::move(b);
     EXPECT_FALSE(b.Allocated());
     EXPECT_EQ(c.Extent(), 4);
+}
+
+TEST(FArray, LargeArraysReusedForTheNextRecordStartAsAsked)
+{
+    // A large array's memory is kept for the next one of about its size: an array
+    // allocated with a fill value must not show what the last one held.
+    constexpr int kRows = 1000;
+    constexpr int kColumns = 3000; // 12 MB of floats
+    FArray<float, 2> first;
+    ASSERT_TRUE(first.AllocateForOverwrite(kRows, kColumns));
+    first.Fill(7.0f);
+    first.Free();
+    FArray<float, 2> second(kRows, kColumns);
+    EXPECT_EQ(second(1, 1), 0.0f);
+    EXPECT_EQ(second(kRows, kColumns), 0.0f);
+    EXPECT_EQ(std::count(second.data(), second.data() + second.size(), 0.0f),
+              static_cast<std::ptrdiff_t>(second.size()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -48,6 +49,27 @@ TEST(SampleFormats, IbmToIeee)
     EXPECT_EQ(FromIbm({0x7F, 0xFF, 0xFF, 0xFF}), FLT_MAX) << "overflow gives the largest finite float";
     EXPECT_EQ(FromIbm({0xFF, 0xFF, 0xFF, 0xFF}), -FLT_MAX);
     EXPECT_EQ(FromIbm({0x00, 0x10, 0x00, 0x00}), 0.0f) << "underflow";
+    EXPECT_EQ(FromIbm({0x21, 0x40, 0x00, 0x00}), FLT_MIN) << "the smallest normal float";
+    EXPECT_EQ(FromIbm({0x21, 0x3F, 0xFF, 0xFF}), 0.0f) << "below it: no denormals";
+    EXPECT_EQ(FromIbm({0x60, 0xFF, 0xFF, 0xFF}), FLT_MAX) << "the largest float, exactly";
+    EXPECT_EQ(FromIbm({0x42, 0x00, 0x76, 0xA0}), 0.46337890625f) << "a fraction that is not normalised";
+    EXPECT_FALSE(std::signbit(FromIbm({0x80, 0x00, 0x00, 0x00}))) << "negative zero reads as zero";
+    EXPECT_FALSE(std::signbit(FromIbm({0x80, 0x10, 0x00, 0x00}))) << "as does a negative underflow";
+
+    // Whole traces in either byte order and of IEEE words most significant byte first.
+    const unsigned char big[] = {0xC2, 0x76, 0xA0, 0x00, 0x41, 0x10, 0x00, 0x00};
+    const unsigned char little[] = {0x00, 0xA0, 0x76, 0xC2, 0x00, 0x00, 0x10, 0x41};
+    float values[2];
+    IbmToIeee(big, values, 2);
+    EXPECT_EQ(values[0], -118.625f);
+    EXPECT_EQ(values[1], 1.0f);
+    LittleEndianIbmToIeee(little, values, 2);
+    EXPECT_EQ(values[0], -118.625f);
+    EXPECT_EQ(values[1], 1.0f);
+    const unsigned char ieee[] = {0x3F, 0x80, 0x00, 0x00, 0xC0, 0x20, 0x00, 0x00};
+    BigEndianToFloats(ieee, values, 2);
+    EXPECT_EQ(values[0], 1.0f);
+    EXPECT_EQ(values[1], -2.5f);
 }
 
 TEST(SampleFormats, RoundTripInPlace)
