@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "kit/kit_files.h"
@@ -17,6 +18,7 @@
 #include "support/message_boxes.h"
 #include "support/sample_formats.h"
 #include "support/value_checks.h"
+#include "tracefiles/block_reader.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
@@ -263,9 +265,9 @@ struct RawTrace {
 // Integer samples of one trace through the raw buffer into the column; false after a
 // short read.
 template <typename Int>
-bool ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
+bool ReadIntegerSamples(BlockReader& file, FArray<Int>& raw, std::int32_t ns, bool swap, float* column)
 {
-    if (BinRead(handle, raw.data(), static_cast<std::int64_t>(sizeof(Int)) * ns) != 0)
+    if (file.Read(raw.data(), static_cast<std::int64_t>(sizeof(Int)) * ns) != 0)
         return false;
     if constexpr (sizeof(Int) == 2) {
         if (swap)
@@ -279,35 +281,71 @@ bool ReadIntegerSamples(int handle, FArray<Int>& raw, std::int32_t ns, bool swap
     return true;
 }
 
-// Reads trace i's samples into its column of TRACES; an undecided format is decided by
-// these samples. Returns the message of a failure, else empty.
-std::string ReadSegySamples(TraceRecord& rec, int i, int handle, std::int32_t& format, bool swap,
-                            RawTrace& raw)
+// IEEE or IBM words of a decided format (1 or 5) in the file's byte order (big-endian
+// when swap) to floats; src may be dst.
+void ConvertFloatSamples(const void* src, float* dst, std::int32_t n, std::int32_t format, bool swap)
+{
+    if (format == 1)
+        swap ? IbmToIeee(src, dst, n) : LittleEndianIbmToIeee(src, dst, n);
+    else if (swap)
+        BigEndianToFloats(src, dst, n);
+    else if (src != dst)
+        std::memcpy(dst, src, 4 * static_cast<std::size_t>(n));
+}
+
+// Samples of formats 1 and 5 from the file's blocks into the column, converted and
+// measured on their way out (one pass over the trace). False after a short read.
+bool ReadFloatSamples(BlockReader& file, float* column, std::int32_t ns, std::int32_t format, bool swap,
+                      float& mn, float& mx)
+{
+    std::int64_t done = 0;
+    while (done < ns) {
+        const unsigned char* run = nullptr;
+        const std::int64_t got = file.NextRun(run, 4 * (ns - done), 4);
+        if (got == 0)
+            return false;
+        const auto count = static_cast<std::int32_t>(got / 4);
+        ConvertFloatSamples(run, column + done, count, format, swap);
+        WidenMinMax(column + done, count, mn, mx);
+        done += count;
+    }
+    return true;
+}
+
+// Reads trace i's samples into its column of TRACES and takes their smallest and
+// largest (mn, mx from 1e30 and -1e30); an undecided format is decided by these samples.
+// Returns the message of a failure, else empty.
+std::string ReadSegySamples(TraceRecord& rec, int i, BlockReader& file, std::int32_t& format, bool swap,
+                            RawTrace& raw, float& mn, float& mx)
 {
     const std::int32_t ns = rec.NSAMP;
     float* column = rec.TRACES.At(1, i);
+    bool whole = true;
     switch (format) {
     case 3:
-        return ReadIntegerSamples(handle, raw.int16, ns, swap, column) ? "" : "ERROR READING SEGY TRACE";
+        whole = ReadIntegerSamples(file, raw.int16, ns, swap, column);
+        break;
     case 2:
-        return ReadIntegerSamples(handle, raw.int32, ns, swap, column) ? "" : "ERROR READING SEGY TRACE";
+        whole = ReadIntegerSamples(file, raw.int32, ns, swap, column);
+        break;
     case 4:
         return "SEG-Y FORMAT NUMBER 4 IS UNSUPPORTED";
-    default:
-        // Formats 1 and 5 land straight in the column, in the file's byte order.
-        if (BinRead(handle, column, 4 * static_cast<std::int64_t>(ns)) != 0)
+    case kFormat1Undecided:
+        // The raw words decide the format, then are converted where they lie.
+        if (file.Read(column, 4 * static_cast<std::int64_t>(ns)) != 0)
             return "END OF FILE HAS BEEN REACHED WHILE READING TRACES";
-        if (format == kFormat1Undecided)
-            format = LittleEndianIbmSamples(column, ns) ? 1 : 5;
-        if (format == 1) {
-            if (!swap)
-                SwapBytes4(column, ns); // IbmToIeee takes the words most significant byte first
-            IbmToIeee(column, column, ns);
-        } else if (swap) {
-            SwapBytes4(column, ns);
-        }
+        format = LittleEndianIbmSamples(column, ns) ? 1 : 5;
+        ConvertFloatSamples(column, column, ns, format, swap);
+        break;
+    default:
+        if (!ReadFloatSamples(file, column, ns, format, swap, mn, mx))
+            return "END OF FILE HAS BEEN REACHED WHILE READING TRACES";
         return {};
     }
+    if (!whole)
+        return "ERROR READING SEGY TRACE";
+    WidenMinMax(column, ns, mn, mx);
+    return {};
 }
 
 // After the loop: keep-headers flag, spacing fallback, auxiliary traces moved out of the
@@ -355,6 +393,7 @@ class SegyReader {
     }
     ~SegyReader()
     {
+        ZeroUnreadTraces();
         progress_.Finish();
         if (handle_ >= 0) {
             BinClose(handle_);
@@ -394,6 +433,15 @@ class SegyReader {
     }
 
     std::int32_t Open();
+    // TRACES is allocated unset: the columns of traces not read become zeros.
+    void ZeroUnreadTraces()
+    {
+        if (!samplesUnset_)
+            return;
+        const int columns = rec_.TRACES.Extent(2);
+        if (read_ < columns)
+            std::fill(rec_.TRACES.At(1, read_ + 1), rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
+    }
     std::int32_t TakeBinaryHeader();
     std::int32_t ChooseRecord();
     std::int32_t StartRecord();
@@ -428,11 +476,13 @@ class SegyReader {
     std::int32_t record_ = 1;
     std::int64_t recordStart_ = 0;
     TraceProgress progress_;
+    std::optional<BlockReader> traces_; // the file from the record's first trace on
     RawTrace raw_;
     std::int32_t firstCount_ = 0; // the sample count the first trace header states
     float firstInterval_ = 0.0f;  // and its sample interval
     int read_ = 0;                // traces now in the record
     bool allocated_ = false;
+    bool samplesUnset_ = false; // TRACES was allocated without zeros
 };
 
 // Opens the file, reads its textual and binary headers and skips the extended ones.
@@ -543,6 +593,7 @@ std::int32_t SegyReader::StartRecord()
     recordStart_ = headerBytes_ + (record_ - 1) * recordBytes_;
     if (BinSeek(handle_, recordStart_) != 0)
         return Fail("ERROR ADVANCING SEGY FILE TO RECORD " + SegyIntField(record_, 6));
+    traces_.emplace(handle_);
     ResetSampleRange(rec_);
     return 0;
 }
@@ -553,7 +604,7 @@ std::int32_t SegyReader::NextTraceHeader(int i)
 {
     if (progress_.Step(i))
         return Fail("INPUT TERMINATED BY USER");
-    if (BinRead(handle_, th_.data(), kSegyTraceHeaderBytes) != 0 || (allocated_ && i > rec_.TRACES.Extent(2)))
+    if (traces_->Read(th_.data(), kSegyTraceHeaderBytes) != 0 || (allocated_ && i > rec_.TRACES.Extent(2)))
         return Shorten("ERROR READING SEGY TRACE HEADER");
     if (swap_)
         SwapSegyTraceHeader(th_.data());
@@ -604,7 +655,8 @@ std::int32_t SegyReader::SizeRecord()
     const std::int64_t holds = (available + TraceBytes(rec_.NSAMP) - 1) / TraceBytes(rec_.NSAMP);
     rec_.NTRACE = static_cast<std::int32_t>(std::clamp<std::int64_t>(holds, 1, traceCount));
     std::int32_t allocStatus = 0;
-    AllocTraceRecord(rec_, allocStatus);
+    AllocTraceRecord(rec_, allocStatus, TraceSamples::kLeftForReader);
+    samplesUnset_ = rec_.TRACES.Allocated();
     if (allocStatus != 0)
         return Fail("Cannot allocate shot arrays: " + SegyIntField(allocStatus, 6));
     allocated_ = true;
@@ -641,13 +693,16 @@ std::int32_t SegyReader::ReadTrace(int i)
     if (rec_.SAMPINT <= 0.0f)
         return FailAfterTraces("Traces have zero sample rate!");
     const bool undecided = format_ == kFormat1Undecided;
-    if (const std::string failure = ReadSegySamples(rec_, i, handle_, format_, swap_, raw_); !failure.empty())
+    float mn = 1e30f;
+    float mx = -1e30f;
+    if (const std::string failure = ReadSegySamples(rec_, i, *traces_, format_, swap_, raw_, mn, mx);
+        !failure.empty())
         return FailAfterTraces(failure);
     if (undecided) {
         SegyPut16(rec_.SEGYBIN.data(), kSegyBinFormat, format_);
         NoteLittleEndianFormat1(rec_, format_ == 1);
     }
-    SetTraceExtremes(rec_, i);
+    TakeTraceExtremes(rec_, i, mn, mx);
     read_ = i;
     return 0;
 }

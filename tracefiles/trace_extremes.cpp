@@ -18,6 +18,11 @@ void SetTraceExtremes(TraceRecord& rec, int i)
     float mx = -1e30f;
     if (rec.NSAMP > 0)
         WidenMinMax(rec.TRACES.At(1, i), rec.NSAMP, mn, mx);
+    TakeTraceExtremes(rec, i, mn, mx);
+}
+
+void TakeTraceExtremes(TraceRecord& rec, int i, float mn, float mx)
+{
     rec.TRACEMAX(i) = std::max(std::fabs(mn), std::fabs(mx));
     rec.SAMPMIN = std::min(rec.SAMPMIN, mn);
     rec.SAMPMAX = std::max(rec.SAMPMAX, mx);

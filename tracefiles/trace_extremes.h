@@ -8,3 +8,7 @@ void ResetSampleRange(TraceRecord& rec);
 // Finds trace i's smallest and largest sample over NSAMP rows (blank-sized values
 // skipped), sets TRACEMAX(i) to the larger magnitude and widens SAMPMIN and SAMPMAX.
 void SetTraceExtremes(TraceRecord& rec, int i);
+
+// The same from trace i's smallest and largest sample (mn and mx as WidenMinMax leaves
+// them from 1e30 and -1e30), for a reader that took them while it converted the trace.
+void TakeTraceExtremes(TraceRecord& rec, int i, float mn, float mx);

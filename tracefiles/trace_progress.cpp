@@ -19,14 +19,21 @@ void TraceProgress::Start(int ntraces, const std::string& fileName)
     WDialogPutString(ProgressField::kFileName, fileName);
     PollInterrupt(true);
     shown_ = true;
+    lastPaint_ = std::chrono::steady_clock::now();
 }
 
 bool TraceProgress::Step(int i)
 {
     if (shown_) {
-        WDialogSelect(kDlgTraceFileProgress);
-        const float percent = 100.0f * static_cast<float>(i) / static_cast<float>(ntraces_);
-        WDialogPutProgressBar(ProgressField::kFileProgress, static_cast<int>(std::round(percent)));
+        // A repaint costs far more than a short trace: at most about 20 a second, and the
+        // bar's last step always. Cancel is still polled before every trace.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPaint_ >= kRepaintInterval || i >= ntraces_) {
+            lastPaint_ = now;
+            WDialogSelect(kDlgTraceFileProgress);
+            const float percent = 100.0f * static_cast<float>(i) / static_cast<float>(ntraces_);
+            WDialogPutProgressBar(ProgressField::kFileProgress, static_cast<int>(std::round(percent)));
+        }
     }
     return PollInterrupt(false);
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-void AllocTraceRecord(TraceRecord& rec, std::int32_t& status)
+void AllocTraceRecord(TraceRecord& rec, std::int32_t& status, TraceSamples samples)
 {
     const int ns = std::max(rec.NSAMP, 0);
     const int ntr = std::max(rec.NTRACE, 0);
@@ -15,7 +15,8 @@ void AllocTraceRecord(TraceRecord& rec, std::int32_t& status)
             return;
         bool ok;
         if constexpr (requires { a.Allocate(ns, ntr); })
-            ok = a.Allocate(ns, ntr);
+            ok = samples == TraceSamples::kLeftForReader ? a.AllocateForOverwrite(ns, ntr)
+                                                         : a.Allocate(ns, ntr);
         else
             ok = a.Allocate(ntr);
         if (!ok)

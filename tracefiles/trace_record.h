@@ -181,10 +181,14 @@ struct TraceRecord : TraceMainHead {
     FArray<FixedText<12>> TRACETYPE;
 };
 
+// What AllocTraceRecord leaves in TRACES: zeros, or nothing for a reader that writes
+// every sample it reads and zeroes the rest (large records are then touched once).
+enum class TraceSamples { kZeroed, kLeftForReader };
+
 // Allocates the per-trace arrays for NSAMP x NTRACE (negative counts act as 0) and
 // presets them. status: 0, or non-zero when an allocation failed (arrays allocated
 // before it stay allocated, nothing is preset).
-void AllocTraceRecord(TraceRecord& rec, std::int32_t& status);
+void AllocTraceRecord(TraceRecord& rec, std::int32_t& status, TraceSamples samples = TraceSamples::kZeroed);
 
 // Releases the arrays, also those of a partly failed allocation. Leaves status unchanged
 // when TRACES is not allocated, else sets 0.

@@ -416,13 +416,55 @@ TEST_F(SegyReader, InconsistentOrShortTracesShortenTheRecord)
         EXPECT_EQ(rec.TRSPACING, 1.0f) << c.what;
     }
 
-    // Samples cut short: a failure.
+    // Samples cut short: a failure. The traces read keep their samples, the one cut off
+    // holds zeros.
     SegyFixture f;
     f.cut = 8;
     TraceRecord rec;
     EXPECT_EQ(Read(f, rec), -1);
     EXPECT_TRUE(MessageShown("END OF FILE HAS BEEN REACHED WHILE READING TRACES"));
     EXPECT_EQ(rec.NTRACE, 2);
+    EXPECT_EQ(rec.TRACES(10, 2), 210.0f);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(rec.TRACES(k, 3), 0.0f) << k;
+}
+
+TEST_F(SegyReader, TracesAcrossBlocksAndUnreadTracesAsZeros)
+{
+    // Traces of 30,001 samples: the file is read in blocks that end inside traces and
+    // inside trace headers. Every format gives every sample; a file shorter than its
+    // header says gives zeros for the traces it lacks.
+    for (int format : {1, 2, 3, 5}) {
+        for (bool bigEndian : {true, false}) {
+            SegyFixture f;
+            f.format = format;
+            f.bigEndian = bigEndian;
+            f.nsamp = 30001;
+            f.dataTraces = 12;
+            f.sample = [](int t, int k) {
+                return static_cast<float>((k % 2 == 0 ? 1 : -1) * (100 * t + k % 7000));
+            };
+            const int kept = 9;
+            // Trace 10 keeps its header and 100 bytes of its samples.
+            f.cut = static_cast<std::int64_t>(12 - kept) * (240 + (format == 3 ? 2 : 4) * 30001) - 340;
+            TraceRecord rec;
+            KitTranscriptClear();
+            ASSERT_EQ(Read(f, rec), -1) << format << bigEndian;
+            ASSERT_EQ(rec.NTRACE, kept) << format << bigEndian;
+            ASSERT_EQ(rec.TRACES.Extent(2), kept + 1) << "as many traces as the file holds a part of";
+            int wrong = 0;
+            for (int t = 1; t <= kept; ++t) {
+                for (int k = 1; k <= 30001; ++k)
+                    wrong += rec.TRACES(k, t) != f.sample(t, k) ? 1 : 0;
+                EXPECT_EQ(rec.TRACEMAX(t), static_cast<float>(100 * t + 6999)) << t;
+            }
+            for (int k = 1; k <= 30001; ++k)
+                wrong += rec.TRACES(k, kept + 1) != 0.0f ? 1 : 0;
+            EXPECT_EQ(wrong, 0) << format << bigEndian;
+            EXPECT_EQ(rec.SAMPMIN, -static_cast<float>(100 * kept + 6999));
+            EXPECT_EQ(rec.SAMPMAX, static_cast<float>(100 * kept + 6998));
+        }
+    }
 }
 
 TEST_F(SegyReader, GeometryFallbackAndAuxiliaryTraces)
@@ -452,6 +494,8 @@ TEST_F(SegyReader, CancelKeepsTheTracesRead)
     EXPECT_EQ(Read(f, rec), 0);
     EXPECT_EQ(rec.NTRACE, 10);
     EXPECT_EQ(rec.TRACES(1, 10), 1001.0f);
+    for (int t = 11; t <= rec.TRACES.Extent(2); ++t)
+        EXPECT_EQ(rec.TRACES(1, t), 0.0f) << "trace " << t << " was not read";
 
     PollInterrupt(true);
     pollsBeforeCancel = 0;

@@ -1,0 +1,82 @@
+#include "tracefiles/block_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "support/binary_file.h"
+#include "tracefiles/segy_fixtures.h"
+
+namespace {
+
+// A file of n bytes whose byte k is k mod 251, read through a block of 7 bytes: every run
+// of the cases below meets the end of a block somewhere inside it.
+class BlockReaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        path = SegyScratchPath("block_reader.bin");
+        SegyBytes bytes(kFileBytes);
+        for (int k = 0; k < kFileBytes; ++k)
+            bytes[k] = static_cast<unsigned char>(k % 251);
+        WriteSegyBytes(path, bytes);
+        handle = BinOpenRead(path);
+        ASSERT_GE(handle, 0);
+    }
+    void TearDown() override { BinClose(handle); }
+
+    // Whether buffer holds the file's bytes from offset on.
+    static bool HoldsFileBytes(const std::vector<unsigned char>& buffer, std::int64_t offset)
+    {
+        for (std::size_t k = 0; k < buffer.size(); ++k)
+            if (buffer[k] != static_cast<unsigned char>((offset + k) % 251))
+                return false;
+        return true;
+    }
+
+    static constexpr int kFileBytes = 100;
+    std::string path;
+    int handle = -1;
+};
+
+} // namespace
+
+TEST_F(BlockReaderTest, ReadsCopyRunsAcrossBlocksAndCountWhatTheFileLacks)
+{
+    BlockReader file(handle, 7);
+    struct Step {
+        std::int64_t bytes;
+        std::int64_t missing;
+    } steps[] = {{3, 0}, {9, 0}, {20, 0}, {1, 0}, {60, 0}, {10, 3}, {5, 5}};
+    std::int64_t offset = 0;
+    for (const Step& s : steps) {
+        std::vector<unsigned char> buffer(static_cast<std::size_t>(s.bytes));
+        EXPECT_EQ(file.Read(buffer.data(), s.bytes), s.missing) << "at " << offset;
+        buffer.resize(static_cast<std::size_t>(s.bytes - s.missing));
+        EXPECT_TRUE(HoldsFileBytes(buffer, offset)) << "at " << offset;
+        offset += s.bytes - s.missing;
+    }
+}
+
+TEST_F(BlockReaderTest, RunsHoldWholeItemsWhereverTheBlockEnds)
+{
+    // Items of 4 bytes through 7-byte blocks: most blocks end inside an item, which then
+    // starts the next run.
+    BlockReader file(handle, 7);
+    std::vector<unsigned char> header(2);
+    ASSERT_EQ(file.Read(header.data(), 2), 0); // the items start off the block's grid
+    std::int64_t offset = 2;
+    std::vector<unsigned char> items;
+    for (;;) {
+        const unsigned char* run = nullptr;
+        const std::int64_t got = file.NextRun(run, 4 * 30, 4);
+        if (got == 0)
+            break;
+        EXPECT_EQ(got % 4, 0);
+        EXPECT_LE(got, 7);
+        items.insert(items.end(), run, run + got);
+    }
+    EXPECT_EQ(items.size(), 96u) << "the 2 bytes at the end make no item";
+    EXPECT_TRUE(HoldsFileBytes(items, offset));
+}

@@ -1,0 +1,68 @@
+// The block reader of the trace files.
+#include "tracefiles/block_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "support/binary_file.h"
+
+BlockReader::BlockReader(int handle, std::int64_t blockBytes)
+    : handle_(handle), block_(static_cast<std::size_t>(std::max<std::int64_t>(blockBytes, 1)))
+{
+}
+
+bool BlockReader::Refill()
+{
+    if (atEnd_)
+        return false;
+    const std::int64_t left = end_ - pos_;
+    if (left > 0)
+        std::memmove(block_.data(), block_.data() + pos_, static_cast<std::size_t>(left));
+    const std::int64_t room = static_cast<std::int64_t>(block_.size()) - left;
+    const std::int64_t missing = BinRead(handle_, block_.data() + left, room);
+    pos_ = 0;
+    end_ = left + room - missing;
+    atEnd_ = missing > 0;
+    return missing < room;
+}
+
+std::int64_t BlockReader::NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit)
+{
+    if (n < unit || unit > static_cast<std::int64_t>(block_.size()))
+        return 0;
+    while (end_ - pos_ < unit)
+        if (!Refill())
+            return 0;
+    std::int64_t take = std::min(n, end_ - pos_);
+    take -= take % unit;
+    run = block_.data() + pos_;
+    pos_ += take;
+    return take;
+}
+
+std::int64_t BlockReader::Read(void* dst, std::int64_t n)
+{
+    auto* out = static_cast<unsigned char*>(dst);
+    const auto capacity = static_cast<std::int64_t>(block_.size());
+    while (n > 0) {
+        if (pos_ == end_) {
+            if (atEnd_)
+                return n;
+            if (n >= capacity) {
+                // A run as large as a block goes straight to its place.
+                const std::int64_t missing = BinRead(handle_, out, n);
+                atEnd_ = missing > 0;
+                return missing;
+            }
+            if (!Refill())
+                return n;
+            continue;
+        }
+        const std::int64_t take = std::min(n, end_ - pos_);
+        std::memcpy(out, block_.data() + pos_, static_cast<std::size_t>(take));
+        pos_ += take;
+        out += take;
+        n -= take;
+    }
+    return 0;
+}

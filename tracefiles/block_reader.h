@@ -1,0 +1,37 @@
+// BlockReader: reads a trace file forward in large blocks and hands out byte runs, so
+// that a file of many traces costs a few hundred reads, not two per trace.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class BlockReader {
+  public:
+    // Reads handle from its present position on, blockBytes at a time.
+    explicit BlockReader(int handle, std::int64_t blockBytes = kDefaultBlockBytes);
+
+    // Copies the next n bytes to dst. Returns how many of them the file did not hold
+    // (0 when all were there); the bytes that were there are in dst all the same.
+    std::int64_t Read(void* dst, std::int64_t n);
+
+    // The next run of at most n bytes where it lies in the block, for a caller that
+    // converts the bytes on their way out: a whole number of items of unit bytes (n is one
+    // too), an item cut by the block's end moved to the start of the next block. Returns
+    // the run's length, 0 when the file holds no whole item more; run stays valid until
+    // the next call.
+    std::int64_t NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit);
+
+    // Small enough to stay in the cache between the read and the copy out of it.
+    static constexpr std::int64_t kDefaultBlockBytes = 256 * 1024;
+
+  private:
+    // Moves the bytes not handed out to the block's start and fills the rest of it; false
+    // when the file has no more bytes.
+    bool Refill();
+
+    int handle_;
+    std::vector<unsigned char> block_;
+    std::int64_t pos_ = 0; // next byte to hand out
+    std::int64_t end_ = 0; // bytes of the block that hold file data
+    bool atEnd_ = false;   // the file has no more bytes
+};
