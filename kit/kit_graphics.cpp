@@ -107,6 +107,10 @@ void EndPath()
     if (t.device)
         t.device->Polyline(StateFor(t), path);
     Record(KitGrKind::Polyline, t, path);
+    // The next path reuses the storage: a plot of many short lines allocates once.
+    path.clear();
+    if (g.path.empty())
+        g.path.swap(path);
 }
 
 void Fill(const std::vector<KitGrPoint>& points)

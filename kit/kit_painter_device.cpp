@@ -7,19 +7,23 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-QPolygonF ToPixels(const KitGrState& state, const QPaintDevice* device, const std::vector<KitGrPoint>& points)
+void ToPixels(const KitGrState& state, const QPaintDevice* device, const std::vector<KitGrPoint>& points,
+              QPolygonF& polygon)
 {
-    QPolygonF polygon;
+    polygon.resize(0);
     polygon.reserve(static_cast<qsizetype>(points.size()));
+    const int width = device->width();
+    const int height = device->height();
     for (const KitGrPoint& p : points) {
-        KitGrPoint q = KitGrToPixels(state.frame, device->width(), device->height(), p);
+        KitGrPoint q = KitGrToPixels(state.frame, width, height, p);
         polygon.append(QPointF(q.x, q.y));
     }
-    return polygon;
 }
 
 // The drawing area, cut down to the clip rectangle when one is set.
@@ -73,25 +77,39 @@ QPainter& KitPainterDevice::Prepare(const KitGrState& state)
         painter_.begin(device_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        penSet_ = false;
+        clipSet_ = false;
     }
     QRgb rgb = state.rgb & 0xFFFFFF;
-    if (state.xorMode && raster_) {
+    const bool xorMode = state.xorMode && raster_;
+    if (xorMode) {
         // Against the background the figure shows in the wanted colour; one wanted in the
         // background's own colour inverts what it crosses, so that it still shows.
-        painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         rgb ^= background_;
         if (rgb == 0)
             rgb = 0xFFFFFF;
-    } else {
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    QColor colour(rgb);
-    QPen pen(colour);
-    pen.setWidthF(lineWidth_);
-    pen.setCosmetic(lineWidth_ == 0);
-    painter_.setPen(pen);
-    painter_.setBrush(colour);
-    painter_.setClipRect(ClipRect(state, device_));
+    if (!penSet_ || rgb != penRgb_ || xorMode != penXor_ || lineWidth_ != penWidth_) {
+        painter_.setCompositionMode(xorMode ? QPainter::RasterOp_SourceXorDestination
+                                            : QPainter::CompositionMode_SourceOver);
+        QColor colour(rgb);
+        QPen pen(colour);
+        pen.setWidthF(lineWidth_);
+        pen.setCosmetic(lineWidth_ == 0);
+        painter_.setPen(pen);
+        painter_.setBrush(colour);
+        penSet_ = true;
+        penRgb_ = rgb;
+        penXor_ = xorMode;
+        penWidth_ = lineWidth_;
+    }
+    const QRectF clip = ClipRect(state, device_);
+    const double corners[4] = {clip.left(), clip.top(), clip.right(), clip.bottom()};
+    if (!clipSet_ || !std::equal(std::begin(corners), std::end(corners), std::begin(clip_))) {
+        painter_.setClipRect(clip);
+        std::copy(std::begin(corners), std::end(corners), std::begin(clip_));
+        clipSet_ = true;
+    }
     return painter_;
 }
 
@@ -100,11 +118,11 @@ void KitPainterDevice::Polyline(const KitGrState& state, const std::vector<KitGr
     if (points.empty())
         return;
     QPainter& p = Prepare(state);
-    QPolygonF line = ToPixels(state, device_, points);
-    if (line.size() == 1)
-        p.drawPoint(line.front());
+    ToPixels(state, device_, points, pixels_);
+    if (pixels_.size() == 1)
+        p.drawPoint(pixels_.front());
     else
-        p.drawPolyline(line);
+        p.drawPolyline(pixels_);
 }
 
 void KitPainterDevice::Fill(const KitGrState& state, const std::vector<KitGrPoint>& points)
@@ -113,7 +131,9 @@ void KitPainterDevice::Fill(const KitGrState& state, const std::vector<KitGrPoin
         return;
     QPainter& p = Prepare(state);
     p.setPen(Qt::NoPen);
-    p.drawPolygon(ToPixels(state, device_, points));
+    penSet_ = false;
+    ToPixels(state, device_, points, pixels_);
+    p.drawPolygon(pixels_);
 }
 
 void KitPainterDevice::Text(const KitGrState& state, KitGrPoint at, const std::string& text)
@@ -153,6 +173,7 @@ void KitPainterDevice::Cells(const KitGrState& state, KitGrPoint a, KitGrPoint b
     const QImage placed = cells.mirrored(pa.x > pb.x, pa.y > pb.y);
     QPainter& p = Prepare(state);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    penSet_ = false;
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRectF(QPointF(pa.x, pa.y), QPointF(pb.x, pb.y)).normalized(), placed);
 }
@@ -164,6 +185,8 @@ void KitPainterDevice::Clear(const KitGrState&, std::uint32_t rgb)
         painter_.begin(device_);
     painter_.setClipping(false);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    penSet_ = false;
+    clipSet_ = false;
     painter_.fillRect(QRect(0, 0, device_->width(), device_->height()), QColor(QRgb(rgb & 0xFFFFFF)));
 }
 

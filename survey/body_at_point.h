@@ -2,6 +2,7 @@
 // tells ground from air. Header-only, so that the section plots can ask it too.
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "support/winding_number.h"
@@ -87,9 +88,8 @@ inline BodyLookup MakeBodyLookup(const LayeredModel& model)
 }
 
 // The body whose outline holds (x, z), a point on an outline counting as inside, tested
-// in the lookup's order. Otherwise 0 when the point lies in the ground polygon, -1 above
-// the topography or without topography.
-inline int BodyAtPoint(float x, float z, const LayeredModel& model, const BodyLookup& lookup)
+// in the lookup's order; 0 when none does.
+inline int BodyHoldingPoint(float x, float z, const LayeredModel& model, const BodyLookup& lookup)
 {
     for (std::size_t i = 0; i < lookup.order.size(); ++i) {
         const float* box = &lookup.boxes[4 * i];
@@ -100,8 +100,36 @@ inline int BodyAtPoint(float x, float z, const LayeredModel& model, const BodyLo
         if (InsideOrOnOutline(x, z, &model.XVRT(v1), &model.ZVRT(v1), model.IV2(b) - v1 + 1))
             return b;
     }
+    return 0;
+}
+
+// Whether (x, z) lies in the ground polygon (on its edge counting as inside); never
+// without topography.
+inline bool InGround(float x, float z, const BodyLookup& lookup)
+{
     const GroundPolygon& ground = lookup.ground;
-    if (ground.Count() < 1)
-        return -1;
-    return InsideOrOnOutline(x, z, ground.x.data(), ground.z.data(), ground.Count()) ? 0 : -1;
+    return ground.Count() >= 1 && InsideOrOnOutline(x, z, ground.x.data(), ground.z.data(), ground.Count());
+}
+
+// The body whose outline holds (x, z), a point on an outline counting as inside, tested
+// in the lookup's order. Otherwise 0 when the point lies in the ground polygon, -1 above
+// the topography or without topography.
+inline int BodyAtPoint(float x, float z, const LayeredModel& model, const BodyLookup& lookup)
+{
+    if (const int b = BodyHoldingPoint(x, z, model, lookup); b > 0)
+        return b;
+    return InGround(x, z, lookup) ? 0 : -1;
+}
+
+// Whether the ground polygon lies under its stations' line: stations in order along the
+// line, every place finite. Then each vertical line meets ground from far below up to one
+// height and air above it, so a column of points needs the test only where that changes.
+inline bool GroundUnderItsStations(const BodyLookup& lookup)
+{
+    const GroundPolygon& ground = lookup.ground;
+    const int n = ground.Count() - 4;
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(ground.x[i]) || !std::isfinite(ground.z[i]) || (i > 0 && !(ground.x[i] >= ground.x[i - 1])))
+            return false;
+    return n >= 1;
 }

@@ -1,5 +1,6 @@
 // PlotVelocityColorFill: the body velocities of the model section as a colour raster.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/kit_menus.h"
@@ -24,6 +25,36 @@ float BodyTop(const LayeredModel& model, int b, float x)
     return InterpLinear(&model.XVRT(v1), &model.ZVRT(v1), n - 4, x);
 }
 
+// The rows of one column that lie in the ground: rows of height up to a last one. Each
+// row is given the exact test of a single point; only the rows where ground turns to air
+// are asked, by halving.
+struct GroundRows {
+    bool lowestFirst = true; // row 1 lowest
+    int count = 0;      // rows in the ground, from the lowest
+    int rows = 0;
+    bool Holds(int iy) const { return lowestFirst ? iy <= count : iy > rows - count; }
+};
+
+GroundRows FindGroundRows(float x, const FillGeometry& g, const BodyLookup& lookup)
+{
+    GroundRows ground;
+    ground.rows = g.rows;
+    ground.lowestFirst = !(g.RowY(1) > g.RowY(g.rows));
+    // Row of the t-th lowest height, t from 0.
+    auto row = [&](int t) { return ground.lowestFirst ? t + 1 : g.rows - t; };
+    int lo = 0;
+    int hi = g.rows;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (InGround(x, g.RowY(row(mid)), lookup))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    ground.count = lo;
+    return ground;
+}
+
 } // namespace
 
 void BuildModelVelocityGrid(const GraphFrame& frame, const LayeredModel& model, const BodyLookup& lookup,
@@ -37,15 +68,20 @@ void BuildModelVelocityGrid(const GraphFrame& frame, const LayeredModel& model, 
     const FillGeometry g = MakeFillGeometry(frame, columns, rows, fillThick);
     const int bodies = std::max(model.NBOD, 0);
     std::vector<float> tops(static_cast<std::size_t>(bodies) + 1);
+    const bool groundByColumn = GroundUnderItsStations(lookup) && std::isfinite(g.RowY(1)) &&
+                                std::isfinite(g.RowY(rows));
     for (int ix = 1; ix <= columns; ++ix) {
         const float x = g.ColumnX(ix);
         // Along one column only y changes: the tops are interpolated once.
         tops[0] = TopographyAt(model, x);
         for (int b = 1; b <= bodies; ++b)
             tops[b] = BodyOutlineValid(model, b) ? BodyTop(model, b, x) : 1e20f;
+        const GroundRows ground = groundByColumn ? FindGroundRows(x, g, lookup) : GroundRows{};
         for (int iy = 1; iy <= rows; ++iy) {
             const float y = g.RowY(iy);
-            const int b = BodyAtPoint(x, y, model, lookup);
+            int b = BodyHoldingPoint(x, y, model, lookup);
+            if (b == 0)
+                b = (groundByColumn ? ground.Holds(iy) : InGround(x, y, lookup)) ? 0 : -1;
             if (b < 0 || (b > 0 && !model.VBOD.Contains(b)))
                 continue;
             const float top = tops[b];

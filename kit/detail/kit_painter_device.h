@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <functional>
 
 class QPaintDevice;
@@ -37,6 +38,15 @@ class KitPainterDevice : public KitGrDevice {
     QPaintDevice* device_;
     bool raster_;
     QPainter painter_;
+    // What Prepare last gave the painter: many short lines in one colour and clip set
+    // them once. Cleared whenever something else changes the painter's pen, mode or clip.
+    bool penSet_ = false;
+    QRgb penRgb_ = 0;
+    bool penXor_ = false;
+    double penWidth_ = 0;
+    bool clipSet_ = false;
+    double clip_[4] = {};
+    QPolygonF pixels_; // reused by each line
     double lineWidth_ = 0;
     std::uint32_t background_ = 0xFFFFFF; // as last cleared; exclusive or draws against it
     std::function<void()> flushed_;

@@ -1,10 +1,13 @@
 #include "views/model_section.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "section_fixture.h"
 #include "view_test_fixture.h"
 #include "views/boreholes.h"
+#include "views/fill_raster.h"
 #include "views/model_and_times.h"
 #include "views/velocity_color_ramp.h"
 
@@ -136,6 +139,52 @@ TEST(ModelVelocityGrid, BodiesGroundAndAir)
     EXPECT_EQ(MiddleColumn(bare, 100),
               (std::vector<float>{B, B, B, B, B, 2000, 2000, 2000, 2000, 2000, 2000}));
     EXPECT_EQ(MiddleColumn(bare, 10), (std::vector<float>{B, B, B, B, B, 2000, 2000, B, B, B, B}));
+}
+
+// Ground or air is settled per column where it changes; every cell must come out as the
+// test of its own point says: rolling ground, a cliff (one station position twice), a
+// surface exactly on row heights, a single station, stations beyond the frame, on an
+// upward and a reversed axis and grids of both sizes.
+TEST(ModelVelocityGrid, GroundAndAirAsEachPointsOwnTest)
+{
+    std::vector<float> rollingX;
+    std::vector<float> rollingZ;
+    for (int i = 0; i <= 40; ++i) {
+        rollingX.push_back(2.5f * static_cast<float>(i));
+        rollingZ.push_back(30 + 12 * std::sin(0.37f * static_cast<float>(i)));
+    }
+    const std::vector<std::pair<std::vector<float>, std::vector<float>>> surfaces = {
+        {rollingX, rollingZ},
+        {{0, 50, 50, 100}, {40, 40, 10, 10}},
+        {{0, 33.3f, 66.6f, 100}, {25, 5, 45, 25}},
+        {{50}, {20}},
+        {{-500, 20, 21, 500}, {-100, 48, 2, 200}},
+    };
+    for (const bool reversed : {false, true})
+        for (const auto& [columns, rows] : {std::pair{11, 11}, std::pair{kModelGridColumns, kModelGridRows}})
+            for (const auto& [x, z] : surfaces) {
+                SCOPED_TRACE(testing::Message() << "reversed " << reversed << " columns " << columns << " first z "
+                                                << z[0] << " stations " << x.size());
+                const LayeredModel m = MakeModel({}, x, z, 500);
+                GraphFrame frame = CurveFrame();
+                if (reversed) {
+                    frame.YSTART += static_cast<float>(frame.NYINT) * frame.YSTEP;
+                    frame.YSTEP = -frame.YSTEP;
+                }
+                const BodyLookup lookup = MakeBodyLookup(m);
+                FArray<float, 2> grid(columns, rows);
+                BuildModelVelocityGrid(frame, m, lookup, true, 100, grid);
+                const FillGeometry g = MakeFillGeometry(frame, columns, rows, 100);
+                int ground = 0;
+                for (int ix = 1; ix <= columns; ++ix)
+                    for (int iy = 1; iy <= rows; ++iy) {
+                        const bool inGround = BodyAtPoint(g.ColumnX(ix), g.RowY(iy), m, lookup) == 0;
+                        ground += inGround;
+                        ASSERT_EQ(grid(ix, iy), inGround ? 500.0f : B) << ix << " " << iy;
+                    }
+                EXPECT_GT(ground, 0);
+                EXPECT_LT(ground, columns * rows);
+            }
 }
 
 // Station arrays of exactly NTOPO values: the ground polygon's far points do not go
