@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz_scratch.h"
+#include "fuzz_file_main.h"
 
 #include "kit/kit_testing.h"
 #include "model/forward_mrg.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-std::string scratch;
 MainState* state = nullptr;
 
 // Larger models than this are only loaded, drawn and saved: the level and crossing checks
@@ -58,10 +57,8 @@ void DrawEveryDisplay(MainState& s)
     }
 }
 
-int ReadOne(const std::uint8_t* data, std::size_t size)
+void ReadOne(const std::string& path, std::size_t)
 {
-    if (!WriteFuzzInput(scratch, data, size))
-        return 0;
     if (!state) {
         // The settings go to the scratch folder, never into the user's own.
         ::setenv("KESTRAIL_INI", FuzzScratchName("settings", ".INI").c_str(), 1);
@@ -74,7 +71,7 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
     s.project.spread.saved = true; // nothing to save first
     s.ProjectPath.clear();
 
-    KitQueueAnswer("file", scratch);
+    KitQueueAnswer("file", path);
     OpenProject(s);
     if (s.app.DataLoaded) {
         DrawEveryDisplay(s);
@@ -87,14 +84,11 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
         s.project.spread.projectName = "saved";
         RunProjectFile(s, "SAVE");
     }
-    KitTranscriptClear();
-    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    scratch = FuzzScratchName("project", ".KVQ");
-    return RunFuzzerInKit(argc, argv, ReadOne, scratch);
+    return RunFileFuzzer(argc, argv, "project", ".KVQ", ReadOne);
 }
