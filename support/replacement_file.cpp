@@ -67,3 +67,30 @@ void ReplacementFile::Discard()
         working_.clear();
     }
 }
+
+int ReplacementTextFile::WriteLine(std::string_view line)
+{
+    buffer_.append(line);
+    buffer_.push_back('\n');
+    if (buffer_.size() >= 64 * 1024)
+        Flush();
+    return failed_ ? -1 : 0;
+}
+
+int ReplacementTextFile::Flush()
+{
+    if (buffer_.empty() || failed_)
+        return failed_ ? -1 : 0;
+    const auto n = static_cast<std::int64_t>(buffer_.size());
+    if (file_.Handle() < 0 || BinWriteChars(file_.Handle(), buffer_.data(), n) != 0)
+        failed_ = true;
+    buffer_.clear();
+    return failed_ ? -1 : 0;
+}
+
+int ReplacementTextFile::Commit()
+{
+    if (Flush() != 0)
+        return -1;
+    return file_.Commit();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class ReplacementFile {
   public:
@@ -31,4 +32,24 @@ class ReplacementFile {
     std::string working_;
     int handle_ = -1;
     int error_ = 0;
+};
+
+// A text file of LF-ended lines written through a ReplacementFile: every write is
+// checked, and the file of the final name is replaced only by Commit after all of them
+// succeeded.
+class ReplacementTextFile {
+  public:
+    // As ReplacementFile::Open.
+    int Open(const std::string& fileName) { return file_.Open(fileName); }
+    // 0, or -1 once any write has failed.
+    int WriteLine(std::string_view line);
+    // Stores what is left and puts the file in place; 0, or -1 (the old file stays).
+    int Commit();
+
+  private:
+    int Flush();
+
+    ReplacementFile file_;
+    std::string buffer_;
+    bool failed_ = false;
 };

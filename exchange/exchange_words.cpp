@@ -1,0 +1,60 @@
+// Word splitting and number reading for the exchange files.
+#include "exchange/exchange_words.h"
+
+#include <cmath>
+
+#include "support/fortran_format.h"
+
+namespace {
+
+constexpr std::size_t kWordChars = 20;
+
+bool Separator(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' || u == 127 || c == ',';
+}
+
+} // namespace
+
+std::vector<std::string> LineWords(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && Separator(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !Separator(line[i]))
+            ++i;
+        if (i > start)
+            words.emplace_back(line.substr(start, std::min(i - start, kWordChars)));
+    }
+    return words;
+}
+
+bool WordReal(const std::string& word, float& value)
+{
+    double v = 0;
+    if (ReadFormatted(word, "(BN,G20.0)", {&v}) != 0 || !std::isfinite(v))
+        return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+bool WordInteger(const std::string& word, int& value)
+{
+    float v = 0;
+    if (!WordReal(word, v) || !(std::fabs(v) < 2.1e9f))
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool BlankLine(std::string_view line)
+{
+    for (char c : line)
+        if (!Separator(c))
+            return false;
+    return true;
+}
