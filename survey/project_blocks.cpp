@@ -81,3 +81,38 @@ bool ProjectSave::Fail(const std::string& blockTag)
     failed_ = true;
     return false;
 }
+
+std::array<BlockTable, 5> ProjectBlockTables()
+{
+    return {SurveyBlocks(), ModelBlocks(), FrameAndBoreholeBlocks(), ResultBlocks(), LabelBlocks()};
+}
+
+const BlockAction* FindBlockAction(const std::string& tag)
+{
+    for (const BlockTable table : ProjectBlockTables())
+        for (const BlockAction& a : table)
+            if (tag == a.tag)
+                return &a;
+    return nullptr;
+}
+
+bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table)
+{
+    std::size_t k = 0;
+    while (k < table.size()) {
+        std::size_t end = k + 1;
+        if (!table[k].perShot) {
+            if (table[k].write && !table[k].write(save, project, table[k].tag, 0))
+                return false;
+        } else {
+            while (end < table.size() && table[end].perShot)
+                ++end;
+            for (std::int32_t shot = 1; shot <= project.spread.shotCount; ++shot)
+                for (std::size_t j = k; j < end; ++j)
+                    if (table[j].write && !table[j].write(save, project, table[j].tag, shot))
+                        return false;
+        }
+        k = end;
+    }
+    return true;
+}

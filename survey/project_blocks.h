@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "support/farray.h"
@@ -117,32 +118,40 @@ class ProjectSave {
     bool shortWrite_ = false;
 };
 
-// The block groups. Each group lists the tags it reads with their actions, and writes
-// its blocks in file order.
+// The block table of the project file, one row per tag in file order: how the reader
+// takes the block and how the writer makes it. The table is kept in groups, one per
+// project_*_blocks.cpp file.
 struct BlockAction {
     const char* tag;
     bool versionOneOnly; // other versions are skipped with the new-version message
     BlockResult (*read)(ProjectLoad& load);
+    // Writes the block when the project holds it (shot: the shot of a per-shot block, else
+    // 0); true also when the block is not due. nullptr: the block is read but never written.
+    bool (*write)(ProjectSave& save, const ProjectData& project, const char* tag, std::int32_t shot);
+    bool perShot = false; // written for every shot in turn, each with its shot's index
+    bool frame = false;   // a graph frame: taken before the file's "MAINHEAD" too
 };
-const BlockAction* FindSurveyBlock(const std::string& tag);
-const BlockAction* FindModelBlock(const std::string& tag);
-const BlockAction* FindFrameBlock(const std::string& tag);
-const BlockAction* FindResultBlock(const std::string& tag);
+using BlockTable = std::span<const BlockAction>;
 
-bool WriteSurveyBlocks(ProjectSave& save, const ProjectData& objects);
-bool WriteModelBlocks(ProjectSave& save, const ProjectData& objects);
-bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectData& objects);
-bool WriteResultBlocks(ProjectSave& save, const ProjectData& objects);
-bool WriteLabelBlocks(ProjectSave& save, const ProjectData& objects);
+BlockTable SurveyBlocks();
+BlockTable ModelBlocks();
+BlockTable FrameAndBoreholeBlocks();
+BlockTable ResultBlocks();
+BlockTable LabelBlocks();
+// The groups in file order.
+std::array<BlockTable, 5> ProjectBlockTables();
 
-template <std::size_t N>
-const BlockAction* FindBlockAction(const BlockAction (&table)[N], const std::string& tag)
-{
-    for (const BlockAction& a : table)
-        if (tag == a.tag)
-            return &a;
-    return nullptr;
-}
+// The row of a tag (exact over its characters), or nullptr.
+const BlockAction* FindBlockAction(const std::string& tag);
+
+// A graph frame's 144 stored bytes, read (its words checked, see RepairFrameWords) and
+// written.
+BlockResult ReadFrameBlock(ProjectLoad& load, GraphFrame& frame);
+bool WriteFrameBlock(ProjectSave& save, const char* tag, const GraphFrame& frame);
+
+// Writes the rows of a group in order; a run of per-shot rows is written shot after shot.
+// False after a failed write.
+bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table);
 
 // The whole of a load after the file is open: magic, block loop, after-load steps and
 // every message but the one for a file that is not a project file (NotProject). The

@@ -52,14 +52,6 @@ void ResetResultsAndLabels(ProjectData& o)
     o.labels.LabelCount = 0;
 }
 
-const BlockAction* FindAction(const std::string& tag)
-{
-    for (auto find : {FindSurveyBlock, FindModelBlock, FindFrameBlock, FindResultBlock})
-        if (const BlockAction* a = find(tag))
-            return a;
-    return nullptr;
-}
-
 // Unknown blocks are skipped; one warning at the end of the read names how many there
 // were and the first few, so that a file full of them does not bring a box for each.
 class UnknownBlocks {
@@ -100,12 +92,6 @@ class UnknownBlocks {
     std::string lastGood_;
 };
 
-bool IsFrameTag(const std::string& tag)
-{
-    const BlockAction* a = FindFrameBlock(tag);
-    return a && a->versionOneOnly;
-}
-
 } // namespace
 
 std::string PositionText(std::int64_t position)
@@ -141,7 +127,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
         if (tag == "ENDFILE")
             break;
 
-        const BlockAction* action = FindAction(tag);
+        const BlockAction* action = FindBlockAction(tag);
         if (!action) {
             unknown.Note(load.header.tag, lastGood);
             if (load.Skip() != BlockResult::Ok) {
@@ -161,7 +147,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
             // After a skipped "MAINHEAD" the file's shots have no Spread to go into.
             if (result == BlockResult::Ok && tag == "MAINHEAD")
                 result = BlockResult::ReadError;
-        } else if (!load.mainHeadRead && tag != "MAINHEAD" && !IsFrameTag(tag)) {
+        } else if (!load.mainHeadRead && tag != "MAINHEAD" && !action->frame) {
             // Before its "MAINHEAD" a file's data have no project of their own to go into.
             result = BlockResult::ReadError;
         } else {

@@ -9,9 +9,10 @@ bool WriteProjectBlocks(int handle, const ProjectData& objects, const std::strin
     ProjectSave save(handle);
     save.tag = "Kestrail";
     const bool magic = BinWriteChars(handle, "Kestrail", 8) == 0;
-    const bool ok = magic && WriteSurveyBlocks(save, objects) && WriteModelBlocks(save, objects) &&
-                    WriteFrameAndBoreholeBlocks(save, objects) && WriteResultBlocks(save, objects) &&
-                    WriteLabelBlocks(save, objects) && save.WriteEnd();
+    bool ok = magic;
+    for (const BlockTable table : ProjectBlockTables())
+        ok = ok && WriteBlockTable(save, objects, table);
+    ok = ok && save.WriteEnd();
     if (ok)
         return true;
     std::int64_t position = 0;

@@ -57,15 +57,6 @@ BlockResult ReadBoreholeCount(ProjectLoad& load)
     return made ? BlockResult::Ok : BlockResult::AllocError;
 }
 
-// Every word is checked before the drawing trusts it: a damaged count must not make the
-// axes loop for hours.
-BlockResult ReadFrame(ProjectLoad& load, GraphFrame& frame)
-{
-    const BlockResult r = load.Read(&frame, kGraphFrameStoredBytes);
-    RepairFrameWords(frame);
-    return r;
-}
-
 template <typename T> BlockResult ReadLabelArray(ProjectLoad& load, std::array<T, kMaxLabels>& values)
 {
     return load.Read(values.data(), sizeof values);
@@ -74,7 +65,7 @@ template <typename T> BlockResult ReadLabelArray(ProjectLoad& load, std::array<T
 BlockResult ReadTravelTimeFrame(ProjectLoad& load)
 {
     ProjectData& o = load.objects;
-    const BlockResult r = ReadFrame(load, o.travelTimeFrame);
+    const BlockResult r = ReadFrameBlock(load, o.travelTimeFrame);
     // A project without a velocity frame of its own shows the travel-time frame's; a
     // "TVAXES" block later in the file replaces the copy.
     std::memcpy(static_cast<void*>(&o.velocityFrame), &o.travelTimeFrame, kGraphFrameStoredBytes);
@@ -91,63 +82,99 @@ template <auto Field> BlockResult ReadLabels(ProjectLoad& load)
     return ReadLabelArray(load, load.objects.labels.*Field);
 }
 
+// Writers of the frame, borehole and label groups.
+template <auto Frame> bool WriteFrame(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteFrameBlock(save, tag, p.*Frame);
+}
+
+bool WriteBoreholeCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return p.spread.NBH <= 0 || save.WriteValue(tag, p.spread.NBH);
+}
+
+template <auto Field>
+bool WriteBoreholeArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return p.spread.NBH <= 0 || save.WriteArray(tag, p.spread.*Field, p.spread.NBH);
+}
+
+// The label count is not stored: the texts' byte count gives it, at most 50.
+std::int64_t StoredLabels(const LabelTable& l)
+{
+    assert(l.LabelCount <= kMaxLabels);
+    return std::min<std::int32_t>(l.LabelCount, kMaxLabels);
+}
+
+bool WriteLabelTexts(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const std::int64_t n = StoredLabels(p.labels);
+    if (n <= 0)
+        return true;
+    const LabelTexts texts = PackLabelTexts(p.labels);
+    return save.Write(tag, 1, 0, texts.data(), n * kLabelTextBytes);
+}
+
+template <auto Field> bool WriteLabels(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const std::int64_t n = StoredLabels(p.labels);
+    return n <= 0 || save.Write(tag, 1, 0, (p.labels.*Field).data(), 4 * n);
+}
+
+template <auto Frame> constexpr BlockAction FrameBlock(const char* tag)
+{
+    return {
+        tag,   true, [](ProjectLoad& l) { return ReadFrameBlock(l, l.objects.*Frame); }, WriteFrame<Frame>,
+        false, true};
+}
+
+template <auto Field> constexpr BlockAction LabelBlock(const char* tag)
+{
+    return {tag, false, ReadLabels<Field>, WriteLabels<Field>};
+}
+
 const BlockAction kFrameBlocks[] = {
-    {"TTAXES", true, ReadTravelTimeFrame},
-    {"TVAXES", true, [](ProjectLoad& l) { return ReadFrame(l, l.objects.velocityFrame); }},
-    {"BDAXES", true, [](ProjectLoad& l) { return ReadFrame(l, l.objects.modelFrame); }},
-    {"TDAXES", true, [](ProjectLoad& l) { return ReadFrame(l, l.objects.timeDepthFrame); }},
-    {"DAXES", true, [](ProjectLoad& l) { return ReadFrame(l, l.objects.depthFrame); }},
-    {"EAXES", true, [](ProjectLoad& l) { return ReadFrame(l, l.objects.elevationFrame); }},
-    {"NBH", false, ReadBoreholeCount},
-    {"BHPOS", false, ReadBoreholeArray<&Spread::BHPOS>},
-    {"BHDEPTH", false, ReadBoreholeArray<&Spread::BHDEPTH>},
-    {"NUMBERBH", false, ReadBoreholeArray<&Spread::NUMBERBH>},
-    {"CMODL", false, ReadLabelTexts},
-    {"XCLAB", false, ReadLabels<&LabelTable::XCLAB>},
-    {"YCLAB", false, ReadLabels<&LabelTable::YCLAB>},
-    {"WDLAB", false, ReadLabels<&LabelTable::WDLAB>},
-    {"HILAB", false, ReadLabels<&LabelTable::HILAB>},
-    {"XARRO", false, ReadLabels<&LabelTable::XARRO>},
-    {"YARRO", false, ReadLabels<&LabelTable::YARRO>},
-    {"IWINDOW", false, ReadLabels<&LabelTable::IWINDOW>},
-    {"IPARAM", false, ReadLabels<&LabelTable::IPARAM>},
+    {"TTAXES", true, ReadTravelTimeFrame, WriteFrame<&ProjectData::travelTimeFrame>, false, true},
+    FrameBlock<&ProjectData::modelFrame>("BDAXES"),
+    FrameBlock<&ProjectData::timeDepthFrame>("TDAXES"),
+    FrameBlock<&ProjectData::depthFrame>("DAXES"),
+    FrameBlock<&ProjectData::elevationFrame>("EAXES"),
+    {"NBH", false, ReadBoreholeCount, WriteBoreholeCount},
+    {"BHPOS", false, ReadBoreholeArray<&Spread::BHPOS>, WriteBoreholeArray<&Spread::BHPOS>},
+    {"BHDEPTH", false, ReadBoreholeArray<&Spread::BHDEPTH>, WriteBoreholeArray<&Spread::BHDEPTH>},
+    {"NUMBERBH", false, ReadBoreholeArray<&Spread::NUMBERBH>, WriteBoreholeArray<&Spread::NUMBERBH>},
+};
+
+const BlockAction kLabelBlocks[] = {
+    {"CMODL", false, ReadLabelTexts, WriteLabelTexts}, LabelBlock<&LabelTable::XCLAB>("XCLAB"),
+    LabelBlock<&LabelTable::YCLAB>("YCLAB"),           LabelBlock<&LabelTable::WDLAB>("WDLAB"),
+    LabelBlock<&LabelTable::HILAB>("HILAB"),           LabelBlock<&LabelTable::XARRO>("XARRO"),
+    LabelBlock<&LabelTable::YARRO>("YARRO"),           LabelBlock<&LabelTable::IWINDOW>("IWINDOW"),
+    LabelBlock<&LabelTable::IPARAM>("IPARAM"),
 };
 
 } // namespace
 
-const BlockAction* FindFrameBlock(const std::string& tag)
+// Every word is checked before the drawing trusts it: a damaged count must not make the
+// axes loop for hours.
+BlockResult ReadFrameBlock(ProjectLoad& load, GraphFrame& frame)
 {
-    return FindBlockAction(kFrameBlocks, tag);
+    const BlockResult r = load.Read(&frame, kGraphFrameStoredBytes);
+    RepairFrameWords(frame);
+    return r;
 }
 
-bool WriteFrameAndBoreholeBlocks(ProjectSave& save, const ProjectData& o)
+bool WriteFrameBlock(ProjectSave& save, const char* tag, const GraphFrame& frame)
 {
-    const bool frames = save.Write("TTAXES", 1, 0, &o.travelTimeFrame, kGraphFrameStoredBytes) &&
-                        save.Write("BDAXES", 1, 0, &o.modelFrame, kGraphFrameStoredBytes) &&
-                        save.Write("TDAXES", 1, 0, &o.timeDepthFrame, kGraphFrameStoredBytes) &&
-                        save.Write("DAXES", 1, 0, &o.depthFrame, kGraphFrameStoredBytes) &&
-                        save.Write("EAXES", 1, 0, &o.elevationFrame, kGraphFrameStoredBytes);
-    if (!frames)
-        return false;
-    const Spread& s = o.spread;
-    if (s.NBH > 0)
-        return save.WriteValue("NBH", s.NBH) && save.WriteArray("BHPOS", s.BHPOS, s.NBH) &&
-               save.WriteArray("BHDEPTH", s.BHDEPTH, s.NBH) && save.WriteArray("NUMBERBH", s.NUMBERBH, s.NBH);
-    return true;
+    return save.Write(tag, 1, 0, &frame, kGraphFrameStoredBytes);
 }
 
-bool WriteLabelBlocks(ProjectSave& save, const ProjectData& o)
+BlockTable FrameAndBoreholeBlocks()
 {
-    const LabelTable& l = o.labels;
-    assert(l.LabelCount <= kMaxLabels);
-    const std::int64_t n = std::min<std::int32_t>(l.LabelCount, kMaxLabels);
-    if (n <= 0)
-        return true;
-    const LabelTexts texts = PackLabelTexts(l);
-    const std::int64_t b = 4 * n;
-    return save.Write("CMODL", 1, 0, texts.data(), n * kLabelTextBytes) &&
-           save.Write("XCLAB", 1, 0, l.XCLAB.data(), b) && save.Write("YCLAB", 1, 0, l.YCLAB.data(), b) &&
-           save.Write("WDLAB", 1, 0, l.WDLAB.data(), b) && save.Write("HILAB", 1, 0, l.HILAB.data(), b) &&
-           save.Write("XARRO", 1, 0, l.XARRO.data(), b) && save.Write("YARRO", 1, 0, l.YARRO.data(), b) &&
-           save.Write("IWINDOW", 1, 0, l.IWINDOW.data(), b) && save.Write("IPARAM", 1, 0, l.IPARAM.data(), b);
+    return kFrameBlocks;
+}
+
+BlockTable LabelBlocks()
+{
+    return kLabelBlocks;
 }

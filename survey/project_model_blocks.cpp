@@ -171,88 +171,128 @@ BlockResult ReadStationPositions(ProjectLoad& load)
     return BlockResult::Ok;
 }
 
+// Writers of the model group. Each group of blocks is written only when its count is
+// positive; the counts V and C are taken from IV2 at the time of writing.
+
+bool WriteBackground(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return save.WriteValue(tag, p.model.VBKG);
+}
+
+template <auto Count, typename Record> bool WriteCount(ProjectSave& save, const Record& r, const char* tag)
+{
+    return r.*Count <= 0 || save.WriteValue(tag, r.*Count);
+}
+
+bool WriteBodyCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteCount<&LayeredModel::NBOD>(save, p.model, tag);
+}
+
+enum class BodyExtent { Bodies, BodiesAndBackground, Vertices, Columns };
+
+// An array of the bodies, sized by what it belongs to. The layer tools leave the column
+// velocities at their old size when they add bodies; what exists is stored rather than
+// read past.
+template <auto Field, BodyExtent Extent>
+bool WriteBodyArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const LayeredModel& m = p.model;
+    if (m.NBOD <= 0)
+        return true;
+    const std::int64_t nb = m.NBOD;
+    std::int64_t count = nb;
+    if (Extent == BodyExtent::BodiesAndBackground)
+        count = nb + 1;
+    else if (Extent == BodyExtent::Vertices)
+        count = m.IV2(m.NBOD);
+    else if (Extent == BodyExtent::Columns)
+        count = std::min<std::int64_t>((nb + 1) * m.IV2(1), (m.*Field).size());
+    return save.WriteArray(tag, m.*Field, count);
+}
+
+bool WriteStationCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteCount<&LayeredModel::NTOPO>(save, p.model, tag);
+}
+
+template <auto Field>
+bool WriteStationArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return p.model.NTOPO <= 0 || save.WriteArray(tag, p.model.*Field, p.model.NTOPO);
+}
+
+bool WriteFaultCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteCount<&LayeredModel::NFAULTS>(save, p.model, tag);
+}
+
+bool WriteFaults(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return p.model.NFAULTS <= 0 || save.WriteArray(tag, p.model.FAULTPOS, p.model.NFAULTS);
+}
+
+bool WriteBoundaryCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteCount<&GrmSectionGrid::NLGRM>(save, p.grid, tag);
+}
+
+bool WriteGridPointCount(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return WriteCount<&GrmSectionGrid::NXGRM>(save, p.grid, tag);
+}
+
+// "NLGRM" and "NXGRM" are tested apart: a grid with points but no boundaries has empty
+// elevation and velocity blocks.
+template <auto Field, bool PerBoundary>
+bool WriteGridArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const GrmSectionGrid& g = p.grid;
+    if (g.NXGRM <= 0)
+        return true;
+    const std::int64_t count = PerBoundary ? std::int64_t{g.NXGRM} * (g.NLGRM > 0 ? g.NLGRM : 0) : g.NXGRM;
+    return save.WriteArray(tag, g.*Field, count);
+}
+
+template <auto Field, BodyExtent Extent> constexpr BlockAction BodyBlock(const char* tag)
+{
+    return {tag, false, ReadModelArray<Field>, WriteBodyArray<Field, Extent>};
+}
+
 const BlockAction kModelBlocks[] = {
-    {"VBKG", false, [](ProjectLoad& l) { return l.ReadValue(l.objects.model.VBKG); }},
-    {"NBOD", false, ReadBodyCount},
-    {"VBOD", false, ReadModelArray<&LayeredModel::VBOD>},
-    {"IV1", false, ReadModelArray<&LayeredModel::IV1>},
-    {"IV2", false, ReadLastVertices},
-    {"ILEVL", false, ReadModelArray<&LayeredModel::ILEVL>},
-    {"INCLBD", false, ReadModelArray<&LayeredModel::INCLBD>},
-    {"LVFIX", false, ReadModelArray<&LayeredModel::LVFIX>},
-    {"LAYER", false, ReadModelArray<&LayeredModel::LAYER>},
-    {"XVRT", false, ReadModelArray<&LayeredModel::XVRT>},
-    {"ZVRT", false, ReadModelArray<&LayeredModel::ZVRT>},
-    {"VVRT", false, ReadModelArray<&LayeredModel::VVRT>},
-    {"LXFIX", false, ReadModelArray<&LayeredModel::LXFIX>},
-    {"LZFIX", false, ReadModelArray<&LayeredModel::LZFIX>},
-    {"LVVFIX", false, ReadModelArray<&LayeredModel::LVVFIX>},
-    {"IPOINT", false, ReadVertexLocks},
-    {"NTOPO", false, ReadStationCount},
-    {"XTOPO", false, ReadStationPositions},
-    {"ZTOPO", false, ReadStations<&LayeredModel::ZTOPO>},
-    {"XEAST", false, ReadModelArray<&LayeredModel::XEAST>},
-    {"YNORTH", false, ReadModelArray<&LayeredModel::YNORTH>},
-    {"NFAULTS", false, ReadFaultCount},
-    {"FAULTPOS", false, ReadModelArray<&LayeredModel::FAULTPOS>},
-    {"NLGRM", false, [](ProjectLoad& l) { return ReadCount(l, l.objects.grid.NLGRM); }},
-    {"NXGRM", false, ReadGridPointCount},
-    {"XGRM", false, ReadGridArray<&GrmSectionGrid::XGRM>},
-    {"ZGRM", false, ReadGridArray<&GrmSectionGrid::ZGRM>},
-    {"VGRM", false, ReadGridArray<&GrmSectionGrid::VGRM>},
+    {"VBKG", false, [](ProjectLoad& l) { return l.ReadValue(l.objects.model.VBKG); }, WriteBackground},
+    {"NBOD", false, ReadBodyCount, WriteBodyCount},
+    BodyBlock<&LayeredModel::VBOD, BodyExtent::Bodies>("VBOD"),
+    BodyBlock<&LayeredModel::IV1, BodyExtent::Bodies>("IV1"),
+    {"IV2", false, ReadLastVertices, WriteBodyArray<&LayeredModel::IV2, BodyExtent::Bodies>},
+    BodyBlock<&LayeredModel::ILEVL, BodyExtent::Bodies>("ILEVL"),
+    BodyBlock<&LayeredModel::INCLBD, BodyExtent::Bodies>("INCLBD"),
+    BodyBlock<&LayeredModel::LVFIX, BodyExtent::BodiesAndBackground>("LVFIX"),
+    BodyBlock<&LayeredModel::LAYER, BodyExtent::Bodies>("LAYER"),
+    BodyBlock<&LayeredModel::XVRT, BodyExtent::Vertices>("XVRT"),
+    BodyBlock<&LayeredModel::ZVRT, BodyExtent::Vertices>("ZVRT"),
+    BodyBlock<&LayeredModel::VVRT, BodyExtent::Columns>("VVRT"),
+    BodyBlock<&LayeredModel::LXFIX, BodyExtent::Vertices>("LXFIX"),
+    BodyBlock<&LayeredModel::LZFIX, BodyExtent::Vertices>("LZFIX"),
+    BodyBlock<&LayeredModel::LVVFIX, BodyExtent::Columns>("LVVFIX"),
+    {"IPOINT", false, ReadVertexLocks, WriteBodyArray<&LayeredModel::IPOINT, BodyExtent::Vertices>},
+    {"NTOPO", false, ReadStationCount, WriteStationCount},
+    {"XTOPO", false, ReadStationPositions, WriteStationArray<&LayeredModel::XTOPO>},
+    {"ZTOPO", false, ReadStations<&LayeredModel::ZTOPO>, WriteStationArray<&LayeredModel::ZTOPO>},
+    {"XEAST", false, ReadModelArray<&LayeredModel::XEAST>, WriteStationArray<&LayeredModel::XEAST>},
+    {"YNORTH", false, ReadModelArray<&LayeredModel::YNORTH>, WriteStationArray<&LayeredModel::YNORTH>},
+    {"NFAULTS", false, ReadFaultCount, WriteFaultCount},
+    {"FAULTPOS", false, ReadModelArray<&LayeredModel::FAULTPOS>, WriteFaults},
+    {"NLGRM", false, [](ProjectLoad& l) { return ReadCount(l, l.objects.grid.NLGRM); }, WriteBoundaryCount},
+    {"NXGRM", false, ReadGridPointCount, WriteGridPointCount},
+    {"XGRM", false, ReadGridArray<&GrmSectionGrid::XGRM>, WriteGridArray<&GrmSectionGrid::XGRM, false>},
+    {"ZGRM", false, ReadGridArray<&GrmSectionGrid::ZGRM>, WriteGridArray<&GrmSectionGrid::ZGRM, true>},
+    {"VGRM", false, ReadGridArray<&GrmSectionGrid::VGRM>, WriteGridArray<&GrmSectionGrid::VGRM, true>},
 };
 
 } // namespace
 
-const BlockAction* FindModelBlock(const std::string& tag)
+BlockTable ModelBlocks()
 {
-    return FindBlockAction(kModelBlocks, tag);
-}
-
-bool WriteModelBlocks(ProjectSave& save, const ProjectData& objects)
-{
-    const LayeredModel& m = objects.model;
-    const GrmSectionGrid& g = objects.grid;
-    if (!save.WriteValue("VBKG", m.VBKG))
-        return false;
-    if (m.NBOD > 0) {
-        const std::int64_t nb = m.NBOD;
-        const std::int64_t v = m.IV2(m.NBOD);
-        // The layer tools leave the column velocities at their old size when they add
-        // bodies; store what exists rather than read past it.
-        const std::int64_t columns = (nb + 1) * m.IV2(1);
-        const std::int64_t vvrt = std::min<std::int64_t>(columns, m.VVRT.size());
-        const std::int64_t lvvfix = std::min<std::int64_t>(columns, m.LVVFIX.size());
-        const bool ok = save.WriteValue("NBOD", m.NBOD) && save.WriteArray("VBOD", m.VBOD, nb) &&
-                        save.WriteArray("IV1", m.IV1, nb) && save.WriteArray("IV2", m.IV2, nb) &&
-                        save.WriteArray("ILEVL", m.ILEVL, nb) && save.WriteArray("INCLBD", m.INCLBD, nb) &&
-                        save.WriteArray("LVFIX", m.LVFIX, nb + 1) && save.WriteArray("LAYER", m.LAYER, nb) &&
-                        save.WriteArray("XVRT", m.XVRT, v) && save.WriteArray("ZVRT", m.ZVRT, v) &&
-                        save.WriteArray("VVRT", m.VVRT, vvrt) && save.WriteArray("LXFIX", m.LXFIX, v) &&
-                        save.WriteArray("LZFIX", m.LZFIX, v) && save.WriteArray("LVVFIX", m.LVVFIX, lvvfix) &&
-                        save.WriteArray("IPOINT", m.IPOINT, v);
-        if (!ok)
-            return false;
-    }
-    if (m.NTOPO > 0) {
-        const bool ok = save.WriteValue("NTOPO", m.NTOPO) && save.WriteArray("XTOPO", m.XTOPO, m.NTOPO) &&
-                        save.WriteArray("ZTOPO", m.ZTOPO, m.NTOPO) &&
-                        save.WriteArray("XEAST", m.XEAST, m.NTOPO) &&
-                        save.WriteArray("YNORTH", m.YNORTH, m.NTOPO);
-        if (!ok)
-            return false;
-    }
-    if (m.NFAULTS > 0 &&
-        !(save.WriteValue("NFAULTS", m.NFAULTS) && save.WriteArray("FAULTPOS", m.FAULTPOS, m.NFAULTS)))
-        return false;
-    if (g.NLGRM > 0 && !save.WriteValue("NLGRM", g.NLGRM))
-        return false;
-    if (g.NXGRM > 0) {
-        const std::int64_t cells = std::int64_t{g.NXGRM} * (g.NLGRM > 0 ? g.NLGRM : 0);
-        const bool ok = save.WriteValue("NXGRM", g.NXGRM) && save.WriteArray("XGRM", g.XGRM, g.NXGRM) &&
-                        save.WriteArray("ZGRM", g.ZGRM, cells) && save.WriteArray("VGRM", g.VGRM, cells);
-        if (!ok)
-            return false;
-    }
-    return true;
+    return kModelBlocks;
 }

@@ -128,76 +128,117 @@ BlockResult ReadSectionVelocities(ProjectLoad& load)
     return r;
 }
 
+// Writers of the result groups: the section group when the CompositeSection is valid, the
+// time/intercept group when its results are valid, have rows and a layer count.
+bool WriteSectionHead(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    if (!p.composite.DDVALID)
+        return true;
+    const ResultHead head = StoreSectionHead(p.composite);
+    return save.Write(tag, 1, 0, head.data(), head.size());
+}
+
+enum class SectionExtent { Stations, Refractors, StationsByRefractors, StationsByLayers };
+
+template <auto Field, SectionExtent Extent>
+bool WriteSectionArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const CompositeSection& s = p.composite;
+    if (!s.DDVALID)
+        return true;
+    const std::int64_t np = s.DDNP, nl = s.DDNL;
+    std::int64_t count = np;
+    if (Extent == SectionExtent::Refractors)
+        count = nl;
+    else if (Extent == SectionExtent::StationsByRefractors)
+        count = np * nl;
+    else if (Extent == SectionExtent::StationsByLayers)
+        count = np * (nl + 1);
+    return save.WriteArray(tag, s.*Field, count);
+}
+
+bool WriteVelocityFrame(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    return !p.composite.DDVALID || WriteFrameBlock(save, tag, p.velocityFrame);
+}
+
+bool InterceptsStored(const TimeInterceptResults& t)
+{
+    return t.ResultsValid && t.RowCount > 0 && t.LayerCount >= 0;
+}
+
+bool WriteInterceptHead(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const TimeInterceptResults& t = p.timeIntercepts;
+    if (!InterceptsStored(t))
+        return true;
+    ResultHead head{}; // the 12 bytes after the counts are reserved: written as zeros
+    const std::int32_t valid = -1;
+    Put(head, 0, &valid);
+    Put(head, 4, &t.LayerCount);
+    Put(head, 8, &t.RowCount);
+    return save.Write(tag, 1, 0, head.data(), head.size());
+}
+
+template <auto Field, bool PerRow>
+bool WriteInterceptArray(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const TimeInterceptResults& t = p.timeIntercepts;
+    if (!InterceptsStored(t))
+        return true;
+    const std::int64_t columns = std::int64_t{t.LayerCount} + 1;
+    return save.WriteArray(tag, t.*Field, PerRow ? t.RowCount * columns : columns);
+}
+
+template <auto Field, SectionExtent Extent> constexpr BlockAction SectionBlock(const char* tag)
+{
+    return {tag, false, ReadSectionArray<Field>, WriteSectionArray<Field, Extent>};
+}
+
+template <auto Field> constexpr BlockAction InterceptBlock(const char* tag)
+{
+    return {tag, false, ReadInterceptArray<Field>, WriteInterceptArray<Field, true>};
+}
+
 const BlockAction kResultBlocks[] = {
-    {"DDHEAD", true,
-     [](ProjectLoad& l) { return ReadSectionHead(l, l.objects.composite, l.compositeSized); }},
-    {"DDAVHEAD", true,
-     [](ProjectLoad& l) { return ReadSectionHead(l, l.objects.averaged, l.averagedSized); }},
-    {"DDPOS", false, ReadSectionArray<&CompositeSection::DDPOS>},
-    {"DDTD", false, ReadSectionArray<&CompositeSection::DDTD>},
-    {"DDDPTH", false, ReadSectionArray<&CompositeSection::DDDPTH>},
-    {"DDVEL", false, ReadSectionVelocities},
-    {"DDVAVG", false, ReadSectionArray<&CompositeSection::DDVAVG>},
-    {"DDTDE", false, ReadSectionArray<&CompositeSection::DDTDE>},
-    {"DDDERR", false, ReadSectionArray<&CompositeSection::DDDERR>},
-    {"DDVELE", false, ReadSectionArray<&CompositeSection::DDVELE>},
-    {"DDNAVG", false, ReadSectionArray<&CompositeSection::DDNAVG>},
-    {"TDHEAD", true, ReadInterceptHead},
+    {"DDHEAD", true, [](ProjectLoad& l) { return ReadSectionHead(l, l.objects.composite, l.compositeSized); },
+     WriteSectionHead},
+    SectionBlock<&CompositeSection::DDPOS, SectionExtent::Stations>("DDPOS"),
+    SectionBlock<&CompositeSection::DDTD, SectionExtent::StationsByRefractors>("DDTD"),
+    SectionBlock<&CompositeSection::DDDPTH, SectionExtent::StationsByRefractors>("DDDPTH"),
+    {"DDVEL", false, ReadSectionVelocities,
+     WriteSectionArray<&CompositeSection::DDVEL, SectionExtent::StationsByLayers>},
+    SectionBlock<&CompositeSection::DDVAVG, SectionExtent::Refractors>("DDVAVG"),
+    SectionBlock<&CompositeSection::DDTDE, SectionExtent::StationsByRefractors>("DDTDE"),
+    SectionBlock<&CompositeSection::DDDERR, SectionExtent::StationsByRefractors>("DDDERR"),
+    SectionBlock<&CompositeSection::DDVELE, SectionExtent::StationsByLayers>("DDVELE"),
+    SectionBlock<&CompositeSection::DDNAVG, SectionExtent::Refractors>("DDNAVG"),
+    // Closes the section group: the velocity frame is stored only with a section.
+    {"TVAXES", true, [](ProjectLoad& l) { return ReadFrameBlock(l, l.objects.velocityFrame); },
+     WriteVelocityFrame, false, true},
+    // The averaged section's header is read, never written.
+    {"DDAVHEAD", true, [](ProjectLoad& l) { return ReadSectionHead(l, l.objects.averaged, l.averagedSized); },
+     nullptr},
+    {"TDHEAD", true, ReadInterceptHead, WriteInterceptHead},
     {"NVFLAT", false,
      [](ProjectLoad& l) {
          return l.interceptsSized ? ReadRowCounts(l) : ReadSized(l, false, l.objects.timeIntercepts.NVFLAT);
-     }},
-    {"VELFLAT", false, ReadInterceptArray<&TimeInterceptResults::VELFLAT>},
-    {"POSFLAT", false, ReadInterceptArray<&TimeInterceptResults::POSFLAT>},
-    {"POSFIRST", false, ReadInterceptArray<&TimeInterceptResults::POSFIRST>},
-    {"POSLAST", false, ReadInterceptArray<&TimeInterceptResults::POSLAST>},
-    {"POSC", false, ReadInterceptArray<&TimeInterceptResults::POSC>},
-    {"TDEPTH", false, ReadInterceptArray<&TimeInterceptResults::TDEPTH>},
-    {"DEPTH", false, ReadInterceptArray<&TimeInterceptResults::DEPTH>},
-    {"FLATT1", false, ReadInterceptArray<&TimeInterceptResults::FLATT1>},
-    {"FLATT2", false, ReadInterceptArray<&TimeInterceptResults::FLATT2>},
+     },
+     WriteInterceptArray<&TimeInterceptResults::NVFLAT, false>},
+    InterceptBlock<&TimeInterceptResults::VELFLAT>("VELFLAT"),
+    InterceptBlock<&TimeInterceptResults::POSFLAT>("POSFLAT"),
+    InterceptBlock<&TimeInterceptResults::POSFIRST>("POSFIRST"),
+    InterceptBlock<&TimeInterceptResults::POSLAST>("POSLAST"),
+    InterceptBlock<&TimeInterceptResults::POSC>("POSC"),
+    InterceptBlock<&TimeInterceptResults::TDEPTH>("TDEPTH"),
+    InterceptBlock<&TimeInterceptResults::DEPTH>("DEPTH"),
+    InterceptBlock<&TimeInterceptResults::FLATT1>("FLATT1"),
+    InterceptBlock<&TimeInterceptResults::FLATT2>("FLATT2"),
 };
 
 } // namespace
 
-const BlockAction* FindResultBlock(const std::string& tag)
+BlockTable ResultBlocks()
 {
-    return FindBlockAction(kResultBlocks, tag);
-}
-
-bool WriteResultBlocks(ProjectSave& save, const ProjectData& o)
-{
-    const CompositeSection& s = o.composite;
-    if (s.DDVALID) {
-        const ResultHead head = StoreSectionHead(s);
-        const std::int64_t np = s.DDNP, nl = s.DDNL;
-        const bool ok =
-            save.Write("DDHEAD", 1, 0, head.data(), head.size()) && save.WriteArray("DDPOS", s.DDPOS, np) &&
-            save.WriteArray("DDTD", s.DDTD, np * nl) && save.WriteArray("DDDPTH", s.DDDPTH, np * nl) &&
-            save.WriteArray("DDVEL", s.DDVEL, np * (nl + 1)) && save.WriteArray("DDVAVG", s.DDVAVG, nl) &&
-            save.WriteArray("DDTDE", s.DDTDE, np * nl) && save.WriteArray("DDDERR", s.DDDERR, np * nl) &&
-            save.WriteArray("DDVELE", s.DDVELE, np * (nl + 1)) && save.WriteArray("DDNAVG", s.DDNAVG, nl) &&
-            save.Write("TVAXES", 1, 0, &o.velocityFrame, kGraphFrameStoredBytes);
-        if (!ok)
-            return false;
-    }
-    const TimeInterceptResults& t = o.timeIntercepts;
-    if (t.ResultsValid && t.RowCount > 0 && t.LayerCount >= 0) {
-        ResultHead head{}; // the 12 bytes after the counts are reserved: written as zeros
-        const std::int32_t valid = -1;
-        Put(head, 0, &valid);
-        Put(head, 4, &t.LayerCount);
-        Put(head, 8, &t.RowCount);
-        const std::int64_t c = std::int64_t{t.LayerCount} + 1, cells = t.RowCount * c;
-        const bool ok =
-            save.Write("TDHEAD", 1, 0, head.data(), head.size()) && save.WriteArray("NVFLAT", t.NVFLAT, c) &&
-            save.WriteArray("VELFLAT", t.VELFLAT, cells) && save.WriteArray("POSFLAT", t.POSFLAT, cells) &&
-            save.WriteArray("POSFIRST", t.POSFIRST, cells) && save.WriteArray("POSLAST", t.POSLAST, cells) &&
-            save.WriteArray("POSC", t.POSC, cells) && save.WriteArray("TDEPTH", t.TDEPTH, cells) &&
-            save.WriteArray("DEPTH", t.DEPTH, cells) && save.WriteArray("FLATT1", t.FLATT1, cells) &&
-            save.WriteArray("FLATT2", t.FLATT2, cells);
-        if (!ok)
-            return false;
-    }
-    return true;
+    return kResultBlocks;
 }

@@ -14,9 +14,6 @@ constexpr float kNoLargest = -1e20f;
 constexpr float kNotPlanned = 1e30f;
 constexpr float kNoDelay = 1e20f;
 
-const char* const kPickTags[] = {"GEOLOCE",  "GEOLOCN", "GEOLOCZ", "OFFSETS", "OFFLINES", "TRTIMES",
-                                 "SYNTIMES", "ILAYER",  "MapLoc",  "GEOLOC",  "GEOLOCY",  "LMASK"};
-
 // The model's and the section grid's arrays go with the project they belonged to.
 void ReleaseModelAndGrid(LayeredModel& m, GrmSectionGrid& g)
 {
@@ -136,65 +133,81 @@ template <int Which> BlockResult ReadPicks(ProjectLoad& load, SpreadShot& shot)
     return ReadPickBlock(load, shot, Which);
 }
 
+// Writers of the survey group.
+bool WriteMainHead(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const SpreadHeaderImage head = StoreSpreadHeader(p.spread);
+    return save.Write(tag, 1, 0, head.data(), head.size());
+}
+
+bool WriteShotHead(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t shot)
+{
+    const ShotHeaderImage image = StoreShotHeader(p.spread.shots(shot));
+    return save.Write(tag, 2, shot, image.data(), image.size());
+}
+
+template <int Which>
+bool WritePicks(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t shot)
+{
+    const SpreadShot& s = p.spread.shots(shot);
+    int k = 0;
+    bool ok = true;
+    ForEachPickArray(s, [&](const auto& a) {
+        if (k++ == Which)
+            ok = save.WriteArray(tag, a, s.pickCount, shot);
+    });
+    return ok;
+}
+
+// The reciprocal cubes are kept only while they hold estimates.
+template <auto Field> bool WriteCube(ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t)
+{
+    const Spread& s = p.spread;
+    if (!s.recipCubesInUse || s.layerCount <= 0)
+        return true;
+    return save.WriteArray(tag, s.*Field, std::int64_t{s.shotCount} * s.shotCount * s.layerCount);
+}
+
+// A per-pick block: read and written for shot i by the block's index.
+template <int Which> constexpr BlockAction PickBlock(const char* tag)
+{
+    return {tag, false, ForShot<ReadPicks<Which>>, WritePicks<Which>, true};
+}
+
 const BlockAction kSurveyBlocks[] = {
-    {"MAINHEAD", true, ReadMainHead},
-    {"CALCFLAG", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.CALCFLAG); }},
-    {"SHOTHEAD", false, ForShot<ReadShotHead>},
-    {"GEOLOCE", false, ForShot<ReadPicks<0>>},
-    {"GEOLOCN", false, ForShot<ReadPicks<1>>},
-    {"GEOLOCZ", false, ForShot<ReadPicks<2>>},
-    {"OFFSETS", false, ForShot<ReadPicks<3>>},
-    {"OFFLINES", false, ForShot<ReadPicks<4>>},
-    {"TRTIMES", false, ForShot<ReadPicks<5>>},
-    {"SYNTIMES", false, ForShot<ReadPicks<6>>},
-    {"ILAYER", false, ForShot<ReadPicks<7>>},
-    {"MapLoc", false, ForShot<ReadPicks<8>>},
-    {"GEOLOC", false, ForShot<ReadPicks<9>>},
-    {"GEOLOCY", false, ForShot<ReadPicks<10>>},
-    {"LMASK", false, ForShot<ReadPicks<11>>},
-    {"RECIP", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.RECIP); }},
+    {"MAINHEAD", true, ReadMainHead, WriteMainHead},
+    {"CALCFLAG", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.CALCFLAG); },
+     [](ProjectSave& save, const ProjectData& p, const char* tag, std::int32_t) {
+         return save.WriteArray(tag, p.spread.CALCFLAG, p.spread.shotCount);
+     }},
+    {"SHOTHEAD", false, ForShot<ReadShotHead>, WriteShotHead, true},
+    PickBlock<0>("GEOLOCE"),
+    PickBlock<1>("GEOLOCN"),
+    PickBlock<2>("GEOLOCZ"),
+    PickBlock<3>("OFFSETS"),
+    PickBlock<4>("OFFLINES"),
+    PickBlock<5>("TRTIMES"),
+    PickBlock<6>("SYNTIMES"),
+    PickBlock<7>("ILAYER"),
+    PickBlock<8>("MapLoc"),
+    PickBlock<9>("GEOLOC"),
+    PickBlock<10>("GEOLOCY"),
+    PickBlock<11>("LMASK"),
+    {"RECIP", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.RECIP); },
+     WriteCube<&Spread::RECIP>},
     {"XYVALUES", false,
      [](ProjectLoad& l) {
          l.xyValuesRead = true;
          return l.ReadArray(l.objects.spread.XYVALUES);
-     }},
-    {"KOLOR", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.KOLOR); }},
+     },
+     WriteCube<&Spread::XYVALUES>},
+    {"KOLOR", false, [](ProjectLoad& l) { return l.ReadArray(l.objects.spread.KOLOR); },
+     WriteCube<&Spread::KOLOR>},
 };
 
 } // namespace
 
-const BlockAction* FindSurveyBlock(const std::string& tag)
+BlockTable SurveyBlocks()
 {
-    return FindBlockAction(kSurveyBlocks, tag);
-}
-
-bool WriteSurveyBlocks(ProjectSave& save, const ProjectData& objects)
-{
-    const Spread& spread = objects.spread;
-    const SpreadHeaderImage head = StoreSpreadHeader(spread);
-    if (!save.Write("MAINHEAD", 1, 0, head.data(), head.size()))
-        return false;
-    const std::int32_t n = spread.shotCount;
-    if (!save.WriteArray("CALCFLAG", spread.CALCFLAG, n))
-        return false;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const SpreadShot& shot = spread.shots(i);
-        const ShotHeaderImage image = StoreShotHeader(shot);
-        if (!save.Write("SHOTHEAD", 2, i, image.data(), image.size()))
-            return false;
-        int k = 0;
-        bool ok = true;
-        ForEachPickArray(
-            shot, [&](const auto& a) { ok = ok && save.WriteArray(kPickTags[k++], a, shot.pickCount, i); });
-        if (!ok)
-            return false;
-    }
-    if (spread.recipCubesInUse && spread.layerCount > 0) {
-        const std::int64_t cube = std::int64_t{n} * n * spread.layerCount;
-        if (!save.WriteArray("RECIP", spread.RECIP, cube) ||
-            !save.WriteArray("XYVALUES", spread.XYVALUES, cube) ||
-            !save.WriteArray("KOLOR", spread.KOLOR, cube))
-            return false;
-    }
-    return true;
+    return kSurveyBlocks;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "project_fixture.h"
+#include "survey/project_blocks.h"
+#include "survey/spread_storage.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -339,3 +341,153 @@ TEST_F(ProjectTest, AveragedSectionIsReadButNeverWritten)
 }
 
 } // namespace
+
+namespace {
+
+// A project with something in every group of the block table.
+void EveryGroup(ProjectData& p)
+{
+    Spread& s = p.spread;
+    s.pickCapacity = 3;
+    s.layerCount = 1;
+    s.recipCubesInUse = true;
+    int status = 0;
+    AllocSpread(s, 2, status);
+    s.shotCount = 2;
+    for (int i = 1; i <= 2; ++i) {
+        SpreadShot& shot = s.shots(i);
+        AllocShotArrays(shot, 3, status);
+        shot.pickCount = i + 1;
+        shot.tracePath = "/data/SHOT" + std::to_string(i) + ".SG2";
+        shot.smallestPick = 10; // the reader rebuilds a range that is not stored
+        shot.largestPick = 10.0f * shot.pickCount;
+        for (int k = 1; k <= shot.pickCount; ++k) {
+            shot.OFFSETS(k) = 10.0f * k;
+            shot.TRTIMES(k) = 4.0f * k + i;
+        }
+        s.CALCFLAG(i) = -1;
+    }
+    s.RECIP(1, 2, 1) = 12;
+    s.XYVALUES(2, 1, 1) = 3;
+    s.KOLOR(1, 2, 1) = 4;
+    s.NBH = 1;
+    s.BHPOS.Allocate(1);
+    s.BHDEPTH.Allocate(1);
+    s.NUMBERBH.Allocate(1);
+    s.BHPOS(1) = 20;
+    s.BHDEPTH(1) = 6;
+    s.NUMBERBH(1) = 7;
+
+    LayeredModel& m = p.model;
+    TwoBodies(m);
+    m.NTOPO = 2;
+    for (auto* a : {&m.XTOPO, &m.ZTOPO, &m.XEAST, &m.YNORTH})
+        a->Allocate(6);
+    m.XTOPO(1) = 0, m.XTOPO(2) = 40, m.ZTOPO(1) = 10, m.ZTOPO(2) = 12;
+    m.XEAST(1) = 5000, m.XEAST(2) = 5040, m.YNORTH(1) = 800, m.YNORTH(2) = 801;
+    m.NFAULTS = 2;
+    m.faultCapacity = 5;
+    m.FAULTPOS.Allocate(5);
+    m.FAULTPOS(1) = 15, m.FAULTPOS(2) = 25;
+
+    GrmSectionGrid& g = p.grid;
+    g.NLGRM = 1;
+    g.NXGRM = 2;
+    g.XGRM.Allocate(2);
+    g.ZGRM.Allocate(2, 1);
+    g.VGRM.Allocate(2, 1);
+    g.XGRM(2) = 40, g.ZGRM(2, 1) = 9, g.VGRM(2, 1) = 900;
+
+    int k = 1;
+    for (GraphFrame* f : {&p.travelTimeFrame, &p.modelFrame, &p.timeDepthFrame, &p.depthFrame,
+                          &p.elevationFrame, &p.velocityFrame}) {
+        f->NXINT = k++;
+        f->XLEN = 0.5f * k;
+    }
+
+    CompositeSection& c = p.composite;
+    c.DDVALID = true;
+    c.DDNP = 2;
+    c.DDNL = 1;
+    c.DDPOS.Allocate(2);
+    for (auto* a : {&c.DDTD, &c.DDDPTH, &c.DDTDE, &c.DDDERR})
+        a->Allocate(2, 1);
+    c.DDVEL.Allocate(2, 2);
+    c.DDVELE.Allocate(2, 2);
+    c.DDVAVG.Allocate(1);
+    c.DDNAVG.Allocate(1);
+    c.DDVEL(2, 2) = 3000;
+    c.DDNAVG(1) = 2;
+
+    TimeInterceptResults& t = p.timeIntercepts;
+    t.ResultsValid = true;
+    t.LayerCount = 0;
+    t.RowCount = 2;
+    t.NVFLAT.Allocate(1);
+    t.NVFLAT(1) = 2;
+    for (auto* a : {&t.VELFLAT, &t.POSFLAT, &t.POSFIRST, &t.POSLAST, &t.POSC, &t.TDEPTH, &t.DEPTH, &t.FLATT1,
+                    &t.FLATT2})
+        a->Allocate(2, 1);
+    t.FLATT2(2, 1) = 17;
+
+    p.labels.LabelCount = 2;
+    p.labels.CMODL[1] = "weathered";
+    p.labels.XCLAB[1] = 5;
+}
+
+} // namespace
+
+// The block table walked both ways: saving a project that has every group writes the
+// table's rows in their order (the per-shot rows shot after shot), the reader finds each
+// row by its tag, and reading the file back gives the same records.
+TEST_F(ProjectTest, TheBlockTableWritesEveryRowAndReadsItBack)
+{
+    EveryGroup(project);
+    ASSERT_EQ(SaveAs("TABLE"), ProjectFileOutcome::Ok);
+    const ProjectData saved = project;
+
+    for (const BlockTable table : ProjectBlockTables())
+        for (const BlockAction& row : table)
+            EXPECT_EQ(FindBlockAction(row.tag), &row) << row.tag;
+    std::vector<std::string> written = Tags(ListBlocks(PathOf("TABLE.KVQ")));
+    ASSERT_EQ(written.back(), "ENDFILE");
+    written.pop_back();
+    std::vector<std::string> expected;
+    for (const BlockTable table : ProjectBlockTables())
+        for (std::size_t k = 0; k < table.size();) {
+            std::size_t end = k + 1;
+            if (!table[k].perShot) {
+                if (table[k].write)
+                    expected.push_back(table[k].tag);
+            } else {
+                while (end < table.size() && table[end].perShot)
+                    ++end;
+                for (int shot = 1; shot <= 2; ++shot)
+                    for (std::size_t j = k; j < end; ++j)
+                        expected.push_back(table[j].tag);
+            }
+            k = end;
+        }
+    EXPECT_EQ(written, expected);
+
+    project = ProjectData{};
+    ASSERT_EQ(LoadFile(PathOf("TABLE.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_EQ(spread.shots(2).pickCount, 3);
+    EXPECT_EQ(spread.shots(2).TRTIMES(3), saved.spread.shots(2).TRTIMES(3));
+    EXPECT_EQ(spread.KOLOR(1, 2, 1), 4);
+    EXPECT_EQ(model.IPOINT(9), 9);
+    EXPECT_EQ(model.VVRT(15), saved.model.VVRT(15));
+    EXPECT_EQ(model.YNORTH(2), 801);
+    EXPECT_EQ(model.FAULTPOS(2), 25);
+    EXPECT_EQ(grid.VGRM(2, 1), 900);
+    EXPECT_EQ(spread.NUMBERBH(1), 7);
+    EXPECT_EQ(composite.DDVEL(2, 2), 3000);
+    EXPECT_EQ(intercepts.FLATT2(2, 1), 17);
+    EXPECT_EQ(labels.LabelCount, 2);
+    EXPECT_EQ(labels.CMODL[1], "weathered");
+    EXPECT_EQ(std::memcmp(&velocity, &saved.velocityFrame, kGraphFrameStoredBytes), 0);
+    EXPECT_EQ(std::memcmp(&elevation, &saved.elevationFrame, kGraphFrameStoredBytes), 0);
+    const Bytes first = FileBytes(PathOf("TABLE.KVQ"));
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_EQ(FileBytes(PathOf("TABLE.KVQ")), first) << "every record comes back as it was written";
+}
