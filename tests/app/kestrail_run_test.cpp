@@ -2,9 +2,13 @@
 // ends.
 #include <gtest/gtest.h>
 
+#include "model/forward_mrg.h"
+#include "shell/main_state.h"
+#include "shell/project_steps.h"
 #include "support/temp_folder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -221,4 +225,65 @@ TEST_F(KestrailRun, DamagedSettingsFileEndsNormally)
     EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
     for (const std::string& line : outcome.transcript)
         EXPECT_LT(line.size(), 300u) << "no message carries the long line";
+}
+
+// A user's session on the example survey and its one-layer model: assign the picks, add a
+// fast layer, delete it again, resample the boundary to 21 points and save; reopened, the
+// file holds that model and the times and fit a forward calculation of it gives.
+TEST_F(KestrailRun, LayerToolsOnTheExampleSurvey)
+{
+    const std::string example = std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq";
+    const std::string saved = PathOf("e.kvq");
+    const Outcome outcome =
+        RunScript({"command 40076", "command 40033", "field 1216 2", "field 1013 4000", "field 1014 10",
+                   "button 1", "command 40070", "field 1010 2", "button 1", "command 40072", "field 1011 21",
+                   "button 1", "command 40003", "file " + saved, "command 40007"},
+                  {example});
+    ASSERT_EQ(outcome.code, 0);
+    const std::vector<std::string>& t = outcome.transcript;
+    for (const char* dialog : {"150", "156", "154", "149"}) {
+        EXPECT_TRUE(Has(t, std::string("dialog ") + dialog + " shown")) << dialog;
+        EXPECT_TRUE(Has(t, std::string("dialog ") + dialog + " hidden")) << dialog;
+    }
+    std::vector<double> rms;
+    for (const std::string& line : t)
+        if (line.rfind("status 0 3 RMS:", 0) == 0)
+            rms.push_back(std::stod(line.substr(std::strlen("status 0 3 RMS:"))));
+    ASSERT_FALSE(rms.empty());
+    EXPECT_LE(rms.front(), 0.05) << "picks rounded to 0.1 ms over the earth they came from";
+    EXPECT_LE(rms.back(), 0.05);
+    EXPECT_FALSE(Has(t, "dialog 186 shown")) << "saved: no Save Changes question at Exit";
+    EXPECT_FALSE(
+        std::any_of(t.begin(), t.end(), [](const std::string& l) { return l.rfind("ask ", 0) == 0; }));
+    EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
+
+    MainState state;
+    state.ProjectPath = saved;
+    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+    const LayeredModel& m = state.project.model;
+    ASSERT_EQ(m.NBOD, 1);
+    ASSERT_EQ(m.IV2(1), 25);
+    for (int j = 1; j <= 21; ++j)
+        EXPECT_NEAR(m.ZVRT(j), 92, 0.01) << j;
+    const float closeX[] = {1e10f, 1e10f, -1e10f, -1e10f};
+    const float closeZ[] = {m.ZVRT(21), -1e10f, -1e10f, m.ZVRT(1)};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(m.XVRT(22 + c), closeX[c]) << c;
+        EXPECT_EQ(m.ZVRT(22 + c), closeZ[c]) << c;
+    }
+    // Up to the crossover (about 20.7 m) the direct wave, beyond it the refractor.
+    Spread& spread = state.project.spread;
+    for (int s = 1; s <= spread.shotCount; ++s) {
+        const SpreadShot& shot = spread.shots(s);
+        for (int p = 1; p <= shot.pickCount; ++p)
+            EXPECT_EQ(shot.ILAYER(p), std::abs(shot.OFFSETS(p) - shot.shotInline) < 20.7f ? 0 : 1)
+                << s << ", " << p;
+    }
+    Spread again = spread;
+    ForwardMRG(again, m, state.project.modelFrame, false, false, false);
+    EXPECT_EQ(again.rmsError, spread.rmsError);
+    EXPECT_EQ(again.averageError, spread.averageError);
+    for (int s = 1; s <= spread.shotCount; ++s)
+        for (int p = 1; p <= spread.shots(s).pickCount; ++p)
+            EXPECT_EQ(again.shots(s).SYNTIMES(p), spread.shots(s).SYNTIMES(p)) << s << ", " << p;
 }
