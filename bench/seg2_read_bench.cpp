@@ -1,8 +1,10 @@
-// Reading SEG-2 files with SEG2IN: a 96-trace field record (2048 float samples a trace)
-// and a 100 MB file (1000 traces of 25,000 16-bit samples), each against a plain read of
-// the same bytes. All figures are reported as bytes per second.
-#include "bench/bench_headless.h"
-#include <benchmark/benchmark.h>
+// Reading SEG-2 files with SEG2IN against a plain read of the same bytes, in one run: the
+// real field records of the tests (96 traces x 2048 samples, 60 x 4096, 24 x 4000, all
+// 32-bit floats with a dozen descriptor strings a trace) and a 100 MB synthetic record
+// (1000 traces of 25,000 32-bit floats) that SEG2OUT writes. The program's resources are
+// registered, so the progress dialog SEG2IN shows is measured too. Prints the ratios of
+// the median times at the end.
+#include "bench/bench_ratios.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,45 +12,57 @@
 #include <unistd.h>
 #include <vector>
 
-#include "kit/kit_app.h"
+#include "kit/kit_files.h"
+#include "resources/resources.h"
 #include "support/binary_file.h"
 #include "tracefiles/seg2_reader.h"
 #include "tracefiles/seg2_writer.h"
 
+#ifndef KESTRAIL_TESTDATA
+#error "KESTRAIL_TESTDATA names the tests' data folder"
+#endif
+
 namespace {
 
 struct BenchFile {
+    const char* label;
     int traces;
-    int samples;
-    int format; // as SEG2OUT takes it
     std::string path;
     std::int64_t bytes = 0;
 };
 
-BenchFile files[] = {{96, 2048, 1, {}}, {1000, 25000, 3, {}}};
+BenchFile files[] = {
+    {"formikoj 96 x 2048", 96, KESTRAIL_TESTDATA "/formikoj/Shot_01001.sg2"},
+    {"pyrefra 60 x 4096", 60, KESTRAIL_TESTDATA "/pyrefra/Rec_00001.seg2"},
+    {"refrapy 24 x 4000", 24, KESTRAIL_TESTDATA "/refrapy/field_example_02/1.dat"},
+    {"synthetic 1000 x 25,000 (100 MB)", 1000, {}},
+};
+constexpr int kSynthetic = 3;
 
-void MakeFile(BenchFile& f)
+void MakeSynthetic(BenchFile& f)
 {
     TraceRecord rec;
     rec.NTRACE = f.traces;
-    rec.NSAMP = f.samples;
+    rec.NSAMP = 25000;
     std::int32_t st = 0;
     AllocTraceRecord(rec, st);
     rec.SAMPINT = 0.25f;
-    for (int i = 1; i <= f.traces; ++i) {
+    for (int i = 1; i <= rec.NTRACE; ++i) {
         rec.GEOLOC(i) = static_cast<float>(i);
-        for (int k = 1; k <= f.samples; ++k)
-            rec.TRACES(k, i) = static_cast<float>((k * 37 + i) % 2001 - 1000);
+        for (int k = 1; k <= rec.NSAMP; ++k)
+            rec.TRACES(k, i) = static_cast<float>((k * 37 + i) % 2001 - 1000) * 0.125f;
     }
-    SEG2OUT(rec, f.path, false, f.format, false, false);
-    const int h = BinOpenRead(f.path);
-    std::int64_t pos = 0;
-    std::vector<char> chunk(1 << 20);
-    while (BinRead(h, chunk.data(), static_cast<std::int64_t>(chunk.size())) == 0)
-        ;
-    BinSkip(h, 0, pos);
-    BinClose(h);
-    f.bytes = pos;
+    SEG2OUT(rec, f.path, false, 1, true, false); // 32-bit floats
+}
+
+std::int64_t FileBytes(const std::string& path)
+{
+    const int handle = BinOpenRead(path);
+    if (handle < 0)
+        return 0;
+    const std::int64_t bytes = IFileSize(handle);
+    BinClose(handle);
+    return bytes;
 }
 
 void BM_Seg2in(benchmark::State& state)
@@ -57,14 +71,14 @@ void BM_Seg2in(benchmark::State& state)
     for (auto _ : state) {
         TraceRecord rec;
         std::int32_t status = 0;
-        SEG2IN(rec, f.path, status, false);
+        SEG2IN(rec, f.path, status, true);
         if (status != 0 || rec.NTRACE != f.traces)
             state.SkipWithError("SEG2IN failed");
         benchmark::DoNotOptimize(rec.TRACES.data());
     }
     state.SetBytesProcessed(state.iterations() * f.bytes);
 }
-BENCHMARK(BM_Seg2in)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seg2in)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRead(benchmark::State& state)
 {
@@ -79,20 +93,25 @@ void BM_PlainRead(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * f.bytes);
 }
-BENCHMARK(BM_PlainRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string base = "/tmp/kestrail-seg2-bench-" + std::to_string(::getpid());
-    const int result = RunBenchmarksHeadless(argc, argv, [&] {
-        for (int k = 0; k < 2; ++k) {
-            files[k].path = base + "-" + std::to_string(k) + ".sg2";
-            MakeFile(files[k]);
-        }
+    files[kSynthetic].path = "/tmp/kestrail-seg2-bench-" + std::to_string(::getpid()) + ".sg2";
+    std::vector<BenchRatio> ratios;
+    for (int k = 0; k < 4; ++k) {
+        const std::string arg = "/" + std::to_string(k);
+        ratios.push_back({std::string("SEG2IN / plain read, ") + files[k].label, "BM_Seg2in" + arg,
+                          "BM_PlainRead" + arg});
+    }
+    const int result = RunBenchmarksWithRatios(argc, argv, ratios, [] {
+        RegisterProgramResources();
+        MakeSynthetic(files[kSynthetic]);
+        for (BenchFile& f : files)
+            f.bytes = FileBytes(f.path);
     });
-    for (const BenchFile& f : files)
-        std::remove(f.path.c_str());
+    std::remove(files[kSynthetic].path.c_str());
     return result;
 }

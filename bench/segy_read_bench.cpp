@@ -1,98 +1,161 @@
-// Reading a 100 MB SEG-Y file (1000 traces of 25,000 IEEE samples, big-endian) with
-// SEGYIN, against a plain read of the same bytes: the reader should run near the speed
-// of the file itself. Both figures are reported as bytes per second.
-#include "bench/bench_headless.h"
-#include <benchmark/benchmark.h>
+// Reading a 100 MB SEG-Y file with SEGYIN, with segyio's C library and with a plain read
+// of the same bytes, in one run: 1000 traces of 25,000 samples as IEEE floats (format 5)
+// and as IBM floats (format 1), both big-endian, and 30,000 short IEEE traces. The
+// program's resources are registered, so the progress dialog SEGYIN shows is measured
+// too. Prints the ratios of the median times at the end.
+#include "bench/bench_ratios.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "kit/kit_app.h"
+#include <segyio/segy.h>
+
+#include "resources/resources.h"
 #include "support/binary_file.h"
+#include "support/sample_formats.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/segy_reader.h"
 
 namespace {
 
-constexpr int kTraces = 1000;
-constexpr int kSamples = 25000;
+struct BenchFile {
+    const char* label;
+    int traces;
+    int samples;
+    int format;
+    std::string path;
 
-std::string benchFile;
+    std::int64_t Bytes() const
+    {
+        return kSegyFileHeaderBytes + static_cast<std::int64_t>(traces) * (kSegyTraceHeaderBytes + 4 * samples);
+    }
+};
 
-void MakeFile()
+BenchFile files[] = {
+    {"format 5, 1000 x 25,000", 1000, 25000, 5, {}},
+    {"format 1, 1000 x 25,000", 1000, 25000, 1, {}},
+    {"format 5, 30,000 x 833", 30000, 833, 5, {}},
+};
+
+void MakeFile(const BenchFile& b)
 {
-    std::FILE* f = std::fopen(benchFile.c_str(), "wb");
+    std::FILE* f = std::fopen(b.path.c_str(), "wb");
     std::vector<unsigned char> header(kSegyFileHeaderBytes, 0x40);
     unsigned char* bin = header.data() + kSegyTextBytes;
     std::fill(bin, bin + kSegyBinaryBytes, 0);
-    SegyPut16(bin, kSegyBinDataTraces, kTraces);
+    SegyPut16(bin, kSegyBinDataTraces, b.traces);
     SegyPut16(bin, kSegyBinInterval, 250);
-    SegyPut16(bin, kSegyBinSamples, kSamples);
-    SegyPut16(bin, kSegyBinFormat, 5);
+    SegyPut16(bin, kSegyBinSamples, b.samples);
+    SegyPut16(bin, kSegyBinFormat, b.format);
     SwapSegyBinaryHeader(bin);
     std::fwrite(header.data(), 1, header.size(), f);
-    std::vector<float> samples(kSamples);
-    for (int t = 1; t <= kTraces; ++t) {
+    std::vector<float> samples(b.samples);
+    for (int t = 1; t <= b.traces; ++t) {
         unsigned char th[kSegyTraceHeaderBytes] = {};
         SegyPut32(th, kSegyTrLineSequence, t);
         SegyPut32(th, kSegyTrReceiverX, 100 * t);
-        SegyPut16(th, kSegyTrSamples, kSamples);
+        SegyPut16(th, kSegyTrSamples, b.samples);
         SegyPut16(th, kSegyTrInterval, 250);
         SwapSegyTraceHeader(th);
         std::fwrite(th, 1, sizeof th, f);
-        for (int k = 0; k < kSamples; ++k)
-            samples[k] = static_cast<float>((k * 37 + t) % 2001 - 1000);
-        SwapBytes4(samples.data(), kSamples);
+        for (int k = 0; k < b.samples; ++k)
+            samples[k] = static_cast<float>((k * 37 + t) % 2001 - 1000) * 0.125f;
+        if (b.format == 1)
+            IeeeToIbm(samples.data(), samples.data(), b.samples); // big-endian words
+        else
+            SwapBytes4(samples.data(), b.samples);
         std::fwrite(samples.data(), 4, samples.size(), f);
     }
     std::fclose(f);
 }
 
-std::int64_t FileBytes()
+void BM_Segyin(benchmark::State& state)
 {
-    return kSegyFileHeaderBytes + static_cast<std::int64_t>(kTraces) * (kSegyTraceHeaderBytes + 4 * kSamples);
-}
-
-void BM_SegyinRead(benchmark::State& state)
-{
+    const BenchFile& b = files[state.range(0)];
     for (auto _ : state) {
         TraceRecord rec;
         std::int32_t record = 0;
         std::int32_t status = 0;
-        SEGYIN(rec, benchFile, record, status, true, TraceFilePrompts{});
-        if (status != 0 || rec.NTRACE != kTraces)
+        SEGYIN(rec, b.path, record, status, true, TraceFilePrompts{});
+        if (status != 0 || rec.NTRACE != b.traces)
             state.SkipWithError("SEGYIN failed");
         benchmark::DoNotOptimize(rec.TRACES.data());
     }
-    state.SetBytesProcessed(state.iterations() * FileBytes());
+    state.SetBytesProcessed(state.iterations() * b.Bytes());
 }
-BENCHMARK(BM_SegyinRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Segyin)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// segyio as its own programs read a whole file: every trace's header and samples, the
+// samples converted to native floats. The buffer is made once, as the plain read's is.
+void BM_Segyio(benchmark::State& state)
+{
+    const BenchFile& b = files[state.range(0)];
+    std::vector<float> traces(static_cast<std::size_t>(b.traces) * b.samples);
+    char th[SEGY_TRACE_HEADER_SIZE];
+    for (auto _ : state) {
+        segy_file* fp = segy_open(b.path.c_str(), "rb");
+        char bin[SEGY_BINARY_HEADER_SIZE];
+        int err = fp ? segy_binheader(fp, bin) : SEGY_FOPEN_ERROR;
+        const int format = segy_format(bin);
+        const int samples = segy_samples(bin);
+        const long trace0 = segy_trace0(bin);
+        const int bsize = segy_trsize(format, samples);
+        int count = 0;
+        if (err == SEGY_OK)
+            err = segy_traces(fp, &count, trace0, bsize);
+        for (int t = 0; err == SEGY_OK && t < count; ++t) {
+            err = segy_traceheader(fp, t, th, trace0, bsize);
+            if (err == SEGY_OK)
+                err = segy_readtrace(fp, t, traces.data() + static_cast<std::size_t>(t) * samples, trace0, bsize);
+        }
+        if (err == SEGY_OK)
+            err = segy_to_native(format, static_cast<long long>(count) * samples, traces.data());
+        if (fp)
+            segy_close(fp);
+        if (err != SEGY_OK || count != b.traces)
+            state.SkipWithError("segyio failed");
+        benchmark::DoNotOptimize(traces.data());
+    }
+    state.SetBytesProcessed(state.iterations() * b.Bytes());
+}
+BENCHMARK(BM_Segyio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRead(benchmark::State& state)
 {
-    std::vector<char> buffer(FileBytes());
+    const BenchFile& b = files[state.range(0)];
+    std::vector<char> buffer(b.Bytes());
     for (auto _ : state) {
-        const int handle = BinOpenRead(benchFile);
-        const std::int64_t shortfall = BinRead(handle, buffer.data(), FileBytes());
+        const int handle = BinOpenRead(b.path);
+        const std::int64_t shortfall = BinRead(handle, buffer.data(), b.Bytes());
         BinClose(handle);
         if (shortfall != 0)
             state.SkipWithError("short read");
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.SetBytesProcessed(state.iterations() * FileBytes());
+    state.SetBytesProcessed(state.iterations() * b.Bytes());
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchFile = "/tmp/kestrail-segy-bench-" + std::to_string(::getpid()) + ".sgy";
-    MakeFile();
-    const int result = RunBenchmarksHeadless(argc, argv);
-    std::remove(benchFile.c_str());
+    const std::string base = "/tmp/kestrail-segy-bench-" + std::to_string(::getpid());
+    std::vector<BenchRatio> ratios;
+    for (int k = 0; k < 3; ++k) {
+        files[k].path = base + "-" + std::to_string(k) + ".sgy";
+        MakeFile(files[k]);
+        const std::string arg = "/" + std::to_string(k);
+        ratios.push_back({std::string("SEGYIN / plain read, ") + files[k].label, "BM_Segyin" + arg,
+                          "BM_PlainRead" + arg});
+        ratios.push_back({std::string("SEGYIN / segyio, ") + files[k].label, "BM_Segyin" + arg, "BM_Segyio" + arg});
+    }
+    const int result = RunBenchmarksWithRatios(argc, argv, ratios, RegisterProgramResources);
+    for (const BenchFile& b : files)
+        std::remove(b.path.c_str());
     return result;
 }

@@ -11,6 +11,11 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(python3 python3-segyio python3-ezdxf libwmf-bin fonts-urw-base35 poppler-utils)
 fi
 
+if [ "${1:-}" = "--bench" ]; then
+    # What the benchmarks (release preset) compare the program with.
+    packages+=(libsegyio-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
