@@ -81,7 +81,8 @@ inline int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<Benc
             const double real = reporter.Median(r.denominator, false);
             const double cpu = reporter.Median(r.denominator, true);
             if (real > 0.0 && cpu > 0.0)
-                std::printf("  %-56s %6.2f %6.2f\n", r.label.c_str(), reporter.Median(r.numerator, false) / real,
+                std::printf("  %-56s %6.2f %6.2f\n", r.label.c_str(),
+                            reporter.Median(r.numerator, false) / real,
                             reporter.Median(r.numerator, true) / cpu);
         }
         return 0;

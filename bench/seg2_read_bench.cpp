@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     std::vector<BenchRatio> ratios;
     for (int k = 0; k < 4; ++k) {
         const std::string arg = "/" + std::to_string(k);
-        ratios.push_back({std::string("SEG2IN / plain read, ") + files[k].label, "BM_Seg2in" + arg,
-                          "BM_PlainRead" + arg});
+        ratios.push_back(
+            {std::string("SEG2IN / plain read, ") + files[k].label, "BM_Seg2in" + arg, "BM_PlainRead" + arg});
     }
     const int result = RunBenchmarksWithRatios(argc, argv, ratios, [] {
         RegisterProgramResources();

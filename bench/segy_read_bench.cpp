@@ -31,7 +31,8 @@ struct BenchFile {
 
     std::int64_t Bytes() const
     {
-        return kSegyFileHeaderBytes + static_cast<std::int64_t>(traces) * (kSegyTraceHeaderBytes + 4 * samples);
+        return kSegyFileHeaderBytes +
+               static_cast<std::int64_t>(traces) * (kSegyTraceHeaderBytes + 4 * samples);
     }
 };
 
@@ -110,7 +111,8 @@ void BM_Segyio(benchmark::State& state)
         for (int t = 0; err == SEGY_OK && t < count; ++t) {
             err = segy_traceheader(fp, t, th, trace0, bsize);
             if (err == SEGY_OK)
-                err = segy_readtrace(fp, t, traces.data() + static_cast<std::size_t>(t) * samples, trace0, bsize);
+                err = segy_readtrace(fp, t, traces.data() + static_cast<std::size_t>(t) * samples, trace0,
+                                     bsize);
         }
         if (err == SEGY_OK)
             err = segy_to_native(format, static_cast<long long>(count) * samples, traces.data());
@@ -150,9 +152,10 @@ int main(int argc, char** argv)
         files[k].path = base + "-" + std::to_string(k) + ".sgy";
         MakeFile(files[k]);
         const std::string arg = "/" + std::to_string(k);
-        ratios.push_back({std::string("SEGYIN / plain read, ") + files[k].label, "BM_Segyin" + arg,
-                          "BM_PlainRead" + arg});
-        ratios.push_back({std::string("SEGYIN / segyio, ") + files[k].label, "BM_Segyin" + arg, "BM_Segyio" + arg});
+        ratios.push_back(
+            {std::string("SEGYIN / plain read, ") + files[k].label, "BM_Segyin" + arg, "BM_PlainRead" + arg});
+        ratios.push_back(
+            {std::string("SEGYIN / segyio, ") + files[k].label, "BM_Segyin" + arg, "BM_Segyio" + arg});
     }
     const int result = RunBenchmarksWithRatios(argc, argv, ratios, RegisterProgramResources);
     for (const BenchFile& b : files)

@@ -9,6 +9,22 @@
 BlockReader::BlockReader(int handle, std::int64_t blockBytes)
     : handle_(handle), block_(static_cast<std::size_t>(std::max<std::int64_t>(blockBytes, 1)))
 {
+    BinSkip(handle_, 0, blockStart_);
+}
+
+int BlockReader::Seek(std::int64_t offset)
+{
+    if (offset >= blockStart_ && offset <= blockStart_ + end_) {
+        pos_ = offset - blockStart_;
+        return 0;
+    }
+    if (const int status = BinSeek(handle_, offset); status != 0)
+        return status;
+    blockStart_ = offset;
+    pos_ = 0;
+    end_ = 0;
+    atEnd_ = false;
+    return 0;
 }
 
 bool BlockReader::Refill()
@@ -18,6 +34,7 @@ bool BlockReader::Refill()
     const std::int64_t left = end_ - pos_;
     if (left > 0)
         std::memmove(block_.data(), block_.data() + pos_, static_cast<std::size_t>(left));
+    blockStart_ += pos_;
     const std::int64_t room = static_cast<std::int64_t>(block_.size()) - left;
     const std::int64_t missing = BinRead(handle_, block_.data() + left, room);
     pos_ = 0;
@@ -51,6 +68,9 @@ std::int64_t BlockReader::Read(void* dst, std::int64_t n)
             if (n >= capacity) {
                 // A run as large as a block goes straight to its place.
                 const std::int64_t missing = BinRead(handle_, out, n);
+                blockStart_ += end_ + n - missing;
+                pos_ = 0;
+                end_ = 0;
                 atEnd_ = missing > 0;
                 return missing;
             }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/array_stats.h"
+
 class BlockReader {
   public:
     // Reads handle from its present position on, blockBytes at a time.
@@ -21,6 +23,10 @@ class BlockReader {
     // the next call.
     std::int64_t NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit);
 
+    // Moves to offset from the file's start: inside the block at no cost, else by a seek
+    // (its status returned, 0 when done).
+    int Seek(std::int64_t offset);
+
     // Small enough to stay in the cache between the read and the copy out of it.
     static constexpr std::int64_t kDefaultBlockBytes = 256 * 1024;
 
@@ -30,8 +36,30 @@ class BlockReader {
     bool Refill();
 
     int handle_;
+    std::int64_t blockStart_ = 0; // the file offset of the block's first byte
     std::vector<unsigned char> block_;
     std::int64_t pos_ = 0; // next byte to hand out
     std::int64_t end_ = 0; // bytes of the block that hold file data
     bool atEnd_ = false;   // the file has no more bytes
 };
+
+// Reads n samples of itemBytes each into out straight from the reader's blocks, converted
+// by convert(const unsigned char* in, float* out, int count), and widens mn and mx by them
+// as WidenMinMax does: one pass over each trace. False after a short read.
+template <typename Convert>
+bool ReadConvertedSamples(BlockReader& file, float* out, std::int64_t n, int itemBytes, Convert convert,
+                          float& mn, float& mx)
+{
+    std::int64_t done = 0;
+    while (done < n) {
+        const unsigned char* run = nullptr;
+        const std::int64_t got = file.NextRun(run, itemBytes * (n - done), itemBytes);
+        if (got == 0)
+            return false;
+        const auto count = static_cast<int>(got / itemBytes);
+        convert(run, out + done, count);
+        WidenMinMax(out + done, count, mn, mx);
+        done += count;
+    }
+    return true;
+}

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace)
+bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace, TraceSamples samples)
 {
     std::int32_t status = 0;
     FreeTraceRecord(rec, status);
     rec.NSAMP = std::max(nsamp, 0);
     rec.NTRACE = std::max(ntrace, 0);
-    AllocTraceRecord(rec, status);
+    AllocTraceRecord(rec, status, samples);
     if (status == 0)
         return true;
     FreeTraceRecord(rec, status);

@@ -4,4 +4,6 @@
 
 // Releases rec's arrays and allocates them for nsamp x ntrace (negative counts as 0).
 // On failure the partial set is released again and both counts are 0; returns false.
-bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace);
+// samples: what TRACES holds, as AllocTraceRecord takes it.
+bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace,
+                        TraceSamples samples = TraceSamples::kZeroed);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "kit/kit_files.h"
 #include "support/array_stats.h"
@@ -12,8 +13,10 @@
 #include "support/fortran_edit.h"
 #include "support/interrupt_poll.h"
 #include "support/message_boxes.h"
+#include "support/sample_formats.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
+#include "tracefiles/block_reader.h"
 #include "tracefiles/rebuild_trace_record.h"
 #include "tracefiles/seg2_pick_files.h"
 #include "tracefiles/seg2_strings.h"
@@ -38,6 +41,16 @@ std::uint32_t Get32(const unsigned char* p, bool swap)
     return std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
 }
 
+// Little-endian integers of the file to the record's floats.
+template <typename Int> void IntegersToFloats(const unsigned char* in, float* out, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        Int v;
+        std::memcpy(&v, in + sizeof(Int) * k, sizeof v);
+        out[k] = static_cast<float>(v);
+    }
+}
+
 std::string NulsToBlanks(std::string s)
 {
     std::replace(s.begin(), s.end(), '\0', ' ');
@@ -53,6 +66,9 @@ class Seg2Reader {
     }
     ~Seg2Reader()
     {
+        // TRACES is allocated unset: the columns of traces not read become zeros.
+        if (samplesUnset_ && rec_.TRACES.Allocated() && written_ < rec_.TRACES.Extent(2))
+            std::fill(rec_.TRACES.At(1, written_ + 1), rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
         if (handle_ >= 0)
             BinClose(handle_);
     }
@@ -77,7 +93,14 @@ class Seg2Reader {
     TraceRecord& rec_;
     const std::string& fileName_;
     PendingPicks* pending_;
+    // Reads samples of the common formats straight from the file's blocks into trace i's
+    // column; false when this trace is not one of them. ok: all samples were there.
+    bool ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok);
+
     int handle_ = -1;
+    std::optional<BlockReader> file_; // every read goes through its blocks
+    bool samplesUnset_ = false;       // TRACES was allocated without zeros
+    int written_ = 0;                 // traces whose columns are set
     bool swap_ = false;
     std::int64_t fileSize_ = 0;
     int ntrace_ = 0; // the file's trace count; the record takes it when its arrays do
@@ -94,7 +117,7 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
     std::string text;
     for (;;) {
         unsigned char lb[2];
-        if (BinRead(handle_, lb, 2) != 0) {
+        if (file_->Read(lb, 2) != 0) {
             status = Fail(readError, traceStrings ? i : 0);
             return false;
         }
@@ -104,7 +127,7 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
         const int n = length - 2;
         if (n > kMaxString) {
             std::string next(20, ' ');
-            if (BinReadChars(handle_, next.data(), 20) != 0) {
+            if (file_->Read(next.data(), 20) != 0) {
                 status = Fail("SEG2IN - ERROR READING SEG2 FILE BLOCK STRING", length);
                 return false;
             }
@@ -121,7 +144,7 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
             return false;
         }
         text.assign(static_cast<std::size_t>(n), ' ');
-        if (BinReadChars(handle_, text.data(), n) != 0) {
+        if (file_->Read(text.data(), n) != 0) {
             status = Fail(readError, traceStrings ? i : n);
             return false;
         }
@@ -147,12 +170,12 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
 bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool& receiverPositions)
 {
     const std::uint32_t pointer = pointers_[static_cast<std::size_t>(i - 1)];
-    if (BinSeek(handle_, pointer) != 0) {
+    if (file_->Seek(pointer) != 0) {
         status = Fail("SEG2IN - ERROR SETTING TO BEGINNING OF TRACE BLOCK", i);
         return false;
     }
     unsigned char block[32];
-    if (BinRead(handle_, block, 32) != 0) {
+    if (file_->Read(block, 32) != 0) {
         status = Fail("SEG2IN - ERROR READING SEG2 TRACE DESCRIP BLOCK", i);
         return false;
     }
@@ -178,7 +201,9 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
             status = Fail("SEG2IN - ERROR, SAMPLE COUNT DOES NOT FIT THE FILE", i);
             return false;
         }
-        if (!RebuildTraceRecord(rec_, static_cast<int>(ns), static_cast<int>(ntr))) {
+        samplesUnset_ = true;
+        if (!RebuildTraceRecord(rec_, static_cast<int>(ns), static_cast<int>(ntr),
+                                TraceSamples::kLeftForReader)) {
             status = Fail("SEG2IN - CANNOT ALLOCATE ARRAYS FOR THE TRACES", i);
             return false;
         }
@@ -202,17 +227,31 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         SetPickFromTime(rec_, i, 1000.0f * firstBreak, pending_);
     }
 
-    if (BinSeek(handle_, static_cast<std::int64_t>(pointer) + x) != 0) {
+    if (file_->Seek(static_cast<std::int64_t>(pointer) + x) != 0) {
         status = Fail("SEG2IN - ERROR SETTING TRACE DATA BLOCK POINTER", i);
         return false;
     }
+    bool ok = true;
+    if (ReadSamplesDirect(i, format, ns, ok)) {
+        if (!ok) {
+            ShowWarning("ERROR READING TRACES FROM SEG2 FILE, TRACE:" + EditInteger(i, 5));
+            status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
+            return false;
+        }
+        written_ = i;
+        return true;
+    }
+    // A trace shorter than the record: the rest of its column is zeros.
+    if (ns < rec_.NSAMP)
+        std::fill(rec_.TRACES.At(1, i) + std::max<std::int64_t>(ns, 0), rec_.TRACES.At(1, i) + rec_.NSAMP,
+                  0.0f);
     // Sized for this trace: formats and counts may change from trace to trace, and the
     // packed format's last group may reach past the bytes the file gives.
     const std::size_t need = static_cast<std::size_t>(std::max<std::int64_t>(bytes, (ns + 3) / 4 * 10));
     if (work_.size() < need)
         work_.resize(need);
     std::fill(work_.begin() + bytes, work_.begin() + static_cast<std::ptrdiff_t>(need), 0);
-    bool error = BinRead(handle_, work_.data(), bytes) != 0;
+    bool error = file_->Read(work_.data(), bytes) != 0;
     if (error)
         ShowWarning("ERROR READING TRACES FROM SEG2 FILE, TRACE:" + EditInteger(i, 5));
     else
@@ -221,6 +260,37 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
         return false;
     }
+    written_ = i;
+    return true;
+}
+
+bool Seg2Reader::ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok)
+{
+    if (ns != rec_.NSAMP || ns <= 0 || (swap_ && format != 4) || (format != 1 && format != 2 && format != 4))
+        return false;
+    float* column = rec_.TRACES.At(1, i);
+    float mn = 1e30f;
+    float mx = -1e30f;
+    if (format == 1) {
+        ok = ReadConvertedSamples(*file_, column, ns, 2, IntegersToFloats<std::int16_t>, mn, mx);
+    } else if (format == 2) {
+        ok = ReadConvertedSamples(*file_, column, ns, 4, IntegersToFloats<std::int32_t>, mn, mx);
+    } else {
+        const bool swap = swap_;
+        ok = ReadConvertedSamples(
+            *file_, column, ns, 4,
+            [swap](const unsigned char* in, float* out, int count) {
+                if (swap)
+                    BigEndianToFloats(in, out, count);
+                else
+                    std::memcpy(out, in, 4 * static_cast<std::size_t>(count));
+            },
+            mn, mx);
+    }
+    if (ok)
+        TakeTraceExtremes(rec_, i, mn, mx);
+    else
+        std::fill(column, column + ns, 0.0f); // as a failed read leaves a trace
     return true;
 }
 
@@ -233,8 +303,9 @@ std::int32_t Seg2Reader::Read()
     if (handle_ < 0)
         return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0);
     fileSize_ = IFileSize(handle_);
+    file_.emplace(handle_);
     unsigned char head[32];
-    if (BinRead(handle_, head, 32) != 0)
+    if (file_->Read(head, 32) != 0)
         return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0);
     if (head[0] == 0x55 && head[1] == 0x3A)
         swap_ = false;
@@ -249,15 +320,15 @@ std::int32_t Seg2Reader::Read()
 
     const int m = Get16(head + 4, swap_);
     const int n = static_cast<std::int16_t>(Get16(head + 6, swap_));
-    if (BinSeek(handle_, 32) != 0)
+    if (file_->Seek(32) != 0)
         return Fail("SEG2IN - ERROR 910 SETTING SEG2 FILE POINTER", 0);
     std::vector<unsigned char> table(static_cast<std::size_t>(m));
-    if (BinRead(handle_, table.data(), m) != 0)
+    if (file_->Read(table.data(), m) != 0)
         return Fail("SEG2IN - ERROR READING SEG2 TRACE POINTER BLOCK", 0);
     pointers_.resize(static_cast<std::size_t>(m / 4));
     for (std::size_t k = 0; k < pointers_.size(); ++k)
         pointers_[k] = Get32(table.data() + 4 * k, swap_);
-    if (BinSeek(handle_, 32 + m) != 0)
+    if (file_->Seek(32 + m) != 0)
         return Fail("SEG2IN - ERROR 930 SETTING SEG2 FILE POINTER", 0);
 
     rec_.UPHOLE = 0.0f;

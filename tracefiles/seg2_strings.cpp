@@ -55,8 +55,15 @@ namespace {
 // whole word.
 bool KeywordIs(const std::string& word, std::string_view keyword)
 {
-    const std::string padded = word + std::string(kWordLength + 1 - word.size(), ' ');
-    return FindText(padded, static_cast<int>(padded.size()), keyword, static_cast<int>(keyword.size())) == 1;
+    // The word as if blank-padded to one past the longest word; compared in place, as every
+    // string of a file meets this test for each keyword before its own.
+    const std::size_t padded = std::max<std::size_t>(word.size(), kWordLength + 1);
+    if (keyword.empty() || keyword.size() > padded)
+        return false;
+    for (std::size_t j = 0; j < keyword.size(); ++j)
+        if ((j < word.size() ? word[j] : ' ') != keyword[j])
+            return false;
+    return true;
 }
 
 template <std::size_t N> void StoreText(FixedText<N>& field, const std::string& value, std::int32_t& length)

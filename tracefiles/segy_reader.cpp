@@ -293,25 +293,6 @@ void ConvertFloatSamples(const void* src, float* dst, std::int32_t n, std::int32
         std::memcpy(dst, src, 4 * static_cast<std::size_t>(n));
 }
 
-// Samples of formats 1 and 5 from the file's blocks into the column, converted and
-// measured on their way out (one pass over the trace). False after a short read.
-bool ReadFloatSamples(BlockReader& file, float* column, std::int32_t ns, std::int32_t format, bool swap,
-                      float& mn, float& mx)
-{
-    std::int64_t done = 0;
-    while (done < ns) {
-        const unsigned char* run = nullptr;
-        const std::int64_t got = file.NextRun(run, 4 * (ns - done), 4);
-        if (got == 0)
-            return false;
-        const auto count = static_cast<std::int32_t>(got / 4);
-        ConvertFloatSamples(run, column + done, count, format, swap);
-        WidenMinMax(column + done, count, mn, mx);
-        done += count;
-    }
-    return true;
-}
-
 // Reads trace i's samples into its column of TRACES and takes their smallest and
 // largest (mn, mx from 1e30 and -1e30); an undecided format is decided by these samples.
 // Returns the message of a failure, else empty.
@@ -338,7 +319,13 @@ std::string ReadSegySamples(TraceRecord& rec, int i, BlockReader& file, std::int
         ConvertFloatSamples(column, column, ns, format, swap);
         break;
     default:
-        if (!ReadFloatSamples(file, column, ns, format, swap, mn, mx))
+        // Converted and measured on their way out of the block: one pass over the trace.
+        if (!ReadConvertedSamples(
+                file, column, ns, 4,
+                [&](const unsigned char* in, float* out, int count) {
+                    ConvertFloatSamples(in, out, count, format, swap);
+                },
+                mn, mx))
             return "END OF FILE HAS BEEN REACHED WHILE READING TRACES";
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -79,4 +80,17 @@ TEST_F(BlockReaderTest, RunsHoldWholeItemsWhereverTheBlockEnds)
     }
     EXPECT_EQ(items.size(), 96u) << "the 2 bytes at the end make no item";
     EXPECT_TRUE(HoldsFileBytes(items, offset));
+}
+
+TEST_F(BlockReaderTest, SeeksInsideTheBlockOrInTheFile)
+{
+    BlockReader file(handle, 7);
+    std::vector<unsigned char> buffer(3);
+    for (std::int64_t offset : {5, 2, 6, 40, 38, 99, 0}) {
+        ASSERT_EQ(file.Seek(offset), 0) << offset;
+        const std::int64_t missing = file.Read(buffer.data(), 3);
+        EXPECT_EQ(missing, std::max<std::int64_t>(offset + 3 - kFileBytes, 0)) << offset;
+        std::vector<unsigned char> got(buffer.begin(), buffer.end() - missing);
+        EXPECT_TRUE(HoldsFileBytes(got, offset)) << offset;
+    }
 }

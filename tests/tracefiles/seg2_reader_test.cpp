@@ -223,3 +223,45 @@ TEST_F(Seg2Reader, CancelEndsTheReadOfALargeFile)
     EXPECT_TRUE(TranscriptShows("ERROR SETTING TO BEGINNING OF TRACE BLOCK"));
     EXPECT_TRUE(TranscriptShows("TRACE:    3")) << "the third poll comes before trace 3";
 }
+
+TEST_F(Seg2Reader, TracesAcrossBlocksAndACutTraceAsZeros)
+{
+    // Traces of 30,001 samples: the file is read in blocks that end inside traces and
+    // inside descriptor strings. Every sample arrives; a file cut inside its last trace
+    // fails and leaves that trace zeros, the traces before it whole.
+    struct Case {
+        int format;
+        bool bigEndian;
+    } cases[] = {{1, false}, {2, false}, {4, false}, {4, true}, {2, true}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << (c.bigEndian ? " big-endian" : ""));
+        for (bool cut : {false, true}) {
+            KitTestReset();
+            Seg2Fixture f = Seg2Basic(6, 30001);
+            f.bigEndian = c.bigEndian;
+            for (Seg2Trace& t : f.traces) {
+                t.format = c.format;
+                t.strings.push_back("NOTE " + std::string(300, 'n'));
+            }
+            f.sample = [](int i, int k) { return (k % 2 == 0 ? 1.0 : -1.0) * (100 * i + k % 7000); };
+            f.cut = cut ? 100 : 0;
+            TraceRecord rec;
+            ASSERT_EQ(Read(f, rec), cut ? -1 : 0);
+            const int whole = cut ? 5 : 6;
+            int wrong = 0;
+            for (int i = 1; i <= whole; ++i)
+                for (int k = 1; k <= 30001; ++k)
+                    wrong += rec.TRACES(k, i) != static_cast<float>(f.sample(i, k)) ? 1 : 0;
+            if (cut) {
+                EXPECT_TRUE(TranscriptShows("ERROR READING SEG2 TRACE DATA"));
+                for (int k = 1; k <= 30001; ++k)
+                    wrong += rec.TRACES(k, 6) != 0.0f ? 1 : 0;
+            } else {
+                EXPECT_EQ(rec.TRACEMAX(6), 7599.0f);
+                EXPECT_EQ(rec.SAMPMIN, -7599.0f);
+                EXPECT_EQ(rec.SAMPMAX, 7598.0f);
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
