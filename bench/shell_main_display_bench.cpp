@@ -4,18 +4,16 @@
 // and pick symbols painted straight into the window, with no plotting layer: the main
 // display should cost a small multiple of that.
 #include "bench/bench_headless.h"
+#include "bench/bench_long_line.h"
 #include "kit/kit_graphics.h"
 #include "kit/kit_windows.h"
 #include "model/station_table.h"
 #include "shell/main_display.h"
 #include "shell/main_program.h"
 #include "shell/project_steps.h"
-#include "survey/spread_storage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,49 +21,14 @@
 
 namespace {
 
-constexpr int kPicks = 96;
-
-// Shot k into 96 geophones every 5 m from station k, half-way along its spread; a direct
-// wave at 400 m/s and a refractor at 1800 m/s with a 20 ms intercept; gently rolling
-// ground.
-void LongLine(Spread& spread, int shots)
-{
-    int status = 0;
-    FreeSpread(spread, status);
-    spread.projectName = "BENCH";
-    spread.pickCapacity = kPicks;
-    spread.stationSpacing = 5;
-    spread.unitCaption = "(m)";
-    AllocSpread(spread, shots, status);
-    spread.shotCount = shots;
-    for (int k = 1; k <= shots; ++k) {
-        SpreadShot& shot = spread.shots(k);
-        AllocShotArrays(shot, kPicks, status);
-        shot.pickCount = kPicks;
-        shot.shotNumber = k;
-        shot.shotInline = 5.0f * static_cast<float>(k + kPicks / 2) + 2.5f;
-        shot.shotElevation = 100 + 3 * std::sin(0.01f * shot.shotInline);
-        shot.picksPresent = true;
-        for (int i = 1; i <= kPicks; ++i) {
-            const float x = 5.0f * static_cast<float>(k + i);
-            const float d = std::fabs(x - shot.shotInline);
-            const float direct = d / 0.4f;
-            const float refracted = 20.0f + d / 1.8f;
-            shot.OFFSETS(i) = x;
-            shot.GEOLOC(i) = x;
-            shot.GEOLOCZ(i) = 100 + 3 * std::sin(0.01f * x);
-            shot.TRTIMES(i) = std::min(direct, refracted);
-            shot.ILAYER(i) = direct <= refracted ? 0 : 1;
-        }
-    }
-}
+constexpr int kPicks = kLongLinePicks;
 
 MainState* TheState = nullptr;
 
 void Load(int shots)
 {
     MainState& state = *TheState;
-    LongLine(state.project.spread, shots);
+    MakeLongLine(state.project.spread, shots);
     int status = 0;
     BuildStationTable(state.project.spread, state.project.model, true, status);
     RescaleMainFrames(state);
