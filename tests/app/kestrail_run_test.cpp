@@ -7,6 +7,8 @@
 #include "shell/project_steps.h"
 #include "support/temp_folder.h"
 
+#include "program_run.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,56 +17,18 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::vector<std::string> transcript;
-    std::string raw; // the transcript file as written
-};
+using Outcome = ProgramOutcome;
 
 class KestrailRun : public TempFolderTest {
   protected:
     // args: the program's command line after its name.
     Outcome RunScript(const std::vector<std::string>& lines, const std::vector<std::string>& args = {})
     {
-        const std::string script = PathOf("script.txt");
-        const std::string transcript = PathOf("transcript.txt");
-        // The run writes its settings here, never into the user's own.
-        const std::string ini = PathOf("Kestrail.INI");
-        {
-            std::ofstream out(script);
-            for (const std::string& line : lines)
-                out << line << '\n';
-        }
-        std::vector<char*> argv{const_cast<char*>(KESTRAIL_EXE)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setenv("KESTRAIL_SCRIPT", script.c_str(), 1);
-            ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
-            ::setenv("KESTRAIL_INI", ini.c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::execv(KESTRAIL_EXE, argv.data());
-            ::_exit(127);
-        }
-        Outcome outcome;
-        int status = 0;
-        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            outcome.code = WEXITSTATUS(status);
-        std::ifstream in(transcript);
-        outcome.raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::istringstream rows(outcome.raw);
-        for (std::string line; std::getline(rows, line);)
-            outcome.transcript.push_back(line);
-        return outcome;
+        return RunProgram(dir.string(), lines, args);
     }
 };
 
@@ -207,8 +171,9 @@ TEST_F(KestrailRun, DamagedProjectOnTheCommandLineEndsNormally)
         const auto messages = std::count_if(outcome.transcript.begin(), outcome.transcript.end(),
                                             [](const std::string& l) { return l.rfind("message ", 0) == 0; });
         EXPECT_LE(messages, 2) << "one message says why, no box per block";
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_GE(messages, 1) << "the refusal is reported";
+        }
     }
 }
 

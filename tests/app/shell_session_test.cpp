@@ -6,6 +6,8 @@
 
 #include "support/temp_folder.h"
 
+#include "program_run.h"
+
 #include "png_image.h"
 
 #include <algorithm>
@@ -13,52 +15,20 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::vector<std::string> transcript;
-};
+using Outcome = ProgramOutcome;
 
 class ShellSession : public TempFolderTest {
   protected:
     // Runs the program in the test's folder with its own settings file.
     Outcome Run(const std::vector<std::string>& script, const std::string& argument = "")
     {
-        const std::string scriptFile = PathOf("script.txt");
-        const std::string transcript = PathOf("transcript.txt");
-        {
-            std::ofstream out(scriptFile);
-            for (const std::string& line : script)
-                out << line << '\n';
-        }
-        const std::string ini = PathOf("Kestrail.INI");
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0)
-                ::_exit(126);
-            ::setenv("KESTRAIL_SCRIPT", scriptFile.c_str(), 1);
-            ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
-            ::setenv("KESTRAIL_INI", ini.c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            if (argument.empty())
-                ::execl(KESTRAIL_EXE, KESTRAIL_EXE, static_cast<char*>(nullptr));
-            else
-                ::execl(KESTRAIL_EXE, KESTRAIL_EXE, argument.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        Outcome outcome;
-        int status = 0;
-        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            outcome.code = WEXITSTATUS(status);
-        std::ifstream in(transcript);
-        for (std::string line; std::getline(in, line);)
-            outcome.transcript.push_back(line);
-        return outcome;
+        return RunProgram(dir.string(), script,
+                          argument.empty() ? std::vector<std::string>{} : std::vector<std::string>{argument},
+                          true);
     }
 
     static bool Has(const Outcome& o, const std::string& line)

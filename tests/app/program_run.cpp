@@ -1,0 +1,48 @@
+#include "program_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
+                          const std::vector<std::string>& args, bool startInFolder)
+{
+    const std::filesystem::path dir(folder);
+    const std::string scriptFile = (dir / "script.txt").string();
+    const std::string transcript = (dir / "transcript.txt").string();
+    const std::string ini = (dir / "Kestrail.INI").string();
+    {
+        std::ofstream out(scriptFile);
+        for (const std::string& line : script)
+            out << line << '\n';
+    }
+    std::vector<char*> argv{const_cast<char*>(KESTRAIL_EXE)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (startInFolder && ::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        ::setenv("KESTRAIL_SCRIPT", scriptFile.c_str(), 1);
+        ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
+        ::setenv("KESTRAIL_INI", ini.c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execv(KESTRAIL_EXE, argv.data());
+        ::_exit(127);
+    }
+    ProgramOutcome outcome;
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        outcome.code = WEXITSTATUS(status);
+    std::ifstream in(transcript);
+    outcome.raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::istringstream rows(outcome.raw);
+    for (std::string line; std::getline(rows, line);)
+        outcome.transcript.push_back(line);
+    return outcome;
+}

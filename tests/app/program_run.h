@@ -1,0 +1,18 @@
+// The built program run as a child process on an event script, as a user's session runs
+// it, with its transcript read back.
+#pragma once
+#include <string>
+#include <vector>
+
+struct ProgramOutcome {
+    int code = -1;                       // the exit code; -1 when the program did not exit
+    std::vector<std::string> transcript; // the transcript's lines
+    std::string raw;                     // the transcript file as written
+};
+
+// The script's lines go to folder/script.txt, the transcript to folder/transcript.txt and
+// the settings to folder/Kestrail.INI, never into the user's own. args: the command line
+// after the program's name. startInFolder: the program starts in folder, else in this
+// process's working folder.
+ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
+                          const std::vector<std::string>& args = {}, bool startInFolder = false);
