@@ -1,8 +1,21 @@
 // Choices the exchange files remember for the rest of the run (not INI settings).
 #pragma once
 
+// Which word of a borehole file's line holds which value.
+struct BoreholeColumns {
+    int distance = 1;
+    int depth = 3;
+    int wellId = 2;
+};
+
 struct ExchangeRunState {
-    bool grmOverwrite = false; // the last answer to "FILE EXISTS - OVERWRITE?" of the GRM export
+    bool grmOverwrite = false;      // the last answer to "FILE EXISTS - OVERWRITE?" of the GRM export
+    bool boreholeOverwrite = false; // and of the borehole export
+    BoreholeColumns boreholeColumns;
+    // Topography rows: in force when 1 or more; a negative value is a limit kept for the
+    // dialog but not in force.
+    int topographyStartRow = 0;
+    int topographyStopRow = 0;
 };
 
 // The run's one state record.

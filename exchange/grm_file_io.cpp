@@ -7,9 +7,8 @@
 
 #include "exchange/exchange_state.h"
 #include "exchange/exchange_words.h"
+#include "exchange/file_preview.h"
 #include "exchange/grm_layout.h"
-#include "kit/kit_common_dialogs.h"
-#include "kit/kit_dialogs.h"
 #include "model/station_table.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
@@ -362,17 +361,13 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
 }
 
 void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& status, bool synthetic,
-               SurveyPlan& plan)
+               SurveyPlan* plan)
 {
     status = 0;
     const bool read = MatchKeyword(mode, "Read", 10);
     const bool write = !read && MatchKeyword(mode, "Write", 10);
     std::string file;
-    WSelectFileDialog(read ? kFileOpenStandard : kFileSaveStandard, "Sorvel ASCII|*.GRM|", file,
-                      "Sorvel ASCII File");
-    const auto end = file.find_last_not_of(' ');
-    file = end == std::string::npos ? std::string() : file.substr(0, end + 1);
-    if (WDialogQuery(4) != 1 || file.empty()) {
+    if (!AskFileName(!read, "Sorvel ASCII|*.GRM|", "Sorvel ASCII File", file)) {
         status = -1;
         return;
     }
@@ -382,7 +377,8 @@ void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& 
             status = -1;
             return;
         }
-        status = ReadGrmFile(file, spread, model, plan);
+        SurveyPlan unused;
+        status = ReadGrmFile(file, spread, model, plan ? *plan : unused);
         return;
     }
     if (!write) {

@@ -15,9 +15,9 @@ class ReplacementTextFile;
 // mode "Read" or "Write" (abbreviations of either case). Asks for the file, in write mode
 // whether to overwrite it. status 0, or -1 when nothing was chosen or the read or write
 // failed; a failed read leaves the Spread and the model as they were. synthetic: write
-// SYNTIMES instead of TRTIMES. A read sets the plan's geophone count.
+// SYNTIMES instead of TRTIMES. A read sets the plan's geophone count (when one is given).
 void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& status, bool synthetic,
-               SurveyPlan& plan);
+               SurveyPlan* plan = nullptr);
 
 // The write and read behind the dialogs; messages are shown; 0 or -1.
 int WriteGrmFile(const std::string& path, const Spread& spread, const LayeredModel& model, bool synthetic);

@@ -4,7 +4,7 @@
 #include "shell/axis_captions.h"
 #include "shell/filter_settings.h"
 #include "shell/guided_pick_settings.h"
-#include "shell/import_columns.h"
+#include "exchange/import_columns.h"
 #include "shell/model_estimation_params.h"
 #include "shell/pick_params.h"
 #include "shell/plot_colors.h"

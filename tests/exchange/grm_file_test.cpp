@@ -11,7 +11,7 @@
 #include "exchange/exchange_state.h"
 #include "kit/kit_testing.h"
 #include "model/station_table.h"
-#include "support/temp_folder.h"
+#include "exchange_test_fixture.h"
 #include "survey/spread_storage.h"
 
 namespace {
@@ -109,27 +109,8 @@ ParsedGrm ParseGrm(const std::vector<std::string>& lines)
     return out;
 }
 
-class GrmFile : public TempFolderTest {
+class GrmFile : public ExchangeFileTest {
   protected:
-    void SetUp() override
-    {
-        TempFolderTest::SetUp();
-        KitTestReset();
-        ResetExchangeState();
-    }
-    void TearDown() override
-    {
-        KitTestReset();
-        TempFolderTest::TearDown();
-    }
-    static std::vector<std::string> Messages()
-    {
-        std::vector<std::string> out;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind("message ", 0) == 0)
-                out.push_back(line.substr(line.find("| ") + 2));
-        return out;
-    }
     // A finished two-shot file as the older program writes it, with picks a, b, c, d.
     static std::string TwoShotFile(const std::string& header = "     LINE 7    M        1.000     0.000")
     {
@@ -417,11 +398,11 @@ TEST_F(GrmFile, EntryAsksForTheFileAndRemembersTheOverwriteAnswer)
     int status = 0;
 
     KitQueueAnswer("file", "cancel");
-    GrmFileIO(spread, model, "Write", status, false, plan);
+    GrmFileIO(spread, model, "Write", status, false, &plan);
     EXPECT_EQ(status, -1);
 
     KitQueueAnswer("file", path);
-    GrmFileIO(spread, model, "W", status, false, plan);
+    GrmFileIO(spread, model, "W", status, false, &plan);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(Lines(path).size(), 10u);
 
@@ -429,23 +410,23 @@ TEST_F(GrmFile, EntryAsksForTheFileAndRemembersTheOverwriteAnswer)
     spread.shots(1).TRTIMES(1) = 9;
     KitQueueAnswer("file", path);
     KitQueueAnswer("answer", "no");
-    GrmFileIO(spread, model, "Write", status, false, plan);
+    GrmFileIO(spread, model, "Write", status, false, &plan);
     EXPECT_EQ(ParseGrm(Lines(path)).shots[0].picks[0][1], 3);
     KitQueueAnswer("file", path);
     KitQueueAnswer("answer", "yes");
-    GrmFileIO(spread, model, "Write", status, false, plan);
+    GrmFileIO(spread, model, "Write", status, false, &plan);
     EXPECT_EQ(ParseGrm(Lines(path)).shots[0].picks[0][1], 9);
     EXPECT_TRUE(ExchangeState().grmOverwrite);
 
     Spread back;
     KitQueueAnswer("file", path);
-    GrmFileIO(back, model, "READ", status, false, plan);
+    GrmFileIO(back, model, "READ", status, false, &plan);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(back.shotCount, 1);
 
     KitTestReset();
     KitQueueAnswer("file", PathOf("missing.GRM"));
-    GrmFileIO(back, model, "Read", status, false, plan);
+    GrmFileIO(back, model, "Read", status, false, &plan);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"FILE NOT FOUND: " + PathOf("missing.GRM")});
 }

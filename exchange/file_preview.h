@@ -1,0 +1,11 @@
+// The start of a text file for the column dialogs' preview field.
+#pragma once
+#include <string>
+
+// The file's first 35767 characters, read only. 0; -1 after "CANNOT OPEN FILE: " + name
+// or, for an empty file, "FILE HAS NO LENGTH:" + name: there are no columns to choose.
+int FilePreview(const std::string& file, std::string& preview);
+
+// The file dialog of the exchange files: an open dialog, or a save dialog when save.
+// False when it was cancelled or no name was chosen.
+bool AskFileName(bool save, const std::string& filter, const std::string& title, std::string& file);

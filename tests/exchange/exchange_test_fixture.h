@@ -1,0 +1,44 @@
+// A fresh folder, kit and run state per test of the exchange files, with the column
+// dialogs' resources and the messages shown.
+#pragma once
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "exchange/exchange_state.h"
+#include "kit/kit_dialogs.h"
+#include "kit/kit_testing.h"
+#include "resources/dialogs.h"
+#include "support/temp_folder.h"
+
+class ExchangeFileTest : public TempFolderTest {
+  protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        KitTestReset();
+        ResetExchangeState();
+        for (const DialogResource& d : ImportColumnDialogs())
+            KitRegisterDialog(d);
+    }
+    void TearDown() override
+    {
+        KitTestReset();
+        TempFolderTest::TearDown();
+    }
+    // The texts of the messages shown since the last reset.
+    static std::vector<std::string> Messages()
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : KitTranscriptLines())
+            if (line.rfind("message ", 0) == 0)
+                out.push_back(line.substr(line.find("| ") + 2));
+        return out;
+    }
+    std::string WriteFile(const std::string& name, const std::string& text) const
+    {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
