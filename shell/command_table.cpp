@@ -3,6 +3,7 @@
 
 #include "kit/kit_menus.h"
 #include "resources/command_ids.h"
+#include "shell/exchange_commands.h"
 #include "shell/file_commands.h"
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
@@ -33,6 +34,7 @@ const std::map<int, Handler>& Table()
         {kCmdHelpContents, [](MainState& s, int w) { ShowHelpContents(s, w); }},
         // The Export button's pop-up; the item chosen comes back as a command.
         {kCmdExportMenu, [](MainState& s, int) { WMenuFloating(kMenuExport, s.MainEvent.x, s.MainEvent.y); }},
+        {kCmdImportMenu, [](MainState& s, int) { WMenuFloating(kMenuImport, s.MainEvent.x, s.MainEvent.y); }},
         {kCmdDxfGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdDxfGraphicsFile, w); }},
         {kCmdCgmGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdCgmGraphicsFile, w); }},
         {kCmdWmfGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdWmfGraphicsFile, w); }},
@@ -69,6 +71,11 @@ const std::map<int, Handler>& Table()
         {kCmdDeleteALayer, [](MainState& s, int) { DeleteLayerCommand(s, 0); }},
         {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
+        {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
+        {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
+        {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},
+        {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
+        {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},
     };
     return table;
 }

@@ -1,0 +1,44 @@
+// GRM export, topography and borehole import.
+#include "shell/exchange_commands.h"
+
+#include "exchange/borehole_file_io.h"
+#include "exchange/grm_file_io.h"
+#include "exchange/topography_import.h"
+#include "shell/main_display.h"
+#include "shell/menu_states.h"
+#include "views/frame_layout.h"
+#include "views/section_scaling.h"
+
+void GrmExportCommand(MainState& state, bool synthetic)
+{
+    GrmFileIO(state.project.spread, state.project.model, "Write", state.MainStatus, synthetic);
+}
+
+void ImportTopographyCommand(MainState& state, bool replace)
+{
+    // The import leaves the status alone when no file was chosen.
+    constexpr int kUntouched = 1;
+    int status = kUntouched;
+    ProjectData& p = state.project;
+    ImportTopography(p.model, replace, status, state.settings.importColumns);
+    if (status == kUntouched)
+        return;
+    state.MainStatus = status;
+    if (status != 0)
+        return;
+    p.spread.saved = false;
+    if (!replace)
+        return;
+    ScaleModelFrame(p.modelFrame, p.model, p.grid);
+    ScaleElevationAxis(p.elevationFrame, p.composite, p.model);
+    ResetMainFrames(p.travelTimeFrame, p.modelFrame);
+    DrawMainDisplay(state);
+}
+
+void ImportBoreholesCommand(MainState& state)
+{
+    if (BoreholeFileIO("Read", state.project.spread))
+        state.project.spread.saved = false;
+    SyncMainMenu(state);
+    DrawMainDisplay(state);
+}

@@ -1,0 +1,10 @@
+// The exchange-file commands of the File menu's import and export lists.
+#pragma once
+#include "shell/main_state.h"
+
+// Measured (synthetic false) or synthetic times as a GRM file.
+void GrmExportCommand(MainState& state, bool synthetic);
+// Topography replacing the station table (then the frames rescaled and the display
+// redrawn), or added to it.
+void ImportTopographyCommand(MainState& state, bool replace);
+void ImportBoreholesCommand(MainState& state);

@@ -1,0 +1,92 @@
+// The exchange-file commands on the synthetic survey: what each one changes of the
+// project beside the file.
+#include "shell/exchange_commands.h"
+
+#include <fstream>
+#include <string>
+
+#include "exchange/exchange_state.h"
+#include "kit/kit_testing.h"
+#include "resources/command_ids.h"
+#include "shell/command_table.h"
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class ExchangeCommands : public LoadedSurveyTest {
+  protected:
+    void SetUp() override
+    {
+        LoadedSurveyTest::SetUp();
+        ResetExchangeState();
+        state.project.spread.saved = true;
+    }
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(ExchangeCommands, GrmExportWritesEveryShotAndChangesNothing)
+{
+    for (int command : {kCmdDataAsGrmFile, kCmdSyntheticsAsGrmFile, kCmdImportTopography, kCmdAppendTopography,
+                        kCmdImportBoreholeData, kCmdImportMenu})
+        EXPECT_TRUE(CommandBuilt(command)) << command;
+    const std::string path = (dir / "a.GRM").string();
+    KitQueueAnswer("file", path);
+    RunCommand(state, kCmdDataAsGrmFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    int expected = 6;
+    for (int s = 1; s <= state.project.spread.shotCount; ++s)
+        expected += state.project.spread.shots(s).pickCount + 3;
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(state.project.spread.saved);
+}
+
+TEST_F(ExchangeCommands, ImportsClearTheSavedFlagOnlyWhenTheyChangeData)
+{
+    // Cancelled: nothing changes.
+    KitQueueAnswer("file", "cancel");
+    RunCommand(state, kCmdAppendTopography, 0);
+    EXPECT_TRUE(state.project.spread.saved);
+
+    state.settings.importColumns.xTopoColumn = 1;
+    state.settings.importColumns.zTopoColumn = 2;
+    KitQueueAnswer("file", Write("t.TXT", "0 50\n500 60\n"));
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdImportTopography, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    EXPECT_EQ(state.project.model.NTOPO, 2);
+    EXPECT_FALSE(state.project.spread.saved);
+
+    state.project.spread.saved = true;
+    KitQueueAnswer("file", Write("t2.TXT", "250 55\n"));
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdAppendTopography, 0);
+    EXPECT_EQ(state.project.model.NTOPO, 3);
+    EXPECT_FALSE(state.project.spread.saved);
+
+    state.project.spread.saved = true;
+    KitQueueAnswer("file", Write("w.TXT", "30 2 7.5\n10 1 2.5\n"));
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdImportBoreholeData, 0);
+    ASSERT_EQ(state.project.spread.NBH, 2);
+    EXPECT_EQ(state.project.spread.BHPOS(1), 10);
+    EXPECT_FALSE(state.project.spread.saved);
+
+    state.project.spread.saved = true;
+    KitQueueAnswer("file", Write("w.TXT", "no numbers\n"));
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdImportBoreholeData, 0);
+    EXPECT_EQ(state.project.spread.NBH, 2) << "a read without boreholes keeps them";
+    EXPECT_TRUE(state.project.spread.saved);
+}
