@@ -1,6 +1,8 @@
 // BuildStationTable and MergeStations.
 #include "model/station_table.h"
 
+#include "survey/station_closure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -16,7 +18,6 @@ namespace {
 constexpr int kGrowth = 1000;
 constexpr int kGuards = 4;
 constexpr float kBlank = 1e20f;
-constexpr float kGuardX = 1e11f;
 
 void ClearTable(LayeredModel& model)
 {
@@ -66,13 +67,7 @@ bool Resize(LayeredModel& model, int capacity)
 // everything below it.
 void WriteGuards(LayeredModel& model)
 {
-    const int n = model.NTOPO;
-    const float guardX[kGuards] = {kGuardX, kGuardX, -kGuardX, -kGuardX};
-    const float guardZ[kGuards] = {model.ZTOPO(n), -kGuardX, -kGuardX, model.ZTOPO(1)};
-    for (int g = 0; g < kGuards; ++g) {
-        model.XTOPO(n + 1 + g) = guardX[g];
-        model.ZTOPO(n + 1 + g) = guardZ[g];
-    }
+    WriteStationClosure(model);
 }
 
 // Where x goes among the stations: 0 on a station, else the place it takes. One station

@@ -7,6 +7,7 @@
 
 #include "support/winding_number.h"
 #include "survey/layered_model.h"
+#include "survey/station_closure.h"
 
 // The topography closed into a polygon below it: the stations, then four far points
 // (1e11, last elevation), (1e11, -1e11), (-1e11, -1e11), (-1e11, first elevation).
@@ -26,11 +27,9 @@ inline GroundPolygon MakeGroundPolygon(const LayeredModel& model)
         return ground;
     ground.x.assign(model.XTOPO.data(), model.XTOPO.data() + n);
     ground.z.assign(model.ZTOPO.data(), model.ZTOPO.data() + n);
-    constexpr float far = 1e11f;
-    const float last = model.ZTOPO(n);
-    const float first = model.ZTOPO(1);
-    ground.x.insert(ground.x.end(), {far, far, -far, -far});
-    ground.z.insert(ground.z.end(), {last, -far, -far, first});
+    const StationClosure closure = CloseStations(model.ZTOPO(1), model.ZTOPO(n));
+    ground.x.insert(ground.x.end(), closure.x.begin(), closure.x.end());
+    ground.z.insert(ground.z.end(), closure.z.begin(), closure.z.end());
     return ground;
 }
 
@@ -129,7 +128,8 @@ inline bool GroundUnderItsStations(const BodyLookup& lookup)
     const GroundPolygon& ground = lookup.ground;
     const int n = ground.Count() - 4;
     for (int i = 0; i < n; ++i)
-        if (!std::isfinite(ground.x[i]) || !std::isfinite(ground.z[i]) || (i > 0 && !(ground.x[i] >= ground.x[i - 1])))
+        if (!std::isfinite(ground.x[i]) || !std::isfinite(ground.z[i]) ||
+            (i > 0 && !(ground.x[i] >= ground.x[i - 1])))
             return false;
     return n >= 1;
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "survey/project_blocks.h"
+#include "survey/station_closure.h"
 
 namespace {
 
 constexpr std::int32_t kTrue = -1;
-constexpr float kGuardFar = 1e11f;
 constexpr float kBlank = 1e20f;
 constexpr int kFewestOutlineVertices = 3; // a closed polygon
 
@@ -93,12 +93,7 @@ void CloseSurface(LayeredModel& m)
     const int n = m.NTOPO;
     if (n < 1 || m.XTOPO.Extent() < n + 4 || m.ZTOPO.Extent() < n + 4)
         return;
-    const float x[4] = {kGuardFar, kGuardFar, -kGuardFar, -kGuardFar};
-    const float z[4] = {m.ZTOPO(n), -kGuardFar, -kGuardFar, m.ZTOPO(1)};
-    for (int k = 0; k < 4; ++k) {
-        m.XTOPO(n + 1 + k) = x[k];
-        m.ZTOPO(n + 1 + k) = z[k];
-    }
+    WriteStationClosure(m);
 }
 
 BlockResult ReadFaultCount(ProjectLoad& load)
