@@ -131,24 +131,45 @@ void WidenMinMaxInOrder(const float* arr, int n, float& min, float& max)
 
 } // namespace
 
-KESTRAIL_VECTOR_CLONES void WidenMinMax(const float* arr, int n, float& min, float& max)
+namespace {
+
+// WidenMinMax over words taken from in (as IEEE floats, most significant byte first when
+// swap) and, when out is given, stored there as floats: one pass that converts and
+// measures. Vector lanes, merged at the end; only zeros can tell the lanes' order apart (0
+// and -0 compare equal), so a result of zero is taken again in order.
+template <bool swap>
+__attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, float* out, int n, float& min, float& max)
 {
-    // Vector lanes, merged at the end (a reader takes every sample's range, so this runs
-    // over whole files). Only zeros can tell the lanes' order apart (0 and -0 compare
-    // equal): a result of zero is taken again in order.
     using Floats = float __attribute__((vector_size(32)));
     using Masks = std::int32_t __attribute__((vector_size(32)));
+    using Bytes = unsigned char __attribute__((vector_size(32)));
     constexpr int kWidth = 8;
     constexpr int kVectors = 4;
     constexpr int kStep = kWidth * kVectors;
+    const auto* src = static_cast<const unsigned char*>(in);
+    const float* values = out ? out : static_cast<const float*>(in);
+    auto scalarRun = [&](int from, int to, float& lo, float& hi) {
+        if (out) {
+            for (int i = from; i < to; ++i) {
+                std::uint32_t word;
+                std::memcpy(&word, src + 4 * static_cast<std::size_t>(i), 4);
+                if (swap)
+                    word = __builtin_bswap32(word);
+                std::memcpy(out + i, &word, 4);
+            }
+        }
+        WidenMinMaxInOrder(values + from, to - from, lo, hi);
+    };
     if (n < 4 * kStep) {
-        WidenMinMaxInOrder(arr, n, min, max);
+        scalarRun(0, n, min, max);
         return;
     }
     const Floats floor = Floats{} + 1e-30f;
     const Floats ceiling = Floats{} + 1e15f;
     const Floats zero = {};
     const Masks magnitudeBits = Masks{} + 0x7FFFFFFF;
+    const Bytes reverse = {3,  2,  1,  0,  7,  6,  5,  4,  11, 10, 9,  8,  15, 14, 13, 12,
+                           19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31, 30, 29, 28};
     Floats lo[kVectors];
     Floats hi[kVectors];
     for (int j = 0; j < kVectors; ++j) {
@@ -158,8 +179,18 @@ KESTRAIL_VECTOR_CLONES void WidenMinMax(const float* arr, int n, float& min, flo
     const int whole = n - n % kStep;
     for (int i = 0; i < whole; i += kStep) {
         for (int j = 0; j < kVectors; ++j) {
+            const std::size_t at = static_cast<std::size_t>(i + j * kWidth);
             Floats v;
-            std::memcpy(&v, arr + i + j * kWidth, sizeof v);
+            if constexpr (swap) {
+                Bytes b;
+                std::memcpy(&b, src + 4 * at, sizeof b);
+                b = __builtin_shuffle(b, reverse);
+                std::memcpy(&v, &b, sizeof v);
+            } else {
+                std::memcpy(&v, src + 4 * at, sizeof v);
+            }
+            if (out)
+                std::memcpy(out + at, &v, sizeof v);
             Masks bits;
             std::memcpy(&bits, &v, sizeof bits);
             bits &= magnitudeBits;
@@ -177,11 +208,30 @@ KESTRAIL_VECTOR_CLONES void WidenMinMax(const float* arr, int n, float& min, flo
             mn = std::min(mn, lo[j][k]);
             mx = std::max(mx, hi[j][k]);
         }
-    WidenMinMaxInOrder(arr + whole, n - whole, mn, mx);
+    scalarRun(whole, n, mn, mx);
     if (mn == 0.0f || mx == 0.0f) {
-        WidenMinMaxInOrder(arr, n, min, max);
+        WidenMinMaxInOrder(values, n, min, max);
         return;
     }
     min = mn;
     max = mx;
+}
+
+} // namespace
+
+KESTRAIL_VECTOR_CLONES void WidenMinMax(const float* arr, int n, float& min, float& max)
+{
+    // A reader takes every sample's range, so this runs over whole files.
+    WidenMinMaxLanes<false>(arr, nullptr, n, min, max);
+}
+
+KESTRAIL_VECTOR_CLONES void CopyFloatsWidenMinMax(const void* in, float* out, int n, float& min, float& max)
+{
+    WidenMinMaxLanes<false>(in, out, n, min, max);
+}
+
+KESTRAIL_VECTOR_CLONES void BigEndianFloatsWidenMinMax(const void* in, float* out, int n, float& min,
+                                                       float& max)
+{
+    WidenMinMaxLanes<true>(in, out, n, min, max);
 }

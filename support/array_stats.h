@@ -24,3 +24,8 @@ int NearestIndexWithin(float value, const float* arr, int n);
 // Widens the caller's preset min and max by every value that is not NaN and whose
 // magnitude is 0 or lies in 1e-30 .. 1e15; blanks and denormal dust are skipped.
 void WidenMinMax(const float* arr, int n, float& min, float& max);
+// n floats stored in machine order (Copy...) or most significant byte first (BigEndian...)
+// in in, put into out as floats and widened into min and max as WidenMinMax does, in one
+// pass; in and out do not overlap.
+void CopyFloatsWidenMinMax(const void* in, float* out, int n, float& min, float& max);
+void BigEndianFloatsWidenMinMax(const void* in, float* out, int n, float& min, float& max);

@@ -23,6 +23,14 @@ int FindText(std::string_view str, int n, std::string_view sub, int m)
 {
     if (n < 1 || m < 1)
         return 0;
+    // Where neither text is read past its end (no blank padding), the library's search
+    // gives the same first position, many times faster: number and keyword parsing calls
+    // this for every word of a file.
+    if (static_cast<std::size_t>(n) <= str.size() && static_cast<std::size_t>(m) <= sub.size()) {
+        const std::size_t at =
+            str.substr(0, static_cast<std::size_t>(n)).find(sub.substr(0, static_cast<std::size_t>(m)));
+        return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+    }
     for (int i = 1; i + m - 1 <= n; ++i) {
         int k = 1;
         while (k <= m && CharAt(str, i + k - 1) == CharAt(sub, k))

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/array_stats.h"
-
 class BlockReader {
   public:
     // Reads handle from its present position on, blockBytes at a time.
@@ -43,9 +41,10 @@ class BlockReader {
     bool atEnd_ = false;   // the file has no more bytes
 };
 
-// Reads n samples of itemBytes each into out straight from the reader's blocks, converted
-// by convert(const unsigned char* in, float* out, int count), and widens mn and mx by them
-// as WidenMinMax does: one pass over each trace. False after a short read.
+// Reads n samples of itemBytes each into out straight from the reader's blocks, through
+// convert(const unsigned char* in, float* out, int count, float& mn, float& mx), which
+// converts them and widens mn and mx by them as WidenMinMax does: one pass over each trace.
+// False after a short read.
 template <typename Convert>
 bool ReadConvertedSamples(BlockReader& file, float* out, std::int64_t n, int itemBytes, Convert convert,
                           float& mn, float& mx)
@@ -57,8 +56,7 @@ bool ReadConvertedSamples(BlockReader& file, float* out, std::int64_t n, int ite
         if (got == 0)
             return false;
         const auto count = static_cast<int>(got / itemBytes);
-        convert(run, out + done, count);
-        WidenMinMax(out + done, count, mn, mx);
+        convert(run, out + done, count, mn, mx);
         done += count;
     }
     return true;

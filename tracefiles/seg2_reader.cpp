@@ -42,13 +42,15 @@ std::uint32_t Get32(const unsigned char* p, bool swap)
 }
 
 // Little-endian integers of the file to the record's floats.
-template <typename Int> void IntegersToFloats(const unsigned char* in, float* out, int count)
+template <typename Int>
+void IntegersToFloats(const unsigned char* in, float* out, int count, float& mn, float& mx)
 {
     for (int k = 0; k < count; ++k) {
         Int v;
         std::memcpy(&v, in + sizeof(Int) * k, sizeof v);
         out[k] = static_cast<float>(v);
     }
+    WidenMinMax(out, count, mn, mx);
 }
 
 std::string NulsToBlanks(std::string s)
@@ -276,16 +278,8 @@ bool Seg2Reader::ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok)
     } else if (format == 2) {
         ok = ReadConvertedSamples(*file_, column, ns, 4, IntegersToFloats<std::int32_t>, mn, mx);
     } else {
-        const bool swap = swap_;
-        ok = ReadConvertedSamples(
-            *file_, column, ns, 4,
-            [swap](const unsigned char* in, float* out, int count) {
-                if (swap)
-                    BigEndianToFloats(in, out, count);
-                else
-                    std::memcpy(out, in, 4 * static_cast<std::size_t>(count));
-            },
-            mn, mx);
+        ok = ReadConvertedSamples(*file_, column, ns, 4,
+                                  swap_ ? BigEndianFloatsWidenMinMax : CopyFloatsWidenMinMax, mn, mx);
     }
     if (ok)
         TakeTraceExtremes(rec_, i, mn, mx);

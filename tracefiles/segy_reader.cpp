@@ -322,8 +322,13 @@ std::string ReadSegySamples(TraceRecord& rec, int i, BlockReader& file, std::int
         // Converted and measured on their way out of the block: one pass over the trace.
         if (!ReadConvertedSamples(
                 file, column, ns, 4,
-                [&](const unsigned char* in, float* out, int count) {
-                    ConvertFloatSamples(in, out, count, format, swap);
+                [&](const unsigned char* in, float* out, int count, float& lo, float& hi) {
+                    if (format == 5 && swap) {
+                        BigEndianFloatsWidenMinMax(in, out, count, lo, hi);
+                    } else {
+                        ConvertFloatSamples(in, out, count, format, swap);
+                        WidenMinMax(out, count, lo, hi);
+                    }
                 },
                 mn, mx))
             return "END OF FILE HAS BEEN REACHED WHILE READING TRACES";

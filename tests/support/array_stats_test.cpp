@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -81,6 +82,27 @@ TEST(ArrayStats, WidenMinMaxOfLongArraysKeepsTheRuleAndTheOrder)
     WidenMinMax(v.data(), static_cast<int>(v.size()), mn, mx);
     EXPECT_EQ(mn, -40.0f);
     EXPECT_EQ(mx, 70.0f);
+
+    // The same while the values are copied, or converted from big-endian words.
+    std::vector<unsigned char> big(4 * v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        unsigned char b[4];
+        std::memcpy(b, &v[k], 4);
+        for (int j = 0; j < 4; ++j)
+            big[4 * k + j] = b[3 - j];
+    }
+    for (bool swapped : {false, true}) {
+        std::vector<float> out(v.size());
+        mn = 1e30f;
+        mx = -1e30f;
+        if (swapped)
+            BigEndianFloatsWidenMinMax(big.data(), out.data(), static_cast<int>(v.size()), mn, mx);
+        else
+            CopyFloatsWidenMinMax(v.data(), out.data(), static_cast<int>(v.size()), mn, mx);
+        EXPECT_EQ(mn, -40.0f) << swapped;
+        EXPECT_EQ(mx, 70.0f) << swapped;
+        EXPECT_EQ(std::memcmp(out.data(), v.data(), 4 * v.size()), 0) << swapped;
+    }
 
     std::vector<float> zeros(200, 0.0f);
     zeros[3] = -0.0f;
