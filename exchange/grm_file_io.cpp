@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kBlank = 1e10f;
+constexpr double kMostPickSlots = 16e6;
 
 std::string I5(int n)
 {
@@ -246,6 +247,12 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
     capacity = std::max(capacity, 4 * lastSpan);
     if (shots == 0 || capacity <= 0) {
         ShowInfo("NO DATA FOUND");
+        return -1;
+    }
+    // Every shot gets room for the longest block: many shot lines and one long block
+    // would ask for more memory than any survey needs.
+    if (static_cast<double>(shots) * capacity > kMostPickSlots) {
+        ShowInfo("TOO MANY PICKS:" + I5(shots) + " SHOTS OF " + std::to_string(capacity) + " PICKS");
         return -1;
     }
 

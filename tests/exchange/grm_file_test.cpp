@@ -375,6 +375,20 @@ TEST_F(GrmFile, FailedReadsKeepTheSurveyAndSayWhy)
         EXPECT_EQ(plan.GeophoneCount, SurveyPlan{}.GeophoneCount);
     }
 
+    // Five thousand shots, each given room for the one long block, are refused.
+    KitTestReset();
+    std::string many = "H\n";
+    for (int s = 1; s <= 5000; ++s)
+        many += " SHOT: 1 LOCATION: 0\n";
+    many += std::string(1000, '\n');
+    WriteText(PathOf("many.GRM"), many);
+    Spread before = MakeSpread({{7, {1}, {3}}}, "kept");
+    LayeredModel unchanged;
+    SurveyPlan unused;
+    EXPECT_EQ(ReadGrmFile(PathOf("many.GRM"), before, unchanged, unused), -1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"TOO MANY PICKS: 5000 SHOTS OF 4004 PICKS"});
+    EXPECT_EQ(before.shotCount, 1);
+
     // A word that is no number costs its triple only.
     KitTestReset();
     const std::string path = PathOf("star.GRM");
