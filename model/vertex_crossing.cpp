@@ -79,22 +79,68 @@ bool CrossesOutlines(const LayeredModel& m, const Segment& s, int u, int w, int 
     return false;
 }
 
+// A layer outline: boundary points in strictly increasing x followed by the four closing
+// vertices. Its winding number about a point off the closing sides follows from the one
+// boundary point or segment above or below the point, found by halving; anything else
+// (another outline, a point on a closing side's line or beyond) takes the full count.
+class OutlineWinding {
+  public:
+    OutlineWinding(const float* x, const float* z, int n) : x_(x), z_(z), n_(n), points_(n - 4)
+    {
+        layer_ = points_ >= 1 && x[points_] == kFar && z[points_] == z[points_ - 1] &&
+                 x[points_ + 1] == kFar && z[points_ + 1] == -kFar && x[points_ + 2] == -kFar &&
+                 z[points_ + 2] == -kFar && x[points_ + 3] == -kFar && z[points_ + 3] == z[0];
+        for (int i = 1; layer_ && i < points_; ++i)
+            layer_ = x[i] > x[i - 1];
+    }
+
+    // As WindingNumberExact: 1 inside, 0 outside, -1 on the outline.
+    int At(float px, float pz) const
+    {
+        if (!layer_ || !(-kFar < px && px < kFar && pz > -kFar))
+            return WindingNumberExact(px, pz, x_, z_, n_);
+        const float* end = x_ + points_;
+        const float* after = std::upper_bound(x_, end, px); // first boundary x beyond px
+        if (after != x_ && after[-1] == px) {               // right above or below a boundary point
+            const float at = z_[after - 1 - x_];
+            return pz == at ? -1 : pz > at ? 0 : 1;
+        }
+        double x0, z0, x1, z1;
+        if (after == x_) { // left of the boundary: the closing side at the first elevation
+            x0 = -kFar, z0 = z_[0], x1 = x_[0], z1 = z_[0];
+        } else if (after == end) { // right of it: at the last elevation
+            x0 = x_[points_ - 1], z0 = z_[points_ - 1], x1 = kFar, z1 = z0;
+        } else {
+            const std::ptrdiff_t i = after - x_;
+            x0 = x_[i - 1], z0 = z_[i - 1], x1 = x_[i], z1 = z_[i];
+        }
+        // Above the rightward top side: outside; below it: inside; on it: on the outline.
+        const double cross = (x1 - x0) * (double{pz} - z0) - (double{px} - x0) * (z1 - z0);
+        return cross > 0 ? 0 : cross < 0 ? 1 : -1;
+    }
+
+  private:
+    const float* x_;
+    const float* z_;
+    int n_;
+    int points_;
+    bool layer_ = false;
+};
+
 // Whether body b has vertices both inside and outside body c; vertices on c's outline
 // count as neither.
 bool Straddles(const LayeredModel& m, int b, int c, const Box& cBox)
 {
-    const float* cx = &m.XVRT(m.IV1(c));
-    const float* cz = &m.ZVRT(m.IV1(c));
-    const int cn = m.IV2(c) - m.IV1(c) + 1;
+    const OutlineWinding winding(&m.XVRT(m.IV1(c)), &m.ZVRT(m.IV1(c)), m.IV2(c) - m.IV1(c) + 1);
     bool inside = false;
     bool outside = false;
     for (int v = m.IV1(b); v <= m.IV2(b); ++v) {
         const float x = m.XVRT(v);
         const float z = m.ZVRT(v);
-        const int winding = cBox.Holds(x, z) ? WindingNumberExact(x, z, cx, cz, cn) : 0;
-        if (winding > 0)
+        const int w = cBox.Holds(x, z) ? winding.At(x, z) : 0;
+        if (w > 0)
             inside = true;
-        else if (winding == 0)
+        else if (w == 0)
             outside = true;
         if (inside && outside)
             return true;
