@@ -44,8 +44,9 @@ TEST_F(LayerPromptsTest, DeleteLayerProposesACountedLayerAndCancelGivesZero)
         KitScriptQueue(c.script);
         AskDeleteLayer(layer, c.count);
         EXPECT_EQ(layer, c.answer) << c.proposed;
-        if (c.answer != 0 && c.script.size() == 1)
+        if (c.answer != 0 && c.script.size() == 1) {
             EXPECT_EQ(Shown(kDlgDeleteLayer, ModelField::kLayerToDelete), c.shown) << c.proposed;
+        }
     }
 }
 
