@@ -75,6 +75,8 @@ class ProjectLoad {
     }
     // Takes bytes from the load's allocation allowance; false when it is spent.
     bool Reserve(std::int64_t bytes);
+    // Whether the allowance still holds bytes, without taking them.
+    bool CanReserve(std::int64_t bytes) const { return bytes >= 0 && bytes <= allowance_; }
 
     static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b);
     static std::int64_t SaturatingSum(std::int64_t a, std::int64_t b);

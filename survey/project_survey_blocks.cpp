@@ -13,6 +13,7 @@ constexpr float kNoSmallest = 1e20f;
 constexpr float kNoLargest = -1e20f;
 constexpr float kNotPlanned = 1e30f;
 constexpr float kNoDelay = 1e20f;
+constexpr std::int64_t kPickArrayCount = 12; // per shot, each of the pick capacity
 
 // The model's and the section grid's arrays go with the project they belonged to.
 void ReleaseModelAndGrid(LayeredModel& m, GrmSectionGrid& g)
@@ -58,6 +59,12 @@ BlockResult ReadMainHead(ProjectLoad& load)
         bytes = ProjectLoad::SaturatingSum(bytes, ProjectLoad::SaturatingProduct(cube, 12));
     }
     if (!load.Reserve(bytes))
+        return BlockResult::AllocError;
+    // Every shot's header will make its pick arrays at the capacity: a capacity no file of
+    // this length can fill is refused here, before counts built on it can overflow.
+    const std::int64_t pickArrays = ProjectLoad::SaturatingProduct(
+        ProjectLoad::SaturatingProduct(n, spread.pickCapacity), kPickArrayCount * sizeof(float));
+    if (!load.CanReserve(pickArrays))
         return BlockResult::AllocError;
     status = 0;
     AllocSpread(spread, n, status);

@@ -293,6 +293,8 @@ TEST_F(ProjectTest, InconsistentBlocksEndTheLoad)
         .End();
     cases.push_back({"billions of shots", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
     cases.back().file.Block("MAINHEAD", MainHead("X", 2000000000, 1)).End();
+    cases.push_back({"a pick capacity no file can fill", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
+    cases.back().file.Block("MAINHEAD", MainHead("X", 1000, 0x7FFFFFFF)).End();
     cases.push_back({"cube overflowing 32 bits", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
     cases.back().file.Block("MAINHEAD", MainHead("X", 70000, 1, 5, true)).End();
     cases.push_back({"huge body count", FixtureFile(), "UNABLE TO ALLOCATE ARRAYS"});
