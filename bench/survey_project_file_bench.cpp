@@ -1,18 +1,21 @@
-// Saving and loading a project of 200 shots with 96 picks each.
+// Saving and loading a project of 200, 1000 and 5000 shots with 96 picks each, next to a
+// plain read and a plain write of the same bytes (one call each, through the system's
+// descriptors). The benchmark's folder is removed at the end.
 #include "bench/bench_headless.h"
+#include "bench/bench_long_line.h"
 #include "survey/project_file_io.h"
-#include "survey/spread_storage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int kShots = 200;
-constexpr int kPicks = 96;
+std::filesystem::path Folder;
 
 struct Project {
     ProjectData project;
@@ -26,70 +29,99 @@ struct Project {
     }
 };
 
-void FillSurvey(Spread& spread)
-{
-    int status = 0;
-    AllocSpread(spread, kShots, status);
-    spread.projectName = "BENCH";
-    spread.shotCount = kShots;
-    spread.pickCapacity = kPicks;
-    spread.unitCaption = "(m)";
-    for (int i = 1; i <= kShots; ++i) {
-        SpreadShot& shot = spread.shots(i);
-        AllocShotArrays(shot, kPicks, status);
-        shot.pickCount = kPicks;
-        shot.shotNumber = i;
-        shot.shotInline = 2.5f * static_cast<float>(i);
-        shot.traceKind = kTraceNone;
-        shot.picksPresent = true;
-        for (int j = 1; j <= kPicks; ++j) {
-            shot.GEOLOC(j) = 5.0f * static_cast<float>(j);
-            shot.OFFSETS(j) = shot.GEOLOC(j);
-            shot.TRTIMES(j) = 0.4f * static_cast<float>(j);
-        }
-    }
-}
-
-std::string BenchFolder()
-{
-    auto dir = std::filesystem::temp_directory_path() / ("kestrail_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
-void BM_SaveProject(benchmark::State& state)
+// The project of that many shots, saved once; its path.
+std::string SavedProject(int shots)
 {
     Project p;
-    FillSurvey(p.project.spread);
-    p.path = BenchFolder() + "/BENCH.KVQ";
-    for (auto _ : state) {
-        if (p.Run("SAVE") != ProjectFileOutcome::Ok)
-            state.SkipWithError("save failed");
-    }
+    MakeLongLine(p.project.spread, shots);
+    p.project.spread.projectName = "BENCH" + std::to_string(shots);
+    p.path = (Folder / (p.project.spread.projectName + ".KVQ")).string();
+    return p.Run("SAVE") == ProjectFileOutcome::Ok ? p.path : std::string();
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
-void BM_LoadProject(benchmark::State& state)
+void SaveProject(benchmark::State& state)
 {
-    Project saved;
-    FillSurvey(saved.project.spread);
-    saved.path = BenchFolder() + "/BENCH.KVQ";
-    if (saved.Run("SAVE") != ProjectFileOutcome::Ok) {
+    Project p;
+    MakeLongLine(p.project.spread, static_cast<int>(state.range(0)));
+    p.project.spread.projectName = "BENCH" + std::to_string(state.range(0));
+    p.path = (Folder / (p.project.spread.projectName + ".KVQ")).string();
+    for (auto _ : state)
+        if (p.Run("SAVE") != ProjectFileOutcome::Ok) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(p.path)));
+}
+BENCHMARK(SaveProject)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void LoadProject(benchmark::State& state)
+{
+    const std::string path = SavedProject(static_cast<int>(state.range(0)));
+    if (path.empty()) {
         state.SkipWithError("save failed");
         return;
     }
     for (auto _ : state) {
         Project p;
-        p.path = saved.path;
-        if (p.Run("LOAD") != ProjectFileOutcome::Ok)
+        p.path = path;
+        if (p.Run("LOAD") != ProjectFileOutcome::Ok) {
             state.SkipWithError("load failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(LoadProject)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+std::vector<char> FileBytes(const std::string& path)
+{
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0)
+        ::close(fd);
+    return read ? bytes : std::vector<char>();
+}
+
+void PlainRead(benchmark::State& state)
+{
+    const std::string path = SavedProject(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::vector<char> bytes = FileBytes(path);
+        if (bytes.empty()) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void PlainWrite(benchmark::State& state)
+{
+    const std::vector<char> bytes = FileBytes(SavedProject(static_cast<int>(state.range(0))));
+    const std::string path = (Folder / "PLAIN.KVQ").string();
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool written =
+            fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (bytes.empty() || !written) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(PlainWrite)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksHeadless(argc, argv);
+    Folder = std::filesystem::temp_directory_path() / ("kestrail_bench_project_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Folder);
+    const int code = RunBenchmarksHeadless(argc, argv);
+    std::filesystem::remove_all(Folder);
+    return code;
 }

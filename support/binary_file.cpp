@@ -6,8 +6,78 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace {
+
+// Whole-file handles are numbered from here, far above any descriptor the kit hands out.
+constexpr int kWholeBase = 1 << 30;
+
+struct WholeFile {
+    int handle = -1; // the kit's, for a file being written; -1 once flushed or for a read
+    std::vector<char> bytes;
+    std::int64_t position = 0;
+};
+
+std::map<int, WholeFile>& WholeFiles()
+{
+    static std::map<int, WholeFile> files;
+    return files;
+}
+
+WholeFile* FindWhole(int handle)
+{
+    if (handle < kWholeBase)
+        return nullptr;
+    auto it = WholeFiles().find(handle);
+    return it == WholeFiles().end() ? nullptr : &it->second;
+}
+
+int AddWhole(WholeFile file)
+{
+    int handle = kWholeBase;
+    while (WholeFiles().count(handle))
+        ++handle;
+    WholeFiles().emplace(handle, std::move(file));
+    return handle;
+}
+
+// As the system's read: what the file still holds from the position, at most n.
+std::int64_t ReadWhole(WholeFile& f, void* buffer, std::int64_t n)
+{
+    const std::int64_t size = static_cast<std::int64_t>(f.bytes.size());
+    const std::int64_t done = std::clamp<std::int64_t>(size - f.position, 0, std::max<std::int64_t>(n, 0));
+    if (done > 0)
+        std::memcpy(buffer, f.bytes.data() + f.position, static_cast<std::size_t>(done));
+    f.position += done;
+    return done;
+}
+
+// As the system's write: a file grows (with zeros over any gap) to take the bytes.
+std::int64_t WriteWhole(WholeFile& f, const void* buffer, std::int64_t n)
+{
+    if (n <= 0)
+        return 0;
+    const std::int64_t end = f.position + n;
+    if (end > static_cast<std::int64_t>(f.bytes.size()))
+        f.bytes.resize(static_cast<std::size_t>(end), 0);
+    std::memcpy(f.bytes.data() + f.position, buffer, static_cast<std::size_t>(n));
+    f.position = end;
+    return n;
+}
+
+// As the system's seek: from the start (0) or the position (1); never before the start.
+std::int64_t SeekWhole(WholeFile& f, std::int64_t offset, int method)
+{
+    if (method != 0 && method != 1)
+        return -1;
+    const std::int64_t target = method == 0 ? offset : f.position + offset;
+    if (target < 0)
+        return -1;
+    f.position = target;
+    return target;
+}
 
 // The kit's character calls count in int; longer runs go through in pieces. call moves
 // one piece and reports the bytes done.
@@ -27,6 +97,8 @@ template <typename Char, typename Call> std::int64_t CharsChunked(Char* chars, s
 
 std::int64_t ReadCharsChunked(int handle, char* chars, std::int64_t n)
 {
+    if (WholeFile* f = FindWhole(handle))
+        return ReadWhole(*f, chars, n);
     return CharsChunked(chars, n, [handle](char* p, int part, std::int64_t& done) {
         IFileReadChar(handle, p, 1, part, done);
     });
@@ -34,6 +106,8 @@ std::int64_t ReadCharsChunked(int handle, char* chars, std::int64_t n)
 
 std::int64_t WriteCharsChunked(int handle, const char* chars, std::int64_t n)
 {
+    if (WholeFile* f = FindWhole(handle))
+        return WriteWhole(*f, chars, n);
     return CharsChunked(chars, n, [handle](const char* p, int part, std::int64_t& done) {
         IFileWriteChar(handle, p, 1, part, done);
     });
@@ -71,8 +145,62 @@ int BinOpenUpdate(const std::string& name)
 
 int BinClose(int handle)
 {
+    if (FindWhole(handle)) {
+        BinFlush(handle);
+        WholeFiles().erase(handle);
+        return 0;
+    }
     IFileCloseHandle(handle);
     return 0;
+}
+
+int BinOpenReadWhole(const std::string& name)
+{
+    const int handle = BinOpenRead(name);
+    if (handle < 0)
+        return -1;
+    WholeFile f;
+    const std::int64_t size = IFileSize(handle);
+    if (size > 0) {
+        f.bytes.resize(static_cast<std::size_t>(size));
+        std::int64_t done = 0;
+        IFileRead(handle, f.bytes.data(), size, done);
+        // A file cut short while read ends where the read did, as it would have.
+        f.bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(done, 0)));
+    }
+    IFileCloseHandle(handle);
+    return AddWhole(std::move(f));
+}
+
+int BinOpenNewWhole(const std::string& name)
+{
+    WholeFile f;
+    f.handle = BinOpenNew(name);
+    if (f.handle < 0)
+        return -1;
+    return AddWhole(std::move(f));
+}
+
+std::int64_t BinFlush(int handle)
+{
+    WholeFile* f = FindWhole(handle);
+    if (!f || f->handle < 0)
+        return 0;
+    const std::int64_t n = static_cast<std::int64_t>(f->bytes.size());
+    std::int64_t done = 0;
+    if (n > 0)
+        IFileWrite(f->handle, f->bytes.data(), n, done);
+    IFileCloseHandle(f->handle);
+    f->handle = -1;
+    f->position = done;
+    return n - done;
+}
+
+std::int64_t BinSize(int handle)
+{
+    if (WholeFile* f = FindWhole(handle))
+        return static_cast<std::int64_t>(f->bytes.size());
+    return IFileSize(handle);
 }
 
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n)
@@ -90,7 +218,7 @@ std::int64_t BinReadText(int handle, std::string& text, std::int64_t n)
     }
     // n may come from the file itself: never allocate more than the file still holds.
     std::int64_t position = 0;
-    const std::int64_t size = IFileSize(handle);
+    const std::int64_t size = BinSize(handle);
     if (size < 0 || BinSkip(handle, 0, position) != 0) {
         text.clear();
         return n;
@@ -106,6 +234,8 @@ std::int64_t BinRead(int handle, void* buffer, std::int64_t nbytes)
 {
     if (nbytes <= 0)
         return 0;
+    if (WholeFile* f = FindWhole(handle))
+        return nbytes - ReadWhole(*f, buffer, nbytes);
     std::int64_t done = 0;
     IFileRead(handle, buffer, nbytes, done);
     return nbytes - done;
@@ -122,6 +252,8 @@ std::int64_t BinWrite(int handle, const void* buffer, std::int64_t nbytes)
 {
     if (nbytes <= 0)
         return 0;
+    if (WholeFile* f = FindWhole(handle))
+        return nbytes - WriteWhole(*f, buffer, nbytes);
     std::int64_t done = 0;
     IFileWrite(handle, buffer, nbytes, done);
     return nbytes - done;
@@ -130,13 +262,19 @@ std::int64_t BinWrite(int handle, const void* buffer, std::int64_t nbytes)
 int BinSeek(int handle, std::int64_t offset)
 {
     std::int64_t position = -1;
-    IFileSeek(handle, offset, 0, position);
+    if (WholeFile* f = FindWhole(handle))
+        position = SeekWhole(*f, offset, 0);
+    else
+        IFileSeek(handle, offset, 0, position);
     return position <= 0 ? static_cast<int>(std::max<std::int64_t>(position, INT_MIN)) : 0;
 }
 
 int BinSkip(int handle, std::int64_t delta, std::int64_t& newPosition)
 {
-    IFileSeek(handle, delta, 1, newPosition);
+    if (WholeFile* f = FindWhole(handle))
+        newPosition = SeekWhole(*f, delta, 1);
+    else
+        IFileSeek(handle, delta, 1, newPosition);
     return newPosition < 0 ? static_cast<int>(std::max<std::int64_t>(newPosition, INT_MIN)) : 0;
 }
 

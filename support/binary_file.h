@@ -9,6 +9,19 @@ int BinOpenNew(const std::string& name);    // create or replace
 int BinOpenUpdate(const std::string& name); // read and write an existing file
 int BinClose(int handle);                   // always 0
 
+// Files held in memory, for formats read or written whole: the same calls work on their
+// handles, which stand where the file would stand.
+// The whole file read in one call; the handle reads from memory. -1 on failure.
+int BinOpenReadWhole(const std::string& name);
+// Creates or replaces the file; what is written collects in memory until BinFlush (or
+// BinClose) writes it in one call. -1 on failure.
+int BinOpenNewWhole(const std::string& name);
+// Writes what a whole-file handle collected; the shortfall, 0 when complete. After a
+// short write the handle stands where the file's write stopped. 0 on other handles.
+std::int64_t BinFlush(int handle);
+// The file's size in bytes, -1 when unknown.
+std::int64_t BinSize(int handle);
+
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n);
 std::int64_t BinReadText(int handle, std::string& text, std::int64_t n);
 std::int64_t BinRead(int handle, void* buffer, std::int64_t nbytes);

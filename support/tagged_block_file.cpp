@@ -1,7 +1,6 @@
 // Reading and writing the container of the program's own binary files.
 #include "support/tagged_block_file.h"
 
-#include "kit/kit_files.h"
 #include "support/binary_file.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ int ReadBlockHeader(int handle, BlockHeader& header)
     if (header.nbytes < 0)
         return -1;
     std::int64_t position = 0;
-    const std::int64_t size = IFileSize(handle);
+    const std::int64_t size = BinSize(handle);
     if (size < 0 || BinSkip(handle, 0, position) != 0 || header.nbytes > size - position)
         return -1;
     return 0;

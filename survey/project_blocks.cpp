@@ -60,6 +60,7 @@ bool ProjectSave::Write(const std::string& blockTag, std::int32_t version, std::
     tag = blockTag;
     if (nbytes < 0 || nbytes > std::numeric_limits<std::int32_t>::max())
         return Fail(blockTag); // the block header cannot state such a size
+    NoteStart(blockTag);
     if (WriteBlock(handle_, blockTag, version, index, data, static_cast<std::int32_t>(nbytes)) != 0)
         failed_ = shortWrite_ = true;
     return !failed_;
@@ -70,9 +71,34 @@ bool ProjectSave::WriteEnd()
     if (failed_)
         return false;
     tag = kEndFileTag;
+    NoteStart(tag);
     if (WriteEndBlock(handle_) != 0)
         failed_ = shortWrite_ = true;
     return !failed_;
+}
+
+void ProjectSave::NoteStart(const std::string& blockTag)
+{
+    std::int64_t position = 0;
+    BinSkip(handle_, 0, position);
+    starts_.emplace_back(position, blockTag);
+}
+
+bool ProjectSave::Flush()
+{
+    if (failed_)
+        return false;
+    if (BinFlush(handle_) == 0)
+        return true;
+    failed_ = shortWrite_ = true;
+    std::int64_t stopped = 0;
+    BinSkip(handle_, 0, stopped);
+    // The block the write stopped in, as a write of block after block would have named it.
+    tag = "Kestrail";
+    for (const auto& [start, blockTag] : starts_)
+        if (start <= stopped)
+            tag = blockTag;
+    return false;
 }
 
 bool ProjectSave::Fail(const std::string& blockTag)

@@ -6,6 +6,8 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/farray.h"
 #include "support/tagged_block_file.h"
@@ -109,15 +111,20 @@ class ProjectSave {
         return Write(blockTag, 1, 0, &value, sizeof value);
     }
     bool WriteEnd();
+    // Writes what a whole-file handle collected in one call; after a short write, false
+    // with tag naming the block the file's write stopped in.
+    bool Flush();
     bool Failed() const { return failed_; }
     // The failure was the file system's (a short write), not an inconsistent project.
     bool ShortWrite() const { return shortWrite_; }
 
   private:
     bool Fail(const std::string& blockTag);
+    void NoteStart(const std::string& blockTag);
     int handle_;
     bool failed_ = false;
     bool shortWrite_ = false;
+    std::vector<std::pair<std::int64_t, std::string>> starts_; // each block's first byte
 };
 
 // The block table of the project file, one row per tag in file order: how the reader

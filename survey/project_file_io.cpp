@@ -81,8 +81,9 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
         ShowInfo("CANNOT FIND FILE: " + path);
         return ProjectFileOutcome::Failed;
     }
-    // Reading needs no write access: read-only projects open too.
-    const int handle = BinOpenRead(path);
+    // Reading needs no write access: read-only projects open too. The file is read in
+    // one call and parsed from memory.
+    const int handle = BinOpenReadWhole(path);
     if (handle < 0) {
         ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
@@ -120,7 +121,8 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
         BinClose(probe);
     }
     const std::string temporary = path + ".saving";
-    const int handle = BinOpenNew(temporary);
+    // The blocks collect in memory and go to the file in one write.
+    const int handle = BinOpenNewWhole(temporary);
     if (handle < 0) {
         ShowCannotOpen(temporary);
         return ProjectFileOutcome::Failed;

@@ -2,7 +2,6 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/kit_files.h"
 #include "support/binary_file.h"
 #include "support/fortran_edit.h"
 #include "support/message_boxes.h"
@@ -111,7 +110,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
     if (std::memcmp(magic, kMagic, sizeof magic) != 0)
         return LoadEnd::NotProject; // the caller says so, naming the file
 
-    ProjectLoad load(handle, IFileSize(handle), objects, services, fileTitle);
+    ProjectLoad load(handle, BinSize(handle), objects, services, fileTitle);
     load.header.tag = std::string(magic, sizeof magic);
     std::string lastGood = "NOTHING ";
     UnknownBlocks unknown;

@@ -12,7 +12,7 @@ bool WriteProjectBlocks(int handle, const ProjectData& objects, const std::strin
     bool ok = magic;
     for (const BlockTable table : ProjectBlockTables())
         ok = ok && WriteBlockTable(save, objects, table);
-    ok = ok && save.WriteEnd();
+    ok = ok && save.WriteEnd() && save.Flush();
     if (ok)
         return true;
     std::int64_t position = 0;

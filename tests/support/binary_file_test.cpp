@@ -158,3 +158,68 @@ TEST(ByteOrder, SplitNibblesAsSignedFourBitNumbers)
     EXPECT_EQ(out[2], -1);
     EXPECT_EQ(out[3], -8);
 }
+
+// A whole-file handle answers every call as a handle on the file itself would: the same
+// shortfalls, positions and bytes; a written one reaches the file only when flushed.
+TEST_F(BinaryFile, WholeFileHandlesAnswerAsTheFileWould)
+{
+    auto write = [](int h, std::vector<std::int64_t>& log) {
+        std::int64_t pos = 0;
+        log.push_back(BinWriteChars(h, "0123456789", 10));
+        log.push_back(BinSeek(h, 4));
+        const std::int32_t value = 0x41424344;
+        log.push_back(BinWrite(h, &value, sizeof value));
+        log.push_back(BinSkip(h, 6, pos)); // past the end: the gap fills with zeros
+        log.push_back(pos);
+        log.push_back(BinWriteTag(h, "AB", 1, 2, 3));
+        log.push_back(BinSkip(h, -100, pos));
+    };
+    std::vector<std::int64_t> direct;
+    std::vector<std::int64_t> whole;
+    int h = BinOpenNew(PathOf("direct.bin"));
+    write(h, direct);
+    BinClose(h);
+    h = BinOpenNewWhole(PathOf("whole.bin"));
+    ASSERT_GE(h, 0);
+    write(h, whole);
+    EXPECT_EQ(std::filesystem::file_size(PathOf("whole.bin")), 0u) << "nothing written before the flush";
+    EXPECT_EQ(BinFlush(h), 0);
+    EXPECT_EQ(BinFlush(h), 0) << "once";
+    BinClose(h);
+    EXPECT_EQ(whole, direct);
+    const std::vector<unsigned char> bytes = FileBytes(PathOf("direct.bin"));
+    ASSERT_EQ(bytes.size(), 34u);
+    EXPECT_EQ(FileBytes(PathOf("whole.bin")), bytes);
+
+    auto read = [](int h, std::vector<std::int64_t>& log, std::string& data) {
+        std::int64_t pos = 0;
+        char chars[12] = {};
+        log.push_back(BinSize(h));
+        log.push_back(BinReadChars(h, chars, 8));
+        log.push_back(BinSeek(h, 24));
+        log.push_back(BinRead(h, chars + 8, 12 - 8)); // whole
+        log.push_back(BinSkip(h, 4, pos));
+        log.push_back(pos);
+        std::string text;
+        log.push_back(BinReadText(h, text, 50)); // 2 of 50
+        log.push_back(BinRead(h, chars, 4));      // at the end: nothing
+        log.push_back(BinSkip(h, 0, pos));
+        log.push_back(pos);
+        data = std::string(chars, sizeof chars) + text;
+    };
+    direct.clear();
+    whole.clear();
+    std::string directData;
+    std::string wholeData;
+    h = BinOpenRead(PathOf("direct.bin"));
+    read(h, direct, directData);
+    BinClose(h);
+    h = BinOpenReadWhole(PathOf("direct.bin"));
+    ASSERT_GE(h, 0);
+    read(h, whole, wholeData);
+    BinClose(h);
+    EXPECT_EQ(whole, direct);
+    EXPECT_EQ(wholeData, directData);
+    EXPECT_EQ(BinOpenReadWhole(PathOf("missing.bin")), -1);
+    EXPECT_EQ(BinOpenNewWhole(PathOf("no folder/x.bin")), -1);
+}
