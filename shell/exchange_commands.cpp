@@ -6,11 +6,30 @@
 #include "exchange/topography_import.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
+#include "support/message_boxes.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
 
+namespace {
+
+bool AnySyntheticTimes(const Spread& spread)
+{
+    for (int k = 1; k <= spread.shotCount; ++k)
+        if (spread.CALCFLAG.Contains(k) && (spread.CALCFLAG(k) & 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void GrmExportCommand(MainState& state, bool synthetic)
 {
+    // Synthetic times no forward calculation made are zeros, not a curve.
+    if (synthetic && !AnySyntheticTimes(state.project.spread)) {
+        ShowInfo("Sythetic data not valid. Please do forward model");
+        state.MainStatus = -1;
+        return;
+    }
     GrmFileIO(state.project.spread, state.project.model, "Write", state.MainStatus, synthetic);
 }
 

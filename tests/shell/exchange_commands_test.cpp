@@ -50,6 +50,20 @@ TEST_F(ExchangeCommands, GrmExportWritesEveryShotAndChangesNothing)
         expected += state.project.spread.shots(s).pickCount + 3;
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(state.project.spread.saved);
+
+    // Synthetic times before any forward calculation: a message and no file.
+    for (int s = 1; s <= state.project.spread.shotCount; ++s)
+        state.project.spread.CALCFLAG(s) = 0;
+    KitTranscriptClear();
+    RunCommand(state, kCmdSyntheticsAsGrmFile, 0);
+    EXPECT_EQ(state.MainStatus, -1);
+    EXPECT_EQ(KitTranscriptLines().back(),
+              "message Soldanet Library Message | Sythetic data not valid. Please do forward model");
+    state.project.spread.CALCFLAG(1) = -1;
+    KitQueueAnswer("file", (dir / "s.GRM").string());
+    RunCommand(state, kCmdSyntheticsAsGrmFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "s.GRM"));
 }
 
 TEST_F(ExchangeCommands, ImportsClearTheSavedFlagOnlyWhenTheyChangeData)
