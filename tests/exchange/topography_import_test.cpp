@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <vector>
+#include <unistd.h>
 
-#include "exchange/exchange_state.h"
-#include "kit/kit_dialogs.h"
-#include "kit/kit_testing.h"
-#include "resources/dialogs.h"
+#include "exchange/borehole_file_io.h"
 #include "exchange_test_fixture.h"
 #include "test_paths.h"
 
@@ -194,4 +192,27 @@ TEST_F(Topography, RealStationAndCoordinateFiles)
     EXPECT_EQ(model.XEAST(1), 566245.875f);
     EXPECT_EQ(model.YNORTH(1), 7632624.5f);
     EXPECT_FLOAT_EQ(model.ZTOPO(45), 600.243f);
+}
+
+TEST_F(Topography, WriteProtectedFilesAreRead)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens read-only files for writing too, so the open mode cannot show";
+    const std::string topo = Write("0 1\n10 2\n");
+    const std::string wells = WriteFile("wells.TXT", "10 1 1\n");
+    for (const std::string& path : {topo, wells})
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    ImportColumns columns = Columns(1, 2);
+    KitQueueAnswer("file", topo);
+    KitScriptQueue({"button 1"});
+    LayeredModel model;
+    int status = 7;
+    ImportTopography(model, true, status, columns);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(model.NTOPO, 2);
+    Spread spread;
+    KitQueueAnswer("file", wells);
+    KitScriptQueue({"button 1"});
+    EXPECT_TRUE(BoreholeFileIO("Read", spread));
+    EXPECT_TRUE(Messages().empty());
 }
