@@ -216,3 +216,33 @@ TEST_F(Topography, WriteProtectedFilesAreRead)
     EXPECT_TRUE(BoreholeFileIO("Read", spread));
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(Topography, PositionListsOfPickFiles)
+{
+    struct Case {
+        const char* file;
+        int stations;
+        float firstX, firstZ, lastX, lastZ;
+    } cases[] = {
+        {"pygimli/example.sgt", 81, 0, 40.9f, 199.36f, 32.1f},
+        {"pygimli/example_topo.sgt", 56, 0, 62.3f, 0, 0},
+        {"pygimli/jmulda-a0.sgt", 68, -4.5f, 542.21f, 0, 0},
+        {"pygimli/koenigsee.sgt", 63, -4.5f, 0.9f, 0, 0},
+        {"refrapy/field_example_01/field_example_01.sgt", 29, -20, 0, 112, 0},
+        {"refrapy/field_example_02/field_example_02.sgt", 57, -2.5f, 606.7f, 235, 594.79f},
+    };
+    for (const Case& c : cases) {
+        std::vector<StationPoint> points;
+        ASSERT_EQ(ReadTopographyPoints(TestDataPath(c.file), Columns(1, 2), 0, 0, points), 0) << c.file;
+        LayeredModel model;
+        ASSERT_EQ(StoreTopography(model, true, Columns(1, 2), points), 0) << c.file;
+        EXPECT_EQ(model.NTOPO, c.stations) << c.file;
+        EXPECT_FLOAT_EQ(model.XTOPO(1), c.firstX) << c.file;
+        if (c.firstZ != 0)
+            EXPECT_FLOAT_EQ(model.ZTOPO(1), c.firstZ) << c.file;
+        if (c.lastX != 0)
+            EXPECT_FLOAT_EQ(model.XTOPO(model.NTOPO), c.lastX) << c.file;
+        if (c.lastZ != 0)
+            EXPECT_FLOAT_EQ(model.ZTOPO(model.NTOPO), c.lastZ) << c.file;
+    }
+}
