@@ -258,6 +258,9 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
 
     // Load pass, into a new Spread and a new station table.
     Spread fresh;
+    // The reciprocal-time cubes are sized by the shots: made anew, as for any new set of shots.
+    fresh.layerCount = spread.layerCount;
+    fresh.recipCubesInUse = spread.recipCubesInUse;
     int status = 0;
     AllocSpread(fresh, shots, status);
     if (status != 0) {
@@ -349,6 +352,9 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
     FreeSpread(spread, status);
     spread.shots = std::move(fresh.shots);
     spread.CALCFLAG = std::move(fresh.CALCFLAG);
+    spread.RECIP = std::move(fresh.RECIP);
+    spread.XYVALUES = std::move(fresh.XYVALUES);
+    spread.KOLOR = std::move(fresh.KOLOR);
     spread.shotCount = fresh.shotCount;
     spread.pickCapacity = capacity;
     const std::string name = CleanTitle(title);

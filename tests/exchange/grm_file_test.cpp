@@ -160,6 +160,8 @@ TEST_F(GrmFile, WriterLaysOutEveryShotAndReadsBackIntoANewSpread)
     // Read it back over another survey.
     Spread other = MakeSpread({{1, {1}, {1}}}, "other");
     other.unitCaption = "(ft)";
+    other.layerCount = 2;
+    other.recipCubesInUse = true;
     LayeredModel surface;
     surface.NFAULTS = 2;
     SurveyPlan plan;
@@ -169,6 +171,8 @@ TEST_F(GrmFile, WriterLaysOutEveryShotAndReadsBackIntoANewSpread)
     EXPECT_EQ(other.unitCaption, "(m)");
     ASSERT_EQ(other.shotCount, 3);
     EXPECT_EQ(surface.NFAULTS, 0);
+    EXPECT_EQ(other.RECIP.Extent(1), 3) << "the reciprocal-time cubes sized for the new shots";
+    EXPECT_EQ(other.KOLOR.Extent(3), 2);
     const SpreadShot& second = other.shots(2);
     EXPECT_EQ(second.shotNumber, 2);
     EXPECT_FLOAT_EQ(second.shotInline, 20);
