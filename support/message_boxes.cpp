@@ -18,7 +18,6 @@ constexpr int kIconInformation = 4;
 constexpr int kDefaultFirst = 1;
 constexpr int kDefaultSecond = 2;
 constexpr int kAnswerYes = 1;
-constexpr int kAnswerNo = 2;
 
 // The question dialog: its identifier, text field and exit buttons.
 constexpr int kQuestionDialog = 901;
