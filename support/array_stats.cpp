@@ -138,7 +138,8 @@ namespace {
 // measures. Vector lanes, merged at the end; only zeros can tell the lanes' order apart (0
 // and -0 compare equal), so a result of zero is taken again in order.
 template <bool swap>
-__attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, float* out, int n, float& min, float& max)
+__attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, float* out, int n, float& min,
+                                                            float& max)
 {
     using Floats = float __attribute__((vector_size(32)));
     using Masks = std::int32_t __attribute__((vector_size(32)));
@@ -168,8 +169,6 @@ __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, floa
     const Floats ceiling = Floats{} + 1e15f;
     const Floats zero = {};
     const Masks magnitudeBits = Masks{} + 0x7FFFFFFF;
-    const Bytes reverse = {3,  2,  1,  0,  7,  6,  5,  4,  11, 10, 9,  8,  15, 14, 13, 12,
-                           19, 18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31, 30, 29, 28};
     Floats lo[kVectors];
     Floats hi[kVectors];
     for (int j = 0; j < kVectors; ++j) {
@@ -184,7 +183,9 @@ __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, floa
             if constexpr (swap) {
                 Bytes b;
                 std::memcpy(&b, src + 4 * at, sizeof b);
-                b = __builtin_shuffle(b, reverse);
+                // Each word's bytes reversed (a form GCC and clang both take).
+                b = __builtin_shufflevector(b, b, 3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 19,
+                                            18, 17, 16, 23, 22, 21, 20, 27, 26, 25, 24, 31, 30, 29, 28);
                 std::memcpy(&v, &b, sizeof v);
             } else {
                 std::memcpy(&v, src + 4 * at, sizeof v);
