@@ -19,12 +19,12 @@ struct LayerPrompts {
     std::function<void(int& points)> askResampleLayers;
 };
 
-// What the layer tools remember from one call to the next; Reset for a new project.
+// What the layer tools remember from one call to the next, all in one record (assign {}
+// to start afresh) rather than in statics.
 struct LayerToolState {
     int addPosition = 0; // the position last added at, 0 after a cancel or a failure
     int splitLayer = 0;  // the layer last split or chosen, 0 after a cancel or a failure
     int deleteLayer = 0; // the layer last deleted or chosen, 0 after a cancel
-    void Reset() { *this = LayerToolState{}; }
 };
 
 // Adds a layer at the position asked for (proposed: the last one chosen while it is
