@@ -238,11 +238,14 @@ TEST_F(Topography, PositionListsOfPickFiles)
         ASSERT_EQ(StoreTopography(model, true, Columns(1, 2), points), 0) << c.file;
         EXPECT_EQ(model.NTOPO, c.stations) << c.file;
         EXPECT_FLOAT_EQ(model.XTOPO(1), c.firstX) << c.file;
-        if (c.firstZ != 0)
+        if (c.firstZ != 0) {
             EXPECT_FLOAT_EQ(model.ZTOPO(1), c.firstZ) << c.file;
-        if (c.lastX != 0)
+        }
+        if (c.lastX != 0) {
             EXPECT_FLOAT_EQ(model.XTOPO(model.NTOPO), c.lastX) << c.file;
-        if (c.lastZ != 0)
+        }
+        if (c.lastZ != 0) {
             EXPECT_FLOAT_EQ(model.ZTOPO(model.NTOPO), c.lastZ) << c.file;
+        }
     }
 }

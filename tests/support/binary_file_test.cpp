@@ -191,19 +191,19 @@ TEST_F(BinaryFile, WholeFileHandlesAnswerAsTheFileWould)
     ASSERT_EQ(bytes.size(), 34u);
     EXPECT_EQ(FileBytes(PathOf("whole.bin")), bytes);
 
-    auto read = [](int h, std::vector<std::int64_t>& log, std::string& data) {
+    auto read = [](int file, std::vector<std::int64_t>& log, std::string& data) {
         std::int64_t pos = 0;
         char chars[12] = {};
-        log.push_back(BinSize(h));
-        log.push_back(BinReadChars(h, chars, 8));
-        log.push_back(BinSeek(h, 24));
-        log.push_back(BinRead(h, chars + 8, 12 - 8)); // whole
-        log.push_back(BinSkip(h, 4, pos));
+        log.push_back(BinSize(file));
+        log.push_back(BinReadChars(file, chars, 8));
+        log.push_back(BinSeek(file, 24));
+        log.push_back(BinRead(file, chars + 8, 12 - 8)); // whole
+        log.push_back(BinSkip(file, 4, pos));
         log.push_back(pos);
         std::string text;
-        log.push_back(BinReadText(h, text, 50)); // 2 of 50
-        log.push_back(BinRead(h, chars, 4));      // at the end: nothing
-        log.push_back(BinSkip(h, 0, pos));
+        log.push_back(BinReadText(file, text, 50)); // 2 of 50
+        log.push_back(BinRead(file, chars, 4));     // at the end: nothing
+        log.push_back(BinSkip(file, 0, pos));
         log.push_back(pos);
         data = std::string(chars, sizeof chars) + text;
     };
