@@ -69,8 +69,10 @@ class Seg2Reader {
     ~Seg2Reader()
     {
         // TRACES is allocated unset: the columns of traces not read become zeros.
-        if (samplesUnset_ && rec_.TRACES.Allocated() && written_ < rec_.TRACES.Extent(2))
-            std::fill(rec_.TRACES.At(1, written_ + 1), rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
+        if (samplesUnset_ && rec_.TRACES.Allocated() && written_ < rec_.TRACES.Extent(2)) {
+            const std::size_t first = static_cast<std::size_t>(rec_.TRACES.Extent(1)) * written_;
+            std::fill(rec_.TRACES.data() + first, rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
+        }
         if (handle_ >= 0)
             BinClose(handle_);
     }

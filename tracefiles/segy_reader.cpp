@@ -431,8 +431,10 @@ class SegyReader {
         if (!samplesUnset_)
             return;
         const int columns = rec_.TRACES.Extent(2);
-        if (read_ < columns)
-            std::fill(rec_.TRACES.At(1, read_ + 1), rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
+        if (read_ < columns) {
+            const std::size_t first = static_cast<std::size_t>(rec_.TRACES.Extent(1)) * read_;
+            std::fill(rec_.TRACES.data() + first, rec_.TRACES.data() + rec_.TRACES.size(), 0.0f);
+        }
     }
     std::int32_t TakeBinaryHeader();
     std::int32_t ChooseRecord();
