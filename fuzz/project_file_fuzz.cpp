@@ -11,6 +11,7 @@
 //   fuzz_project_file -max_total_time=600 -rss_limit_mb=2048 corpus/project
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "fuzz_file_main.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-MainState* state = nullptr;
+// The main window and its state live for the whole run, as in the program.
+std::unique_ptr<MainState> state;
 
 // Larger models than this are only loaded, drawn and saved: the level and crossing checks
 // grow with the square of the vertex count.
@@ -49,7 +51,11 @@ void RunModelRoutines(ProjectData& p)
 // Every data display and every model display of the View menu, each once.
 void DrawEveryDisplay(MainState& s)
 {
-    const int displays[][2] = {{2, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
+    const int displays[][2] = {{kDataWithoutModel, kModelNone},
+                               {kDataMeasured, kModel2D},
+                               {kDataForwardFit, kModelGrmTimeDepth},
+                               {kDataSlopeInterceptFits, kModelGrmDepth},
+                               {kDataVelocity, kModelGrmElevation}};
     for (const auto& [data, model] : displays) {
         s.settings.view.IDataDisplay = data;
         s.settings.view.IModelDisplay = model;
@@ -62,7 +68,7 @@ void ReadOne(const std::string& path, std::size_t)
     if (!state) {
         // The settings go to the scratch folder, never into the user's own.
         ::setenv("KESTRAIL_INI", FuzzScratchName("settings", ".INI").c_str(), 1);
-        state = new MainState;
+        state = std::make_unique<MainState>();
         StartUp(*state);
     }
     MainState& s = *state;

@@ -79,6 +79,7 @@ constexpr const char* kHeaderBlockError = "ERROR READING MAIN SEGY HEADER BLOCK"
 // The textual header into the record, converted to ASCII when it is EBCDIC.
 void TakeTextHeader(TraceRecord& rec, std::string text)
 {
+    text.resize(kSegyTextBytes, ' ');
     bool ebcdic = false;
     if (text[0] != 'C') {
         std::string card = text.substr(0, 80);
