@@ -13,6 +13,12 @@ bool Unusable(float v)
     return !std::isfinite(v) || std::fabs(v) > 1e10f;
 }
 
+// A shot 3.5 units or more beyond its end geophone (d is never negative).
+bool OffEnd(float d)
+{
+    return TruncToInt32(d + 0.5f) > 3;
+}
+
 } // namespace
 
 std::string ShotEndWord(float shot, float g1, float g2)
@@ -22,12 +28,23 @@ std::string ShotEndWord(float shot, float g1, float g2)
         const float lo = std::min(g1, g2);
         const float hi = std::max(g1, g2);
         if (shot <= lo)
-            word = TruncToInt32(lo - shot + 0.5f) > 3 ? "Left Off-End" : "Left End";
+            word = OffEnd(lo - shot) ? "Left Off-End" : "Left End";
         else if (shot >= hi)
-            word = TruncToInt32(shot - hi + 0.5f) > 3 ? "Right Off-End" : "Right End";
+            word = OffEnd(shot - hi) ? "Right Off-End" : "Right End";
         else
             word = "Interior";
     }
     word.resize(20, ' ');
     return word;
+}
+
+char ShotEndCode(float shot, float g1, float g2)
+{
+    if (Unusable(shot) || Unusable(g1) || Unusable(g2))
+        return ' ';
+    if (shot <= g1)
+        return OffEnd(g1 - shot) ? 'C' : 'A';
+    if (shot >= g2)
+        return OffEnd(shot - g2) ? 'D' : 'B';
+    return 'E';
 }

@@ -7,3 +7,8 @@
 // shot counts as off-end from 3.5 units beyond the nearer end. A blank (> 1e10) or
 // non-finite position gives 20 blanks.
 std::string ShotEndWord(float shot, float g1, float g2);
+
+// The same place as one letter: 'A' left end, 'C' left off-end, 'B' right end, 'D' right
+// off-end, 'E' interior. Unlike ShotEndWord, g1 is taken as the left end and g2 as the
+// right one without ordering them. A blank or non-finite position gives ' '.
+char ShotEndCode(float shot, float g1, float g2);
