@@ -4,11 +4,7 @@
 #include "support/fortran_format.h"
 #include "support/interpolation.h"
 
-namespace {
-
-// value in an Fw.d field; when it would fill the field or overflow it, as many columns
-// as it needs after one blank.
-std::string Field(float value, int w, int d)
+std::string WideRealField(float value, int w, int d)
 {
     std::string text;
     WriteFormatted(text, "(F" + std::to_string(w) + "." + std::to_string(d) + ")", {value});
@@ -17,6 +13,8 @@ std::string Field(float value, int w, int d)
     WriteFormatted(text, "(F60." + std::to_string(d) + ")", {value});
     return " " + text.substr(text.find_first_not_of(' '));
 }
+
+namespace {
 
 std::string IntegerField(int value, int w)
 {
@@ -38,13 +36,13 @@ std::string GrmHeaderLine(const Spread& spread)
 
 std::string GrmShotLine(int number, float location, float elevation)
 {
-    return " SHOT:" + IntegerField(number, 5) + " LOCATION:" + Field(location, 8, 2) + " ELEVATION:" +
-           Field(elevation, 8, 2) + " DEPTH:";
+    return " SHOT:" + IntegerField(number, 5) + " LOCATION:" + WideRealField(location, 8, 2) + " ELEVATION:" +
+           WideRealField(elevation, 8, 2) + " DEPTH:";
 }
 
 std::string GrmDataLine(float position, float time, float elevation)
 {
-    return Field(position, 13, 4) + Field(time, 13, 4) + Field(elevation, 13, 4);
+    return WideRealField(position, 13, 4) + WideRealField(time, 13, 4) + WideRealField(elevation, 13, 4);
 }
 
 float SurfaceElevation(const LayeredModel& model, float x)

@@ -16,5 +16,8 @@ std::string GrmHeaderLine(const Spread& spread);
 std::string GrmShotLine(int number, float location, float elevation);
 // Position, time and elevation in 3F13.4, widened as the shot line's values.
 std::string GrmDataLine(float position, float time, float elevation);
+// value in an Fw.d field; a value that would fill or overflow the field is written as
+// wide as it needs after one blank, so that it stays a word of its own.
+std::string WideRealField(float value, int w, int d);
 // The surface elevation at x; 0 without stations.
 float SurfaceElevation(const LayeredModel& model, float x);

@@ -1,6 +1,7 @@
-// Fuzz target of the exchange-file readers: the GRM reader, the borehole reader and the
-// topography import, chosen by the input's first byte, with the column choices taken from
-// the next bytes (the input stays whole in the file, as a user's file would). No input may
+// Fuzz target of the exchange-file readers: the GRM reader, the borehole reader, the
+// older XYZ results reader and the topography import, chosen by the input's first byte,
+// with the column choices taken from the next bytes (the input stays whole in the file,
+// as a user's file would). No input may
 // crash a reader, touch memory outside its arrays, or make it allocate beyond the file's
 // size.
 //
@@ -18,6 +19,7 @@
 #include "exchange/borehole_file_io.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
+#include "exchange/xyz_results_file_io.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ void ReadOne(const std::string& path, std::size_t size)
     const auto column = [&](int i) { return static_cast<int>(head[static_cast<std::size_t>(i)] % 8); };
     if (size == 0)
         return;
-    switch (head[0] % 3) {
+    switch (head[0] % 4) {
     case 0: {
         Spread spread;
         LayeredModel model;
@@ -39,6 +41,11 @@ void ReadOne(const std::string& path, std::size_t size)
     case 1: {
         Spread spread;
         ReadBoreholeFile(path, BoreholeColumns{column(1), column(2), column(3)}, spread);
+        break;
+    }
+    case 2: {
+        GrmSectionGrid grid;
+        ReadXyzResultsFile(path, grid);
         break;
     }
     default: {
