@@ -9,9 +9,11 @@
 #include "exchange/exchange_words.h"
 #include "exchange/file_preview.h"
 #include "exchange/grm_layout.h"
+#include "kit/kit_dialogs.h"
 #include "model/station_table.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
+#include "resources/dialog_ids.h"
 #include "support/replacement_file.h"
 #include "survey/spread_storage.h"
 
@@ -110,12 +112,22 @@ void ResetExchangeState()
     ExchangeState() = ExchangeRunState{};
 }
 
-int WriteGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions,
-                  const float* times, int n, int& lineCounter)
+namespace {
+
+// The picks kept: all, or those from lower to upper inclusive.
+struct PickRange {
+    bool trimmed = false;
+    float lower = 0;
+    float upper = 0;
+    bool Keeps(float x) const { return !trimmed || (lower <= x && x <= upper); }
+};
+
+int WriteBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions, const float* times,
+               int n, int& lineCounter, const PickRange& range)
 {
     for (int j = 0; j < n; ++j) {
         // A blank time would be asterisks that no reader takes back.
-        if (!(times[j] <= kBlank && times[j] >= -kBlank))
+        if (!(times[j] <= kBlank && times[j] >= -kBlank) || !range.Keeps(positions[j]))
             continue;
         ++lineCounter;
         if (file.WriteLine(GrmDataLine(positions[j], times[j], SurfaceElevation(model, positions[j]))) != 0)
@@ -125,7 +137,10 @@ int WriteGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const fl
     return file.WriteLine("");
 }
 
-int WriteGrmFile(const std::string& path, const Spread& spread, const LayeredModel& model, bool synthetic)
+// The header, the five empty lines and a block per shot written (all shots, or the hidden
+// ones of a trimmed export); each shot keeps its Spread position as its number.
+int WriteShots(const std::string& path, const Spread& spread, const LayeredModel& model, bool synthetic,
+               const PickRange& range)
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
@@ -140,20 +155,47 @@ int WriteGrmFile(const std::string& path, const Spread& spread, const LayeredMod
     }
     for (int i = 1; ok && i <= spread.shotCount; ++i) {
         const SpreadShot& shot = spread.shots(i);
+        if (range.trimmed && !shot.hidden)
+            continue;
         ++line;
         ok = file.WriteLine(GrmShotLine(i, shot.shotInline, SurfaceElevation(model, shot.shotInline))) == 0;
         ++line;
         ok = ok && file.WriteLine(kGrmColumnHeader) == 0;
         const FArray<float>& times = synthetic ? shot.SYNTIMES : shot.TRTIMES;
         const int n = shot.pickCount > 0 && shot.OFFSETS.Allocated() && times.Allocated() ? shot.pickCount : 0;
-        ok = ok && WriteGrmBlock(file, model, n ? shot.OFFSETS.data() : nullptr, n ? times.data() : nullptr, n,
-                                 line) == 0;
+        ok = ok && WriteBlock(file, model, n ? shot.OFFSETS.data() : nullptr, n ? times.data() : nullptr, n, line,
+                              range) == 0;
     }
     if (!ok || file.Commit() != 0) {
         FailWrite(line);
         return -1;
     }
     return 0;
+}
+
+} // namespace
+
+int WriteGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions,
+                  const float* times, int n, int& lineCounter)
+{
+    return WriteBlock(file, model, positions, times, n, lineCounter, PickRange{});
+}
+
+int WriteTrimmedGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions,
+                         const float* times, int n, int& lineCounter, float lower, float upper)
+{
+    return WriteBlock(file, model, positions, times, n, lineCounter, PickRange{true, lower, upper});
+}
+
+int WriteGrmFile(const std::string& path, const Spread& spread, const LayeredModel& model, bool synthetic)
+{
+    return WriteShots(path, spread, model, synthetic, PickRange{});
+}
+
+int WriteTrimmedGrmFile(const std::string& path, const Spread& spread, const LayeredModel& model, float lower,
+                        float upper)
+{
+    return WriteShots(path, spread, model, false, PickRange{true, lower, upper});
 }
 
 void ReadGrmBlock(LineFile& file, float* positions, float* times, float* elevations, int& count, int& state,
@@ -406,4 +448,31 @@ void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& 
             return;
     }
     status = WriteGrmFile(file, spread, model, synthetic);
+}
+
+void ExportTrimmedGrm(const Spread& spread, const LayeredModel& model, int& status)
+{
+    status = -1;
+    WDialogLoad(kDlgTrimParameters);
+    WDialogShow(-1, -1, 0, 1);
+    const bool ok = WDialogQuery(1) == kButtonOk;
+    float lower = 0;
+    float upper = 0;
+    if (ok) {
+        WDialogGetReal(TravelTimeExportField::kTrimGeophonesBeforeDistance, lower);
+        WDialogGetReal(TravelTimeExportField::kAndAfterDistance, upper);
+    }
+    WDialogHide();
+    if (!ok)
+        return;
+    // Both fields start at 0 each time: OK without typing would otherwise end silently.
+    if (!(lower < upper)) {
+        ShowInfo("The first distance must be smaller than the second");
+        return;
+    }
+    std::string file;
+    if (!AskFileName(true, "Sorvel ASCII|*.GRM|", "Sorvel ASCII File", file))
+        return;
+    // The save dialog has confirmed the replacement of an existing file.
+    status = WriteTrimmedGrmFile(file, spread, model, lower, upper);
 }

@@ -28,6 +28,19 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
 int WriteGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions,
                   const float* times, int n, int& lineCounter);
 
+// As WriteGrmBlock, for the picks at lower to upper (both included) only.
+int WriteTrimmedGrmBlock(ReplacementTextFile& file, const LayeredModel& model, const float* positions,
+                         const float* times, int n, int& lineCounter, float lower, float upper);
+
+// Dialog 223 asks for the two distances, the save dialog for the file; the hidden shots'
+// measured picks between the distances are written, each shot numbered by its position in
+// the Spread. status 0, or -1 after Cancel, distances out of order, no file chosen or a
+// failed write (the old file then stays).
+void ExportTrimmedGrm(const Spread& spread, const LayeredModel& model, int& status);
+// The write behind it; 0, or -1 after a message.
+int WriteTrimmedGrmFile(const std::string& path, const Spread& spread, const LayeredModel& model, float lower,
+                        float upper);
+
 // Reads one block's data lines up to its empty line or the end of the file. count: in
 // the capacity, out the picks stored. state: in the line counter; out the number of the
 // line that ended the block, 0 when the file ended it, -1 after " DATA ARRAY FULL AT

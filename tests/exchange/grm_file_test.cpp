@@ -458,3 +458,101 @@ TEST_F(GrmFile, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE.;" + PathOf("no/such/dir/a.GRM")});
     EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
 }
+
+namespace {
+
+class TrimmedGrm : public GrmFile {
+  protected:
+    void SetUp() override
+    {
+        GrmFile::SetUp();
+        for (const DialogResource& d : TravelTimeExportDialogs())
+            KitRegisterDialog(d);
+    }
+    // Five shots at 0, 50, ... with picks at 0, 10, ... 40; shots 2 and 5 hidden.
+    static Spread FiveShots()
+    {
+        std::vector<ShotSpec> specs;
+        for (int s = 0; s < 5; ++s)
+            specs.push_back({50.0f * static_cast<float>(s), {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}});
+        Spread spread = MakeSpread(specs);
+        spread.shots(2).hidden = true;
+        spread.shots(5).hidden = true;
+        return spread;
+    }
+    static std::vector<double> Positions(const ParsedShot& shot)
+    {
+        std::vector<double> out;
+        for (const std::vector<double>& pick : shot.picks)
+            out.push_back(pick[0]);
+        return out;
+    }
+};
+
+TEST_F(TrimmedGrm, WritesTheHiddenShotsPicksBetweenTheDistancesByTheirSpreadNumbers)
+{
+    const Spread spread = FiveShots();
+    const std::string path = PathOf("t.GRM");
+    WriteText(path, "old");
+    int status = 0;
+    // An existing file is replaced: the save dialog asked before.
+    KitScriptQueue({"field 1378 10", "field 1377 30", "button 1"});
+    KitQueueAnswer("file", path);
+    ExportTrimmedGrm(spread, LayeredModel{}, status);
+    EXPECT_EQ(status, 0);
+    const ParsedGrm grm = ParseGrm(Lines(path));
+    ASSERT_EQ(grm.shots.size(), 2u);
+    EXPECT_EQ(grm.shots[0].number, 2);
+    EXPECT_EQ(grm.shots[1].number, 5);
+    EXPECT_EQ(grm.shots[1].location, 200);
+    EXPECT_EQ(Positions(grm.shots[0]), (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(grm.shots[0].picks[0][1], 2);
+
+    // A blank upper distance keeps every pick from the lower one on; none inside leaves
+    // the shot's lines and its empty line.
+    ASSERT_EQ(WriteTrimmedGrmFile(path, spread, LayeredModel{}, 20, 1e20f), 0);
+    EXPECT_EQ(Positions(ParseGrm(Lines(path)).shots[1]), (std::vector<double>{20, 30, 40}));
+    ASSERT_EQ(WriteTrimmedGrmFile(path, spread, LayeredModel{}, 41, 50), 0);
+    EXPECT_EQ(Lines(path).size(), 6u + 2 * 3);
+
+    ASSERT_EQ(WriteTrimmedGrmFile(path, MakeSpread({{0, {5}, {3}}}), LayeredModel{}, 0, 10), 0);
+    EXPECT_EQ(Lines(path).size(), 6u);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TrimmedGrm, CancelDistancesOutOfOrderAndFailedWritesGiveMinusOne)
+{
+    const Spread spread = FiveShots();
+    const std::string path = PathOf("t.GRM");
+    WriteText(path, "old");
+    int status = 0;
+    KitScriptQueue({"button 2"});
+    ExportTrimmedGrm(spread, LayeredModel{}, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_TRUE(Messages().empty());
+
+    // Both fields as the dialog starts them.
+    status = 0;
+    KitScriptQueue({"button 1"});
+    ExportTrimmedGrm(spread, LayeredModel{}, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The first distance must be smaller than the second"});
+
+    KitTestReset();
+    status = 0;
+    KitScriptQueue({"field 1378 10", "field 1377 30", "button 1"});
+    KitQueueAnswer("file", "cancel");
+    ExportTrimmedGrm(spread, LayeredModel{}, status);
+    EXPECT_EQ(status, -1);
+
+    status = 0;
+    const std::string bad = PathOf("no/such/dir/t.GRM");
+    KitScriptQueue({"field 1378 10", "field 1377 30", "button 1"});
+    KitQueueAnswer("file", bad);
+    ExportTrimmedGrm(spread, LayeredModel{}, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE.;" + bad});
+    EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
+}
+
+} // namespace
