@@ -73,6 +73,7 @@ const std::map<int, Handler>& Table()
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
+        {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},
         {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},
         {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},

@@ -1,4 +1,4 @@
-// GRM export, topography and borehole import.
+// GRM exports, topography and borehole import.
 #include "shell/exchange_commands.h"
 
 #include "exchange/borehole_file_io.h"
@@ -6,6 +6,7 @@
 #include "exchange/topography_import.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
+#include "shell/view_commands.h"
 #include "support/message_boxes.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
@@ -31,6 +32,13 @@ void GrmExportCommand(MainState& state, bool synthetic)
         return;
     }
     GrmFileIO(state.project.spread, state.project.model, "Write", state.MainStatus, synthetic);
+}
+
+void TrimmedGrmExportCommand(MainState& state)
+{
+    ExportTrimmedGrm(state.project.spread, state.project.model, state.MainStatus);
+    if (state.MainStatus == 0)
+        UnzoomCommand(state);
 }
 
 void ImportTopographyCommand(MainState& state, bool replace)

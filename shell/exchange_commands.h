@@ -8,3 +8,6 @@ void GrmExportCommand(MainState& state, bool synthetic);
 // redrawn), or added to it.
 void ImportTopographyCommand(MainState& state, bool replace);
 void ImportBoreholesCommand(MainState& state);
+// The hidden shots' picks between two distances as a GRM file; after an export the
+// graphs are fitted to the data again, as Unzoom does.
+void TrimmedGrmExportCommand(MainState& state);

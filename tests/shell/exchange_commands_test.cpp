@@ -66,6 +66,31 @@ TEST_F(ExchangeCommands, GrmExportWritesEveryShotAndChangesNothing)
     EXPECT_TRUE(std::filesystem::exists(dir / "s.GRM"));
 }
 
+TEST_F(ExchangeCommands, TrimmedExportFitsTheGraphsAgainOnlyAfterAnExport)
+{
+    EXPECT_TRUE(CommandBuilt(kCmdTrimmedDataForGrm));
+    Spread& spread = state.project.spread;
+    spread.shots(1).hidden = true;
+    GraphFrame& frame = state.project.travelTimeFrame;
+    frame.XSTART = 12345;
+    KitScriptQueue({"button 2"});
+    RunCommand(state, kCmdTrimmedDataForGrm, 0);
+    EXPECT_EQ(state.MainStatus, -1);
+    EXPECT_EQ(frame.XSTART, 12345);
+
+    const std::string path = (dir / "t.GRM").string();
+    KitScriptQueue({"field 1378 -1000", "field 1377 100000", "button 1"});
+    KitQueueAnswer("file", path);
+    RunCommand(state, kCmdTrimmedDataForGrm, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    EXPECT_NE(frame.XSTART, 12345);
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, 6 + spread.shots(1).pickCount + 3);
+}
+
 TEST_F(ExchangeCommands, ImportsClearTheSavedFlagOnlyWhenTheyChangeData)
 {
     // Cancelled: nothing changes.

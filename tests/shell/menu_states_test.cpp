@@ -65,8 +65,12 @@ TEST_F(MenuStates, SurveyItemsFollowTheLoadedStateWhereBuilt)
         EXPECT_EQ(Enabled(command), 1) << command;
     // Commands whose routines are not there stay greyed with a survey loaded.
     EXPECT_EQ(Enabled(kCmdPickBreaks), 0) << "Pick Breaks";
-    EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 0) << "Trimmed Data";
     EXPECT_EQ(Enabled(kCmdCreateSpread), 0) << "Create Spread";
+    // Trimmed Data follows its own state as well.
+    EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 1) << "Trimmed Data";
+    state.app.TrimmedDataEnabled = false;
+    SyncMainMenu(state);
+    EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 0) << "Trimmed Data";
 }
 
 TEST_F(MenuStates, EnableMainMenusGreysTheTopMenusAndUnticksZoom)
