@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/geometry_queries.h"
+#include "model/layer_outline.h"
 #include "support/interpolation.h"
 #include "support/message_boxes.h"
 
@@ -15,7 +16,6 @@ constexpr char kNoMemory[] = "UNABLE TO ALLOCATE ARRAYS";
 constexpr char kNoMemoryToAdd[] = "CANNOT ALLOCATE ARRAYS IN ADDLAYER";
 constexpr char kNoMemoryToSplit[] = "Cannot allocate arrays in SPLLAYER";
 constexpr std::int32_t kTrue = -1;
-constexpr float kFar = 1e10f;
 
 // Moves elements from+by..to of a down by `by` places; the vacated places at the end
 // become 0.
@@ -31,23 +31,6 @@ void RefreshLevels(LayeredModel& m)
 {
     bool changed = false;
     SetBodyLevels(m, changed);
-}
-
-// The four closing vertices after boundary point `last` of an outline of n points.
-void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
-{
-    const float closeX[] = {kFar, kFar, -kFar, -kFar};
-    const float closeZ[] = {z(last), -kFar, -kFar, z(last - n + 1)};
-    for (int c = 0; c < 4; ++c) {
-        x(last + 1 + c) = closeX[c];
-        z(last + 1 + c) = closeZ[c];
-    }
-}
-
-// The surface elevation at x: the stations interpolated, 0 without stations.
-float SurfaceAt(const LayeredModel& m, float x)
-{
-    return m.NTOPO >= 1 ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x) : 0.0f;
 }
 
 // The proposed thickness of a new deepest layer: 1.5 times the gap between the first

@@ -19,14 +19,6 @@
 
 namespace {
 
-std::vector<float> Every(float from, float to, float step)
-{
-    std::vector<float> x;
-    for (float v = from; v <= to + 1e-3f; v += step)
-        x.push_back(v);
-    return x;
-}
-
 // Push button presses for the interrupt poll: the poll with this number (1 = the first
 // after the run's reset) finds a press of Cancel.
 std::deque<int> polls;

@@ -80,14 +80,7 @@ class LayerToolsTest : public ::testing::Test {
     void SetUp() override { KitTestReset(); }
     void TearDown() override { KitTestReset(); }
 
-    static std::vector<std::string> Messages()
-    {
-        std::vector<std::string> shown;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind("message ", 0) == 0)
-                shown.push_back(line.substr(line.find("| ") + 2));
-        return shown;
-    }
+    static std::vector<std::string> Messages() { return ShownMessages(); }
 };
 
 TEST_F(LayerToolsTest, AddingBelowTheDeepestKeepsEveryOldVertex)

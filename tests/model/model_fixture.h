@@ -4,9 +4,30 @@
 #include <cmath>
 #include <cstddef>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "kit/kit_testing.h"
 #include "survey/layered_model.h"
+
+// Positions from `from` to `to` (inclusive) every `step`.
+inline std::vector<float> Every(float from, float to, float step)
+{
+    std::vector<float> x;
+    for (float v = from; v <= to + 1e-3f; v += step)
+        x.push_back(v);
+    return x;
+}
+
+// The texts of the message boxes shown since the transcript was last cleared.
+inline std::vector<std::string> ShownMessages()
+{
+    std::vector<std::string> shown;
+    for (const std::string& line : KitTranscriptLines())
+        if (line.rfind("message ", 0) == 0)
+            shown.push_back(line.substr(line.find("| ") + 2));
+    return shown;
+}
 
 // Boundary k (0-based) of a model: elevations at the shared positions.
 using Boundary = std::vector<float>;

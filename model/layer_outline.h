@@ -1,0 +1,28 @@
+// What the layer routines share about a layer's outline: its closing vertices and the
+// surface it lies below.
+#pragma once
+#include <algorithm>
+
+#include "support/interpolation.h"
+#include "survey/layered_model.h"
+
+// The four closing vertices after boundary point `last` of an outline of n points: far
+// right at the last point's elevation, far right and far left deep down, far left at the
+// first point's elevation.
+inline void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
+{
+    constexpr float kFar = 1e10f;
+    const float closeX[] = {kFar, kFar, -kFar, -kFar};
+    const float closeZ[] = {z(last), -kFar, -kFar, z(last - n + 1)};
+    for (int c = 0; c < 4; ++c) {
+        x(last + 1 + c) = closeX[c];
+        z(last + 1 + c) = closeZ[c];
+    }
+}
+
+// The surface elevation at x: the stations interpolated when there are at least
+// `fewest` of them (one at least), else 0.
+inline float SurfaceAt(const LayeredModel& m, float x, int fewest = 1)
+{
+    return m.NTOPO >= std::max(fewest, 1) ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x) : 0.0f;
+}
