@@ -385,11 +385,12 @@ void MakeLayers(Spread& spread, LayeredModel& model, ModelEstimationRequest& req
             }
         } else {
             const int bodies = model.NBOD;
+            // A fresh estimate offers its own velocities; otherwise the model's are offered.
             if (request.reestimate || !DepthsUsable(state.depths, bodies))
                 EstimateLayerDepths(spread, model, state, request.layers);
             state.depths.resize(static_cast<std::size_t>(bodies), 0.0f);
             state.velocities.resize(static_cast<std::size_t>(bodies), 0.0f);
-            if (model.VBOD.Allocated())
+            if (!request.reestimate && model.VBOD.Allocated())
                 for (int k = 1; k <= bodies && model.VBOD.Contains(k); ++k)
                     state.velocities[static_cast<std::size_t>(k) - 1] = model.VBOD(k);
             services.EditRefractionLayers(model.VBKG, state.velocities, state.depths, bodies, status);

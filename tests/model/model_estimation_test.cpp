@@ -251,6 +251,11 @@ TEST_F(ModelEstimationTest, RememberedDepthsOfferedOnlyWhenUsable)
     Make(spread, m, {.layers = 4});
     EXPECT_EQ(dialog.offeredVelocities[0], 1111);
     EXPECT_EQ(dialog.offeredSurfaceVelocity, 300);
+    // Asked to estimate afresh, the estimate's velocities are offered instead.
+    m = FlatLayers(300, {1111}, {5});
+    Make(spread, m, {.layers = 4, .reestimate = true});
+    EXPECT_NEAR(dialog.offeredVelocities[0], 1000, 0.1) << "one velocity in the picks: 1000 throughout";
+    EXPECT_EQ(dialog.offeredSurfaceVelocity, 1000);
 }
 
 TEST_F(ModelEstimationTest, BoundariesFollowTheSurfaceWithFullFactor)
