@@ -74,6 +74,7 @@ const std::map<int, Handler>& Table()
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},
+        {kCmdResultsAsAutoCadScrFile, [](MainState& s, int) { AutoCadScriptCommand(s); }},
         {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},
         {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},

@@ -1,6 +1,7 @@
 // GRM exports, topography and borehole import.
 #include "shell/exchange_commands.h"
 
+#include "exchange/autocad_script.h"
 #include "exchange/borehole_file_io.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
@@ -68,4 +69,10 @@ void ImportBoreholesCommand(MainState& state)
         state.project.spread.saved = false;
     SyncMainMenu(state);
     DrawMainDisplay(state);
+}
+
+void AutoCadScriptCommand(MainState& state)
+{
+    const ProjectData& p = state.project;
+    WriteAutoCADScript(p.spread, p.composite, p.averaged, p.model, state.MainStatus);
 }

@@ -11,3 +11,5 @@ void ImportBoreholesCommand(MainState& state);
 // The hidden shots' picks between two distances as a GRM file; after an export the
 // graphs are fitted to the data again, as Unzoom does.
 void TrimmedGrmExportCommand(MainState& state);
+// The GRM section as an AutoCAD script.
+void AutoCadScriptCommand(MainState& state);

@@ -129,3 +129,18 @@ TEST_F(ExchangeCommands, ImportsClearTheSavedFlagOnlyWhenTheyChangeData)
     EXPECT_EQ(state.project.spread.NBH, 2) << "a read without boreholes keeps them";
     EXPECT_TRUE(state.project.spread.saved);
 }
+
+TEST_F(ExchangeCommands, AutoCadScriptIsWrittenFromTheSection)
+{
+    EXPECT_TRUE(CommandBuilt(kCmdResultsAsAutoCadScrFile));
+    const std::string path = (dir / "a.SCR").string();
+    KitQueueAnswer("file", path);
+    state.MainStatus = 0;
+    RunCommand(state, kCmdResultsAsAutoCadScrFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    std::ifstream in(path);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "plinegen");
+    EXPECT_TRUE(state.project.spread.saved);
+}
