@@ -3,7 +3,9 @@
 // really 2.67499995..., rounds down, as a Fortran write does.
 #include "support/fortran_edit.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -185,14 +187,35 @@ std::string EditText(std::string_view text, int w)
 
 namespace {
 
-std::string WithoutBlanks(std::string_view field)
-{
-    std::string out;
-    for (char c : field)
-        if (c != ' ')
-            out.push_back(c);
-    return out;
-}
+// The field's characters other than blanks, NUL-terminated; on the stack when they fit, as
+// descriptor strings read one short field after another.
+class Compacted {
+  public:
+    explicit Compacted(std::string_view field)
+    {
+        if (field.size() >= small_.size()) {
+            big_.resize(field.size() + 1);
+            text_ = big_.data();
+        }
+        for (char c : field)
+            if (c != ' ')
+                text_[size_++] = c;
+        text_[size_] = '\0';
+    }
+    Compacted(const Compacted&) = delete;
+    Compacted& operator=(const Compacted&) = delete;
+
+    const char* c_str() const { return text_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char operator[](std::size_t i) const { return text_[i]; }
+
+  private:
+    std::array<char, 64> small_{};
+    std::string big_;
+    char* text_ = small_.data();
+    std::size_t size_ = 0;
+};
 
 bool IsDigit(char c)
 {
@@ -203,7 +226,7 @@ bool IsDigit(char c)
 
 bool ReadIntegerField(std::string_view field, long long& value)
 {
-    const std::string s = WithoutBlanks(field);
+    const Compacted s(field);
     if (s.empty()) {
         value = 0;
         return true;
@@ -224,23 +247,32 @@ bool ReadIntegerField(std::string_view field, long long& value)
 
 bool ReadRealField(std::string_view field, int d, int k, double& value)
 {
-    const std::string s = WithoutBlanks(field);
+    const Compacted s(field);
     if (s.empty()) {
         value = 0.0;
         return true;
     }
+    // The mantissa as read, then "e" and the decimal exponent, for strtod: at most the
+    // field's characters plus 1 + 20 + 1.
+    std::array<char, 96> smallText{};
+    std::string bigText;
+    char* text = smallText.data();
+    if (s.size() + 24 > smallText.size()) {
+        bigText.resize(s.size() + 24);
+        text = bigText.data();
+    }
+    std::size_t n = 0;
     std::size_t i = 0;
-    std::string mantissa;
     if (s[i] == '+' || s[i] == '-')
-        mantissa.push_back(s[i++]);
+        text[n++] = s[i++];
     bool point = false;
     int digits = 0;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
-            mantissa.push_back(s[i]);
+            text[n++] = s[i];
             ++digits;
         } else if (s[i] == '.' && !point) {
-            mantissa.push_back('.');
+            text[n++] = '.';
             point = true;
         } else {
             break;
@@ -274,8 +306,10 @@ bool ReadRealField(std::string_view field, int d, int k, double& value)
         shift -= d;
     if (!hasExponent)
         shift -= k;
-    const std::string text = mantissa + "e" + std::to_string(shift);
-    value = std::strtod(text.c_str(), nullptr); // overflow gives +-HUGE_VAL, as a read does
+    text[n++] = 'e';
+    char* const end = std::to_chars(text + n, text + n + 21, shift).ptr;
+    *end = '\0';
+    value = std::strtod(text, nullptr); // overflow gives +-HUGE_VAL, as a read does
     return true;
 }
 

@@ -2,11 +2,13 @@
 #include "support/number_text.h"
 
 #include "support/fixed_text.h"
+#include "support/fortran_edit.h"
 #include "support/fortran_format.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
 #include "support/text_words.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -83,7 +85,13 @@ bool ReadRealText(std::string_view text, float& value, int len)
         value = kRealBlank;
         return false;
     }
-    return ReadFormatted(Leading(text, 20), "(BN,G20.0)", {&value}) != 0;
+    // What (BN,G20.0) reads from the first 20 characters, without parsing the format each
+    // time: descriptor strings read thousands of values a file.
+    double v = 0.0;
+    if (!ReadRealField(text.substr(0, std::min<std::size_t>(text.size(), 20)), 0, 0, v))
+        return true;
+    value = static_cast<float>(v);
+    return false;
 }
 
 bool ReadIntText(std::string_view text, int& value, int len)
@@ -92,7 +100,13 @@ bool ReadIntText(std::string_view text, int& value, int len)
         value = kIntBlank;
         return false;
     }
-    return ReadFormatted(Leading(text, 20), "(BN,I20)", {&value}) != 0;
+    // What (BN,I20) reads from the first 20 characters.
+    long long v = 0;
+    if (!ReadIntegerField(text.substr(0, std::min<std::size_t>(text.size(), 20)), v) || v < INT_MIN ||
+        v > INT_MAX)
+        return true;
+    value = static_cast<int>(v);
+    return false;
 }
 
 int AddDecimalPoint(std::string& text)

@@ -1,6 +1,8 @@
 // SEG-2 file and trace descriptor strings: keyword, then blank-separated values.
 #include "tracefiles/seg2_strings.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -23,11 +25,27 @@ class Seg2Words {
   public:
     explicit Seg2Words(const std::string& text) : text_(text), n_(static_cast<int>(text.size())) {}
 
-    std::string Next()
+    std::string Next() { return std::string(NextView()); }
+
+    // The next word, blank-padded to 30, as NextWord gives it; valid until the next call.
+    // Taken without building a string: every value of every trace string comes through here.
+    std::string_view NextView()
     {
-        std::string word;
-        NextWord(text_, n_, pos_, word, kWordLength);
-        return word;
+        word_.fill(' ');
+        if (n_ < 1 || pos_ < 1 || pos_ > n_)
+            return {word_.data(), word_.size()};
+        int start = pos_;
+        while (start <= n_ && text_[static_cast<std::size_t>(start - 1)] == ' ')
+            ++start;
+        if (start > n_)
+            return {word_.data(), word_.size()};
+        int end = start;
+        while (end <= n_ && text_[static_cast<std::size_t>(end - 1)] != ' ')
+            ++end;
+        pos_ = end; // the blank after the word, or n + 1
+        for (int i = start; i < end && i - start < kWordLength; ++i)
+            word_[static_cast<std::size_t>(i - start)] = text_[static_cast<std::size_t>(i - 1)];
+        return {word_.data(), word_.size()};
     }
 
     // The characters from the current position to the end, cut to 30; false when the
@@ -47,13 +65,14 @@ class Seg2Words {
     const std::string& text_;
     int n_;
     int pos_ = 1;
+    std::array<char, kWordLength> word_{};
 };
 
 namespace {
 
 // The first word begins with the keyword; a keyword ending in a blank must be the
 // whole word.
-bool KeywordIs(const std::string& word, std::string_view keyword)
+bool KeywordIs(std::string_view word, std::string_view keyword)
 {
     // The word as if blank-padded to one past the longest word; compared in place, as every
     // string of a file meets this test for each keyword before its own.
@@ -85,11 +104,11 @@ template <std::size_t N> void Underscores(FixedText<N>& field, int n)
 // message the user sees.
 class Seg2Values {
   public:
-    Seg2Values(Seg2Words& words, const std::string& keyword) : words_(words), keyword_(keyword) {}
+    Seg2Values(Seg2Words& words, std::string_view keyword) : words_(words), keyword_(keyword) {}
 
     bool Real(float& value)
     {
-        const std::string word = words_.Next();
+        const std::string_view word = words_.NextView();
         if (!ReadRealText(word, value, kWordLength))
             return true;
         Report(word);
@@ -98,7 +117,7 @@ class Seg2Values {
 
     bool Int(std::int32_t& value)
     {
-        const std::string word = words_.Next();
+        const std::string_view word = words_.NextView();
         if (!ReadIntText(word, value, kWordLength))
             return true;
         Report(word);
@@ -110,19 +129,19 @@ class Seg2Values {
     void MakeFatal() { fatalKind_ = true; }
 
   private:
-    void Report(const std::string& word)
+    void Report(std::string_view word)
     {
-        std::string padded = word;
+        std::string padded(word);
         padded.resize(kWordLength, ' ');
         ShowInfo(std::string(fatalKind_ ? "Fatal error reading data:: " : "Error reading data: ") + "\"" +
-                 keyword_.substr(
-                     0, static_cast<std::size_t>(TrimLen(keyword_, static_cast<int>(keyword_.size())))) +
+                 std::string(keyword_.substr(
+                     0, static_cast<std::size_t>(TrimLen(keyword_, static_cast<int>(keyword_.size()))))) +
                  "\": \"" + padded + "\"");
         bad_ = true;
     }
 
     Seg2Words& words_;
-    const std::string& keyword_;
+    std::string_view keyword_;
     bool fatalKind_ = false;
     bool bad_ = false;
 };
@@ -502,7 +521,7 @@ std::span<const Seg2TraceKeyword> Seg2TraceKeywords()
     return kTraceKeywords;
 }
 
-const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word)
+const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word)
 {
     for (const Seg2TraceKeyword& k : kTraceKeywords)
         if (KeywordIs(word, k.match))
@@ -513,7 +532,7 @@ const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word)
 namespace {
 
 // Returns true when the string ended in a bad value.
-bool ParseTrace(TraceRecord& rec, Seg2Words& words, const std::string& key, Seg2TraceState& state,
+bool ParseTrace(TraceRecord& rec, Seg2Words& words, std::string_view key, Seg2TraceState& state,
                 bool& failed)
 {
     Seg2Values v(words, key);
@@ -581,7 +600,10 @@ void ParseSeg2TraceString(TraceRecord& rec, const std::string& text, int i, floa
 {
     failed = false;
     Seg2Words words(text);
-    const std::string key = words.Next();
+    std::array<char, kWordLength> keyText{};
+    const std::string_view first = words.NextView();
+    std::copy(first.begin(), first.end(), keyText.begin());
+    const std::string_view key(keyText.data(), keyText.size());
     Seg2TraceState state;
     state.i = i;
     state.firstBreak = firstBreak;

@@ -36,7 +36,7 @@ struct Seg2TraceKeyword {
 std::span<const Seg2TraceKeyword> Seg2TraceKeywords();
 
 // The entry the reader takes a string with this first word by; nullptr when none.
-const Seg2TraceKeyword* FindSeg2TraceKeyword(const std::string& word);
+const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word);
 
 // One file descriptor string (terminator removed, unprintables blanked, 3 or more
 // characters) into the record's file strings and UNITS. Never fails.

@@ -2,6 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <string_view>
+
 TEST(NumberText, FormatRealFieldKeepsWhatSuitsTheMagnitude)
 {
     struct Case {
@@ -100,4 +112,153 @@ TEST(NumberText, ValuesAfterKeys)
     bool show = false;
     EXPECT_TRUE(FlagAfterKey("Show=", line, show));
     EXPECT_TRUE(show);
+}
+
+namespace {
+
+// The field readers as they were first written, building strings at every step: the
+// stack-buffer readers must give the very same results.
+std::string ReferenceCompacted(std::string_view field)
+{
+    std::string out;
+    for (char c : field)
+        if (c != ' ')
+            out.push_back(c);
+    return out;
+}
+
+bool ReferenceReadInteger(std::string_view field, long long& value)
+{
+    const std::string s = ReferenceCompacted(field);
+    if (s.empty()) {
+        value = 0;
+        return true;
+    }
+    std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (i == s.size())
+        return false;
+    for (std::size_t j = i; j < s.size(); ++j)
+        if (s[j] < '0' || s[j] > '9')
+            return false;
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return false;
+    value = v;
+    return true;
+}
+
+bool ReferenceReadReal(std::string_view field, double& value)
+{
+    const std::string s = ReferenceCompacted(field);
+    if (s.empty()) {
+        value = 0.0;
+        return true;
+    }
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::string mantissa;
+    if (s[i] == '+' || s[i] == '-')
+        mantissa.push_back(s[i++]);
+    bool point = false;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        if (digit(s[i])) {
+            mantissa.push_back(s[i]);
+            ++digits;
+        } else if (s[i] == '.' && !point) {
+            mantissa.push_back('.');
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    long exponent = 0;
+    if (i < s.size()) {
+        const char c = s[i];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q')
+            ++i;
+        else if (c != '+' && c != '-')
+            return false;
+        std::size_t start = i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (i == s.size())
+            return false;
+        for (std::size_t j = i; j < s.size(); ++j)
+            if (!digit(s[j]))
+                return false;
+        if (s.size() - i > 6)
+            return false;
+        exponent = std::strtol(s.c_str() + start, nullptr, 10);
+    }
+    value = std::strtod((mantissa + "e" + std::to_string(exponent)).c_str(), nullptr);
+    return true;
+}
+
+// Texts as descriptor strings hold them: numbers in every notation, with blanks, signs,
+// exponent letters and stray characters mixed in, some longer than the 20 read.
+std::string RandomNumberText(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::string text;
+    if (pick(random) < 60) {
+        const double magnitude = std::pow(10.0, pick(random) % 40 - 20);
+        const double v = (pick(random) - 50) * magnitude * (1.0 + pick(random) / 7.0);
+        static const char* const formats[] = {"%g", "%.9g", "%.17g", "%e", "%f", "%.3E", "%+.12e", "%.0f"};
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, formats[pick(random) % 8], v);
+        text = buffer;
+        if (pick(random) < 20)
+            text.insert(static_cast<std::size_t>(pick(random)) % (text.size() + 1), " ");
+        if (pick(random) < 10)
+            text.insert(0, std::string(static_cast<std::size_t>(pick(random) % 25), ' '));
+    } else {
+        static const char alphabet[] = "0123456789012345+-..eEdDqQx *";
+        const int n = pick(random) % 32;
+        for (int k = 0; k < n; ++k)
+            text.push_back(alphabet[pick(random) % (sizeof alphabet - 1)]);
+    }
+    if (pick(random) < 50)
+        text.resize(30, ' ');
+    return text;
+}
+
+} // namespace
+
+TEST(NumberText, ReadersMatchTheStringBuildingReadersOnRandomTexts)
+{
+    std::mt19937 random(20261212);
+    for (int n = 0; n < 300000; ++n) {
+        const std::string text = RandomNumberText(random);
+        const std::string_view field = std::string_view(text).substr(0, std::min<std::size_t>(text.size(), 20));
+        const bool asterisk = text.find('*') != std::string::npos;
+
+        float real = -7.0f;
+        const bool realFailed = ReadRealText(text, real, static_cast<int>(text.size()));
+        double reference = 0.0;
+        const bool referenceOk = ReferenceReadReal(field, reference);
+        if (asterisk) {
+            EXPECT_FALSE(realFailed) << text;
+            EXPECT_EQ(real, 1e20f) << text;
+        } else {
+            ASSERT_EQ(realFailed, !referenceOk) << '"' << text << '"';
+            if (referenceOk)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(real), std::bit_cast<std::uint32_t>(static_cast<float>(reference)))
+                    << '"' << text << '"';
+            else
+                ASSERT_EQ(real, -7.0f) << text;
+        }
+
+        int integer = -7;
+        const bool intFailed = ReadIntText(text, integer, static_cast<int>(text.size()));
+        long long referenceInt = 0;
+        const bool intOk = ReferenceReadInteger(field, referenceInt) && referenceInt >= INT_MIN && referenceInt <= INT_MAX;
+        if (!asterisk) {
+            ASSERT_EQ(intFailed, !intOk) << '"' << text << '"';
+            ASSERT_EQ(integer, intOk ? static_cast<int>(referenceInt) : -7) << '"' << text << '"';
+        }
+    }
 }
