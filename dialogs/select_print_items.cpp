@@ -1,14 +1,12 @@
 #include "dialogs/select_print_items.h"
 
-#include <array>
-#include <utility>
-
+#include "dialogs/check_box_fields.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 
 namespace {
 
-std::array<std::pair<int, bool PrintSelection::*>, 7> Boxes()
+CheckBoxFields<PrintSelection, 7> Boxes()
 {
     using namespace PrintSelectionField;
     return {{{kPrintGraphic, &PrintSelection::graphic},
@@ -25,18 +23,13 @@ std::array<std::pair<int, bool PrintSelection::*>, 7> Boxes()
 void SelectPrintItems(PrintSelection& selection, int& status)
 {
     WDialogLoad(kDlgPrintSelection);
-    for (const auto& [field, choice] : Boxes())
-        WDialogPutCheckBox(field, selection.*choice ? 1 : 0);
+    PutCheckBoxes(Boxes(), selection);
     WDialogShow(-1, -1, 0, 1);
     if (WDialogQuery(1) != kButtonOk) {
         status = -1;
         return;
     }
-    for (const auto& [field, choice] : Boxes()) {
-        int checked = 0;
-        WDialogGetCheckBox(field, checked);
-        selection.*choice = checked != 0;
-    }
+    GetCheckBoxes(Boxes(), selection);
     selection.anyTable = selection.shotParameters || selection.dataListing ||
                          selection.timeInterceptTimeDepths || selection.timeInterceptDepths ||
                          selection.grmTimeDepths || selection.grmDepths;
