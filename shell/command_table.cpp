@@ -75,6 +75,7 @@ const std::map<int, Handler>& Table()
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},
         {kCmdResultsAsAutoCadScrFile, [](MainState& s, int) { AutoCadScriptCommand(s); }},
+        {kCmdResultsAsXyzFile, [](MainState& s, int) { XyzResultsCommand(s); }},
         {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},
         {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},

@@ -1,10 +1,12 @@
 // GRM exports, topography and borehole import.
 #include "shell/exchange_commands.h"
 
+#include "dialogs/xyz_output_params.h"
 #include "exchange/autocad_script.h"
 #include "exchange/borehole_file_io.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
+#include "exchange/xyz_export.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
 #include "shell/view_commands.h"
@@ -75,4 +77,17 @@ void AutoCadScriptCommand(MainState& state)
 {
     const ProjectData& p = state.project;
     WriteAutoCADScript(p.spread, p.composite, p.averaged, p.model, state.MainStatus);
+}
+
+void XyzResultsCommand(MainState& state)
+{
+    XYZExportOptions& options = state.xyzExport;
+    options.IAngle = state.settings.view.IAngle;
+    int status = 0;
+    EditXYZOutputParams(options, status);
+    state.settings.view.IAngle = options.IAngle;
+    if (status != 0)
+        return;
+    ProjectData& p = state.project;
+    WriteXYZResults(p.spread, p.composite, p.averaged, p.model, options, AskXYZTiePoints, state.MainStatus);
 }

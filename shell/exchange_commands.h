@@ -13,3 +13,5 @@ void ImportBoreholesCommand(MainState& state);
 void TrimmedGrmExportCommand(MainState& state);
 // The GRM section as an AutoCAD script.
 void AutoCadScriptCommand(MainState& state);
+// The section's columns and source chosen, then the section as an XYZ table.
+void XyzResultsCommand(MainState& state);

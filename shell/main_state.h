@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "exchange/xyz_export_options.h"
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
 #include "shell/app_state.h"
@@ -50,6 +51,7 @@ struct MainState {
     // margin in points.
     std::array<int, 4> hardCopySettings{749, 569, 22, 22};
     PrintSelection printSelection; // what the last print printed
+    XYZExportOptions xyzExport;    // the XYZ export's columns and source; IAngle is the settings' one
     ProgramSettings settings;
     TRPARMS trparms;
     GRMParameters grm;

@@ -144,3 +144,26 @@ TEST_F(ExchangeCommands, AutoCadScriptIsWrittenFromTheSection)
     EXPECT_EQ(first, "plinegen");
     EXPECT_TRUE(state.project.spread.saved);
 }
+
+TEST_F(ExchangeCommands, XyzResultsFollowTheChosenColumns)
+{
+    EXPECT_TRUE(CommandBuilt(kCmdResultsAsXyzFile));
+    const std::string path = (dir / "r.XYZ").string();
+    KitScriptQueue({"check 1260 0", "radio 1307", "button 1"});
+    KitQueueAnswer("file", path);
+    state.MainStatus = 0;
+    RunCommand(state, kCmdResultsAsXyzFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    EXPECT_EQ(state.settings.view.IAngle, 2) << "the line mode is kept with the settings";
+    EXPECT_FALSE(state.xyzExport.mapCoordinates);
+    std::ifstream in(path);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header.find("EAST"), std::string::npos);
+    EXPECT_NE(header.find("STATION"), std::string::npos);
+
+    // Cancelled: no file dialog, no status.
+    KitScriptQueue({"button 2"});
+    RunCommand(state, kCmdResultsAsXyzFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+}
