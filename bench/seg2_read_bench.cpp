@@ -80,6 +80,22 @@ void BM_Seg2in(benchmark::State& state)
 }
 BENCHMARK(BM_Seg2in)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// One record read into again and again, as the program reads shot after shot.
+void BM_Seg2inSameRecord(benchmark::State& state)
+{
+    const BenchFile& f = files[state.range(0)];
+    TraceRecord rec;
+    for (auto _ : state) {
+        std::int32_t status = 0;
+        SEG2IN(rec, f.path, status, true);
+        if (status != 0 || rec.NTRACE != f.traces)
+            state.SkipWithError("SEG2IN failed");
+        benchmark::DoNotOptimize(rec.TRACES.data());
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes);
+}
+BENCHMARK(BM_Seg2inSameRecord)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 void BM_PlainRead(benchmark::State& state)
 {
     const BenchFile& f = files[state.range(0)];
@@ -105,6 +121,11 @@ int main(int argc, char** argv)
         const std::string arg = "/" + std::to_string(k);
         ratios.push_back(
             {std::string("SEG2IN / plain read, ") + files[k].label, "BM_Seg2in" + arg, "BM_PlainRead" + arg});
+    }
+    for (int k = 0; k < 4; ++k) {
+        const std::string arg = "/" + std::to_string(k);
+        ratios.push_back({std::string("SEG2IN same record / plain read, ") + files[k].label,
+                          "BM_Seg2inSameRecord" + arg, "BM_PlainRead" + arg});
     }
     const int result = RunBenchmarksWithRatios(argc, argv, ratios, [] {
         RegisterProgramResources();

@@ -200,19 +200,26 @@ private:
                 return false;
             }
         }
-        try {
-            Storage fresh;
+        if (allocated_ && data_.size() == total) {
+            // Same size again (a record read after another of its size): the storage is
+            // kept, only the values are set.
             if (fill)
-                fresh.assign(total, *fill);
-            else
-                fresh.resize(total);
-            data_.swap(fresh);
-        } catch (const std::bad_alloc&) {
-            Free();
-            return false;
-        } catch (const std::length_error&) {
-            Free();
-            return false;
+                std::fill(data_.begin(), data_.end(), *fill);
+        } else {
+            try {
+                Storage fresh;
+                if (fill)
+                    fresh.assign(total, *fill);
+                else
+                    fresh.resize(total);
+                data_.swap(fresh);
+            } catch (const std::bad_alloc&) {
+                Free();
+                return false;
+            } catch (const std::length_error&) {
+                Free();
+                return false;
+            }
         }
         bounds_ = bounds;
         for (FBounds& b : bounds_)

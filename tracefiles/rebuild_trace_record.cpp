@@ -6,7 +6,10 @@
 bool RebuildTraceRecord(TraceRecord& rec, int nsamp, int ntrace, TraceSamples samples)
 {
     std::int32_t status = 0;
-    FreeTraceRecord(rec, status);
+    // Arrays of the same counts keep their storage (AllocTraceRecord sets them afresh);
+    // others are released first, so old and new never hold memory together.
+    if (!rec.TRACES.Allocated() || rec.NSAMP != std::max(nsamp, 0) || rec.NTRACE != std::max(ntrace, 0))
+        FreeTraceRecord(rec, status);
     rec.NSAMP = std::max(nsamp, 0);
     rec.NTRACE = std::max(ntrace, 0);
     AllocTraceRecord(rec, status, samples);

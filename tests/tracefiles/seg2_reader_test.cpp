@@ -265,3 +265,59 @@ TEST_F(Seg2Reader, TracesAcrossBlocksAndACutTraceAsZeros)
         }
     }
 }
+
+namespace {
+
+// Every per-trace array of the record, as bytes, in declaration order.
+std::vector<std::vector<unsigned char>> ArrayBytes(TraceRecord& rec)
+{
+    std::vector<std::vector<unsigned char>> out;
+    ForEachTraceArray(rec, [&](auto& a) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(a.data());
+        out.emplace_back(bytes, bytes + a.ByteSize());
+    });
+    return out;
+}
+
+} // namespace
+
+TEST_F(Seg2Reader, ARecordReadIntoAgainShowsNothingOfTheFileBefore)
+{
+    // A record read into again keeps its arrays when the counts agree; nothing the earlier
+    // file set may show through a short trace, a cut trace or strings the new file lacks.
+    Seg2Fixture before = Seg2Basic(3, 8);
+    before.sample = [](int i, int k) { return -1000.0 * i - k; };
+    for (Seg2Trace& t : before.traces)
+        t.strings.insert(t.strings.end(), {"ALIAS_FILTER 120 18", "STATIC_CORRECTION 1 2 3", "TRACE_TYPE DEAD",
+                                           "AMPLITUDE_RECOVERY AGC", "LINE_ID 7", "SOURCE HAMMER_1", "DELAY 0.5",
+                                           "FIXED_GAIN 12", "STACK 4"});
+    struct Case {
+        const char* name;
+        void (*change)(Seg2Fixture&);
+        std::int32_t status;
+    } cases[] = {
+        {"same layout", [](Seg2Fixture&) {}, 0},
+        {"short trace", [](Seg2Fixture& f) { f.traces[2].ns = 5; }, 0},
+        {"cut last trace", [](Seg2Fixture& f) { f.cut = 8; }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seg2Fixture after = Seg2Basic(3, 8);
+        c.change(after);
+        TraceRecord again;
+        ASSERT_EQ(Read(before, again, "before.sg2"), 0);
+        EXPECT_EQ(Read(after, again, "after.sg2"), c.status);
+        TraceRecord fresh;
+        EXPECT_EQ(Read(after, fresh, "after.sg2"), c.status);
+        ASSERT_EQ(again.NTRACE, fresh.NTRACE);
+        ASSERT_EQ(again.NSAMP, fresh.NSAMP);
+        EXPECT_EQ(again.SAMPMIN, fresh.SAMPMIN);
+        EXPECT_EQ(again.SAMPMAX, fresh.SAMPMAX);
+        EXPECT_EQ(again.SAMPINT, fresh.SAMPINT);
+        const auto againBytes = ArrayBytes(again);
+        const auto freshBytes = ArrayBytes(fresh);
+        ASSERT_EQ(againBytes.size(), freshBytes.size());
+        for (std::size_t a = 0; a < againBytes.size(); ++a)
+            EXPECT_EQ(againBytes[a], freshBytes[a]) << "array " << a + 1;
+    }
+}
