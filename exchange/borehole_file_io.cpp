@@ -135,13 +135,26 @@ void BHCOL(const std::string& file, int& distance, int& depth, int& wellId, int&
     WDialogPutInteger(ImportColumnField::kColumnForProfileDistance, distance);
     WDialogPutInteger(ImportColumnField::kColumnForDepthToBedrock, depth);
     WDialogPutInteger(ImportColumnField::kColumnForWellIdNumber, wellId);
-    WDialogShow(-1, -1, 0, 1);
-    if (WDialogQuery(1) != kButtonOk)
+    // A borehole needs its distance and its depth: without either column every line
+    // would count as a borehole with nothing read into it, so OK waits for both.
+    for (;;) {
+        WDialogShow(-1, -1, 0, 1);
+        if (WDialogQuery(1) != kButtonOk)
+            return;
+        int chosenDistance = distance, chosenDepth = depth, chosenWellId = wellId;
+        WDialogGetInteger(ImportColumnField::kColumnForProfileDistance, chosenDistance);
+        WDialogGetInteger(ImportColumnField::kColumnForDepthToBedrock, chosenDepth);
+        WDialogGetInteger(ImportColumnField::kColumnForWellIdNumber, chosenWellId);
+        if (chosenDistance < 1 || chosenDepth < 1) {
+            ShowWarning("The distance and depth columns must be 1 or more");
+            continue;
+        }
+        distance = chosenDistance;
+        depth = chosenDepth;
+        wellId = chosenWellId;
+        status = 0;
         return;
-    WDialogGetInteger(ImportColumnField::kColumnForProfileDistance, distance);
-    WDialogGetInteger(ImportColumnField::kColumnForDepthToBedrock, depth);
-    WDialogGetInteger(ImportColumnField::kColumnForWellIdNumber, wellId);
-    status = 0;
+    }
 }
 
 bool BoreholeFileIO(std::string_view mode, Spread& spread)

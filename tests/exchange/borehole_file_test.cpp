@@ -115,6 +115,32 @@ TEST_F(BoreholeFile, FailedOrEmptyReadsAndCancelsKeepTheBoreholes)
     EXPECT_EQ(Holes(spread), (std::vector<Hole>{{5, 9, 9}}));
 }
 
+TEST_F(BoreholeFile, ColumnDialogWaitsForADistanceAndADepthColumn)
+{
+    const std::string path = Write("a b c\n1 2 3\n");
+    int distance = 1, depth = 3, id = 2, status = 0;
+    // Distance 0 and then depth 0 are refused with the dialog kept; a well-id column of 0
+    // (none) is accepted.
+    KitScriptQueue({"field 1354 0", "button 1", "field 1354 2", "field 1355 0", "button 1",
+                    "field 1355 1", "field 1194 0", "button 1"});
+    BHCOL(path, distance, depth, id, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(distance, 2);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>(2, "The distance and depth columns must be 1 or more"));
+
+    // Cancel after a refusal keeps the caller's columns.
+    KitTestReset();
+    distance = 4, depth = 5, id = 6;
+    KitScriptQueue({"field 1354 0", "button 1", "button 2"});
+    BHCOL(path, distance, depth, id, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(distance, 4);
+    EXPECT_EQ(depth, 5);
+    EXPECT_EQ(id, 6);
+}
+
 TEST_F(BoreholeFile, ColumnDialogShowsTheFileAndReturnsTheChoices)
 {
     const std::string path = Write("a b c\n1 2 3\n");
