@@ -3,6 +3,7 @@
 // and 100,000 topography points in random order merged into a new station table (each
 // insert shifts the stations above it).
 #include "bench/bench_headless.h"
+#include "bench/bench_long_line.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
 #include "survey/spread_storage.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kPicks = 96;
+constexpr int kPicks = kLongLinePicks;
 
 std::string ScratchPath(const std::string& name)
 {
@@ -27,20 +28,7 @@ std::string ScratchPath(const std::string& name)
 Spread RollingSpread(int shots)
 {
     Spread spread;
-    int status = 0;
-    spread.projectName = "BENCH";
-    AllocSpread(spread, shots, status);
-    spread.shotCount = shots;
-    for (int s = 1; s <= shots; ++s) {
-        SpreadShot& shot = spread.shots(s);
-        AllocShotArrays(shot, kPicks, status);
-        shot.pickCount = kPicks;
-        shot.shotInline = 5.0f * static_cast<float>(s + kPicks / 2) + 2.5f;
-        for (int p = 1; p <= kPicks; ++p) {
-            shot.OFFSETS(p) = 5.0f * static_cast<float>(s + p);
-            shot.TRTIMES(p) = 0.5f * static_cast<float>(std::abs(p - kPicks / 2)) + 1;
-        }
-    }
+    MakeLongLine(spread, shots);
     return spread;
 }
 

@@ -1,8 +1,9 @@
-// Building the station table of a project that has none: a rolling spread of 96
+// Building the station table of a project that has none: the long line of 96
 // geophones every 5 units moving one station per shot, each shot half-way between two
 // geophones, so the table ends with about two stations per shot. Compare the times of
 // the sizes: 10 times the shots should cost little more than 10 times the time.
 #include "bench/bench_headless.h"
+#include "bench/bench_long_line.h"
 #include "model/station_table.h"
 #include "survey/spread_storage.h"
 
@@ -10,26 +11,12 @@
 
 namespace {
 
-constexpr int kPicks = 96;
+constexpr int kPicks = kLongLinePicks;
 
 Spread RollingSpread(int shots)
 {
     Spread spread;
-    int status = 0;
-    spread.pickCapacity = kPicks;
-    AllocSpread(spread, shots, status);
-    spread.shotCount = shots;
-    for (int s = 1; s <= shots; ++s) {
-        SpreadShot& shot = spread.shots(s);
-        AllocShotArrays(shot, kPicks, status);
-        shot.pickCount = kPicks;
-        shot.shotInline = 5.0f * static_cast<float>(s + kPicks / 2) + 2.5f;
-        shot.shotElevation = 100;
-        for (int p = 1; p <= kPicks; ++p) {
-            shot.OFFSETS(p) = 5.0f * static_cast<float>(s + p);
-            shot.GEOLOCZ(p) = 100 + 0.01f * static_cast<float>(s + p);
-        }
-    }
+    MakeLongLine(spread, shots);
     return spread;
 }
 
