@@ -65,16 +65,22 @@ std::int64_t FileBytes(const std::string& path)
     return bytes;
 }
 
+// One SEG2IN of the file into rec, an error for the run when it fails.
+void ReadInto(benchmark::State& state, const BenchFile& f, TraceRecord& rec)
+{
+    std::int32_t status = 0;
+    SEG2IN(rec, f.path, status, true);
+    if (status != 0 || rec.NTRACE != f.traces)
+        state.SkipWithError("SEG2IN failed");
+    benchmark::DoNotOptimize(rec.TRACES.data());
+}
+
 void BM_Seg2in(benchmark::State& state)
 {
     const BenchFile& f = files[state.range(0)];
     for (auto _ : state) {
         TraceRecord rec;
-        std::int32_t status = 0;
-        SEG2IN(rec, f.path, status, true);
-        if (status != 0 || rec.NTRACE != f.traces)
-            state.SkipWithError("SEG2IN failed");
-        benchmark::DoNotOptimize(rec.TRACES.data());
+        ReadInto(state, f, rec);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes);
 }
@@ -85,13 +91,8 @@ void BM_Seg2inSameRecord(benchmark::State& state)
 {
     const BenchFile& f = files[state.range(0)];
     TraceRecord rec;
-    for (auto _ : state) {
-        std::int32_t status = 0;
-        SEG2IN(rec, f.path, status, true);
-        if (status != 0 || rec.NTRACE != f.traces)
-            state.SkipWithError("SEG2IN failed");
-        benchmark::DoNotOptimize(rec.TRACES.data());
-    }
+    for (auto _ : state)
+        ReadInto(state, f, rec);
     state.SetBytesProcessed(state.iterations() * f.bytes);
 }
 BENCHMARK(BM_Seg2inSameRecord)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
