@@ -20,9 +20,13 @@ inline void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
     }
 }
 
-// The surface elevation at x: the stations interpolated when there are at least
-// `fewest` of them (one at least), else 0.
-inline float SurfaceAt(const LayeredModel& m, float x, int fewest = 1)
+// The surface elevation at x: the stations interpolated, one station's elevation
+// everywhere, 0 without stations.
+inline float SurfaceAt(const LayeredModel& m, float x)
 {
-    return m.NTOPO >= std::max(fewest, 1) ? InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x) : 0.0f;
+    if (m.NTOPO < 1)
+        return 0.0f;
+    if (m.NTOPO == 1)
+        return m.ZTOPO(1);
+    return InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x);
 }

@@ -28,9 +28,9 @@ bool IsBlank(float v)
 }
 
 // The reference surface at x: the level zref, following the surface by the factor f.
-float ReferenceAt(const LayeredModel& m, float x, float f, float zref, int fewest = 1)
+float ReferenceAt(const LayeredModel& m, float x, float f, float zref)
 {
-    return zref + f * (SurfaceAt(m, x, fewest) - zref);
+    return zref + f * (SurfaceAt(m, x) - zref);
 }
 
 // The stations' lowest and highest elevations (blanks skipped) and their middle as the
@@ -307,7 +307,7 @@ void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, i
         for (int node = 1; node <= nodes; ++node) {
             const int h = first + node - 1;
             model.ZVRT(h) =
-                ReferenceAt(model, model.XVRT(h), f, zref, 2) - depths[static_cast<std::size_t>(k) - 1];
+                ReferenceAt(model, model.XVRT(h), f, zref) - depths[static_cast<std::size_t>(k) - 1];
             if (!singleDepth)
                 model.LZFIX(h) = kTrue;
             else if (node == 1)

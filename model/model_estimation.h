@@ -52,7 +52,7 @@ void SetLineGeometry(Spread& spread, SurveyPlan& plan, int spacingChoice);
 void EstimateLayerDepths(const Spread& spread, LayeredModel& model, ModelEstimationState& state, int layers);
 
 // Lays out every body's N boundary points at depths[k - 1] below the reference surface
-// zref + f (surface - zref) (the surface taken as 0 with fewer than two stations), their
+// zref + f (surface - zref) (one station's elevation everywhere when there is one), their
 // closing vertices, IV1/IV2, the locks and the fix flags. XVRT of the boundary points and
 // NBOD are set before.
 void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, int nodes, float factor,

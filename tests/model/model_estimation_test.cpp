@@ -263,13 +263,14 @@ TEST_F(ModelEstimationTest, BoundariesFollowTheSurfaceWithFullFactor)
     std::mt19937 random(7);
     std::uniform_real_distribution<float> elevation(90, 130);
     for (int trial = 0; trial < 20; ++trial) {
-        const int count = 2 + trial % 5;
+        // One station (trial 0, 5, ...) holds the surface at its elevation everywhere.
+        const int count = 1 + trial % 5;
         std::vector<float> xs, zs;
         for (int i = 0; i < count; ++i) {
             xs.push_back(i * 40.0f);
             zs.push_back(elevation(random));
         }
-        Spread spread = LineOfPicks(Every(0, xs.back(), 5));
+        Spread spread = LineOfPicks(Every(0, 160, 5));
         LayeredModel m = Stations(xs, zs);
         state = {};
         dialog.depths = {4, 9, 15};
@@ -278,7 +279,8 @@ TEST_F(ModelEstimationTest, BoundariesFollowTheSurfaceWithFullFactor)
         for (int k = 1; k <= 3; ++k)
             for (int i = m.IV1(k); i <= m.IV2(k) - 4; ++i) {
                 const float x = m.XVRT(i);
-                const float surface = InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x);
+                const float surface =
+                    count == 1 ? zs[0] : InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x);
                 EXPECT_NEAR(m.ZVRT(i), surface - dialog.depths[static_cast<std::size_t>(k) - 1], 1e-3)
                     << trial << " " << i;
             }
