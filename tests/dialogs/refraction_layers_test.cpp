@@ -8,6 +8,7 @@
 
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
+#include "shown_messages.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ class RefractionLayersTest : public ::testing::Test {
     }
     void TearDown() override { KitTestReset(); }
 
-    static std::vector<std::string> Messages()
-    {
-        std::vector<std::string> shown;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind("message ", 0) == 0)
-                shown.push_back(line.substr(line.find("| ") + 2));
-        return shown;
-    }
+    static std::vector<std::string> Messages() { return ShownMessages(); }
 
     float vbkg = 450;
     std::vector<float> velocities = {1500, 3000};

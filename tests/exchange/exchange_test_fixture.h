@@ -10,6 +10,7 @@
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
 #include "support/temp_folder.h"
+#include "shown_messages.h"
 
 class ExchangeFileTest : public TempFolderTest {
   protected:
@@ -27,14 +28,7 @@ class ExchangeFileTest : public TempFolderTest {
         TempFolderTest::TearDown();
     }
     // The texts of the messages shown since the last reset.
-    static std::vector<std::string> Messages()
-    {
-        std::vector<std::string> out;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind("message ", 0) == 0)
-                out.push_back(line.substr(line.find("| ") + 2));
-        return out;
-    }
+    static std::vector<std::string> Messages() { return ShownMessages(); }
     std::string WriteFile(const std::string& name, const std::string& text) const
     {
         const std::string path = PathOf(name);

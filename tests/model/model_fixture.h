@@ -9,6 +9,7 @@
 
 #include "kit/kit_testing.h"
 #include "survey/layered_model.h"
+#include "shown_messages.h"
 
 // Positions from `from` to `to` (inclusive) every `step`.
 inline std::vector<float> Every(float from, float to, float step)
@@ -19,15 +20,6 @@ inline std::vector<float> Every(float from, float to, float step)
     return x;
 }
 
-// The texts of the message boxes shown since the transcript was last cleared.
-inline std::vector<std::string> ShownMessages()
-{
-    std::vector<std::string> shown;
-    for (const std::string& line : KitTranscriptLines())
-        if (line.rfind("message ", 0) == 0)
-            shown.push_back(line.substr(line.find("| ") + 2));
-    return shown;
-}
 
 // Boundary k (0-based) of a model: elevations at the shared positions.
 using Boundary = std::vector<float>;

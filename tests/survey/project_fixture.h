@@ -15,6 +15,7 @@
 
 #include "kit/kit_testing.h"
 #include "survey/project_file_io.h"
+#include "shown_messages.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -230,10 +231,7 @@ class ProjectTest : public ::testing::Test {
     // Every message box shown since the last call, one transcript line each.
     std::vector<std::string> Messages()
     {
-        std::vector<std::string> shown;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind("message ", 0) == 0)
-                shown.push_back(line.substr(line.find("| ") + 2));
+        std::vector<std::string> shown = ShownMessages();
         KitTranscriptClear();
         return shown;
     }
