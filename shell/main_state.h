@@ -17,11 +17,11 @@
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
-#include "shell/trparms.h"
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
 #include "survey/project_data.h"
 #include "views/print_selection.h"
+#include "views/trparms.h"
 #include "views/vel_color_range.h"
 
 // The main views' frames as Last Zoom restores them.

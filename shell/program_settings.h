@@ -1,16 +1,16 @@
 // ProgramSettings: the program-wide settings records, one instance for the whole run,
 // owned by the main program. Most of them persist in the settings file.
 #pragma once
-#include "shell/axis_captions.h"
-#include "shell/filter_settings.h"
-#include "shell/guided_pick_settings.h"
 #include "exchange/import_columns.h"
+#include "shell/axis_captions.h"
+#include "shell/guided_pick_settings.h"
 #include "shell/model_estimation_params.h"
 #include "shell/pick_params.h"
-#include "shell/plot_colors.h"
 #include "shell/section_fill_style.h"
 #include "shell/view_flags.h"
 #include "shell/window_registry.h"
+#include "shots/filter_settings.h"
+#include "views/plot_colors.h"
 
 struct ProgramSettings {
     WindowRegistry windows;

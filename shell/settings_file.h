@@ -5,7 +5,7 @@
 
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
-#include "shell/trparms.h"
+#include "views/trparms.h"
 
 // Reads the settings file into the records and the last project (its full path, or a bare
 // name from older files; blank unless the file names one; untouched when there is no

@@ -6,7 +6,7 @@
 
 #include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
-#include "shell/trparms.h"
+#include "views/trparms.h"
 
 enum class SettingKind {
     Logical,          // bool, written T or F
