@@ -1,5 +1,6 @@
 #include "dialogs/layer_prompts.h"
 
+#include "dialogs/required_values.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 #include "support/field_helpers.h"
@@ -20,10 +21,14 @@ void AskAddLayer(int& position, int last, float& velocity, float& thickness)
     WDialogPutInteger(ModelField::kLayer, position);
     PutRealField(ModelField::kVelocity, velocity);
     PutRealField(ModelField::kThickness, thickness);
-    WDialogShow(-1, -1, 0, 1);
-    if (WDialogQuery(1) != kButtonOk) {
-        position = 0;
-        return;
+    for (;;) {
+        WDialogShow(-1, -1, 0, 1);
+        if (WDialogQuery(1) != kButtonOk) {
+            position = 0;
+            return;
+        }
+        if (RealFieldsFilled({{ModelField::kVelocity, "Velocity"}, {ModelField::kThickness, "Thickness"}}))
+            break;
     }
     WDialogGetInteger(ModelField::kLayer, position);
     WDialogGetReal(ModelField::kVelocity, velocity);

@@ -3,7 +3,8 @@
 #pragma once
 
 // Dialog 156 "Add Layer": position (replaced by last when outside 1..last) in a spin of
-// range 1..last, velocity and thickness. OK: all three read back; Cancel: position := 0.
+// range 1..last, velocity and thickness. OK (taken only with both reals given): all three
+// read back; Cancel: position := 0.
 void AskAddLayer(int& position, int last, float& velocity, float& thickness);
 
 // Dialog 147 "Split Layer": layer (replaced by count when outside 1..count) in a spin of

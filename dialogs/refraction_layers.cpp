@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/required_values.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_grids.h"
 #include "resources/dialog_ids.h"
@@ -12,16 +13,6 @@ namespace {
 
 constexpr char kFormat[] = "(F8.1)";
 constexpr int kGridRows = 40; // the rows each grid of the dialog holds
-
-// The grid's column read back over the values; an emptied cell keeps its value.
-void ReadColumn(int grid, std::vector<float>& values, int rows)
-{
-    std::vector<float> read(static_cast<std::size_t>(rows));
-    GetGridColumn(grid, 1, read.data(), rows);
-    for (int r = 0; r < rows; ++r)
-        if (read[static_cast<std::size_t>(r)] <= 1e10f)
-            values[static_cast<std::size_t>(r)] = read[static_cast<std::size_t>(r)];
-}
 
 } // namespace
 
@@ -42,8 +33,12 @@ void EditRefractionLayers(float& surfaceVelocity, std::vector<float>& velocities
             status = -1;
             return;
         }
+        if (!RealFieldsFilled({{ModelField::kSurfaceVelocity, "Surface Velocity"}}) ||
+            !GridColumnFilled(ModelField::kVelocityGrid, 1, rows, "Velocities") ||
+            !GridColumnFilled(ModelField::kDepthGrid, 1, rows, "Depths"))
+            continue;
         std::vector<float> entered = depths;
-        ReadColumn(ModelField::kDepthGrid, entered, rows);
+        GetGridColumn(ModelField::kDepthGrid, 1, entered.data(), rows);
         bool ordered = true;
         for (int r = 1; r < rows; ++r)
             ordered =
@@ -54,7 +49,7 @@ void EditRefractionLayers(float& surfaceVelocity, std::vector<float>& velocities
         }
         depths = entered;
         WDialogGetReal(ModelField::kSurfaceVelocity, surfaceVelocity);
-        ReadColumn(ModelField::kVelocityGrid, velocities, rows);
+        GetGridColumn(ModelField::kVelocityGrid, 1, velocities.data(), rows);
         status = 0;
         return;
     }

@@ -211,6 +211,9 @@ std::string Parse(const std::string& line, std::deque<Step>& steps)
         if (w.size() != count)
             return verb + " needs " + std::to_string(count - 1) + " values";
         std::vector<std::string> args(w.begin() + 1, w.end());
+        // A person can empty a field; a script writes that as "".
+        if ((verb == "field" || verb == "cell") && args.back() == "\"\"")
+            args.back().clear();
         steps.push_back([verb, args] {
             const KitScriptAction* action = KitFindScriptAction(verb);
             if (!action)

@@ -6,6 +6,7 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
+#include "shown_messages.h"
 
 namespace {
 
@@ -69,6 +70,20 @@ TEST_F(LayerPromptsTest, AddLayerReadsPositionVelocityAndThickness)
     KitScriptQueue({"button 2"});
     AskAddLayer(position, 3, velocity, thickness);
     EXPECT_EQ(position, 0);
+}
+
+TEST_F(LayerPromptsTest, AddLayerRefusesAnEmptyVelocityOrThickness)
+{
+    int position = 2;
+    float velocity = 1e20f, thickness = 12;
+    KitScriptQueue(
+        {"button 1", "field 1013 1800", "field 1014 \"\"", "button 1", "field 1014 8", "button 1"});
+    AskAddLayer(position, 3, velocity, thickness);
+    EXPECT_EQ(position, 2);
+    EXPECT_FLOAT_EQ(velocity, 1800);
+    EXPECT_FLOAT_EQ(thickness, 8);
+    EXPECT_EQ(ShownMessages(), (std::vector<std::string>{"Please enter a value for Velocity",
+                                                         "Please enter a value for Thickness"}));
 }
 
 TEST_F(LayerPromptsTest, SplitLayerReportsACancel)

@@ -65,6 +65,18 @@ TEST_F(RefractionLayersTest, DecreasingDepthsAreRefusedUntilMendedOrCancelled)
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+TEST_F(RefractionLayersTest, EmptiedValuesAreRefusedByName)
+{
+    KitScriptQueue({"cell 1004 1 2 \"\"", "button 1", "cell 1004 1 2 25", "cell 1002 1 1 \"\"", "button 1",
+                    "cell 1002 1 1 1600", "button 1"});
+    EditRefractionLayers(vbkg, velocities, depths, 2, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(velocities, (std::vector<float>{1600, 3000}));
+    EXPECT_EQ(depths, (std::vector<float>{5, 25}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Please enter a value for Depths in row 2",
+                                                    "Please enter a value for Velocities in row 1"}));
+}
+
 TEST_F(RefractionLayersTest, OnlyTheSurfaceVelocityWithoutRefractors)
 {
     std::vector<float> none;

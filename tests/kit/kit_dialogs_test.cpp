@@ -304,6 +304,20 @@ TEST_F(DialogEvents, ScriptLinesActOnTheShownDialog)
     EXPECT_EQ(DrainEvents().size(), 4u);
 }
 
+TEST_F(DialogEvents, ScriptEmptiesAFieldOrCellWithTwoQuotes)
+{
+    ShowExample();
+    WDialogPutReal(kDelay, 12.5f);
+    WGridPutCellReal(kGeophones, 2, 3, 7.0f);
+    std::string error;
+    EXPECT_EQ(KitScriptRun("field 1101 \"\"", error), 0) << error;
+    EXPECT_EQ(KitScriptRun("cell 1110 2 3 \"\"", error), 0) << error;
+    float real = 0;
+    WDialogGetReal(kDelay, real);
+    EXPECT_EQ(real, 1e20f);
+    EXPECT_EQ(WInfoGridCell(kGeophones, 2, 3, 1), 0);
+}
+
 TEST_F(DialogEvents, DialogPositionIsReported)
 {
     WDialogLoad(kExample);
