@@ -61,6 +61,16 @@ float WindowToPageY(int iy)
     return static_cast<float>(10000 - iy) * 8.0f / 10000.0f;
 }
 
+int PageToWindowX(float pageX)
+{
+    return static_cast<int>(std::lround(pageX * 1000.0f));
+}
+
+int PageToWindowY(float pageY)
+{
+    return static_cast<int>(std::lround(10000.0f - pageY * 1250.0f));
+}
+
 float WorldToPageX(float x, const GraphFrame& f)
 {
     return WorldToAxis(x, FrameFlag(f.LXLOG), f.XOFF, f.XFACT, f.XLEN);

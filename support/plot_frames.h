@@ -19,6 +19,9 @@ inline std::int32_t FrameLogical(bool value)
 // Window units to page units of the 10 x 8 page.
 float WindowToPageX(int ix);
 float WindowToPageY(int iy);
+// Absolute page units (the frame's origin added) back to window units, rounded.
+int PageToWindowX(float pageX);
+int PageToWindowY(float pageY);
 
 // World value to frame units; NaN gives 0.
 float WorldToPageX(float x, const GraphFrame& frame);
