@@ -115,12 +115,18 @@ std::string ScriptButton(const std::vector<std::string>& w)
     return KitDialogUserButton(id) == 0 ? "" : "no shown dialog has an enabled button " + w[0];
 }
 
+// The text a value of a script line types: "" stands for an emptied field or cell.
+std::string TypedText(std::string text)
+{
+    return text == "\"\"" ? std::string() : text;
+}
+
 std::string ScriptField(const std::vector<std::string>& w)
 {
     int id = 0;
     if (w.empty() || !ReadInt(w[0], id))
         return "field needs a field id and a value";
-    return KitDialogUserField(id, Join(w, 1)) == 0 ? "" : "field " + w[0] + " refused the value";
+    return KitDialogUserField(id, TypedText(Join(w, 1))) == 0 ? "" : "field " + w[0] + " refused the value";
 }
 
 std::string ScriptCell(const std::vector<std::string>& w)
@@ -128,7 +134,7 @@ std::string ScriptCell(const std::vector<std::string>& w)
     int grid = 0, column = 0, row = 0;
     if (w.size() < 3 || !ReadInt(w[0], grid) || !ReadInt(w[1], column) || !ReadInt(w[2], row))
         return "cell needs a grid, a column, a row and a value";
-    return KitDialogUserCell(grid, column, row, Join(w, 3)) == 0 ? "" : "cell refused the value";
+    return KitDialogUserCell(grid, column, row, TypedText(Join(w, 3))) == 0 ? "" : "cell refused the value";
 }
 
 std::string ScriptRadio(const std::vector<std::string>& w)

@@ -44,7 +44,7 @@ std::vector<DialogResource> DepthSectionDialogs()
                  {GridField(kSectionGrid,
                             {number, position, Column(ColumnKind::Real, "Vel", 10, "(F9.1)"),
                              Column(ColumnKind::Real, "T-Depth", 10, "(F9.1)")},
-                            1024)},
+                            50000)}, // rows as the section has stations
                  300});
     return d;
 }

@@ -6,6 +6,9 @@ using namespace TopographyField;
 
 namespace {
 
+// The grid shows 5000 rows and grows for longer tables, so that no station is dropped.
+constexpr int kMaxStations = 50000;
+
 DialogResource TopographyGrid(int id, const std::vector<std::string>& titles)
 {
     GridColumnResource number = Column(ColumnKind::Integer, "No.", 5, "");
@@ -15,7 +18,7 @@ DialogResource TopographyGrid(int id, const std::vector<std::string>& titles)
         columns.push_back(Column(ColumnKind::Real, title, 11, title == "Inline" ? "(F11.1)" : "(1PG10.1)"));
     return {id,
             "Topgraphy Specification",
-            {GridField(kStationGrid, columns, 5000, 5000), ButtonField(kButtonOk, "OK").Default(),
+            {GridField(kStationGrid, columns, kMaxStations, 5000), ButtonField(kButtonOk, "OK").Default(),
              ButtonField(kButtonCancel, "Cancel")},
             360};
 }

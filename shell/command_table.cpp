@@ -3,6 +3,7 @@
 
 #include "kit/kit_menus.h"
 #include "resources/command_ids.h"
+#include "shell/editor_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/file_commands.h"
 #include "shell/find_shot_records_command.h"
@@ -78,6 +79,8 @@ const std::map<int, Handler>& Table()
         {kCmdResultsAsXyzFile, [](MainState& s, int) { XyzResultsCommand(s); }},
         {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},
         {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
+        {kCmdTopography, [](MainState& s, int) { TopographyCommand(s, false); }},
+        {kCmdTopographyAndNorthingEasting, [](MainState& s, int) { TopographyCommand(s, true); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},
     };
     return table;

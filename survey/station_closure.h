@@ -19,10 +19,11 @@ inline StationClosure CloseStations(float firstElevation, float lastElevation)
 }
 
 // Writes the closure after station NTOPO; the caller makes sure of the room (NTOPO + 4).
+// A table without stations closes at elevation 0.
 inline void WriteStationClosure(LayeredModel& model)
 {
     const int n = model.NTOPO;
-    const StationClosure c = CloseStations(model.ZTOPO(1), model.ZTOPO(n));
+    const StationClosure c = n >= 1 ? CloseStations(model.ZTOPO(1), model.ZTOPO(n)) : CloseStations(0, 0);
     for (int k = 0; k < 4; ++k) {
         model.XTOPO(n + 1 + k) = c.x[static_cast<std::size_t>(k)];
         model.ZTOPO(n + 1 + k) = c.z[static_cast<std::size_t>(k)];

@@ -217,8 +217,8 @@ struct GridCase {
 
 const GridCase kGrids[] = {
     {116, 1107, 4, 10000, Cell::Real}, {198, 1107, 4, 10000, Cell::Real},    {163, 1214, 2, 60, Cell::Real},
-    {165, 1238, 5, 10000, Cell::Real}, {200, 1238, 5, 10000, Cell::Integer}, {220, 1368, 3, 5000, Cell::Real},
-    {211, 1368, 5, 5000, Cell::Real},  {204, 1318, 2, 100, Cell::Real},      {161, 1237, 4, 1024, Cell::Real},
+    {165, 1238, 5, 10000, Cell::Real}, {200, 1238, 5, 10000, Cell::Integer}, {220, 1368, 3, 50000, Cell::Real},
+    {211, 1368, 5, 50000, Cell::Real},  {204, 1318, 2, 100, Cell::Real},      {161, 1237, 4, 50000, Cell::Real},
     {253, 1326, 1, 10, Cell::Option},  {221, 1304, 1, 1000, Cell::Text},     {145, 1028, 3, 50, Cell::Check},
 };
 
