@@ -16,6 +16,14 @@ struct ExchangeRunState {
     // dialog but not in force.
     int topographyStartRow = 0;
     int topographyStopRow = 0;
+    // Flat travel-time files: the import's rows (as the topography's), its time unit, and
+    // the export's time unit.
+    int flatStartRow = 0;
+    int flatStopRow = 0;
+    bool flatSeconds = false;
+    bool flatExportSeconds = false;
+    // The trace table's separator: commas, else fixed columns.
+    bool asciiTraceCommas = false;
 };
 
 // The run's one state record.

@@ -1,8 +1,12 @@
 // FilePreview.
 #include "exchange/file_preview.h"
 
+#include <cstdlib>
+
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "resources/dialog_ids.h"
+#include "support/field_helpers.h"
 #include "support/message_boxes.h"
 #include "support/text_file.h"
 
@@ -40,4 +44,26 @@ bool AskFileName(bool save, const std::string& filter, const std::string& title,
     const auto end = file.find_last_not_of(' ');
     file = end == std::string::npos ? std::string() : file.substr(0, end + 1);
     return WDialogQuery(4) == 1 && !file.empty();
+}
+
+void PutRowLimits(int startRow, int stopRow)
+{
+    using namespace ImportColumnField;
+    WDialogPutInteger(kStartRow, std::abs(startRow));
+    WDialogPutInteger(kStopRow, std::abs(stopRow));
+    PutCheckBox(kStartReadingAtRow, startRow >= 1 ? -1 : 0);
+    PutCheckBox(kStopReadingAtRow, stopRow >= 1 ? -1 : 0);
+}
+
+void GetRowLimits(int& startRow, int& stopRow)
+{
+    using namespace ImportColumnField;
+    int start = 0, stop = 0;
+    std::int32_t startOn = 0, stopOn = 0;
+    WDialogGetInteger(kStartRow, start);
+    WDialogGetInteger(kStopRow, stop);
+    GetCheckBox(kStartReadingAtRow, startOn);
+    GetCheckBox(kStopReadingAtRow, stopOn);
+    startRow = (startOn & 1) ? std::abs(start) : -std::abs(start);
+    stopRow = (stopOn & 1) ? std::abs(stop) : -std::abs(stop);
 }

@@ -9,3 +9,9 @@ int FilePreview(const std::string& file, std::string& preview);
 // The file dialog of the exchange files: an open dialog, or a save dialog when save.
 // False when it was cancelled or no name was chosen.
 bool AskFileName(bool save, const std::string& filter, const std::string& title, std::string& file);
+
+// The row limits of the column dialogs (start and stop row, each with its check box):
+// shown as magnitudes with the box ticked for a limit in force; read back positive when
+// ticked, negative when not.
+void PutRowLimits(int startRow, int stopRow);
+void GetRowLimits(int& startRow, int& stopRow);

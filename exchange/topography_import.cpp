@@ -136,10 +136,7 @@ void GTColsTopo(int& inlineColumn, int& eastColumn, int& northColumn, int& eleva
     WDialogPutInteger(ImportColumnField::kColumnForEasting, eastColumn);
     WDialogPutInteger(ImportColumnField::kColumnForNorthing, northColumn);
     WDialogPutInteger(ImportColumnField::kColumnForTopography, elevationColumn);
-    WDialogPutInteger(ImportColumnField::kStartRow, std::abs(startRow));
-    WDialogPutInteger(ImportColumnField::kStopRow, std::abs(stopRow));
-    PutCheckBox(ImportColumnField::kStartReadingAtRow, startRow >= 1 ? -1 : 0);
-    PutCheckBox(ImportColumnField::kStopReadingAtRow, stopRow >= 1 ? -1 : 0);
+    PutRowLimits(startRow, stopRow);
     WDialogShow(-1, -1, 0, 1);
     if (WDialogQuery(1) != kButtonOk)
         return;
@@ -147,14 +144,7 @@ void GTColsTopo(int& inlineColumn, int& eastColumn, int& northColumn, int& eleva
     WDialogGetInteger(ImportColumnField::kColumnForEasting, eastColumn);
     WDialogGetInteger(ImportColumnField::kColumnForNorthing, northColumn);
     WDialogGetInteger(ImportColumnField::kColumnForTopography, elevationColumn);
-    int start = 0, stop = 0;
-    std::int32_t startOn = 0, stopOn = 0;
-    WDialogGetInteger(ImportColumnField::kStartRow, start);
-    WDialogGetInteger(ImportColumnField::kStopRow, stop);
-    GetCheckBox(ImportColumnField::kStartReadingAtRow, startOn);
-    GetCheckBox(ImportColumnField::kStopReadingAtRow, stopOn);
-    startRow = (startOn & 1) ? std::abs(start) : -std::abs(start);
-    stopRow = (stopOn & 1) ? std::abs(stop) : -std::abs(stop);
+    GetRowLimits(startRow, stopRow);
     status = 0;
 }
 

@@ -74,6 +74,8 @@ const std::map<int, Handler>& Table()
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
+        {kCmdDataAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, false); }},
+        {kCmdSyntheticsAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},
         {kCmdResultsAsAutoCadScrFile, [](MainState& s, int) { AutoCadScriptCommand(s); }},
         {kCmdResultsAsXyzFile, [](MainState& s, int) { XyzResultsCommand(s); }},

@@ -4,6 +4,7 @@
 #include "dialogs/xyz_output_params.h"
 #include "exchange/autocad_script.h"
 #include "exchange/borehole_file_io.h"
+#include "exchange/flat_times.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
 #include "exchange/xyz_export.h"
@@ -35,6 +36,16 @@ void GrmExportCommand(MainState& state, bool synthetic)
         return;
     }
     GrmFileIO(state.project.spread, state.project.model, "Write", state.MainStatus, synthetic);
+}
+
+void FlatExportCommand(MainState& state, bool synthetic)
+{
+    if (synthetic && !AnySyntheticTimes(state.project.spread)) {
+        ShowInfo("Sythetic data not valid. Please do forward model");
+        state.MainStatus = -1;
+        return;
+    }
+    state.MainStatus = ExportFlatTimes(state.project.spread, synthetic);
 }
 
 void TrimmedGrmExportCommand(MainState& state)

@@ -4,6 +4,9 @@
 
 // Measured (synthetic false) or synthetic times as a GRM file.
 void GrmExportCommand(MainState& state, bool synthetic);
+// Measured or synthetic times as a flat ASCII file; synthetic times that no forward
+// calculation made are refused.
+void FlatExportCommand(MainState& state, bool synthetic);
 // Topography replacing the station table (then the frames rescaled and the display
 // redrawn), or added to it.
 void ImportTopographyCommand(MainState& state, bool replace);

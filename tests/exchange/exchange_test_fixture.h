@@ -17,6 +17,8 @@ class ExchangeFileTest : public TempFolderTest {
     void SetUp() override
     {
         TempFolderTest::SetUp();
+        // A file dialog makes the chosen folder current; the folder goes after the test.
+        startFolder = std::filesystem::current_path();
         KitTestReset();
         ResetExchangeState();
         for (const DialogResource& d : ImportColumnDialogs())
@@ -25,8 +27,10 @@ class ExchangeFileTest : public TempFolderTest {
     void TearDown() override
     {
         KitTestReset();
+        std::filesystem::current_path(startFolder);
         TempFolderTest::TearDown();
     }
+    std::filesystem::path startFolder;
     // The texts of the messages shown since the last reset.
     static std::vector<std::string> Messages() { return ShownMessages(); }
     std::string WriteFile(const std::string& name, const std::string& text) const

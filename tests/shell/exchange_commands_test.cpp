@@ -167,3 +167,32 @@ TEST_F(ExchangeCommands, XyzResultsFollowTheChosenColumns)
     RunCommand(state, kCmdResultsAsXyzFile, 0);
     EXPECT_EQ(state.MainStatus, 0);
 }
+
+TEST_F(ExchangeCommands, FlatExportWritesEveryPickAndRefusesUncalculatedSynthetics)
+{
+    const Spread& spread = state.project.spread;
+    const std::string path = (dir / "f.DAT").string();
+    KitQueueAnswer("file", path);
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdDataAsFlatAsciiFile, 0);
+    EXPECT_EQ(state.MainStatus, 0);
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    int expected = 1;
+    for (int s = 1; s <= spread.shotCount; ++s)
+        expected += spread.shots(s).pickCount;
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(spread.saved);
+
+    for (int s = 1; s <= spread.shotCount; ++s)
+        state.project.spread.CALCFLAG(s) = 0;
+    const std::string synthetic = (dir / "s.DAT").string();
+    KitQueueAnswer("file", synthetic);
+    RunCommand(state, kCmdSyntheticsAsFlatAsciiFile, 0);
+    EXPECT_EQ(state.MainStatus, -1);
+    EXPECT_FALSE(std::filesystem::exists(synthetic));
+    EXPECT_EQ(KitTranscriptLines().back(),
+              "message Soldanet Library Message | Sythetic data not valid. Please do forward model");
+}
