@@ -216,10 +216,10 @@ enum : int {
 
 namespace RunProgressField {
 enum : int {
-    kIteration = 1017,
+    kStatusLine = 1017, // the inversion's phase
     kInversionProgress = 1018,
     kRmsErrorMs = 1019,
-    kStage = 1020,
+    kIteration = 1020,
     kAverageError = 1026,
     kBestSoFar = 1027,
     kAssignmentProgress = 1051,

@@ -19,7 +19,7 @@ std::vector<DialogResource> RunProgressDialogs()
     d.push_back(
         {kDlgInversionProgress,
          "Inversion Progress....",
-         {TextField(kIteration, "").State(2), TextField(kStage, "").State(2), ProgressBar(kInversionProgress),
+         {TextField(kStatusLine, "").State(2), TextField(kIteration, "").State(2), ProgressBar(kInversionProgress),
           RealField(kRmsErrorMs, "RMS Error (ms):", "(F10.3)").State(2),
           RealField(kAverageError, "Average Error:", "(F10.3)").State(2).Unit("ms"),
           RealField(kBestSoFar, "Best so far:", "(F10.3)").State(2).Unit("ms"),
