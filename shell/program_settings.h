@@ -3,9 +3,9 @@
 #pragma once
 #include "exchange/import_columns.h"
 #include "shell/axis_captions.h"
-#include "shell/guided_pick_settings.h"
+#include "dialogs/guided_pick_settings.h"
 #include "shell/model_estimation_params.h"
-#include "shell/pick_params.h"
+#include "dialogs/pick_params.h"
 #include "shell/section_fill_style.h"
 #include "shell/view_flags.h"
 #include "shell/window_registry.h"

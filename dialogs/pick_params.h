@@ -33,13 +33,16 @@ struct WaveletPickParams {
 };
 
 struct RefinePickParams {
-    float fraction = 0.1667f;                   // threshold fraction
-    std::array<int, 3> windowCounts{5, 50, 15}; // samples of the refinement windows
+    float trimFraction = 0.1667f; // of the sorted samples dropped at each end for the noise level
+    int iterations = 5;
+    int halfWindow = 50; // samples searched either side of the pick
+    int runLength = 15;  // samples after the candidate that must stay beyond twice the noise
 };
 
-// Start, end and increment of each simple-pick setting that training sweeps.
+// Start, end and increment of each simple-pick setting that training sweeps (start
+// included, int((increment + end - start) / increment) values each).
 struct PickTrainingParams {
-    std::array<float, 3> pulseWidth{2.0f, 30.0f, 3.0f};         // ms
-    std::array<float, 3> minimumIncrease{0.006f, 0.1f, 0.003f}; // fraction
-    std::array<float, 3> spikeThreshold{0.003f, 0.06f, 0.001f}; // fraction
+    std::array<float, 3> pulseWidth{2.0f, 30.0f, 3.0f};          // increment, end, start; ms
+    std::array<float, 3> spikeThreshold{0.006f, 0.1f, 0.003f};   // increment, end, start; fraction
+    std::array<float, 3> minimumIncrease{0.003f, 0.06f, 0.001f}; // increment, end, start; fraction
 };
