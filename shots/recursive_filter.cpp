@@ -6,6 +6,38 @@
 
 #include "support/message_boxes.h"
 
+namespace {
+
+// y(k) r^2 = Q^2 x(k) - 2Z x(k-1) + x(k-2) + 2A y(k-1) - y(k-2), in place over x in one
+// direction, from the two start-up outputs; then the gain.
+struct Recursion {
+    double q2, z, a, r2, gain;
+
+    void Run(std::span<float> x, double out0, double out1, bool backward) const
+    {
+        const std::size_t n = x.size();
+        auto at = [&](std::size_t k) -> float& { return backward ? x[n - 1 - k] : x[k]; };
+        // The inputs one and two samples back are kept, since the outputs overwrite them.
+        double in2 = at(0), in1 = at(1), y2 = out0, y1 = out1;
+        at(0) = static_cast<float>(out0);
+        at(1) = static_cast<float>(out1);
+        for (std::size_t k = 2; k < n; ++k) {
+            const double in = at(k);
+            const double y = (q2 * in - 2.0 * z * in1 + in2 + 2.0 * a * y1 - y2) / r2;
+            at(k) = static_cast<float>(y);
+            in2 = in1;
+            in1 = in;
+            y2 = y1;
+            y1 = y;
+        }
+        if (gain != 1.0)
+            for (float& v : x)
+                v = static_cast<float>(v * gain);
+    }
+};
+
+} // namespace
+
 void RecursiveFilter(std::span<float> x, float dt, char type, float& fc, float b, bool zeroPhase)
 {
     constexpr double kTwoPi = 6.283186;
@@ -42,46 +74,19 @@ void RecursiveFilter(std::span<float> x, float dt, char type, float& fc, float b
     const std::size_t n = x.size();
     if (n <= 1)
         return;
-    const double r2 = r * r, q2 = q * q;
-    // Forward run; the inputs two and one samples back are kept since y overwrites x.
-    double x2 = x[0], x1 = x[1];
-    double y2 = (q2 - 2.0 * z + 2.0 * a) * x2 / r2;
-    double y1 = ((q2 - 2.0 * z) * x1 + x2 + (2.0 * a - 1.0) * y2) / r2;
-    x[0] = static_cast<float>(y2);
-    x[1] = static_cast<float>(y1);
-    if (n == 2)
+    const Recursion f{q * q, z, a, r * r, gain};
+    // The two runs start differently: the backward one takes the first input twice.
+    const double y0 = (f.q2 - 2.0 * z + 2.0 * a) * x[0] / f.r2;
+    const double y1 = ((f.q2 - 2.0 * z) * x[1] + x[0] + (2.0 * a - 1.0) * y0) / f.r2;
+    if (n == 2) {
+        x[0] = static_cast<float>(y0);
+        x[1] = static_cast<float>(y1);
         return;
-    for (std::size_t k = 2; k < n; ++k) {
-        const double xk = x[k];
-        const double y = (q2 * xk - 2.0 * z * x1 + x2 + 2.0 * a * y1 - y2) / r2;
-        x[k] = static_cast<float>(y);
-        x2 = x1;
-        x1 = xk;
-        y2 = y1;
-        y1 = y;
     }
-    if (gain != 1.0)
-        for (float& v : x)
-            v = static_cast<float>(v * gain);
+    f.Run(x, y0, y1, false);
     if (!zeroPhase)
         return;
-
-    // Backward run over the forward result.
-    double z2 = x[n - 1], z1 = x[n - 2];
-    double w2 = ((q2 + 2.0 * a) * z2 - 2.0 * z * z1) / r2;
-    double w1 = ((q2 - 2.0 * z) * z1 + z2 + (2.0 * a - 1.0) * w2) / r2;
-    x[n - 1] = static_cast<float>(w2);
-    x[n - 2] = static_cast<float>(w1);
-    for (std::size_t k = n - 2; k-- > 0;) {
-        const double zk = x[k];
-        const double w = (q2 * zk - 2.0 * z * z1 + z2 + 2.0 * a * w1 - w2) / r2;
-        x[k] = static_cast<float>(w);
-        z2 = z1;
-        z1 = zk;
-        w2 = w1;
-        w1 = w;
-    }
-    if (gain != 1.0)
-        for (float& v : x)
-            v = static_cast<float>(v * gain);
+    const double back0 = ((f.q2 + 2.0 * a) * x[n - 1] - 2.0 * z * x[n - 2]) / f.r2;
+    const double back1 = ((f.q2 - 2.0 * z) * x[n - 2] + x[n - 1] + (2.0 * a - 1.0) * back0) / f.r2;
+    f.Run(x, back0, back1, true);
 }
