@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dialogs/required_values.h"
+#include "dialogs/unit_caption.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 #include "support/field_helpers.h"
@@ -12,9 +13,6 @@ using namespace ModelField;
 
 namespace {
 
-constexpr char kFeetCaption[] = "(ft)";
-constexpr char kMetresCaption[] = "(m)";
-
 constexpr int kFewestIterations = 0;
 constexpr int kMostIterations = 2000;
 constexpr float kLowestStopRatio = 0.8f;
@@ -22,16 +20,9 @@ constexpr float kHighestStopRatio = 0.999f;
 constexpr float kLowestStopError = 0.0f;
 constexpr float kHighestStopError = 100.0f;
 
-// Captions are held without their trailing blanks, but one read from elsewhere may still
-// carry them.
-bool IsFeet(const std::string& caption)
-{
-    return caption.substr(0, caption.find_last_not_of(' ') + 1) == kFeetCaption;
-}
-
 void PutUnit(const std::string& caption)
 {
-    WDialogPutRadioButton(IsFeet(caption) ? kFeet : kMeters);
+    WDialogPutRadioButton(IsFeetCaption(caption) ? kFeet : kMeters);
 }
 
 std::string UnitChosen()

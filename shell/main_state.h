@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/grm_parameters.h"
 #include "exchange/xyz_export_options.h"
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
 #include "shell/app_state.h"
-#include "shell/grm_parameters.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
 #include "support/graph_frame.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "shell/grm_parameters.h"
+#include "dialogs/grm_parameters.h"
 #include "shell/program_settings.h"
 #include "views/trparms.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/grm_parameters.h"
+#include "dialogs/grm_parameters.h"
 #include "shell/program_settings.h"
 #include "views/trparms.h"
 
