@@ -1,9 +1,8 @@
 // The colours of plotted items, chosen by name from the palette's sixteen.
+#include "resources/color_names.h"
 #include "resources/dialogs.h"
 
 using namespace PlotColorField;
-
-namespace {
 
 const std::vector<std::string>& ColorNames()
 {
@@ -13,8 +12,6 @@ const std::vector<std::string>& ColorNames()
         "Red",       "Gray",       "Light White", "White"};
     return names;
 }
-
-} // namespace
 
 std::vector<DialogResource> PlotColorDialogs()
 {
