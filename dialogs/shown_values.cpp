@@ -8,12 +8,20 @@
 
 void ShownReal::Put(int field, float value, std::string_view format)
 {
+    WDialogPutReal(field, value, std::string(format));
+    Keep(field, value);
+}
+
+void ShownReal::PutAuto(int field, float value)
+{
+    PutRealField(field, value);
+    Keep(field, value);
+}
+
+void ShownReal::Keep(int field, float value)
+{
     field_ = field;
     value_ = value;
-    if (format.empty())
-        PutRealField(field, value);
-    else
-        WDialogPutReal(field, value, std::string(format));
     WDialogGetString(field, text_);
 }
 

@@ -10,8 +10,12 @@
 // One real field of the current dialog.
 class ShownReal {
   public:
-    // An empty format shows the value with PutRealField's decimals.
+    // An empty format means the field's own.
     void Put(int field, float value, std::string_view format);
+    // With PutRealField's decimals chosen by magnitude.
+    void PutAuto(int field, float value);
+    // Takes the field as it shows now (put by someone else, or left empty) for value.
+    void Keep(int field, float value);
     float Get() const;
     // True when the field shows other text than it was put with.
     bool Typed() const;

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "dialogs/pick_columns.h"
 #include "dialogs/shown_values.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_grids.h"
@@ -195,9 +196,7 @@ void TopographyEditor(LayeredModel& model, bool coordinates, int& status)
         status = -1;
         return;
     }
-    std::vector<int> numbers(static_cast<std::size_t>(g.rows));
-    std::iota(numbers.begin(), numbers.end(), 1);
-    WGridPutInteger(kStationGrid, 1, numbers.data(), g.rows);
+    PutRowNumbers(kStationGrid, g.rows);
     g.x = ShownColumn(kStationGrid, 2);
     g.x.Put(old.x, kFormat);
     if (coordinates) {

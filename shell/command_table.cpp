@@ -83,6 +83,8 @@ const std::map<int, Handler>& Table()
         {kCmdAppendTopography, [](MainState& s, int) { ImportTopographyCommand(s, false); }},
         {kCmdTopography, [](MainState& s, int) { TopographyCommand(s, false); }},
         {kCmdTopographyAndNorthingEasting, [](MainState& s, int) { TopographyCommand(s, true); }},
+        {kCmdEditTravelTimeData, [](MainState& s, int) { EditTravelTimesCommand(s); }},
+        {kCmdEditLayerAssignments, [](MainState& s, int) { EditLayerAssignmentsCommand(s); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},
     };
     return table;

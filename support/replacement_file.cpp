@@ -71,6 +71,8 @@ void ReplacementFile::Discard()
 int ReplacementTextFile::WriteLine(std::string_view line)
 {
     buffer_.append(line);
+    if (crlf_)
+        buffer_.push_back('\r');
     buffer_.push_back('\n');
     if (buffer_.size() >= 64 * 1024)
         Flush();

@@ -39,6 +39,9 @@ class ReplacementFile {
 // succeeded.
 class ReplacementTextFile {
   public:
+    ReplacementTextFile() = default;
+    // crlf: lines end in CR LF, as files for other programs on the same desk expect.
+    explicit ReplacementTextFile(bool crlf) : crlf_(crlf) {}
     // As ReplacementFile::Open.
     int Open(const std::string& fileName) { return file_.Open(fileName); }
     // 0, or -1 once any write has failed.
@@ -52,4 +55,5 @@ class ReplacementTextFile {
     ReplacementFile file_;
     std::string buffer_;
     bool failed_ = false;
+    bool crlf_ = false;
 };

@@ -81,4 +81,40 @@ TEST_F(EditorCommands, TopographyOkMakesTheTimesStaleAndCancelChangesNothing)
     }
 }
 
+TEST_F(EditorCommands, PickEditorsActOnlyOnAValidChosenShot)
+{
+    Spread& spread = state.project.spread;
+    const int shots = spread.shotCount;
+    ASSERT_GE(shots, 2);
+    for (int chosen : {0, shots + 1}) {
+        state.chosenShot = chosen;
+        for (int command : {kCmdEditTravelTimeData, kCmdEditLayerAssignments}) {
+            KitTranscriptClear();
+            RunCommand(state, command, 0);
+            EXPECT_TRUE(KitTranscriptLines().empty()) << "shot " << chosen << ", command " << command;
+        }
+    }
+
+    state.chosenShot = 2;
+    const float third = spread.shots(2).TRTIMES(3);
+    KitScriptQueue({"cell 1238 5 3 12.5", "button 2"});
+    EXPECT_FALSE(Redrawn(kCmdEditTravelTimeData));
+    EXPECT_EQ(spread.shots(2).TRTIMES(3), third);
+    EXPECT_TRUE(spread.saved);
+
+    KitScriptQueue({"cell 1238 5 3 12.5", "button 1"});
+    EXPECT_TRUE(Redrawn(kCmdEditTravelTimeData));
+    EXPECT_EQ(spread.shots(2).TRTIMES(3), 12.5f);
+    EXPECT_FALSE(spread.saved);
+    EXPECT_EQ(spread.CALCFLAG(2), 0) << "its synthetic times belong to the old picks";
+    EXPECT_NE(spread.CALCFLAG(1), 0);
+
+    spread.saved = true;
+    spread.layerCount = 2;
+    KitScriptQueue({"cell 1238 5 1 2", "button 1"});
+    EXPECT_TRUE(Redrawn(kCmdEditLayerAssignments));
+    EXPECT_EQ(spread.shots(2).ILAYER(1), 2);
+    EXPECT_FALSE(spread.saved);
+}
+
 } // namespace
