@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <deque>
 
 namespace {
@@ -21,7 +22,14 @@ struct KitQueue {
     std::deque<Queued> events;
     std::array<bool, MaxType> enabled{};
     std::map<int, QTimer*> timers;
+    // When a peek last let Qt deliver its events.
+    std::chrono::steady_clock::time_point lastDelivery{};
 };
+
+// A computation that polls for Cancel may peek every few microseconds (once a trace);
+// letting Qt deliver its events costs more than that, and once a millisecond is still
+// far quicker than any user.
+constexpr std::chrono::milliseconds kPeekDeliveryInterval{1};
 
 void DefaultEnabled(std::array<bool, MaxType>& enabled)
 {
@@ -129,9 +137,14 @@ void WEventWait(int& type, EventRecord& event)
 
 void WEventPeek(int& type, EventRecord& event)
 {
-    KitGrFlush();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    RunDeferredDeletes();
+    KitQueue& q = Queue();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - q.lastDelivery >= kPeekDeliveryInterval) {
+        q.lastDelivery = now;
+        KitGrFlush();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        RunDeferredDeletes();
+    }
     if (!PopPushButtonFirst(type, event)) {
         type = 0;
         event = EventRecord{};
@@ -178,5 +191,6 @@ void KitEventQueueReset()
         delete timer;
     q.timers.clear();
     q.events.clear();
+    q.lastDelivery = {};
     DefaultEnabled(q.enabled);
 }

@@ -237,10 +237,11 @@ bool ReadIntegerField(std::string_view field, long long& value)
     for (std::size_t j = i; j < s.size(); ++j)
         if (!IsDigit(s[j]))
             return false;
-    errno = 0;
-    const long long v = std::strtoll(s.c_str(), nullptr, 10);
-    if (errno == ERANGE)
-        return false;
+    // Digits and a sign only, checked above; from_chars takes no '+'.
+    const char* const digitsFrom = s.c_str() + (s[0] == '+' ? 1 : 0);
+    long long v = 0;
+    if (std::from_chars(digitsFrom, s.c_str() + s.size(), v).ec != std::errc())
+        return false; // out of range
     value = v;
     return true;
 }
@@ -309,7 +310,14 @@ bool ReadRealField(std::string_view field, int d, int k, double& value)
     text[n++] = 'e';
     char* const end = std::to_chars(text + n, text + n + 21, shift).ptr;
     *end = '\0';
-    value = std::strtod(text, nullptr); // overflow gives +-HUGE_VAL, as a read does
+    // from_chars rounds as strtod does and is several times quicker; it leaves overflow
+    // and underflow to strtod, whose +-HUGE_VAL and denormals a read gives.
+    double quick = 0.0;
+    const char* const textEnd = end;
+    if (std::from_chars(text, textEnd, quick).ec == std::errc())
+        value = quick;
+    else
+        value = std::strtod(text, nullptr);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "support/text_words.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -17,9 +18,64 @@ namespace {
 constexpr float kRealBlank = 1e20f;
 constexpr int kIntBlank = 9999999;
 
+// An asterisk in the first len characters (the blanks past the text's end hold none).
 bool HasAsterisk(std::string_view text, int len)
 {
-    return FindText(text, len, "*", 1) > 0;
+    return len > 0 && text.substr(0, static_cast<std::size_t>(len)).find('*') != std::string_view::npos;
+}
+
+// The usual value, a plain decimal such as "-0.00025" or "4.2704E-005" followed by blanks,
+// straight through from_chars, which rounds as the field reader's strtod does. Anything
+// else (a blank inside, a '+' in front, a Fortran exponent such as "1.5-3" or "1D3", more
+// than six exponent digits, overflow) returns false and goes the long way.
+// Whether text holds only blanks.
+bool AllBlank(std::string_view text)
+{
+    static constexpr std::string_view kBlanks = "                                ";
+    while (text.size() > kBlanks.size()) {
+        if (text.substr(0, kBlanks.size()) != kBlanks)
+            return false;
+        text.remove_prefix(kBlanks.size());
+    }
+    return text == kBlanks.substr(0, text.size());
+}
+
+// Digits with an optional '-' in front, then only blanks; false for anything else.
+bool ReadPlainInteger(std::string_view field, long long& value)
+{
+    if (field.empty() || field[0] == '+' || field[0] == ' ')
+        return false;
+    const char* const end = field.data() + field.size();
+    const auto [stop, ec] = std::from_chars(field.data(), end, value);
+    return ec == std::errc() && AllBlank({stop, static_cast<std::size_t>(end - stop)});
+}
+
+// The usual value, a plain decimal such as "-0.00025" or "4.2704E-005" followed by blanks,
+// straight through from_chars, which rounds as the field reader's strtod does. Anything
+// else (a blank inside, a '+' in front, a Fortran exponent such as "1.5-3" or "1D3", more
+// than six exponent digits, overflow) returns false and goes the long way.
+bool ReadPlainDecimal(std::string_view field, double& value)
+{
+    if (field.empty())
+        return false;
+    const char first = field[0];
+    // from_chars would also take "inf" and "nan", which a field never holds.
+    if (!((first >= '0' && first <= '9') || first == '.' || first == '-'))
+        return false;
+    if (first == '-' && !(field.size() > 1 && ((field[1] >= '0' && field[1] <= '9') || field[1] == '.')))
+        return false;
+    const char* const end = field.data() + field.size();
+    const auto [stop, ec] = std::from_chars(field.data(), end, value);
+    if (ec != std::errc() || !AllBlank({stop, static_cast<std::size_t>(end - stop)}))
+        return false;
+    const std::string_view number(field.data(), static_cast<std::size_t>(stop - field.data()));
+    const std::size_t exponentAt = number.find_first_of("eE");
+    if (exponentAt == std::string_view::npos)
+        return true;
+    std::size_t digitsFrom = exponentAt + 1;
+    if (digitsFrom < number.size() && (number[digitsFrom] == '-' || number[digitsFrom] == '+'))
+        ++digitsFrom;
+    return number.size() - digitsFrom <= 6;
 }
 
 // Cuts the line to what follows the key's first occurrence and returns its next word.
@@ -88,7 +144,8 @@ bool ReadRealText(std::string_view text, float& value, int len)
     // What (BN,G20.0) reads from the first 20 characters, without parsing the format each
     // time: descriptor strings read thousands of values a file.
     double v = 0.0;
-    if (!ReadRealField(text.substr(0, std::min<std::size_t>(text.size(), 20)), 0, 0, v))
+    const std::string_view field = text.substr(0, std::min<std::size_t>(text.size(), 20));
+    if (!ReadPlainDecimal(field, v) && !ReadRealField(field, 0, 0, v))
         return true;
     value = static_cast<float>(v);
     return false;
@@ -100,10 +157,13 @@ bool ReadIntText(std::string_view text, int& value, int len)
         value = kIntBlank;
         return false;
     }
-    // What (BN,I20) reads from the first 20 characters.
+    // What (BN,I20) reads from the first 20 characters; digits then blanks, the usual
+    // case, without gathering them first.
+    const std::string_view field = text.substr(0, std::min<std::size_t>(text.size(), 20));
     long long v = 0;
-    if (!ReadIntegerField(text.substr(0, std::min<std::size_t>(text.size(), 20)), v) || v < INT_MIN ||
-        v > INT_MAX)
+    if (!ReadPlainInteger(field, v) && !ReadIntegerField(field, v))
+        return true;
+    if (v < INT_MIN || v > INT_MAX)
         return true;
     value = static_cast<int>(v);
     return false;

@@ -5,6 +5,9 @@
 #include "support/text_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 void ReplaceChar(std::string& str, int n, char oldChar, char newChar)
 {
@@ -138,13 +141,38 @@ void StripNonDigits(std::string& str, int n)
 
 int CleanTextRaw(char* bytes, int n)
 {
+    // Through a table, without a branch per character: every descriptor string of every
+    // trace file is cleaned.
+    static constexpr std::array<bool, 256> unprintable = [] {
+        std::array<bool, 256> table{};
+        for (unsigned code = 0; code < 256; ++code)
+            table[code] = code < 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253;
+        return table;
+    }();
+    // Most texts are plain ASCII with nothing to blank: find that out eight characters at
+    // a time (does any byte lie below 32 or above 126?) before looking at each.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    bool plain = true;
+    int i = 0;
+    for (; plain && i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i, sizeof w);
+        const std::uint64_t below32 = (w - kOnes * 32) & ~w & kHighBits;
+        const std::uint64_t above126 = ((w + kOnes * (127 - 126)) | w) & kHighBits;
+        plain = (below32 | above126) == 0;
+    }
+    for (; plain && i < n; ++i) {
+        const auto code = static_cast<unsigned char>(bytes[i]);
+        plain = code >= 32 && code <= 126;
+    }
+    if (plain)
+        return 0;
     int count = 0;
     for (int i = 0; i < n; ++i) {
-        const unsigned code = static_cast<unsigned char>(bytes[i]);
-        if (code < 32 || code == 127 || (code >= 169 && code <= 223) || code >= 253) {
-            bytes[i] = ' ';
-            ++count;
-        }
+        const bool bad = unprintable[static_cast<unsigned char>(bytes[i])];
+        bytes[i] = bad ? ' ' : bytes[i];
+        count += bad;
     }
     return count;
 }

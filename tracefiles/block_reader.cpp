@@ -3,13 +3,49 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "support/binary_file.h"
 
-BlockReader::BlockReader(int handle, std::int64_t blockBytes)
-    : handle_(handle), block_(static_cast<std::size_t>(std::max<std::int64_t>(blockBytes, 1)))
+namespace {
+
+// The blocks of readers that have finished, kept for the next ones. Files are read one
+// after another (shot after shot); a new block each time would have the system hand out,
+// and clear, fresh pages for every file, which costs more than reading a small record.
+constexpr std::size_t kSpareBlocks = 2;
+
+std::vector<std::vector<unsigned char>>& SpareBlocks()
+{
+    thread_local std::vector<std::vector<unsigned char>> spare;
+    return spare;
+}
+
+std::vector<unsigned char> TakeBlock(std::int64_t blockBytes)
+{
+    const auto bytes = static_cast<std::size_t>(std::max<std::int64_t>(blockBytes, 1));
+    auto& spare = SpareBlocks();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        if (it->size() == bytes) {
+            std::vector<unsigned char> block = std::move(*it);
+            spare.erase(it);
+            return block;
+        }
+    }
+    return std::vector<unsigned char>(bytes);
+}
+
+} // namespace
+
+BlockReader::BlockReader(int handle, std::int64_t blockBytes) : handle_(handle), block_(TakeBlock(blockBytes))
 {
     BinSkip(handle_, 0, blockStart_);
+}
+
+BlockReader::~BlockReader()
+{
+    auto& spare = SpareBlocks();
+    if (!block_.empty() && spare.size() < kSpareBlocks)
+        spare.push_back(std::move(block_));
 }
 
 int BlockReader::Seek(std::int64_t offset)
@@ -43,7 +79,7 @@ bool BlockReader::Refill()
     return missing < room;
 }
 
-std::int64_t BlockReader::NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit)
+std::int64_t BlockReader::NextRunRefilling(const unsigned char*& run, std::int64_t n, std::int64_t unit)
 {
     if (n < unit || unit > static_cast<std::int64_t>(block_.size()))
         return 0;

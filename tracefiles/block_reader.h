@@ -9,6 +9,10 @@ class BlockReader {
   public:
     // Reads handle from its present position on, blockBytes at a time.
     explicit BlockReader(int handle, std::int64_t blockBytes = kDefaultBlockBytes);
+    // Keeps the block for the next reader: see block_reader.cpp.
+    ~BlockReader();
+    BlockReader(const BlockReader&) = delete;
+    BlockReader& operator=(const BlockReader&) = delete;
 
     // Copies the next n bytes to dst. Returns how many of them the file did not hold
     // (0 when all were there); the bytes that were there are in dst all the same.
@@ -19,7 +23,17 @@ class BlockReader {
     // too), an item cut by the block's end moved to the start of the next block. Returns
     // the run's length, 0 when the file holds no whole item more; run stays valid until
     // the next call.
-    std::int64_t NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit);
+    std::int64_t NextRun(const unsigned char*& run, std::int64_t n, std::int64_t unit)
+    {
+        // Inline for the common case, one small item that lies whole in the block: the
+        // descriptor strings of a trace file are taken so, a few dozen bytes at a time.
+        if (n == unit && unit > 0 && end_ - pos_ >= unit) {
+            run = block_.data() + pos_;
+            pos_ += unit;
+            return unit;
+        }
+        return NextRunRefilling(run, n, unit);
+    }
 
     // Moves to offset from the file's start: inside the block at no cost, else by a seek
     // (its status returned, 0 when done).
@@ -32,6 +46,8 @@ class BlockReader {
     // Moves the bytes not handed out to the block's start and fills the rest of it; false
     // when the file has no more bytes.
     bool Refill();
+    // NextRun when the block must be refilled first, or the run holds several items.
+    std::int64_t NextRunRefilling(const unsigned char*& run, std::int64_t n, std::int64_t unit);
 
     int handle_;
     std::int64_t blockStart_ = 0; // the file offset of the block's first byte

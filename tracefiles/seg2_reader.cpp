@@ -111,6 +111,7 @@ class Seg2Reader {
     std::vector<std::uint32_t> pointers_;
     std::vector<unsigned char> work_;
     std::string lastString_;
+    std::string text_; // the string being parsed, its storage kept from string to string
 };
 
 bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
@@ -118,10 +119,12 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
 {
     const char* readError = traceStrings ? "SEG2IN - ERROR READING SEG2 TRACE HEADER"
                                          : "SEG2IN - ERROR READING SEG2 FILE BLOCK STRING";
-    std::string text;
+    std::string& text = text_;
     for (;;) {
-        unsigned char lb[2];
-        if (file_->Read(lb, 2) != 0) {
+        // Length and text are taken where they lie in the reader's block: a trace string
+        // is a few dozen bytes, and a file holds thousands of them.
+        const unsigned char* lb = nullptr;
+        if (file_->NextRun(lb, 2, 2) != 2) {
             status = Fail(readError, traceStrings ? i : 0);
             return false;
         }
@@ -147,11 +150,12 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
                           traceStrings ? i : 0);
             return false;
         }
-        text.assign(static_cast<std::size_t>(n), ' ');
-        if (file_->Read(text.data(), n) != 0) {
+        const unsigned char* bytes = nullptr;
+        if (file_->NextRun(bytes, n, n) != n) {
             status = Fail(readError, traceStrings ? i : n);
             return false;
         }
+        text.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
         lastString_ = text;
         const int m = n - Seg2Terminators.stringLength;
         if (m < 3)

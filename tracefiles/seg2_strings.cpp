@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "support/fortran_edit.h"
 #include "support/message_boxes.h"
@@ -31,20 +33,22 @@ class Seg2Words {
     // Taken without building a string: every value of every trace string comes through here.
     std::string_view NextView()
     {
-        word_.fill(' ');
-        if (n_ < 1 || pos_ < 1 || pos_ > n_)
-            return {word_.data(), word_.size()};
-        int start = pos_;
-        while (start <= n_ && text_[static_cast<std::size_t>(start - 1)] == ' ')
-            ++start;
-        if (start > n_)
-            return {word_.data(), word_.size()};
-        int end = start;
-        while (end <= n_ && text_[static_cast<std::size_t>(end - 1)] != ' ')
-            ++end;
-        pos_ = end; // the blank after the word, or n + 1
-        for (int i = start; i < end && i - start < kWordLength; ++i)
-            word_[static_cast<std::size_t>(i - start)] = text_[static_cast<std::size_t>(i - 1)];
+        std::size_t length = 0;
+        if (n_ >= 1 && pos_ >= 1 && pos_ <= n_) {
+            const char* text = text_.data();
+            int start = pos_;
+            while (start <= n_ && text[start - 1] == ' ')
+                ++start;
+            if (start <= n_) {
+                int end = start;
+                while (end <= n_ && text[end - 1] != ' ')
+                    ++end;
+                pos_ = end; // the blank after the word, or n + 1
+                length = static_cast<std::size_t>(std::min(end - start, kWordLength));
+                std::memcpy(word_.data(), text + start - 1, length);
+            }
+        }
+        std::memset(word_.data() + length, ' ', word_.size() - length);
         return {word_.data(), word_.size()};
     }
 
@@ -79,6 +83,8 @@ bool KeywordIs(std::string_view word, std::string_view keyword)
     const std::size_t padded = std::max<std::size_t>(word.size(), kWordLength + 1);
     if (keyword.empty() || keyword.size() > padded)
         return false;
+    if (keyword.size() <= word.size())
+        return word.substr(0, keyword.size()) == keyword;
     for (std::size_t j = 0; j < keyword.size(); ++j)
         if ((j < word.size() ? word[j] : ' ') != keyword[j])
             return false;
@@ -523,9 +529,24 @@ std::span<const Seg2TraceKeyword> Seg2TraceKeywords()
 
 const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word)
 {
-    for (const Seg2TraceKeyword& k : kTraceKeywords)
-        if (KeywordIs(word, k.match))
-            return &k;
+    // Every trace string of a file comes through here: try only the keywords that begin
+    // with the word's first letter, still in the table's order.
+    using Bucket = std::vector<const Seg2TraceKeyword*>;
+    static const std::array<Bucket, 256> byFirst = [] {
+        std::array<Bucket, 256> buckets;
+        for (const Seg2TraceKeyword& k : kTraceKeywords)
+            if (!k.match.empty())
+                buckets[static_cast<unsigned char>(k.match.front())].push_back(&k);
+        return buckets;
+    }();
+    if (word.empty())
+        return nullptr;
+    for (const Seg2TraceKeyword* k : byFirst[static_cast<unsigned char>(word.front())]) {
+        if (word.size() > 1 && k->match.size() > 1 && word[1] != k->match[1])
+            continue; // settled by the second letter, as most are
+        if (KeywordIs(word, k->match))
+            return k;
+    }
     return nullptr;
 }
 

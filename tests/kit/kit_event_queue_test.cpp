@@ -106,3 +106,17 @@ TEST_F(EventQueueTest, TimerTicksUntilStopped)
     WEventPeek(type, e);
     EXPECT_EQ(type, 0);
 }
+
+TEST_F(EventQueueTest, AComputationPollingWithoutPauseStillSeesTheSystemsEvents)
+{
+    // A tight loop of peeks (one a trace) must still let timers and windows through.
+    WEventTimer(5, 2);
+    int type = 0;
+    EventRecord e;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (type != TimerExpired && std::chrono::steady_clock::now() < giveUp)
+        WEventPeek(type, e);
+    WEventTimer(0, 2);
+    EXPECT_EQ(type, TimerExpired);
+    EXPECT_EQ(e.value1, 2);
+}

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -49,6 +50,12 @@ TEST(NumberText, ReadTextsWithBlankConventions)
         {"-2.5E1", false, -25.0f},
         {"abc", true, 0.0f},
         {"1                        7", false, 1.0f}, // only the first 20 characters count
+        // A sign, overflow and underflow, which the quick conversion hands to the slow one.
+        {"+1.5", false, 1.5f},
+        {"1E999", false, std::numeric_limits<float>::infinity()},
+        {"-1D999", false, -std::numeric_limits<float>::infinity()},
+        {"1E-999", false, 0.0f},
+        {"1.4E-45", false, std::numeric_limits<float>::denorm_min()},
     };
     for (const Case& c : cases) {
         float value = -1.0f;
@@ -64,6 +71,10 @@ TEST(NumberText, ReadTextsWithBlankConventions)
     EXPECT_FALSE(ReadIntText(" 4 2", n, 4));
     EXPECT_EQ(n, 42);
     EXPECT_TRUE(ReadIntText("4.2", n, 3));
+    EXPECT_FALSE(ReadIntText("+17", n, 3));
+    EXPECT_EQ(n, 17);
+    EXPECT_TRUE(ReadIntText("99999999999999999999", n, 20)) << "beyond any integer";
+    EXPECT_EQ(n, 17);
 }
 
 TEST(NumberText, AddDecimalPoint)

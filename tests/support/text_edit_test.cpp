@@ -118,4 +118,24 @@ TEST(TextEdit, CleanTextBlanksUnprintables)
     EXPECT_EQ(CleanText(tag, 1), 1);
     EXPECT_EQ(tag, " \x02OK");
     EXPECT_EQ(CleanText(tag, 0), 0);
+
+    // Every code at the edges of the blanked ranges.
+    struct Edge {
+        unsigned code;
+        bool blanked;
+    } edges[] = {{0, true},    {31, true},   {32, false},  {126, false}, {127, true},  {128, false},
+                 {168, false}, {169, true},  {223, true},  {224, false}, {252, false}, {253, true},
+                 {255, true}};
+    for (const Edge& e : edges) {
+        std::string one(1, static_cast<char>(e.code));
+        EXPECT_EQ(CleanText(one, 1), e.blanked ? 1 : 0) << e.code;
+        EXPECT_EQ(one[0], e.blanked ? ' ' : static_cast<char>(e.code)) << e.code;
+        // Long texts are looked at several characters at a time: every place counts.
+        for (int at = 0; at < 20; ++at) {
+            std::string text(20, 'A');
+            text[static_cast<std::size_t>(at)] = static_cast<char>(e.code);
+            EXPECT_EQ(CleanText(text, 20), e.blanked ? 1 : 0) << e.code << " at " << at;
+            EXPECT_EQ(text[static_cast<std::size_t>(at)], e.blanked ? ' ' : static_cast<char>(e.code));
+        }
+    }
 }

@@ -94,3 +94,26 @@ TEST_F(BlockReaderTest, SeeksInsideTheBlockOrInTheFile)
         EXPECT_TRUE(HoldsFileBytes(got, offset)) << offset;
     }
 }
+
+TEST_F(BlockReaderTest, ABlockKeptFromAnEarlierFileHandsOutNothingOfIt)
+{
+    {
+        BlockReader first(handle, 7);
+        std::vector<unsigned char> all(kFileBytes);
+        ASSERT_EQ(first.Read(all.data(), kFileBytes), 0);
+    }
+    const std::string shortPath = SegyScratchPath("block_reader_short.bin");
+    WriteSegyBytes(shortPath, SegyBytes(5, 0xEE));
+    const int shortHandle = BinOpenRead(shortPath);
+    ASSERT_GE(shortHandle, 0);
+    {
+        BlockReader second(shortHandle, 7); // takes the block the first reader left
+        std::vector<unsigned char> got(10, 0);
+        EXPECT_EQ(second.Read(got.data(), 10), 5);
+        EXPECT_EQ(std::count(got.begin(), got.begin() + 5, 0xEE), 5);
+        EXPECT_EQ(std::count(got.begin() + 5, got.end(), 0), 5) << "no byte of the earlier file";
+        const unsigned char* run = nullptr;
+        EXPECT_EQ(second.NextRun(run, 4, 1), 0);
+    }
+    BinClose(shortHandle);
+}
