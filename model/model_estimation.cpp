@@ -55,23 +55,6 @@ bool Masked(const SpreadShot& shot, int j)
     return shot.LMASK.Contains(j) && (shot.LMASK(j) & 1) != 0;
 }
 
-void FreeBodyArrays(LayeredModel& m)
-{
-    m.LAYER.Free();
-    m.VBOD.Free();
-    m.IV1.Free();
-    m.IV2.Free();
-    m.ILEVL.Free();
-    m.INCLBD.Free();
-    m.LVFIX.Free();
-    m.IPOINT.Free();
-    m.XVRT.Free();
-    m.ZVRT.Free();
-    m.LXFIX.Free();
-    m.LZFIX.Free();
-    m.VVRT.Free();
-    m.LVVFIX.Free();
-}
 
 bool AllocateVertexArrays(LayeredModel& m, int outline)
 {
@@ -433,4 +416,22 @@ void MakeLayers(Spread& spread, LayeredModel& model, ModelEstimationRequest& req
     }
     if (model.NBOD >= 1)
         KeepBelowSurface(model);
+}
+
+void FreeBodyArrays(LayeredModel& m)
+{
+    m.LAYER.Free();
+    m.VBOD.Free();
+    m.IV1.Free();
+    m.IV2.Free();
+    m.ILEVL.Free();
+    m.INCLBD.Free();
+    m.LVFIX.Free();
+    m.IPOINT.Free();
+    m.XVRT.Free();
+    m.ZVRT.Free();
+    m.LXFIX.Free();
+    m.LZFIX.Free();
+    m.VVRT.Free();
+    m.LVVFIX.Free();
 }

@@ -64,3 +64,7 @@ void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, i
 // bodies). The nesting levels are left for the caller to compute.
 void MakeLayers(Spread& spread, LayeredModel& model, ModelEstimationRequest& request, int& status,
                 ModelEstimationState& state, SurveyPlan& plan, const ModelEstimationServices& services);
+
+// Releases the body and vertex arrays of the model (the station table and faults stay);
+// NBOD is the caller's to set.
+void FreeBodyArrays(LayeredModel& m);

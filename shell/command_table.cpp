@@ -11,6 +11,7 @@
 #include "shell/help_contents.h"
 #include "shell/model_commands.h"
 #include "shell/print_command.h"
+#include "shell/spread_import_commands.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
 #include "views/display_modes.h"
@@ -74,6 +75,8 @@ const std::map<int, Handler>& Table()
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
+        {kCmdCreateSpread, [](MainState& s, int) { ImportSpreadCommand(s, true); }},
+        {kCmdAppendDataToCurrentSpread, [](MainState& s, int) { ImportSpreadCommand(s, false); }},
         {kCmdDataAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, false); }},
         {kCmdSyntheticsAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},

@@ -3,8 +3,11 @@
 
 #include "dialogs/ask_save_changes.h"
 #include "kit/kit_windows.h"
+#include "model/model_estimation.h"
 #include "model/model_layout.h"
 #include "model/station_table.h"
+#include "survey/result_reset.h"
+#include "views/display_modes.h"
 #include "views/axis_scaling.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
@@ -93,4 +96,44 @@ void ForgetRememberedChoices(MainState& state)
     state.CurShotIndex = 0;
     state.CurLayer = 0;
     state.chosenShot = 0;
+}
+
+void ResetSurveyFlags(MainState& state)
+{
+    Spread& spread = state.project.spread;
+    for (int k = 1; k <= spread.shotCount && spread.CALCFLAG.Contains(k); ++k)
+        spread.CALCFLAG(k) = 0;
+    spread.layersMade = false;
+    spread.recipCubesInUse = false;
+    spread.rmsError = 0;
+    spread.averageError = 0;
+}
+
+void DiscardInterpretations(MainState& state, bool boreholes)
+{
+    ProjectData& p = state.project;
+    ReleaseTimeIntercepts(p.timeIntercepts);
+    ReleaseCompositeSection(p.composite);
+    ReleaseCompositeSection(p.averaged);
+    if (boreholes)
+        ReleaseBoreholes(p.spread);
+    p.grid.XGRM.Free();
+    p.grid.ZGRM.Free();
+    p.grid.VGRM.Free();
+    p.grid.NXGRM = 0;
+    p.grid.NLGRM = 0;
+    state.settings.view.IModelDisplay = kModel2D;
+}
+
+void ResetResults(MainState& state, bool append)
+{
+    DiscardInterpretations(state, !append);
+    LayeredModel& model = state.project.model;
+    FreeBodyArrays(model);
+    model.NBOD = 0;
+    model.NFAULTS = 0;
+    if (append)
+        return;
+    state.project.labels.LabelCount = 0;
+    state.RebuildModel = true;
 }

@@ -28,5 +28,19 @@ void RescaleMainFrames(MainState& state);
 // The current main frames become what Last Zoom returns to.
 void CopyLastZoomFrames(MainState& state);
 
+// A new survey's calculations are not made yet: every shot's CALCFLAG 0, the layers-made
+// and reciprocal flags false, RMS and average error 0.
+void ResetSurveyFlags(MainState& state);
+
+// The interpretation results of the old picks released: time intercepts, both composite
+// sections, the section grid and, when boreholes is true, the boreholes; the model view
+// shows the 2-D model.
+void DiscardInterpretations(MainState& state, bool boreholes);
+
+// The results reset of a created (append false) or extended survey: the interpretations,
+// the model's bodies and vertices (stations and fault positions stay) and, when creating,
+// the boreholes and labels, with the model to be made afresh.
+void ResetResults(MainState& state, bool append);
+
 // After a load: shot, layer and other remembered choices may not exist any more.
 void ForgetRememberedChoices(MainState& state);

@@ -4,8 +4,7 @@
 #include "shell/main_display.h"
 #include "support/gaussian_deviate.h"
 #include "support/message_boxes.h"
-#include "survey/result_reset.h"
-#include "views/display_modes.h"
+#include "shell/project_steps.h"
 
 namespace {
 
@@ -15,23 +14,6 @@ bool SyntheticTimesCurrent(const Spread& spread)
         if (!spread.CALCFLAG(k))
             return false;
     return true;
-}
-
-// The results interpreted from the old picks no longer belong to the data. The model
-// stays: it made the synthetic times.
-void DiscardPickResults(MainState& state)
-{
-    ProjectData& p = state.project;
-    ReleaseTimeIntercepts(p.timeIntercepts);
-    ReleaseCompositeSection(p.composite);
-    ReleaseCompositeSection(p.averaged);
-    ReleaseBoreholes(p.spread);
-    p.grid.XGRM.Free();
-    p.grid.ZGRM.Free();
-    p.grid.VGRM.Free();
-    p.grid.NXGRM = 0;
-    p.grid.NLGRM = 0;
-    state.settings.view.IModelDisplay = kModel2D;
 }
 
 } // namespace
@@ -52,7 +34,9 @@ void TransferSyntheticToData(MainState& state)
         for (int j = 1; j <= shot.pickCount; ++j)
             shot.TRTIMES(j) = shot.SYNTIMES(j) + amplitude * GaussianDeviate(state.noiseSeed);
     }
-    DiscardPickResults(state);
+    // The results interpreted from the old picks no longer belong to the data. The model
+    // stays: it made the synthetic times.
+    DiscardInterpretations(state, true);
     spread.saved = false; // the observed picks changed
     DrawMainDisplay(state);
 }

@@ -1,6 +1,7 @@
 #include "survey/spread_storage.h"
 
 #include <cassert>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -76,6 +77,25 @@ void AllocShotArrays(SpreadShot& shot, std::int32_t n, int& status)
     ForEachPickArray(shot, [&](auto& a) { ok = ok && a.Allocate(extent); });
     status = ok ? 0 : kFailed;
     // Allocate fills with zero, so MapLoc starts as "no trace" as required.
+}
+
+void GrowShotArrays(SpreadShot& shot, std::int32_t n, int& status)
+{
+    bool ok = true;
+    ForEachPickArray(shot, [&](auto& a) {
+        const int old = a.Allocated() ? a.Extent() : 0;
+        if (!ok || old >= n)
+            return;
+        std::remove_reference_t<decltype(a)> grown;
+        if (!grown.Allocate(n)) {
+            ok = false;
+            return;
+        }
+        for (int k = 1; k <= old; ++k)
+            grown(k) = a(k);
+        a = std::move(grown);
+    });
+    status = ok ? 0 : kFailed;
 }
 
 void CopySpreadShot(SpreadShot& destination, const SpreadShot& source)

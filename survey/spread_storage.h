@@ -23,6 +23,11 @@ void FreeShotArrays(SpreadShot& shot, int& status);
 // Makes the twelve per-pick arrays with extent max(n, 0), MapLoc zeroed.
 void AllocShotArrays(SpreadShot& shot, std::int32_t n, int& status);
 
+// Enlarges each of the twelve per-pick arrays of a shot that holds fewer than n elements
+// to n, keeping its elements; the new ones are zero. Arrays that hold n or more stay. On
+// failure (status -1) the arrays already enlarged stay so, the others as they were.
+void GrowShotArrays(SpreadShot& shot, std::int32_t n, int& status);
+
 // Copies header fields pick count through receiver spacing (path included), the first
 // pick-count elements of every per-pick array and the hidden flag. The destination's
 // arrays must already hold that many picks.

@@ -116,7 +116,7 @@ TEST_F(FlatTimesTest, CsvWithHeaderAndQuotesGivesOnePickPerLineInFirstAppearance
     EXPECT_EQ(model.XTOPO(1), -2.5f);
     EXPECT_EQ(model.XTOPO(2), 20.0f);
     ASSERT_GE(model.XTOPO.Extent(), 6);
-    EXPECT_GT(model.XTOPO(3), model.XTOPO(2));
+    EXPECT_EQ(model.XTOPO(3), 1e11f);
     EXPECT_TRUE(model.XEAST(1) > 1e10f);
 }
 

@@ -65,7 +65,7 @@ TEST_F(MenuStates, SurveyItemsFollowTheLoadedStateWhereBuilt)
         EXPECT_EQ(Enabled(command), 1) << command;
     // Commands whose routines are not there stay greyed with a survey loaded.
     EXPECT_EQ(Enabled(kCmdPickBreaks), 0) << "Pick Breaks";
-    EXPECT_EQ(Enabled(kCmdCreateSpread), 0) << "Create Spread";
+    EXPECT_EQ(Enabled(kCmdCreateSpread), 1) << "Create Spread";
     // Trimmed Data follows its own state as well.
     EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 1) << "Trimmed Data";
     state.app.TrimmedDataEnabled = false;
