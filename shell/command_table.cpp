@@ -55,6 +55,7 @@ const std::map<int, Handler>& Table()
         {kCmdGrmInterpretedElevation, [](MainState& s, int) { SetModelDisplay(s, kModelGrmElevation); }},
         {kCmdVelocityInsteadOfData, [](MainState& s, int) { SetDataDisplay(s, kDataVelocity); }},
         {kCmdAutoscaleVelocityColors, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
+        {kCmdColors, [](MainState& s, int) { ColorsCommand(s); }},
         {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
         {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill); }},
         {kCmdDrawBoreholes, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH); }},

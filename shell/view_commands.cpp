@@ -1,6 +1,7 @@
 // View commands of the main window.
 #include "shell/view_commands.h"
 
+#include "dialogs/plot_colors_dialog.h"
 #include "kit/kit_windows.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
@@ -178,5 +179,14 @@ void ToggleSplitWindow(MainState& state)
     if (!view.LSplitWindow)
         CloseSplitWindow(state.settings.windows);
     SyncMenu(state);
+    Redraw(state);
+}
+
+void ColorsCommand(MainState& state)
+{
+    int status = 0;
+    EditPlotColors(state.settings.colors, status);
+    if (status != 0)
+        return;
     Redraw(state);
 }

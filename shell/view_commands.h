@@ -23,3 +23,5 @@ void ToggleArcs(MainState& state);
 void AutoscaleVelocityColorsCommand(MainState& state);
 // View > Split Window.
 void ToggleSplitWindow(MainState& state);
+// Colors in the main window: the plot colours chosen, then the display redrawn.
+void ColorsCommand(MainState& state);
