@@ -13,7 +13,7 @@ fi
 
 if [ "${1:-}" = "--bench" ]; then
     # What the benchmarks (release preset) compare the program with.
-    packages+=(libsegyio-dev)
+    packages+=(libsegyio-dev libfftw3-dev)
 fi
 
 missing=()
