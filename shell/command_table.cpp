@@ -3,6 +3,7 @@
 
 #include "kit/kit_menus.h"
 #include "resources/command_ids.h"
+#include "shell/edit_commands.h"
 #include "shell/editor_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/file_commands.h"
@@ -57,14 +58,34 @@ const std::map<int, Handler>& Table()
         {kCmdAutoscaleVelocityColors, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
         {kCmdColors, [](MainState& s, int) { ColorsCommand(s); }},
         {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
-        {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill); }},
-        {kCmdDrawBoreholes, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH); }},
-        {kCmdErrorBars, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LEBars); }},
+        {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill, true); }},
+        {kCmdDrawBoreholes, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH, true); }},
+        {kCmdErrorBars, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LEBars, true); }},
         {kCmdColorCodeLayers, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LAYERS); }},
         {kCmdMaskedShots, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LViewMask); }},
-        {kCmdLabels, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LVLabels); }},
-        {kCmdShowStatistics, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LSTATS); }},
+        {kCmdLabels, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LVLabels, true); }},
+        {kCmdShowStatistics, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LSTATS, true); }},
         {kCmdSplitWindow, [](MainState& s, int) { ToggleSplitWindow(s); }},
+        {kCmdLikeForwardReverseDifferences, [](MainState& s, int) { SetCurveDifferences(s, 1); }},
+        {kCmdOpposingForwardReverseDifferences, [](MainState& s, int) { SetCurveDifferences(s, 2); }},
+        {kCmdInteriorDifferences, [](MainState& s, int) { SetCurveDifferences(s, 3); }},
+        {kCmdAllDifferences, [](MainState& s, int) { SetCurveDifferences(s, 4); }},
+        {kCmdAssignArrivals, [](MainState& s, int) { AssignArrivalsCommand(s); }},
+        {kCmdClose, [](MainState& s, int w) { CloseCommand(s, w); }},
+        {kCmdClearTopography, [](MainState& s, int) { ClearTopographyCommand(s); }},
+        {kCmdDeleteLabels, [](MainState& s, int) { DeleteLabelsCommand(s); }},
+        {kCmdNewLabel, [](MainState& s, int) { NewLabelCommand(s); }},
+        {kCmdLabelVelocity, [](MainState& s, int) { LabelVelocityCommand(s); }},
+        {kCmdEditLabel, [](MainState& s, int) { EditLabelCommand(s); }},
+        {kCmdDeleteLabel, [](MainState& s, int) { DeleteLabelCommand(s); }},
+        {kCmdAddArrow, [](MainState& s, int) { SetArrowCommand(s, true); }},
+        {kCmdDeleteArrow, [](MainState& s, int) { SetArrowCommand(s, false); }},
+        {kCmdNewFault, [](MainState& s, int) { NewFaultCommand(s); }},
+        {kCmdDeleteFault, [](MainState& s, int) { DeleteFaultCommand(s); }},
+        {kCmdMaskPoint, [](MainState& s, int) { MaskPointCommand(s, true); }},
+        {kCmdUnmaskPoint, [](MainState& s, int) { MaskPointCommand(s, false); }},
+        {kCmdMaskShot, [](MainState& s, int) { MaskShotCommand(s, true); }},
+        {kCmdUnmaskShot, [](MainState& s, int) { MaskShotCommand(s, false); }},
         {kCmdForwardMrgCalculation, [](MainState& s, int) { ForwardCalculationCommand(s); }},
         {kCmdEstimateLayerAssignments, [](MainState& s, int) { EstimateLayerAssignmentsCommand(s); }},
         {kCmdAutocalculate, [](MainState& s, int) { AutocalculateCommand(s); }},

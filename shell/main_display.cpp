@@ -169,6 +169,9 @@ void DrawMainDisplay(MainState& state)
 
 void DrawMainDisplay(MainState& state, bool drawRays)
 {
+    // The redraw wipes whatever was drawn in exclusive-or.
+    RubberBand& band = state.rubberBand;
+    band.highlightedShot = band.highlightedLabel = band.timeDiffShot = 0;
     WindowSetCurrent(0);
     WindowFillRect();
     ProjectData& p = state.project;

@@ -8,6 +8,7 @@
 #include "resources/dialog_ids.h"
 #include "shell/child_windows.h"
 #include "shell/command_table.h"
+#include "shell/edit_commands.h"
 #include "shell/file_commands.h"
 #include "shell/main_display.h"
 #include "shell/main_mouse.h"
@@ -43,24 +44,6 @@ template <std::size_t N> int Lookup(const std::pair<char, int> (&table)[N], int 
         if (k == key)
             return command;
     return 0;
-}
-
-void CloseHint(int dialog, bool& open)
-{
-    if (!open)
-        return;
-    WDialogSelect(dialog);
-    WDialogHide();
-    WDialogUnload();
-    open = false;
-}
-
-void CloseVertexHint(MainState& state)
-{
-    if (state.hints.vertexHintOpen) {
-        CloseHint(kDlgModelVerticesHint, state.hints.vertexHintOpen);
-        state.hints.vertexHintAllowed = false;
-    }
 }
 
 bool IsMainOrSplit(const MainState& state, int window)
@@ -99,7 +82,13 @@ void HandleCloseRequest(MainState& state, int window)
 {
     CloseVertexHint(state);
     WindowRegistry& w = state.settings.windows;
-    if (window == 0) {
+    if (window == 0 && state.app.AssignArrivals) {
+        // Closing the main window in the Assign Arrivals mode ends the mode only.
+        LeaveAssignArrivals(state);
+        SyncMainMenu(state);
+        if (state.app.DataLoaded)
+            DrawMainDisplay(state);
+    } else if (window == 0) {
         ExitCommand(state);
     } else if (w.splitWindow > 0 && window == w.splitWindow) {
         // The data panel goes back into the main window.
@@ -115,6 +104,24 @@ void HandleCloseRequest(MainState& state, int window)
 
 } // namespace
 
+void CloseHint(int dialog, bool& open)
+{
+    if (!open)
+        return;
+    WDialogSelect(dialog);
+    WDialogHide();
+    WDialogUnload();
+    open = false;
+}
+
+void CloseVertexHint(MainState& state)
+{
+    if (state.hints.vertexHintOpen) {
+        CloseHint(kDlgModelVerticesHint, state.hints.vertexHintOpen);
+        state.hints.vertexHintAllowed = false;
+    }
+}
+
 int MainWindowKeyCommand(int key)
 {
     return Lookup(kMainKeys, key);
@@ -125,10 +132,13 @@ int ShotWindowKeyCommand(int key)
     return Lookup(kShotKeys, key);
 }
 
-void CommandPreamble(MainState& state)
+void CommandPreamble(MainState& state, int command)
 {
-    state.rubberBand.buttonHeld = false;
-    state.rubberBand.buttonWord = 0;
+    const bool labelOrFault = command == kCmdNewLabel || command == kCmdLabelVelocity ||
+                              command == kCmdEditLabel || command == kCmdDeleteLabel ||
+                              command == kCmdAddArrow || command == kCmdDeleteArrow ||
+                              command == kCmdNewFault || command == kCmdDeleteFault;
+    InterruptGesture(state, labelOrFault);
     CloseHint(kDlgShotKeyHintShown, state.hints.shotKeyHintOpen);
     CloseHint(kDlgKeyHintShown, state.hints.keyHintOpen);
     CloseVertexHint(state);
@@ -157,8 +167,11 @@ void MainLoopTurn(MainState& state, bool& resyncPending)
     state.MainEventType = type;
     switch (type) {
     case MenuSelect:
-        CommandPreamble(state);
+        CommandPreamble(state, event.value1);
         RunCommand(state, event.value1, event.win);
+        break;
+    case FieldChanged:
+        InterruptGesture(state, false);
         break;
     case Expose:
         HandleRedraw(state, event.win);

@@ -13,5 +13,11 @@ int MainWindowKeyCommand(int key);
 // The command a key gives in the shot or pick window (0: none).
 int ShotWindowKeyCommand(int key);
 
-// What every command does first: the hint dialogs close.
-void CommandPreamble(MainState& state);
+// What every command does first: the gesture in progress is interrupted and the hint
+// dialogs close.
+void CommandPreamble(MainState& state, int command);
+
+// Closes a modeless hint dialog when it is open.
+void CloseHint(int dialog, bool& open);
+// The vertex hint closes for the rest of the run.
+void CloseVertexHint(MainState& state);

@@ -34,6 +34,25 @@ struct LastZoomFrames {
     GraphFrame elevation;
 };
 
+// What a pop-up menu's command acts on, remembered when the menu opened; checked
+// against the current counts before use and forgotten on every load.
+struct PopupContext {
+    int pick = 0;  // of MainState::chosenShot
+    int label = 0; // the label under the pointer
+    int fault = 0;
+    int ix = 0; // the click, window units
+    int iy = 0;
+    float x = 0;        // the click's world x in the panel's frame
+    float velocity = 0; // the layer velocity at the click; 0 outside any layer
+    GraphFrame frame;   // the frame of the panel clicked
+};
+
+// What the Assign Arrivals mode changes and gives back when it ends.
+struct AssignArrivalsSaved {
+    bool LAYERS = false;
+    int IDataDisplay = 0;
+};
+
 // The modeless hint dialogs; each closes on the next key or command.
 struct HintDialogs {
     bool keyHintShown = false; // shown at most once per run
@@ -77,6 +96,8 @@ struct MainState {
     // The shot chosen with the right mouse button on the travel-time plot (0 none);
     // Find Shot Records proposes it.
     int chosenShot = 0;
+    PopupContext popup;
+    AssignArrivalsSaved assignSaved;
     ShotFolderChoice shotFolders; // Find Shot Records' last answer, for this run
     float syntheticNoise = 0;     // ms, Transfer Synthetic's last noise amplitude
     std::int16_t noiseSeed = 0;   // seed word of the noise generator

@@ -96,6 +96,10 @@ void ForgetRememberedChoices(MainState& state)
     state.CurShotIndex = 0;
     state.CurLayer = 0;
     state.chosenShot = 0;
+    state.popup = PopupContext{};
+    RubberBand& band = state.rubberBand;
+    band.shot = band.pick = band.label = band.fault = band.layer = band.vertex = band.fitShot = 0;
+    band.drag = DragMode::kNone;
 }
 
 void ResetSurveyFlags(MainState& state)

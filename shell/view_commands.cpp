@@ -4,6 +4,7 @@
 #include "dialogs/plot_colors_dialog.h"
 #include "kit/kit_windows.h"
 #include "shell/child_windows.h"
+#include "shell/edit_commands.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
 #include "shell/project_steps.h"
@@ -84,6 +85,8 @@ void UnzoomCommand(MainState& state)
     else if (model == kModelGrmElevation)
         ScaleElevationAxis(p.elevationFrame, p.composite, p.model);
     ResetMainFrames(p.travelTimeFrame, ModelPanelFrame(p, model));
+    if (state.app.AssignArrivals)
+        BuildTimeDiffFrame(state);
     ShareDistanceAxis(p);
     // The frames are part of the project file.
     p.spread.saved = false;
@@ -126,6 +129,12 @@ void PanCommand(MainState& state, int direction)
 void SetDataDisplay(MainState& state, int mode)
 {
     ViewFlags& view = state.settings.view;
+    // In the Assign Arrivals mode Velocity instead of data only ends the mode.
+    if (mode == kDataVelocity && state.app.AssignArrivals) {
+        LeaveAssignArrivals(state);
+        Redraw(state);
+        return;
+    }
     view.IDataDisplay = mode;
     if (mode == kDataNone && view.IModelDisplay == kModelNone)
         view.IModelDisplay = kModel2D;
@@ -143,15 +152,18 @@ void SetModelDisplay(MainState& state, int mode)
     if (mode == kModelNone && view.IDataDisplay == kDataNone)
         view.IDataDisplay = kDataWithoutModel;
     if (mode >= kModel2D)
-        state.app.AssignArrivals = false;
+        LeaveAssignArrivals(state);
     SyncMainMenu(state);
     Redraw(state);
 }
 
-void ToggleViewSwitch(MainState& state, bool& flag)
+void ToggleViewSwitch(MainState& state, bool& flag, bool fullMenu)
 {
     flag = !flag;
-    SyncMenu(state);
+    if (fullMenu)
+        SyncMainMenu(state);
+    else
+        SyncMenu(state);
     Redraw(state);
 }
 

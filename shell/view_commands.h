@@ -16,7 +16,9 @@ void PanCommand(MainState& state, int direction);
 void SetDataDisplay(MainState& state, int mode);
 void SetModelDisplay(MainState& state, int mode);
 // A display switch of the view flags toggled, then the menu and the display follow.
-void ToggleViewSwitch(MainState& state, bool& flag);
+// fullMenu: the main menu's states are set even in the Assign Arrivals mode, whose menu
+// lacks most of them.
+void ToggleViewSwitch(MainState& state, bool& flag, bool fullMenu = false);
 // View > Model > Draw Arcs: arcs are drawn on the depth section.
 void ToggleArcs(MainState& state);
 // View > Autoscale Velocity Colors.

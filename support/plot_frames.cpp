@@ -1,6 +1,7 @@
 // World, frame and window coordinates of graph frames.
 #include "support/plot_frames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,14 +62,17 @@ float WindowToPageY(int iy)
     return static_cast<float>(10000 - iy) * 8.0f / 10000.0f;
 }
 
+// Far-off points (a model's closing vertices) stay in the integer range.
+constexpr float kFarPage = 1e5f;
+
 int PageToWindowX(float pageX)
 {
-    return static_cast<int>(std::lround(pageX * 1000.0f));
+    return static_cast<int>(std::lround(std::clamp(pageX, -kFarPage, kFarPage) * 1000.0f));
 }
 
 int PageToWindowY(float pageY)
 {
-    return static_cast<int>(std::lround(10000.0f - pageY * 1250.0f));
+    return static_cast<int>(std::lround(10000.0f - std::clamp(pageY, -kFarPage, kFarPage) * 1250.0f));
 }
 
 float WorldToPageX(float x, const GraphFrame& f)

@@ -6,6 +6,7 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_testing.h"
 #include "kit/kit_windows.h"
+#include "resources/command_ids.h"
 #include "shell/main_display.h"
 #include "shell/main_program.h"
 #include "shell/status_bar_layout.h"
@@ -103,7 +104,7 @@ TEST_F(MainLoop, ACommandClosesTheShotKeyHint)
     WDialogShow(-1, -1, 0, 2);
     state.hints.shotKeyHintOpen = true;
     KitTranscriptClear();
-    CommandPreamble(state);
+    CommandPreamble(state, kCmdAbout);
     EXPECT_TRUE(Shown("dialog 223 hidden"));
     EXPECT_FALSE(state.hints.shotKeyHintOpen);
     WDialogSelect(223);
