@@ -23,7 +23,7 @@ struct Spread {
     std::int32_t shotPositionCount = 0;
     std::int32_t receiverPositionCount = 0;
     std::int32_t reserved = 0; // kept as loaded
-    std::int32_t largestCount = 0;
+    std::int32_t gatherCapacity = 0; // room a gather of the picks at one shot position needs
     bool layersMade = false;
     bool recipCubesInUse = false;    // RECIP, XYVALUES and KOLOR hold estimates
     std::string unitCaption = "(m)"; // "(m)" or "(ft)"

@@ -78,7 +78,7 @@ template <typename Walker, typename S> void WalkSpreadHeader(Walker& w, S& s)
     w.Int(s.shotPositionCount);
     w.Int(s.receiverPositionCount);
     w.Int(s.reserved);
-    w.Int(s.largestCount);
+    w.Int(s.gatherCapacity);
     w.Logical(s.layersMade);
     w.Logical(s.recipCubesInUse);
     w.Text(s.unitCaption, kUnitCaptionBytes);
