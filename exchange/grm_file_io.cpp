@@ -22,13 +22,6 @@ namespace {
 constexpr float kBlank = 1e10f;
 constexpr double kMostPickSlots = 16e6;
 
-std::string I5(int n)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%5d", n);
-    return text;
-}
-
 bool HasShotLabel(const std::string& line)
 {
     return line.find("SHOT:") != std::string::npos;

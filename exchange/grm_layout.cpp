@@ -1,6 +1,8 @@
 // GRM file lines.
 #include "exchange/grm_layout.h"
 
+#include <cstdio>
+
 #include "support/fortran_format.h"
 #include "support/interpolation.h"
 
@@ -23,6 +25,13 @@ std::string IntegerField(int value, int w)
 }
 
 } // namespace
+
+std::string I5(int n)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%5d", n);
+    return text;
+}
 
 std::string GrmHeaderLine(const Spread& spread)
 {

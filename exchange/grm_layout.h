@@ -19,5 +19,7 @@ std::string GrmDataLine(float position, float time, float elevation);
 // value in an Fw.d field; a value that would fill or overflow the field is written as
 // wide as it needs after one blank, so that it stays a word of its own.
 std::string WideRealField(float value, int w, int d);
+// n right-aligned in 5 columns (wider when it needs more), as the messages number lines.
+std::string I5(int n);
 // The surface elevation at x; 0 without stations.
 float SurfaceElevation(const LayeredModel& model, float x);

@@ -33,6 +33,15 @@ class ExchangeFileTest : public TempFolderTest {
     std::filesystem::path startFolder;
     // The texts of the messages shown since the last reset.
     static std::vector<std::string> Messages() { return ShownMessages(); }
+    // The lines of a file as written, without their line ends.
+    static std::vector<std::string> FileLines(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
     std::string WriteFile(const std::string& name, const std::string& text) const
     {
         const std::string path = PathOf(name);

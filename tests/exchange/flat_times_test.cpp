@@ -78,15 +78,6 @@ class FlatTimesTest : public ExchangeFileTest {
     LayeredModel model;
 };
 
-std::vector<std::string> FileLines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST_F(FlatTimesTest, CsvWithHeaderAndQuotesGivesOnePickPerLineInFirstAppearanceOrder)
 {
     ASSERT_EQ(Import("\"Shot\",\"X\";\"GP\",\"T\"\r\n"
