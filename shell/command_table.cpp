@@ -73,6 +73,8 @@ const std::map<int, Handler>& Table()
         {kCmdAssignArrivals, [](MainState& s, int) { AssignArrivalsCommand(s); }},
         {kCmdClose, [](MainState& s, int w) { CloseCommand(s, w); }},
         {kCmdClearTopography, [](MainState& s, int) { ClearTopographyCommand(s); }},
+        {kCmdLayerVelocities, [](MainState& s, int) { LayerVelocitiesCommand(s); }},
+        {kCmdDrawRays, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LRAYS, true); }},
         {kCmdDeleteLabels, [](MainState& s, int) { DeleteLabelsCommand(s); }},
         {kCmdNewLabel, [](MainState& s, int) { NewLabelCommand(s); }},
         {kCmdLabelVelocity, [](MainState& s, int) { LabelVelocityCommand(s); }},

@@ -2,6 +2,7 @@
 #include "shell/edit_commands.h"
 
 #include "dialogs/ask_string.h"
+#include "dialogs/layer_velocities.h"
 #include "dialogs/show_confirmation.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -9,6 +10,7 @@
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
+#include "shell/model_commands.h"
 #include "shell/status_readouts.h"
 #include "support/message_boxes.h"
 #include "support/plot_frames.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,26 @@ void CloseCommand(MainState& state, int window)
     } else if (w.refractionWindow > 0 && window == w.refractionWindow) {
         CloseRefractionWindow(w);
     }
+}
+
+void LayerVelocitiesCommand(MainState& state)
+{
+    LayeredModel& m = state.project.model;
+    if (m.NBOD <= 0 || !m.VBOD.Contains(m.NBOD)) {
+        ShowInfo("There are no velocities to edit. Please Estimate Model first.");
+        return;
+    }
+    std::vector<float> velocities(&m.VBOD(1), &m.VBOD(1) + m.NBOD);
+    float surface = m.VBKG;
+    EditLayerVelocities(surface, velocities, m.NBOD, state.MainStatus);
+    if (state.MainStatus != 0)
+        return;
+    m.VBKG = surface;
+    for (int b = 1; b <= m.NBOD; ++b)
+        m.VBOD(b) = velocities[static_cast<std::size_t>(b - 1)];
+    RunForwardCalculation(state, false);
+    state.project.spread.saved = false;
+    Redraw(state);
 }
 
 void ClearTopographyCommand(MainState& state)

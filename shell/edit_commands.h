@@ -14,6 +14,10 @@ void LeaveAssignArrivals(MainState& state);
 // Close of the Assign Arrivals menu (the main window) and of the simple-refraction window.
 void CloseCommand(MainState& state, int window);
 
+// Edit > Layer Velocities: the surface and body velocities edited, then the synthetic
+// times computed anew.
+void LayerVelocitiesCommand(MainState& state);
+
 // Edit > Clear Topography: after confirmation a flat line of two stations and no bodies.
 void ClearTopographyCommand(MainState& state);
 // Edit > Delete Labels: after confirmation.

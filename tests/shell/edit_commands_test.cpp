@@ -3,6 +3,7 @@
 
 #include "kit/kit_events.h"
 #include "kit/kit_testing.h"
+#include "model/model_fixture.h"
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_display.h"
@@ -259,4 +260,35 @@ TEST_F(EditCommands, EveryEditClearsTheSavedFlag)
         RunCommand(state, command, 0);
         EXPECT_TRUE(state.project.spread.saved) << command;
     }
+}
+
+TEST_F(EditCommands, LayerVelocitiesRecomputeTheTimesOrAskForAModel)
+{
+    KitQueueAnswer("answer", "ok");
+    RunCommand(state, kCmdLayerVelocities, 0);
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back(), "There are no velocities to edit. Please Estimate Model first.");
+    EXPECT_TRUE(state.project.spread.saved);
+
+    const std::vector<float> xs = Every(-5, 125, 5);
+    state.project.model =
+        MakeLayeredModel(xs, {Flat(xs, 92)}, 500, {2000}, xs, std::vector<float>(xs.size(), 100));
+    KitScriptQueue({"field 1217 450", "cell 1002 1 1 2200", "button 1"});
+    RunCommand(state, kCmdLayerVelocities, 0);
+    EXPECT_EQ(state.project.model.VBKG, 450);
+    EXPECT_EQ(state.project.model.VBOD(1), 2200);
+    EXPECT_GT(state.project.spread.shots(1).SYNTIMES(24), 0) << "the times follow the new velocities";
+    EXPECT_FALSE(state.project.spread.saved);
+
+    state.project.spread.saved = true;
+    KitScriptQueue({"field 1217 999", "button 2"});
+    RunCommand(state, kCmdLayerVelocities, 0);
+    EXPECT_EQ(state.project.model.VBKG, 450);
+    EXPECT_TRUE(state.project.spread.saved);
+
+    // Draw Rays is a display switch with its menu tick.
+    RunCommand(state, kCmdDrawRays, 0);
+    EXPECT_TRUE(state.settings.view.LRAYS);
+    EXPECT_EQ(KitMenuItemState(0, kCmdDrawRays, 2), 1);
+    EXPECT_TRUE(state.project.spread.saved);
 }
