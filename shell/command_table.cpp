@@ -10,6 +10,7 @@
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
 #include "shell/help_contents.h"
+#include "shell/inversion_commands.h"
 #include "shell/model_commands.h"
 #include "shell/print_command.h"
 #include "shell/spread_import_commands.h"
@@ -97,6 +98,8 @@ const std::map<int, Handler>& Table()
         {kCmdDeleteALayer, [](MainState& s, int) { DeleteLayerCommand(s, 0); }},
         {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
+        {kCmdInvertModel, [](MainState& s, int) { InvertModelCommand(s); }},
+        {kCmdEstimateReciprocalTimes, [](MainState& s, int) { EstimateReciprocalTimesCommand(s); }},
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
         {kCmdCreateSpread, [](MainState& s, int) { ImportSpreadCommand(s, true); }},

@@ -20,6 +20,7 @@
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
 #include "survey/project_data.h"
+#include "survey/survey_plan.h"
 #include "views/print_selection.h"
 #include "views/trparms.h"
 #include "views/vel_color_range.h"
@@ -88,6 +89,8 @@ struct MainState {
     int MainEventType = 0;
     EventRecord MainEvent;
     bool RebuildModel = false;
+    bool PlannedModel = false; // the model was made by survey planning, not from picks
+    SurveyPlan surveyPlan;     // the survey plan; model estimation leaves the pick spacing in it
     int heightCorrection = 0; // what the menu bar and toolbar take of the main window
     HintDialogs hints;
     LastZoomFrames lastZoom;

@@ -1,0 +1,16 @@
+// The commands that invert the model and estimate reciprocal times.
+#pragma once
+#include "model/inversion_step.h"
+#include "shell/main_state.h"
+
+// What the inversion draws in the main window while it runs: the model section (with
+// the boreholes when shown), the travel-time plot, and the whole picture after a redraw.
+InversionDisplay MainInversionDisplay(MainState& state);
+
+// Calculate > Invert Model: the inversion run with the Invert Model parameters, the
+// model shown without colour fill meanwhile.
+void InvertModelCommand(MainState& state);
+
+// Calculate > Estimate Reciprocal Times: the position lists and the reciprocal times of
+// every pair of shot positions, once the picks have their layers.
+void EstimateReciprocalTimesCommand(MainState& state);

@@ -1,0 +1,112 @@
+// Invert Model and Estimate Reciprocal Times on the synthetic survey, whose earth is
+// 500 m/s over 2000 m/s with the boundary 8 m below the stations at elevation 100.
+#include "shell/inversion_commands.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/kit_testing.h"
+#include "model/forward_mrg.h"
+#include "model/model_fixture.h"
+#include "resources/command_ids.h"
+#include "shell/command_table.h"
+#include "shown_messages.h"
+#include "views/display_modes.h"
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class InversionCommands : public LoadedSurveyTest {
+  protected:
+    std::vector<float> x;
+
+    void SetUp() override
+    {
+        LoadedSurveyTest::SetUp();
+        // A boundary point under every geophone: the head waves see the boundary only
+        // below their sources and receivers.
+        for (float v = -2.5f; v <= 122.5f; v += 5)
+            x.push_back(v);
+        state.project.model = Earth(89, 1700);
+        state.project.spread.saved = true;
+        KitTranscriptClear();
+    }
+
+    // The boundary at elevation z, the body velocity v1; both free.
+    LayeredModel Earth(float z, float v1) const
+    {
+        const std::vector<float> stations(x.size(), 100);
+        LayeredModel m = MakeLayeredModel(x, {Flat(x, z)}, 500, {v1}, x, stations);
+        m.LVFIX(0) = 0;
+        for (int i = 1; i <= static_cast<int>(x.size()); ++i)
+            m.LZFIX(i) = -1;
+        return m;
+    }
+
+    std::vector<std::string> Transcript(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : KitTranscriptLines())
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(InversionCommands, InvertModelFitsTheEarthAndMarksTheProjectChanged)
+{
+    ProjectData& p = state.project;
+    ForwardMRG(p.spread, p.model, p.modelFrame, false, false, false);
+    const float start = p.spread.rmsError;
+    p.spread.inversion = {0.99f, 0.01f, 10};
+    state.settings.view.LCFill = true;
+    state.settings.view.IModelDisplay = kModelNone;
+    RunCommand(state, kCmdInvertModel, 0);
+    EXPECT_EQ(Transcript("dialog 152"), (std::vector<std::string>{"dialog 152 shown", "dialog 152 hidden"}));
+    std::printf("RMS %.3f -> %.3f ms, V1 %.1f, boundary at x = 60: %.2f\n", start, p.spread.rmsError,
+                p.model.VBOD(1), p.model.ZVRT(13));
+    EXPECT_LT(p.spread.rmsError, 0.2f);
+    EXPECT_NEAR(p.model.VBOD(1), 2000, 40);
+    for (int i = 2; i < static_cast<int>(x.size()); ++i) // the geophones'
+        EXPECT_NEAR(p.model.ZVRT(i), 92, 0.4f) << "x = " << x[static_cast<std::size_t>(i) - 1];
+    EXPECT_FALSE(p.spread.saved);
+    EXPECT_TRUE(state.settings.view.LCFill) << "restored";
+    EXPECT_EQ(state.settings.view.IModelDisplay, kModel2D);
+    EXPECT_TRUE(ShownMessages().empty());
+
+    p.model = LayeredModel{};
+    p.spread.saved = true;
+    RunCommand(state, kCmdInvertModel, 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Model contains no layers"});
+    EXPECT_TRUE(p.spread.saved);
+}
+
+TEST_F(InversionCommands, ReciprocalTimesNeedTheLayerAssignments)
+{
+    Spread& spread = state.project.spread;
+    state.project.model = Earth(92, 2000);
+    spread.layersMade = false;
+    RunCommand(state, kCmdEstimateReciprocalTimes, 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Please estimate layer assignments first"});
+    EXPECT_FALSE(spread.recipCubesInUse);
+    EXPECT_TRUE(spread.saved);
+
+    RunCommand(state, kCmdEstimateLayerAssignments, 0);
+    spread.saved = true;
+    RunCommand(state, kCmdEstimateReciprocalTimes, 0);
+    EXPECT_TRUE(spread.recipCubesInUse);
+    EXPECT_FALSE(spread.saved);
+    EXPECT_EQ(spread.shotPositionCount, 5);
+    // 30 and 90 see each other's position: both picks, 60 m at 2000 m/s plus the
+    // intercept 30.984 ms. The end shots' picks stop 7.5 m short: the model's time.
+    EXPECT_EQ(spread.KOLOR(2, 4, 1), 3);
+    EXPECT_NEAR(spread.RECIP(2, 4, 1), 60.984f, 0.06f);
+    EXPECT_EQ(spread.KOLOR(1, 5, 1), 6);
+    EXPECT_NEAR(spread.RECIP(1, 5, 1), 95.984f, 0.01f);
+    EXPECT_EQ(ShownMessages().size(), 1u);
+}
+
+} // namespace
