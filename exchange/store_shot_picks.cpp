@@ -1,6 +1,7 @@
 #include "exchange/store_shot_picks.h"
 
 #include "support/array_stats.h"
+#include "survey/spread_storage.h"
 
 #include <algorithm>
 
@@ -49,10 +50,26 @@ void StoreShotPicks(const TraceRecord& record, SpreadShot& shot)
 
     // The receiver range is that of the first and last stored picks: reading OFFSETS at
     // the trace count would pick up stale or missing elements whenever a trace has no pick.
+    // Without picks it is the record's own first and last trace.
     if (picks > 0) {
         shot.firstReceiverInline = shot.OFFSETS(1);
         shot.lastReceiverInline = shot.OFFSETS(picks);
+    } else if (traces > 0 && record.GEOLOC.Extent() >= traces) {
+        shot.firstReceiverInline = record.GEOLOC(1);
+        shot.lastReceiverInline = record.GEOLOC(traces);
     }
     shot.firstReceiverOffline = 0.0f;
     shot.lastReceiverOffline = 0.0f;
+}
+
+void StoreShotPicks(const TraceRecord& record, Spread& spread, int shotIndex, int& status)
+{
+    status = -1;
+    if (shotIndex < 1 || shotIndex > std::min(spread.shotCount, spread.shots.Extent()))
+        return;
+    GrowPickCapacity(spread, std::max(record.NTRACE, 0), status);
+    if (status != 0)
+        return;
+    StoreShotPicks(record, spread.shots(shotIndex));
+    spread.saved = false;
 }

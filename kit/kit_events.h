@@ -18,6 +18,18 @@ enum KitEventType {
     TimerExpired = 13,
 };
 
+// Key codes of the keys without a character (type-1 events' first value).
+enum KitKeyCode {
+    kKeyUp = 258,
+    kKeyDown = 259,
+    kKeyRight = 260,
+    kKeyLeft = 261,
+    kKeyPageUp = 262,
+    kKeyPageDown = 263,
+    kKeyPadMinus = 290,
+    kKeyPadPlus = 292,
+};
+
 // One event: the window (0 main, >0 child; the dialog id for push buttons of dialogs),
 // four values (key code, command id, button, dialog and field ids), the position in
 // window units 0-9999 (y down) and in the window's user units, and a time in ms.

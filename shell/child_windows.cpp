@@ -38,3 +38,13 @@ void CloseSplitWindow(WindowRegistry& windows)
     WindowCloseChild(windows.splitWindow);
     windows.splitWindow = 0;
 }
+
+void CloseShotWindow(WindowRegistry& windows)
+{
+    CloseRefractionWindow(windows);
+    if (windows.shotWindow <= 0)
+        return;
+    RecordPlacement(windows.shotWindow, windows.shot);
+    WindowCloseChild(windows.shotWindow);
+    windows.shotWindow = -1;
+}

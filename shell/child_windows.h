@@ -10,3 +10,6 @@ void RecordPlacement(int window, WindowPlacement& placement, int heightCorrectio
 // Record the placement, close the window, mark it closed.
 void CloseRefractionWindow(WindowRegistry& windows);
 void CloseSplitWindow(WindowRegistry& windows);
+// The shot window with the simple-refraction window; the pick window, a child of the
+// shot window, goes with it.
+void CloseShotWindow(WindowRegistry& windows);

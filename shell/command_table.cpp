@@ -13,6 +13,7 @@
 #include "shell/inversion_commands.h"
 #include "shell/model_commands.h"
 #include "shell/print_command.h"
+#include "shell/shot_commands.h"
 #include "shell/spread_import_commands.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
@@ -28,7 +29,13 @@ const std::map<int, Handler>& Table()
 {
     static const std::map<int, Handler> table = {
         {kCmdOpen, [](MainState& s, int) { OpenProject(s); }},
-        {kCmdSave, [](MainState& s, int) { SaveProject(s); }},
+        {kCmdSave,
+         [](MainState& s, int w) {
+             // Saving from the shot window keeps the picks on show.
+             if (IsShotWindow(s, w))
+                 StoreCurrentPicks(s);
+             SaveProject(s);
+         }},
         {kCmdSaveAs, [](MainState& s, int) { SaveProjectAs(s); }},
         {kCmdExit, [](MainState& s, int) { ExitCommand(s); }},
         {kCmdTransferSyntheticToData, [](MainState& s, int) { TransferSyntheticToData(s); }},
@@ -72,7 +79,14 @@ const std::map<int, Handler>& Table()
         {kCmdInteriorDifferences, [](MainState& s, int) { SetCurveDifferences(s, 3); }},
         {kCmdAllDifferences, [](MainState& s, int) { SetCurveDifferences(s, 4); }},
         {kCmdAssignArrivals, [](MainState& s, int) { AssignArrivalsCommand(s); }},
-        {kCmdClose, [](MainState& s, int w) { CloseCommand(s, w); }},
+        {kCmdClose,
+         [](MainState& s, int w) {
+             // OK of the shot window; of the main and refraction windows otherwise.
+             if (IsShotWindow(s, w))
+                 ShotWindowOk(s);
+             else
+                 CloseCommand(s, w);
+         }},
         {kCmdClearTopography, [](MainState& s, int) { ClearTopographyCommand(s); }},
         {kCmdLayerVelocities, [](MainState& s, int) { LayerVelocitiesCommand(s); }},
         {kCmdDrawRays, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LRAYS, true); }},
@@ -116,6 +130,27 @@ const std::map<int, Handler>& Table()
         {kCmdEditTravelTimeData, [](MainState& s, int) { EditTravelTimesCommand(s); }},
         {kCmdEditLayerAssignments, [](MainState& s, int) { EditLayerAssignmentsCommand(s); }},
         {kCmdImportBoreholeData, [](MainState& s, int) { ImportBoreholesCommand(s); }},
+        {kCmdPickBreaks, [](MainState& s, int) { OpenShotRecordsCommand(s); }},
+        {kCmdShotRecords, [](MainState& s, int) { OpenShotRecordsCommand(s); }},
+        {kCmdDisplayTraces, [](MainState& s, int) { DisplayTracesCommand(s); }},
+        {kCmdNextShot, [](MainState& s, int) { StepShotCommand(s, 1); }},
+        {kCmdPreviousShot, [](MainState& s, int) { StepShotCommand(s, -1); }},
+        {kCmdCancel,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w))
+                 ShotWindowCancel(s);
+         }},
+        {kCmdTraceGainUp, [](MainState& s, int) { TraceGainCommand(s, kTraceGainStep); }},
+        {kCmdTraceGainDown, [](MainState& s, int) { TraceGainCommand(s, 1.0f / kTraceGainStep); }},
+        {kCmdGainByGlobalMax, [](MainState& s, int) { GainMethodCommand(s, kGainGlobalMaximum); }},
+        {kCmdGainByTraceMax, [](MainState& s, int) { GainMethodCommand(s, kGainTraceMaximum); }},
+        {kCmdGainByAgc, [](MainState& s, int) { GainMethodCommand(s, kGainAgc); }},
+        {kCmdCurvesFromOtherShots, [](MainState& s, int) { OtherCurvesCommand(s); }},
+        {kCmdPickWindow, [](MainState& s, int) { PickWindowCommand(s); }},
+        {kCmdEnlargePickWindow, [](MainState& s, int) { PickWindowSizeCommand(s, true); }},
+        {kCmdContractPickWindow, [](MainState& s, int) { PickWindowSizeCommand(s, false); }},
+        {kCmdPickWindowGainUp, [](MainState& s, int) { PickWindowGainCommand(s, 2.0f); }},
+        {kCmdPickWindowGainDown, [](MainState& s, int) { PickWindowGainCommand(s, 0.5f); }},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "shell/main_display.h"
 #include "shell/main_program.h"
 #include "shell/project_steps.h"
+#include "shell/shot_commands.h"
 #include "support/message_boxes.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr char kLoadFirst[] = "PLEASE LOAD TRAVEL TIME DATA FIRST";
 
 void OpenProject(MainState& state)
 {
+    OfferShotPicks(state);
     if (!SavePromptAllowsGoingOn(state))
         return;
     WindowSetCurrent(0);
@@ -31,6 +33,9 @@ void OpenProject(MainState& state)
     state.RebuildModel = true;
     state.UnitLabel = state.project.spread.unitCaption;
     CloseRefractionWindow(state.settings.windows);
+    // The shot on show belonged to the project left.
+    if (state.settings.windows.shotWindow > 0)
+        ShotWindowCancel(state);
     SetMainTitle(state);
     DrawMainDisplay(state);
     ShowKeyHintOnce(state);
@@ -65,6 +70,7 @@ void SaveProjectAs(MainState& state)
 
 void ExitCommand(MainState& state)
 {
+    OfferShotPicks(state);
     if (!SavePromptAllowsGoingOn(state))
         return;
     ExitSequence(state);

@@ -13,6 +13,7 @@
 #include "shell/main_display.h"
 #include "shell/main_mouse.h"
 #include "shell/menu_states.h"
+#include "shell/shot_commands.h"
 
 #include <cctype>
 #include <utility>
@@ -55,7 +56,7 @@ bool IsMainOrSplit(const MainState& state, int window)
 bool IsShotOrPick(const MainState& state, int window)
 {
     const WindowRegistry& w = state.settings.windows;
-    return window > 0 && (window == w.shotWindow || window == w.pickWindow);
+    return window > 0 && (window == w.shotWindow || window == state.shot.pickWindow.handle);
 }
 
 void HandleRedraw(MainState& state, int window)
@@ -64,6 +65,8 @@ void HandleRedraw(MainState& state, int window)
     CloseVertexHint(state);
     if (IsMainOrSplit(state, window) && state.app.DataLoaded)
         DrawMainDisplay(state);
+    else if (window > 0 && window == state.settings.windows.shotWindow)
+        RedrawShot(state);
     RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
     WindowSetCurrent(0);
 }
@@ -73,6 +76,8 @@ void HandleResize(MainState& state, int window)
     CloseVertexHint(state);
     if (IsMainOrSplit(state, window) && state.app.DataLoaded)
         DrawMainDisplay(state);
+    else if (window > 0 && window == state.settings.windows.shotWindow)
+        RedrawShot(state);
     // The window keeps the status bar it was opened with (the shot and split windows
     // have their own layout): its parts follow the new width by themselves.
     WindowSetCurrent(0);
@@ -99,6 +104,8 @@ void HandleCloseRequest(MainState& state, int window)
             DrawMainDisplay(state);
     } else if (w.refractionWindow > 0 && window == w.refractionWindow) {
         CloseRefractionWindow(w);
+    } else if (w.shotWindow > 0 && window == w.shotWindow) {
+        ShotWindowCloseRequest(state);
     }
 }
 
@@ -162,6 +169,13 @@ void MainLoopTurn(MainState& state, bool& resyncPending)
         if (command != 0) {
             type = MenuSelect;
             event.value1 = command;
+        } else if (IsShotOrPick(state, event.win)) {
+            CloseVertexHint(state);
+            CloseHint(kDlgShotKeyHintShown, state.hints.shotKeyHintOpen);
+            CloseHint(kDlgKeyHintShown, state.hints.keyHintOpen);
+            state.MainEventType = type;
+            ShotWindowKey(state, event);
+            return;
         }
     }
     state.MainEventType = type;

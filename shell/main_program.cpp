@@ -158,7 +158,7 @@ void ShowKeyHintOnce(MainState& state)
 void ExitSequence(MainState& state)
 {
     WindowRegistry& windows = state.settings.windows;
-    CloseRefractionWindow(windows);
+    CloseShotWindow(windows);
     CloseSplitWindow(windows);
     RecordPlacement(0, windows.main, state.heightCorrection);
     state.settings.view.LFeet = state.project.spread.unitCaption == kFeet;

@@ -17,6 +17,8 @@
 #include "shell/app_state.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
+#include "shots/pick_window.h"
+#include "shots/shot_window.h"
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
 #include "survey/project_data.h"
@@ -61,6 +63,19 @@ struct HintDialogs {
     bool vertexHintOpen = false;
     bool vertexHintAllowed = true;
     bool shotKeyHintOpen = false;
+    bool shotKeyHintShown = false; // shown at most once per run
+};
+
+// The shot window's records: the one shot in memory, its frame and the pick cursor.
+struct ShotWindowRecords {
+    TraceRecord CurrentShotTraces;
+    GraphFrame TRAXES;
+    GraphFrame lastZoom; // TRAXES as Last Zoom restores it
+    SpreadShot WorkShot; // the picks of the shot as it was opened
+    PickCursor cursor;
+    PickWindow pickWindow;
+    CursorWords cursorWords;
+    ShownShape shape;
 };
 
 struct MainState {
@@ -105,4 +120,5 @@ struct MainState {
     float syntheticNoise = 0;     // ms, Transfer Synthetic's last noise amplitude
     std::int16_t noiseSeed = 0;   // seed word of the noise generator
     LayerToolState layerTools;    // what the layer tools remember between calls
+    ShotWindowRecords shot;
 };

@@ -88,16 +88,6 @@ void ShotWindowZoom(const MainState& state)
     }
 }
 
-void GreyItems(const std::vector<MenuItemResource>& items)
-{
-    for (const MenuItemResource& item : items) {
-        if (!item.items.empty())
-            GreyItems(item.items);
-        else if (item.id != 0 && !CommandBuilt(item.id))
-            Enable(item.id, false);
-    }
-}
-
 } // namespace
 
 void SyncMainMenu(const MainState& state)
@@ -167,12 +157,6 @@ void SetZoomCheck(bool on)
     Tick(kCmdZoom, on);
 }
 
-void SetPanState(int value)
-{
-    WMenuSetState(kCmdPanRight, kEnabled, value);
-    WMenuSetState(kCmdPanLeft, kEnabled, value);
-}
-
 void EnableMainMenus(int value)
 {
     for (int menu : {kCmdFileMenu, kCmdEditMenu, kCmdViewMenu, kCmdPickMenu, kCmdHelpMenu})
@@ -182,14 +166,7 @@ void EnableMainMenus(int value)
 
 void GreyUnbuiltCommands()
 {
-    for (const MenuResource& menu : MainWindowMenus())
-        if (menu.id == kMenuMain)
-            GreyItems(menu.items);
-    for (const ToolbarResource& toolbar : MainWindowToolbars())
-        if (toolbar.id == kToolbarMain)
-            for (const ToolbarButtonResource& button : toolbar.buttons)
-                if (button.id != 0 && !CommandBuilt(button.id))
-                    Enable(button.id, false);
+    GreyUnbuiltItems(kMenuMain, kToolbarMain, CommandBuilt);
     // Import and Export are menus of the menu bar and commands of the toolbar.
     for (int command : {kCmdImportMenu, kCmdExportMenu})
         if (!CommandBuilt(command))

@@ -2,6 +2,7 @@
 // buttons with the same command ids) kept in step with the state records.
 #pragma once
 #include "shell/main_state.h"
+#include "shots/shot_menus.h"
 
 // The whole main menu; leaves the shot window current when it is open.
 void SyncMainMenu(const MainState& state);
@@ -14,8 +15,6 @@ void SetShotWindowChecks(const MainState& state);
 void SetViewChecks(const MainState& state);
 // The current window's Zoom tick.
 void SetZoomCheck(bool on);
-// Pan Left and Pan Right of the current window: 1 enabled, 0 greyed.
-void SetPanState(int value);
 // The current window's top-level menus enabled (1) or greyed (0), Zoom ticked likewise.
 void EnableMainMenus(int value);
 

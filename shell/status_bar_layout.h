@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
+#include "shots/shot_window.h" // kShotStatusBarLayout
+
 // The main window, the shear-wave difference window and the GRM child windows.
 constexpr std::array<int, 5> kMainStatusBarLayout = {1500, 1500, 1200, 1200, 5000};
-// The shot, split and wavelet windows.
-constexpr std::array<int, 5> kShotStatusBarLayout = {1000, 1500, 1500, 1500, 5000};

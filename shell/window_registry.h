@@ -41,7 +41,6 @@ struct WindowRegistry {
     // value is 0, the others' -1).
     int splitWindow = 0;
     int shotWindow = -1;
-    int pickWindow = -1;
     int refractionWindow = -1;
     int eventWindow = 0; // window of the event being handled
 };

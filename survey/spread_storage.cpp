@@ -1,5 +1,6 @@
 #include "survey/spread_storage.h"
 
+#include <algorithm>
 #include <cassert>
 #include <type_traits>
 #include <utility>
@@ -157,4 +158,30 @@ void GrowSpread(Spread& spread, std::int32_t n, int& status)
     spread.KOLOR.Free();
     spread.recipCubesInUse = false;
     status = 0;
+}
+
+void GrowPickCapacity(Spread& spread, std::int32_t n, int& status)
+{
+    status = 0;
+    if (n <= spread.pickCapacity)
+        return;
+    const int shots = std::min(spread.shotCount, spread.shots.Extent());
+    for (int i = 1; i <= shots; ++i) {
+        bool ok = true;
+        ForEachPickArray(spread.shots(i), [&](auto& a) {
+            if (!ok || a.Extent() >= n)
+                return;
+            std::remove_reference_t<decltype(a)> grown;
+            ok = grown.Allocate(n);
+            if (!ok)
+                return;
+            std::copy_n(a.data(), a.Extent(), grown.data());
+            a = std::move(grown);
+        });
+        if (!ok) {
+            status = kFailed;
+            return;
+        }
+    }
+    spread.pickCapacity = n;
 }

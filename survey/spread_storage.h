@@ -37,3 +37,8 @@ void CopySpreadShot(SpreadShot& destination, const SpreadShot& source);
 // flags; the new shots are cleared. The cubes are released and their flag cleared, since
 // they no longer match the shot count. The caller sets the new shot count.
 void GrowSpread(Spread& spread, std::int32_t n, int& status);
+
+// Raises the pick capacity to n when it is smaller: every shot's twelve per-pick arrays
+// get n elements, the existing ones kept and the new ones zero. status 0, -1 when an
+// array could not be made (the capacity then stays).
+void GrowPickCapacity(Spread& spread, std::int32_t n, int& status);

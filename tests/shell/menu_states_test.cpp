@@ -63,8 +63,8 @@ TEST_F(MenuStates, SurveyItemsFollowTheLoadedStateWhereBuilt)
     SyncMainMenu(state);
     for (int command : {kCmdViewMenu, kCmdSave, kCmdSaveAs})
         EXPECT_EQ(Enabled(command), 1) << command;
-    // Commands whose routines are not there stay greyed with a survey loaded.
-    EXPECT_EQ(Enabled(kCmdPickBreaks), 0) << "Pick Breaks";
+    // Built commands follow the loaded state.
+    EXPECT_EQ(Enabled(kCmdPickBreaks), 1) << "Pick Breaks";
     EXPECT_EQ(Enabled(kCmdCreateSpread), 1) << "Create Spread";
     // Trimmed Data follows its own state as well.
     EXPECT_EQ(Enabled(kCmdTrimmedDataForGrm), 1) << "Trimmed Data";

@@ -1,0 +1,48 @@
+// The shot window's commands, keys and close request, and the main-window commands that
+// open it.
+#pragma once
+#include "shell/main_state.h"
+
+// Trace gain steps and the gain methods of the trace display.
+constexpr float kTraceGainStep = 1.41414f;
+constexpr int kGainGlobalMaximum = 1;
+constexpr int kGainTraceMaximum = 2;
+constexpr int kGainAgc = 3;
+
+// The links of the shot window to the main program's words.
+ShotWindowLinks ShotLinks(MainState& state);
+
+// True when the window is the shot window or its pick window.
+bool IsShotWindow(const MainState& state, int window);
+
+// Re-initialises the plotting layer on the shot window and redraws it with the other
+// shots' curves; the pick window's box and cross-hair are gone with the old picture.
+void RedrawShot(MainState& state);
+
+// Pick Breaks and Shot Records: the shot window on shot 1.
+void OpenShotRecordsCommand(MainState& state);
+// Display Traces: the shot window on the shot chosen in the travel-time plot.
+void DisplayTracesCommand(MainState& state);
+// Next Shot (+1) and Previous Shot (-1): the picks stored, the neighbouring shot shown.
+void StepShotCommand(MainState& state, int step);
+// OK of the shot window: picks stored, window closed, main window redrawn.
+void ShotWindowOk(MainState& state);
+// Cancel of the shot window: closed without storing.
+void ShotWindowCancel(MainState& state);
+// Close box of the shot window: asks whether to store changed picks, then closes.
+void ShotWindowCloseRequest(MainState& state);
+// Before Exit or Open: asks whether to store changed picks of an open shot window.
+void OfferShotPicks(MainState& state);
+// Stores the picks of the shot on show into its shot of the survey (picked from now on).
+void StoreCurrentPicks(MainState& state);
+
+// The keys of the shot and pick windows that are not menu commands.
+void ShotWindowKey(MainState& state, const EventRecord& event);
+
+// Display commands of the shot window.
+void TraceGainCommand(MainState& state, float factor);
+void GainMethodCommand(MainState& state, int method);
+void OtherCurvesCommand(MainState& state);
+void PickWindowCommand(MainState& state);
+void PickWindowSizeCommand(MainState& state, bool enlarge);
+void PickWindowGainCommand(MainState& state, float factor);

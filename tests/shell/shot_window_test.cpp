@@ -1,0 +1,164 @@
+// The shot window on real SEG-2 shots: opening, stepping, storing the picks, closing.
+#include "main_window_fixture.h"
+
+#include "kit/kit_menus.h"
+#include "kit/kit_testing.h"
+#include "resources/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/shot_commands.h"
+#include "shown_messages.h"
+#include "survey/spread_storage.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path kField = std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02";
+
+bool Shown(const std::string& line)
+{
+    for (const std::string& l : KitTranscriptLines())
+        if (l == line)
+            return true;
+    return false;
+}
+
+// Two shots whose traces are copies of 1.dat and 10.dat in the test's folder; shot 1
+// carries three picks by trace map.
+class ShotWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Spread& spread = state.project.spread;
+        int status = 0;
+        AllocSpread(spread, 2, status);
+        spread.shotCount = 2;
+        spread.pickCapacity = 24;
+        spread.stationSpacing = 5.0f;
+        spread.projectName = "FIELD";
+        const char* files[] = {"1.dat", "10.dat"};
+        for (int i = 1; i <= 2; ++i) {
+            SpreadShot& shot = spread.shots(i);
+            AllocShotArrays(shot, 24, status);
+            std::filesystem::copy_file(kField / files[i - 1], dir / files[i - 1]);
+            shot.tracePath = (dir / files[i - 1]).string();
+            shot.traceKind = kTraceSeg2;
+            shot.delay = 1e20f;
+            shot.shotNumber = i;
+        }
+        SpreadShot& first = spread.shots(1);
+        first.pickCount = 3;
+        for (int k = 1; k <= 3; ++k) {
+            first.MapLoc(k) = 2 * k;
+            first.OFFSETS(k) = 5.0f * static_cast<float>(2 * k);
+            first.TRTIMES(k) = 10.0f * static_cast<float>(k);
+        }
+        spread.saved = true;
+        state.app.DataLoaded = true;
+    }
+
+    int ShotWindow() const { return state.settings.windows.shotWindow; }
+    TraceRecord& Traces() { return state.shot.CurrentShotTraces; }
+};
+
+TEST_F(ShotWindowTest, OpensOnShotOneWithItsPicksAndStepsToTheNext)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    EXPECT_TRUE(state.app.TracesLoaded);
+    EXPECT_EQ(KitWindowTitle(ShotWindow()), "Soldanet Seismic Refraction Interpretation [1.dat]");
+    EXPECT_TRUE(Shown("dialog 223 shown")) << "the key hints, once";
+    EXPECT_EQ(Traces().NTRACE, 24);
+    EXPECT_EQ(Traces().IBPICK(2), std::lround((10.0f - Traces().DELAY) / Traces().SAMPINT)) << "10 ms";
+    EXPECT_EQ(Traces().IBPICK(3), 0);
+    EXPECT_EQ(KitMenuItemState(ShotWindow(), kCmdPreviousShot, 1), 0);
+    EXPECT_EQ(KitMenuItemState(ShotWindow(), kCmdNextShot, 1), 1);
+    EXPECT_EQ(KitStatusLayout(ShotWindow()).size(), 5u);
+
+    // A command closes the key hints; N stores the picks and shows shot 2.
+    Traces().IBPICK(3) = 80;
+    RunCommand(state, kCmdNextShot, ShotWindow());
+    EXPECT_EQ(state.CurShotIndex, 2);
+    EXPECT_EQ(KitWindowTitle(ShotWindow()),
+              "Soldanet Seismic Refraction Interpretation [" + FixedTextTrim(Traces().TRNAME) + "]");
+    const SpreadShot& first = state.project.spread.shots(1);
+    EXPECT_EQ(first.pickCount, 4);
+    EXPECT_TRUE(first.picksPresent);
+    EXPECT_FALSE(state.project.spread.saved) << "stored picks are unsaved changes";
+    EXPECT_EQ(KitMenuItemState(ShotWindow(), kCmdNextShot, 1), 0);
+    EXPECT_EQ(KitMenuItemState(ShotWindow(), kCmdPreviousShot, 1), 1);
+
+    KitTranscriptClear();
+    RunCommand(state, kCmdNextShot, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"LAST SHOT ALREADY DISPLAYED"});
+    EXPECT_EQ(state.CurShotIndex, 2);
+}
+
+TEST_F(ShotWindowTest, AFailedReadKeepsTheShotOnShow)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    std::filesystem::remove(dir / "10.dat");
+    KitTranscriptClear();
+    EventRecord key;
+    key.win = ShotWindow();
+    key.value1 = 'n';
+    ShotWindowKey(state, key);
+    EXPECT_EQ(ShownMessages().size(), 1u) << "the not-found message";
+    EXPECT_EQ(state.CurShotIndex, 1) << "the picks that follow belong to shot 1";
+    EXPECT_EQ(KitWindowTitle(ShotWindow()), "Soldanet Seismic Refraction Interpretation [1.dat]");
+    EXPECT_EQ(Traces().NTRACE, 24);
+}
+
+TEST_F(ShotWindowTest, ClosingAsksForChangedPicksAndNoKeepsTheStoredOnes)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    Traces().IBPICK(1) = 20;
+    Traces().LPICKSAVED = kFalse32;
+    KitQueueAnswer("answer", "no");
+    ShotWindowCloseRequest(state);
+    EXPECT_TRUE(Shown("ask Save changes to break picks? -> no"));
+    EXPECT_LE(ShotWindow(), 0);
+    EXPECT_FALSE(state.app.TracesLoaded);
+    EXPECT_EQ(state.project.spread.shots(1).pickCount, 3);
+    EXPECT_TRUE(state.project.spread.saved);
+
+    RunCommand(state, kCmdPickBreaks, 0);
+    Traces().IBPICK(1) = 20;
+    Traces().LPICKSAVED = kFalse32;
+    KitQueueAnswer("answer", "yes");
+    ShotWindowCloseRequest(state);
+    EXPECT_EQ(state.project.spread.shots(1).pickCount, 4);
+    EXPECT_FALSE(state.project.spread.saved);
+}
+
+TEST_F(ShotWindowTest, OkStoresAndCancelDiscards)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    Traces().IBPICK(1) = 20;
+    Traces().LPICKSAVED = kFalse32;
+    KitTranscriptClear();
+    RunCommand(state, kCmdCancel, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Pick changes discarded"});
+    EXPECT_LE(ShotWindow(), 0);
+    EXPECT_EQ(state.project.spread.shots(1).pickCount, 3);
+
+    RunCommand(state, kCmdPickBreaks, 0);
+    Traces().IBPICK(1) = 20;
+    RunCommand(state, kCmdClose, ShotWindow());
+    EXPECT_LE(ShotWindow(), 0);
+    EXPECT_EQ(state.project.spread.shots(1).pickCount, 4);
+    EXPECT_FLOAT_EQ(state.project.spread.shots(1).TRTIMES(1), 5.0f);
+}
+
+TEST_F(ShotWindowTest, NoTracePathNoWindow)
+{
+    state.project.spread.shots(1).tracePath.clear();
+    RunCommand(state, kCmdShotRecords, 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"No File Available for Trace Display"});
+    EXPECT_LE(ShotWindow(), 0);
+}
+
+} // namespace
