@@ -10,6 +10,7 @@
 #include "shell/command_table.h"
 #include "shell/main_display.h"
 #include "shell/project_steps.h"
+#include "shell/view_commands.h"
 #include "support/plot_frames.h"
 #include "survey/spread_storage.h"
 #include "views/display_modes.h"
@@ -351,4 +352,69 @@ TEST_F(MainMouseModel, TheVertexHintAppearsOnceAndAPressClosesIt)
     EXPECT_FALSE(state.hints.vertexHintOpen);
     Mouse(MouseMove, At(65, 92, f), 500);
     EXPECT_FALSE(state.hints.vertexHintOpen) << "once per run";
+}
+
+TEST_F(MainMouse, AssignArrivalsClicksShiftLayersAndItsBoxZoomsTheDifferences)
+{
+    Spread& s = state.project.spread;
+    s.layersMade = true;
+    s.layerCount = 1;
+    RunCommand(state, kCmdAssignArrivals, 0);
+    ASSERT_TRUE(state.app.AssignArrivals);
+    s.saved = true;
+    // Shot 3 (at 60 m), its pick 8 (37.5 m) is on the direct wave: a left click makes it
+    // the last pick of its layer, the picks beyond it, away from the shot, come up to 1.
+    SpreadShot& three = s.shots(3);
+    for (int j = 1; j <= three.pickCount; ++j)
+        three.ILAYER(j) = 0;
+    Mouse(MouseMove, Pick(3, 8), 900);
+    EXPECT_EQ(state.rubberBand.shot, 3);
+    EXPECT_EQ(state.rubberBand.timeDiffShot, 3) << "its difference curve is shown";
+    Click(Pick(3, 8), 1);
+    EXPECT_EQ(three.ILAYER(8), 0);
+    EXPECT_EQ(three.ILAYER(7), 1);
+    EXPECT_EQ(three.ILAYER(9), 0) << "the shot's side of the pick stays";
+    EXPECT_FALSE(s.saved);
+    // A right click on pick 5 makes it the first of its layer: the picks between it and
+    // the shot go down to 0, those beyond it stay.
+    Click(Pick(3, 5), 3, 2000);
+    EXPECT_EQ(three.ILAYER(6), 0);
+    EXPECT_EQ(three.ILAYER(5), 1);
+    EXPECT_EQ(three.ILAYER(4), 1);
+
+    ZoomCommand(state);
+    GraphFrame& d = state.timeDiffFrame;
+    const GraphFrame before = d;
+    const Point a = At(d.XSTART + 0.3f * d.XSTEP * static_cast<float>(d.NXINT),
+                       d.YSTART + 0.7f * d.YSTEP * static_cast<float>(d.NYINT), d);
+    const Point b = At(d.XSTART + 0.6f * d.XSTEP * static_cast<float>(d.NXINT),
+                       d.YSTART + 0.3f * d.YSTEP * static_cast<float>(d.NYINT), d);
+    Drag(a, b);
+    EXPECT_NE(d.YSTEP, before.YSTEP);
+    EXPECT_EQ(state.lastZoom.timeDifference.YSTEP, before.YSTEP);
+    EXPECT_EQ(state.project.travelTimeFrame.XSTART, d.XSTART) << "the travel times follow its distance axis";
+}
+
+TEST_F(MainMouse, ASmallBoxIsAClickAndAFieldChangeErasesABox)
+{
+    ZoomCommand(state);
+    const GraphFrame fitted = state.project.travelTimeFrame;
+    const Point p = Pick(2, 10);
+    // Held and moved 10 units: no zoom, and the right button's release opens the point menu.
+    Mouse(MouseMove, p, 900);
+    Mouse(MouseButDown, p, 1000, 3);
+    Mouse(MouseMove, {p.x + 10, p.y + 10}, 1300, 3);
+    EXPECT_TRUE(state.rubberBand.buttonHeld);
+    Mouse(MouseButUp, {p.x + 10, p.y + 10}, 1350, 3);
+    EXPECT_EQ(state.project.travelTimeFrame.XSTEP, fitted.XSTEP);
+    EXPECT_EQ(state.chosenShot, 2);
+    EXPECT_TRUE(KitFloatingMenuOpen());
+
+    const KitImage plain = KitWindowImage(0);
+    Mouse(MouseButDown, {3000, 3000}, 5000);
+    Mouse(MouseMove, {4000, 4000}, 5300);
+    EXPECT_NE(KitWindowImage(0), plain);
+    InterruptGesture(state, false); // as a dialog's field change does
+    EXPECT_FALSE(state.rubberBand.buttonHeld);
+    EXPECT_EQ(KitWindowImage(0), plain);
 }
