@@ -41,17 +41,7 @@ class MouseSession : public TempFolderTest {
     // the page.
     void LayOut(MainState& state, const std::string& project)
     {
-        // The settings reader changes the current folder.
-        const std::filesystem::path folder = std::filesystem::current_path();
-        ::setenv("KESTRAIL_INI", PathOf("layout.INI").c_str(), 1);
-        KitTestReset();
-        StartUp(state);
-        state.ProjectPath = project;
-        ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
-        state.app.DataLoaded = true;
-        DrawMainDisplay(state);
-        ::unsetenv("KESTRAIL_INI");
-        std::filesystem::current_path(folder);
+        ASSERT_TRUE(LayOutProject(state, project, PathOf("layout.INI")));
     }
 };
 

@@ -1,5 +1,10 @@
 #include "program_run.h"
 
+#include "kit/kit_testing.h"
+#include "shell/main_display.h"
+#include "shell/main_program.h"
+#include "shell/project_steps.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,4 +50,22 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
     for (std::string line; std::getline(rows, line);)
         outcome.transcript.push_back(line);
     return outcome;
+}
+
+bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile)
+{
+    // The settings reader changes the current folder.
+    const std::filesystem::path folder = std::filesystem::current_path();
+    ::setenv("KESTRAIL_INI", iniFile.c_str(), 1);
+    KitTestReset();
+    StartUp(state);
+    state.ProjectPath = project;
+    const bool loaded = RunProjectFile(state, "LOAD") == ProjectFileOutcome::Ok;
+    if (loaded) {
+        state.app.DataLoaded = true;
+        DrawMainDisplay(state);
+    }
+    ::unsetenv("KESTRAIL_INI");
+    std::filesystem::current_path(folder);
+    return loaded;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_state.h"
+
 struct ProgramOutcome {
     int code = -1;                       // the exit code; -1 when the program did not exit
     std::vector<std::string> transcript; // the transcript's lines
@@ -16,3 +18,8 @@ struct ProgramOutcome {
 // process's working folder.
 ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
                           const std::vector<std::string>& args = {}, bool startInFolder = false);
+
+// Lays a project out in process as the program does with fresh settings (kept in iniFile),
+// so that a test knows where the program will draw what; false when the project cannot be
+// loaded. The current folder is kept.
+bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile);
