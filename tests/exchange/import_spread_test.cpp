@@ -11,7 +11,9 @@
 #include "model/station_table.h"
 #include "support/interrupt_poll.h"
 #include "survey/spread_storage.h"
+#include "test_paths.h"
 #include "tracefiles/seg2_writer.h"
+#include "tracefiles/trace_bin_file.h"
 
 namespace {
 
@@ -250,6 +252,37 @@ TEST_F(ImportSpreadTest, CancelKeepsTheFilesReadSoFarAndClosesTheProgress)
     const std::vector<std::string>& lines = KitTranscriptLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "dialog 137 shown"), lines.end());
     EXPECT_EQ(lines.back(), "dialog 137 hidden");
+}
+
+TEST_F(ImportSpreadTest, TraceFileKindFollowsTheFormatRead)
+{
+    const std::string segy = TestDataPath("segyio/tiny.sgy");
+    // The program's own binary trace file, written from a record.
+    TraceRecord rec = Record(4, 0.25f, 0.0f);
+    GraphFrame frame;
+    std::array<unsigned char, kTracePlotParamsStoredBytes> plot{};
+    std::string ztd = PathOf("shot.ZTD");
+    std::int32_t written = -1;
+    KitQueueAnswer("file", ztd);
+    ReadWriteTraceBin(rec, frame, plot, "Save", ztd, written);
+    ASSERT_EQ(written, 0);
+    struct Case {
+        int kind;
+        std::string file;
+        int traceKind;
+    };
+    const Case cases[] = {{kImportTraceFiles, Write("a.sg2", Record(4, 0.25f, 0.0f)), kTraceSeg2},
+                          {kImportTraceFiles, segy, kTraceSegy},
+                          {kImportSegyFiles, segy, kTraceSegy},
+                          {kImportZtdFiles, ztd, kTraceZtd}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        spread = Old();
+        ASSERT_EQ(ImportTraceFiles(spread, model, {c.file}, c.kind, false, services), 0);
+        ASSERT_EQ(spread.shotCount, 3);
+        EXPECT_EQ(spread.shots(3).traceKind, c.traceKind);
+        EXPECT_EQ(spread.shots(3).importFormat, c.kind);
+    }
 }
 
 TEST_F(ImportSpreadTest, PickWindowFollowsTheSampleInterval)
