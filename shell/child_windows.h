@@ -3,10 +3,6 @@
 #pragma once
 #include "shell/window_registry.h"
 
-// Makes the window current and records its show state and, when it is normal, its
-// placement; the height plus heightCorrection (what a menu bar and toolbar take).
-void RecordPlacement(int window, WindowPlacement& placement, int heightCorrection = 0);
-
 // Record the placement, close the window, mark it closed.
 void CloseRefractionWindow(WindowRegistry& windows);
 void CloseSplitWindow(WindowRegistry& windows);

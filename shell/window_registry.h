@@ -1,17 +1,7 @@
 // WindowRegistry: placements and show states of the windows and dialogs that remember
 // them between runs, and the numbers of the child windows while they are open.
 #pragma once
-
-// A window's placement as the kit's window calls take it, in screen pixels for the main
-// window and the child windows alike (the start-up defaults are pixels). x or y -1
-// leaves the place to the kit. state: 0 minimised, 1 normal, 2 maximised.
-struct WindowPlacement {
-    int x = -1;
-    int y = -1;
-    int width = 300;
-    int height = 300;
-    int state = 1;
-};
+#include "support/window_placement.h"
 
 // A dialog's position as the kit's dialog calls take it; -1 lets the kit choose.
 struct DialogPosition {
