@@ -10,6 +10,9 @@ struct RequiredReal {
     const char* name; // as the dialog labels it
 };
 
+// True when value is a number; else tells the user that the value named is empty.
+bool ValueGiven(float value, const std::string& name);
+
 // True when every listed real field of the current dialog holds a number; else tells the
 // user which one is empty and returns false.
 bool RealFieldsFilled(std::initializer_list<RequiredReal> fields);

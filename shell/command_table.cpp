@@ -17,6 +17,7 @@
 #include "shell/spread_import_commands.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
+#include "shell/view_properties_command.h"
 #include "views/display_modes.h"
 
 #include <map>
@@ -151,6 +152,12 @@ const std::map<int, Handler>& Table()
         {kCmdContractPickWindow, [](MainState& s, int) { PickWindowSizeCommand(s, false); }},
         {kCmdPickWindowGainUp, [](MainState& s, int) { PickWindowGainCommand(s, 2.0f); }},
         {kCmdPickWindowGainDown, [](MainState& s, int) { PickWindowGainCommand(s, 0.5f); }},
+        // The main window's graphs, also from the split data window.
+        {kCmdProperties,
+         [](MainState& s, int w) {
+             if (!IsShotWindow(s, w))
+                 ViewPropertiesCommand(s);
+         }},
     };
     return table;
 }

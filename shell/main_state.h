@@ -11,6 +11,7 @@
 #include <string>
 
 #include "dialogs/grm_parameters.h"
+#include "dialogs/view_properties.h"
 #include "exchange/xyz_export_options.h"
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
@@ -121,4 +122,6 @@ struct MainState {
     std::int16_t noiseSeed = 0;   // seed word of the noise generator
     LayerToolState layerTools;    // what the layer tools remember between calls
     ShotWindowRecords shot;
+    // The View Properties dialog's place and units.
+    ViewPropertiesMemory viewProperties;
 };

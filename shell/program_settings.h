@@ -1,12 +1,12 @@
 // ProgramSettings: the program-wide settings records, one instance for the whole run,
 // owned by the main program. Most of them persist in the settings file.
 #pragma once
+#include "dialogs/axis_captions.h"
 #include "dialogs/guided_pick_settings.h"
 #include "dialogs/pick_params.h"
+#include "dialogs/section_fill_style.h"
 #include "exchange/import_columns.h"
-#include "shell/axis_captions.h"
 #include "shell/model_estimation_params.h"
-#include "shell/section_fill_style.h"
 #include "shell/view_flags.h"
 #include "shell/window_registry.h"
 #include "shots/filter_settings.h"
