@@ -418,3 +418,57 @@ TEST_F(MainMouse, ASmallBoxIsAClickAndAFieldChangeErasesABox)
     EXPECT_FALSE(state.rubberBand.buttonHeld);
     EXPECT_EQ(KitWindowImage(0), plain);
 }
+
+TEST_F(MainMouseModel, LabelVelocityTakesTheLayerUnderTheClick)
+{
+    const GraphFrame& f = state.project.modelFrame;
+    state.project.spread.saved = true;
+    Click(At(42.5f, 91, f), 3);
+    EXPECT_EQ(state.popup.velocity, 2000) << "inside the body";
+    RunCommand(state, kCmdLabelVelocity, 0);
+    const LabelTable& labels = state.project.labels;
+    ASSERT_EQ(labels.LabelCount, 1);
+    EXPECT_EQ(labels.IPARAM[0], 1);
+    EXPECT_EQ(labels.IWINDOW[0], kModel2D);
+    EXPECT_NE(labels.CMODL[0].find("2000 m/S"), std::string::npos) << labels.CMODL[0];
+    EXPECT_FALSE(state.project.spread.saved);
+    EXPECT_TRUE(state.settings.view.LVLabels);
+
+    // In the air there is no layer to label.
+    KitTranscriptClear();
+    KitQueueAnswer("answer", "ok");
+    Click(At(42.5f, 101, f), 3, 3000);
+    EXPECT_EQ(state.popup.velocity, 0);
+    RunCommand(state, kCmdLabelVelocity, 0);
+    EXPECT_EQ(labels.LabelCount, 1);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0], "Must be inside layer to label velocity");
+}
+
+TEST_F(MainMouse, HoverOverADepthSectionShowsTheLayerAndItsVelocity)
+{
+    CompositeSection& c = state.project.composite;
+    c.DDVALID = true;
+    c.DDNL = 1;
+    c.DDNP = 27;
+    c.DDPOS.Allocate(27);
+    c.DDTD.Allocate(27, 1);
+    c.DDDPTH.Allocate(27, 1);
+    c.DDVEL.Allocate(27, 2);
+    for (int st = 1; st <= 27; ++st) {
+        c.DDPOS(st) = -5.0f + 5.0f * static_cast<float>(st - 1);
+        c.DDTD(st, 1) = 8;
+        c.DDDPTH(st, 1) = 8;
+        c.DDVEL(st, 1) = 500;
+        c.DDVEL(st, 2) = 2000;
+    }
+    state.settings.view.IModelDisplay = kModelGrmDepth;
+    UnzoomCommand(state); // the section's frame fitted to it and laid out
+    const GraphFrame& f = state.project.depthFrame;
+    const float deep = f.YSTART + 0.5f * f.YSTEP * static_cast<float>(f.NYINT);
+    Mouse(MouseMove, At(62.5f, deep, f), 10);
+    const float y = PageToWorldY(WindowToPageY(At(62.5f, deep, f).y), f);
+    EXPECT_EQ(KitStatusText(0, 1).substr(0, 12), y >= 8 ? "    1: Layer" : "    0: Layer") << y;
+    EXPECT_EQ(KitStatusText(0, 2).substr(0, 17), y >= 8 ? "  2000.: Velocity" : "   500.: Velocity");
+    EXPECT_EQ(KitStatusText(0, 3).substr(0, 6), "Dist: ");
+}
