@@ -1,18 +1,26 @@
 // Invert Model and Estimate Reciprocal Times.
 #include "shell/inversion_commands.h"
 
+#include "dialogs/model_parameters.h"
+#include "dialogs/refraction_layers.h"
+#include "kit/kit_windows.h"
 #include "model/forward_mrg.h"
+#include "model/geometry_queries.h"
 #include "model/inversion_driver.h"
+#include "model/model_estimation.h"
 #include "model/reciprocal_times.h"
 #include "model/shot_sorting.h"
 #include "shell/main_display.h"
 #include "shell/main_graph_settings.h"
+#include "shell/menu_states.h"
 #include "shell/model_commands.h"
 #include "support/message_boxes.h"
 #include "views/boreholes.h"
 #include "views/display_modes.h"
+#include "views/frame_layout.h"
 #include "views/model_and_times.h"
 #include "views/model_section.h"
+#include "views/section_scaling.h"
 #include "views/travel_time_plot.h"
 
 InversionDisplay MainInversionDisplay(MainState& state)
@@ -73,4 +81,204 @@ void EstimateReciprocalTimesCommand(MainState& state)
     spread.saved = false;
     spread.recipCubesInUse = true;
     DrawMainDisplay(state);
+}
+
+namespace {
+
+// The model-estimation dialog; false after Cancel. previous gets the layer count before it.
+bool AskEstimation(MainState& state, int& previous)
+{
+    if (!state.app.DataLoaded) {
+        ShowInfo("Cannot estimate model with no data");
+        return false;
+    }
+    ModelEstimationParams& e = state.settings.modelEstimation;
+    previous = e.layers;
+    EditModelEstimation(e.layers, e.geophonesPerNode, e.topographyFactor, state.project.spread.unitCaption,
+                        e.IGSPACE, state.MainStatus);
+    return state.MainStatus == 0;
+}
+
+// The flags an estimate resets: no layer assignments, and no reciprocal times once the
+// layer count changed.
+void ResetForEstimate(MainState& state, int previous)
+{
+    Spread& spread = state.project.spread;
+    spread.layersMade = false;
+    if (state.settings.modelEstimation.layers != previous)
+        spread.recipCubesInUse = false;
+    state.UnitLabel = spread.unitCaption;
+}
+
+bool Make(MainState& state, int layers, bool useBoreholes, bool forceFit)
+{
+    const ModelEstimationParams& e = state.settings.modelEstimation;
+    ModelEstimationRequest request{.layers = layers,
+                                   .geophonesPerNode = e.geophonesPerNode,
+                                   .topographyFactor = e.topographyFactor,
+                                   .useBoreholes = useBoreholes,
+                                   .forceFit = forceFit,
+                                   .reestimate = state.RebuildModel,
+                                   .spacingChoice = e.IGSPACE};
+    const ModelEstimationServices services{.EditRefractionLayers = EditRefractionLayers};
+    MakeLayers(state.project.spread, state.project.model, request, state.MainStatus, state.modelEstimate,
+               state.surveyPlan, services);
+    if (state.MainStatus != 0)
+        return false;
+    // A new model is a change of the project: Exit must offer to save it.
+    state.project.spread.saved = false;
+    bool changed = false;
+    SetBodyLevels(state.project.model, changed);
+    return true;
+}
+
+void ShowEstimateTexts()
+{
+    WindowSetCurrent(0);
+    WindowPutText(500, 300, "Initial Calclation                ");
+    WindowPutText(5000, 300, "error:");
+}
+
+// One inversion pass after its stop rules were asked; false after Cancel.
+bool InversionPass(MainState& state, InversionParams& params)
+{
+    EditInversionParams(state.MainStatus, params);
+    if (state.MainStatus != 0)
+        return false;
+    ProjectData& p = state.project;
+    bool changed = false;
+    RunInversion(p.spread, p.model, changed, p.modelFrame, params, MainInversionDisplay(state));
+    RunForwardCalculation(state, false);
+    p.spread.saved = false;
+    return true;
+}
+
+void FitFramesToModel(MainState& state)
+{
+    ProjectData& p = state.project;
+    ScaleModelFrame(p.modelFrame, p.model, p.grid);
+    ResetMainFrames(p.travelTimeFrame, p.modelFrame);
+}
+
+// Every boundary point may move in depth for the second pass; a layer's closing vertices
+// stay.
+void FreeDepths(LayeredModel& m)
+{
+    for (int i = 1; i <= m.NBOD; ++i)
+        for (int v = m.IV1(i); v <= m.IV2(i); ++v) {
+            if ((m.LAYER(i) & 1) != 0 && v >= m.IV2(i) - 3)
+                break;
+            m.LZFIX(v) = -1;
+            m.IPOINT(v) = v;
+        }
+}
+
+// The boundary point of the deepest layer nearest each borehole keeps its depth (the
+// first of two equally near).
+void HoldAtBoreholes(LayeredModel& m, const Spread& spread)
+{
+    if (m.NBOD < 1)
+        return;
+    const int last = m.NBOD;
+    for (int b = 1; b <= spread.NBH; ++b) {
+        int nearest = 0;
+        float distance = 0;
+        for (int v = m.IV1(last); v <= m.IV2(last) - 4; ++v) {
+            const float d = std::abs(m.XVRT(v) - spread.BHPOS(b));
+            if (nearest == 0 || d < distance) {
+                nearest = v;
+                distance = d;
+            }
+        }
+        if (nearest > 0) {
+            m.LZFIX(nearest) = 0;
+            m.IPOINT(nearest) = nearest;
+        }
+    }
+}
+
+} // namespace
+
+void EstimateModelCommand(MainState& state)
+{
+    int previous = 0;
+    if (!AskEstimation(state, previous))
+        return;
+    ResetForEstimate(state, previous);
+    ViewFlags& view = state.settings.view;
+    const bool fill = view.LCFill;
+    view.LCFill = false;
+    view.LAYERS = true;
+    view.IModelDisplay = kModel2D;
+    view.IDataDisplay = kDataForwardFit;
+    state.app.AssignArrivals = false;
+    SyncMainMenu(state);
+
+    const int layers = state.settings.modelEstimation.layers;
+    state.RebuildModel = state.RebuildModel || layers != previous;
+    if (!Make(state, layers, false, false))
+        return;
+    state.PlannedModel = false;
+    state.RebuildModel = false;
+    ShowEstimateTexts();
+    DrawMainDisplay(state, false);
+
+    Spread& spread = state.project.spread;
+    if (!InversionPass(state, spread.firstPass))
+        return;
+    DrawMainDisplay(state, false);
+    ShowInfo("ready to make layers again");
+    if (!Make(state, 0, false, false))
+        return;
+    RunForwardCalculation(state, false);
+    DrawMainDisplay(state, false);
+    if (!InversionPass(state, spread.secondPass))
+        return;
+    view.LCFill = fill;
+    FitFramesToModel(state);
+    DrawMainDisplay(state, false);
+}
+
+void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit)
+{
+    int previous = 0;
+    if (!AskEstimation(state, previous))
+        return;
+    ViewFlags& view = state.settings.view;
+    bool fill = view.LCFill;
+    if (!forceFit) {
+        state.PlannedModel = false;
+        view.LCFill = false;
+    }
+    ResetForEstimate(state, previous);
+    Spread& spread = state.project.spread;
+    LayeredModel& model = state.project.model;
+    if (!Make(state, state.settings.modelEstimation.layers, spread.NBH >= 1, forceFit))
+        return;
+    if (forceFit) {
+        fill = view.LCFill;
+        view.LCFill = false;
+    }
+    ShowEstimateTexts();
+    DrawMainDisplay(state, false);
+
+    if (!InversionPass(state, spread.firstPass))
+        return;
+    DrawMainDisplay(state, false);
+    FreeDepths(model);
+    if (forceFit)
+        HoldAtBoreholes(model, spread);
+    bool changed = false;
+    SetBodyLevels(model, changed);
+    RunForwardCalculation(state, false);
+    DrawMainDisplay(state, false);
+    if (!InversionPass(state, spread.secondPass))
+        return;
+    view.LAYERS = true;
+    view.IModelDisplay = kModel2D;
+    state.app.AssignArrivals = false;
+    view.LCFill = fill;
+    if (!forceFit)
+        FitFramesToModel(state);
+    DrawMainDisplay(state, false);
 }

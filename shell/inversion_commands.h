@@ -14,3 +14,9 @@ void InvertModelCommand(MainState& state);
 // Calculate > Estimate Reciprocal Times: the position lists and the reciprocal times of
 // every pair of shot positions, once the picks have their layers.
 void EstimateReciprocalTimesCommand(MainState& state);
+
+// Calculate > Estimate Model (40073), ... using Boreholes (40037) and ... forcing fit to
+// Boreholes (40074): a starting model of flat layers from the picks, inverted in two
+// passes, each pass's stop rules asked first.
+void EstimateModelCommand(MainState& state);
+void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit);

@@ -15,6 +15,7 @@
 #include "exchange/xyz_export_options.h"
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
+#include "model/model_estimation.h"
 #include "shell/app_state.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
@@ -107,7 +108,7 @@ struct MainState {
     bool RebuildModel = false;
     bool PlannedModel = false; // the model was made by survey planning, not from picks
     SurveyPlan surveyPlan;     // the survey plan; model estimation leaves the pick spacing in it
-    int heightCorrection = 0; // what the menu bar and toolbar take of the main window
+    int heightCorrection = 0;  // what the menu bar and toolbar take of the main window
     HintDialogs hints;
     LastZoomFrames lastZoom;
     RubberBand rubberBand;
@@ -117,10 +118,11 @@ struct MainState {
     int chosenShot = 0;
     PopupContext popup;
     AssignArrivalsSaved assignSaved;
-    ShotFolderChoice shotFolders; // Find Shot Records' last answer, for this run
-    float syntheticNoise = 0;     // ms, Transfer Synthetic's last noise amplitude
-    std::int16_t noiseSeed = 0;   // seed word of the noise generator
-    LayerToolState layerTools;    // what the layer tools remember between calls
+    ShotFolderChoice shotFolders;       // Find Shot Records' last answer, for this run
+    float syntheticNoise = 0;           // ms, Transfer Synthetic's last noise amplitude
+    std::int16_t noiseSeed = 0;         // seed word of the noise generator
+    LayerToolState layerTools;          // what the layer tools remember between calls
+    ModelEstimationState modelEstimate; // what model estimation remembers between calls
     ShotWindowRecords shot;
     // The View Properties dialog's place and units.
     ViewPropertiesMemory viewProperties;

@@ -109,4 +109,71 @@ TEST_F(InversionCommands, ReciprocalTimesNeedTheLayerAssignments)
     EXPECT_EQ(ShownMessages().size(), 1u);
 }
 
+// The answers of an estimate: 2 layers (dialog 148), the proposed layers (157), and the
+// stop rules of both passes (151). The velocities converge slowly beside the depths
+// (their smallest damping is large for them): a stop ratio of 0.99 ends the second pass
+// near 0.4 ms on this survey, so the passes here may run on.
+const std::vector<std::string> kEstimateAnswers = {"field 1002 2",    "button 1",        "button 1",
+                                                   "field 1021 10",   "field 1022 0.99", "field 1024 0.01",
+                                                   "button 1",        "field 1021 40",   "field 1022 0.999",
+                                                   "field 1024 0.01", "button 1"};
+
+TEST_F(InversionCommands, EstimateModelFindsTheEarthInTwoPasses)
+{
+    ProjectData& p = state.project;
+    p.model = LayeredModel{};
+    p.spread.recipCubesInUse = true;
+    p.spread.layersMade = true;
+    state.settings.modelEstimation.layers = 2;
+    state.settings.view.LCFill = true;
+    KitScriptQueue(kEstimateAnswers);
+    RunCommand(state, kCmdEstimateModel, 0);
+    EXPECT_EQ(KitEventsQueued(), 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"ready to make layers again"});
+    EXPECT_EQ(Transcript("dialog 148"), (std::vector<std::string>{"dialog 148 shown", "dialog 148 hidden"}));
+    EXPECT_EQ(Transcript("dialog 151").size(), 4u);
+    EXPECT_EQ(Transcript("dialog 152").size(), 4u);
+    ASSERT_EQ(p.model.NBOD, 1);
+    std::printf("estimate: RMS %.3f ms, VBKG %.1f, VBOD %.1f, boundary", p.spread.rmsError, p.model.VBKG,
+                p.model.VBOD(1));
+    for (int v = p.model.IV1(1); v <= p.model.IV2(1) - 4; ++v)
+        std::printf(" %.2f@%.1f", p.model.ZVRT(v), p.model.XVRT(v));
+    std::printf("\n");
+    EXPECT_NEAR(p.model.VBKG, 500, 10);
+    EXPECT_NEAR(p.model.VBOD(1), 2000, 40);
+    EXPECT_LT(p.spread.rmsError, 0.2f);
+    for (int v = p.model.IV1(1); v <= p.model.IV2(1) - 4; ++v)
+        EXPECT_NEAR(p.model.ZVRT(v), -8, 0.4f) << "the survey has no stations: the surface lies at 0";
+    EXPECT_TRUE(p.spread.recipCubesInUse) << "same layer count";
+    EXPECT_FALSE(p.spread.layersMade);
+    EXPECT_FALSE(p.spread.saved);
+    EXPECT_TRUE(state.settings.view.LCFill);
+    EXPECT_TRUE(state.settings.view.LAYERS);
+}
+
+TEST_F(InversionCommands, EstimateModelStopsAtEveryCancel)
+{
+    ProjectData& p = state.project;
+    state.app.DataLoaded = false;
+    RunCommand(state, kCmdEstimateModel, 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Cannot estimate model with no data"});
+
+    // The second pass's stop rules cancelled: the first pass's model stays, without fill.
+    state.app.DataLoaded = true;
+    KitTranscriptClear();
+    p.model = LayeredModel{};
+    p.spread.recipCubesInUse = true;
+    state.settings.modelEstimation.layers = 2;
+    state.settings.view.LCFill = true;
+    std::vector<std::string> answers(kEstimateAnswers.begin(), kEstimateAnswers.end() - 4);
+    answers[0] = "field 1002 3";
+    answers.push_back("button 2");
+    KitScriptQueue(answers);
+    RunCommand(state, kCmdEstimateModel, 0);
+    EXPECT_EQ(p.model.NBOD, 2) << "three layers, made again after the first pass";
+    EXPECT_FALSE(state.settings.view.LCFill);
+    EXPECT_FALSE(p.spread.recipCubesInUse) << "the layer count changed";
+    EXPECT_FALSE(p.spread.saved);
+}
+
 } // namespace
