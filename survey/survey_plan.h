@@ -14,4 +14,5 @@ struct SurveyPlan {
     float FarShotSpacing = 6.0f;
     bool InteriorShots = true;
     std::int32_t InteriorShotCount = 3;
+    bool PlanImportTopography = false; // the last plan's topography: imported, else flat
 };
