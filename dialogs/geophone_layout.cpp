@@ -151,7 +151,7 @@ void CreateGeophoneLayout(int n, float* inline_, const float*, float& spacing, i
         const std::vector<TaperRow> taper = kind == 1 ? std::vector<TaperRow>() : ReadTaper(spacings);
         gTaper = taper;
         if (kind == 1)
-            spacing = constant.Get();
+            spacing = constant.GetUnlessEmptied();
         accepted = kind == 1 || !gTaper.empty();
     }
     WEventTypeEnable(FieldChanged, false);

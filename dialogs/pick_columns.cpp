@@ -7,6 +7,15 @@
 #include "resources/dialog_ids.h"
 #include "support/message_boxes.h"
 
+void GetIntegerField(int field, std::int32_t& value)
+{
+    constexpr int kIntegerBlank = 9999999;
+    int read = 0;
+    WDialogGetInteger(field, read);
+    if (read != kIntegerBlank)
+        value = read;
+}
+
 void PutRowNumbers(int grid, int n)
 {
     std::vector<int> numbers(static_cast<std::size_t>(std::max(n, 0)));

@@ -1,6 +1,7 @@
 // A shot's per-pick values as grid columns: rows 1..pickCount.
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "support/farray.h"
@@ -13,6 +14,9 @@ template <typename T> std::vector<T> PickColumn(const FArray<T>& a, int n)
         values[static_cast<std::size_t>(i) - 1] = a(i);
     return values;
 }
+
+// An integer field read over value; an emptied field leaves value as it was.
+void GetIntegerField(int field, std::int32_t& value);
 
 // The numbers 1..n into rows 1..n of a grid's column 1.
 void PutRowNumbers(int grid, int n);

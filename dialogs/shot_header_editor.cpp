@@ -116,17 +116,17 @@ void WriteBack(TraceRecord& rec, bool common, const HeaderFields& f, const Geome
     const int n = rec.NTRACE;
     const float shotX = rec.SHOTX;
     const float shotY = rec.SHOTY;
-    rec.SAMPINT = f.interval.Get();
-    rec.UPHOLE = f.uphole.Get();
-    rec.DELAY = f.delay.Get();
+    rec.SAMPINT = f.interval.GetUnlessEmptied();
+    rec.UPHOLE = f.uphole.GetUnlessEmptied();
+    rec.DELAY = f.delay.GetUnlessEmptied();
     // Without a common position the shot fields were never shown; an elevation typed
     // into its (enabled) field is taken, the rest keep the record's values.
     if (common)
-        WDialogGetInteger(kShotNumber, rec.SHOTNUM);
-    rec.SHOTX = f.shotInline.Get();
-    rec.SHOTY = f.shotOffline.Get();
-    rec.SHOTELEV = f.elevation.Get();
-    rec.SHOTDEPTH = f.depth.Get();
+        GetIntegerField(kShotNumber, rec.SHOTNUM);
+    rec.SHOTX = f.shotInline.GetUnlessEmptied();
+    rec.SHOTY = f.shotOffline.GetUnlessEmptied();
+    rec.SHOTELEV = f.elevation.GetUnlessEmptied();
+    rec.SHOTDEPTH = f.depth.GetUnlessEmptied();
 
     const std::vector<float> x = grid.GetColumn(kInline);
     const std::vector<float> y = grid.GetColumn(kOffline);

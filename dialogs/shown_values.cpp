@@ -41,6 +41,13 @@ float ShownReal::Get() const
     return read;
 }
 
+float ShownReal::GetUnlessEmptied() const
+{
+    std::string now;
+    WDialogGetString(field_, now);
+    return now.find_first_not_of(' ') == std::string::npos ? value_ : Get();
+}
+
 void ShownColumn::Put(const float* values, int n, std::string_view format)
 {
     n = std::max(n, 0);

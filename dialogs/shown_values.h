@@ -17,6 +17,8 @@ class ShownReal {
     // Takes the field as it shows now (put by someone else, or left empty) for value.
     void Keep(int field, float value);
     float Get() const;
+    // The same, but an emptied field is no value: it gives the stored one back.
+    float GetUnlessEmptied() const;
     // True when the field shows other text than it was put with.
     bool Typed() const;
 

@@ -75,12 +75,12 @@ void TravelTimeEditor(SpreadShot& shot, int& status)
     if (button == kButtonCancel) {
         status = -1;
     } else {
-        WDialogGetInteger(kShotNumber, shot.shotNumber);
-        shot.upholeTime = uphole.Get();
-        shot.shotInline = shotInline.Get();
-        shot.fileShotOffline = shotOffline.Get();
-        shot.shotElevation = elevation.Get();
-        shot.shotDepth = depth.Get();
+        GetIntegerField(kShotNumber, shot.shotNumber);
+        shot.upholeTime = uphole.GetUnlessEmptied();
+        shot.shotInline = shotInline.GetUnlessEmptied();
+        shot.fileShotOffline = shotOffline.GetUnlessEmptied();
+        shot.shotElevation = elevation.GetUnlessEmptied();
+        shot.shotDepth = depth.GetUnlessEmptied();
         const std::vector<float> x = grid.GetColumn(kInline);
         const std::vector<float> y = grid.GetColumn(kOffline);
         const std::vector<float> t = grid.GetColumn(kTime);

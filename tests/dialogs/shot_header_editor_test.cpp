@@ -169,6 +169,11 @@ TEST_F(ShotHeaderEditorTest, FullPrecisionSurvivesAndTypedValuesAreTaken)
     EXPECT_EQ(rec.GEOLOC(1), 0.25f) << "shown as 0.3";
     EXPECT_EQ(rec.SHOTX, -2.5f);
 
+    // An emptied field keeps its value; an emptied cell is blank.
+    Edit(rec, {"field 1101 \"\"", "field 1102 \"\"", "button 1"});
+    EXPECT_EQ(rec.UPHOLE, 1.5f);
+    EXPECT_EQ(rec.SHOTNUM, 4);
+
     Edit(rec, {"field 1099 0.5", "cell 1107 4 2 99.75", "field 1103 1.5", "button 1"});
     EXPECT_EQ(rec.SAMPINT, 0.5f);
     EXPECT_EQ(rec.GEOELE(2), 99.75f);
