@@ -90,6 +90,7 @@ const std::map<int, Handler>& Table()
          }},
         {kCmdClearTopography, [](MainState& s, int) { ClearTopographyCommand(s); }},
         {kCmdLayerVelocities, [](MainState& s, int) { LayerVelocitiesCommand(s); }},
+        {kCmdSlopeInterceptFits, [](MainState& s, int w) { SlopeInterceptFitsCommand(s, w); }},
         {kCmdDrawRays, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LRAYS, true); }},
         {kCmdDeleteLabels, [](MainState& s, int) { DeleteLabelsCommand(s); }},
         {kCmdNewLabel, [](MainState& s, int) { NewLabelCommand(s); }},

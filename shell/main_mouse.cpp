@@ -16,6 +16,7 @@
 #include "shell/main_graph_settings.h"
 #include "shell/menu_states.h"
 #include "shell/status_readouts.h"
+#include "shell/view_properties_command.h"
 #include "support/array_stats.h"
 #include "support/plot_curves.h"
 #include "support/plot_frame_copies.h"
@@ -774,8 +775,11 @@ void ContextMenu(MainState& state, int window)
         return;
     }
     GraphFrame* panel = window == 0 ? ModelPanel(state) : nullptr;
-    if (panel == nullptr || !Contains(*panel, ix, iy))
-        return; // outside the frames View Properties comes with its dialog
+    if (panel == nullptr || !Contains(*panel, ix, iy)) {
+        // Outside the graphs: their View Properties at once.
+        ViewPropertiesCommand(state);
+        return;
+    }
     if (band.layer > 0 && state.settings.view.IModelDisplay == kModel2D) {
         state.CurLayer = band.layer;
         WMenuFloating(kMenuLayerPopup, ix, iy);

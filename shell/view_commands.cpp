@@ -1,18 +1,25 @@
 // View commands of the main window.
 #include "shell/view_commands.h"
 
+#include "dialogs/model_parameters.h"
 #include "dialogs/plot_colors_dialog.h"
 #include "kit/kit_windows.h"
+#include "model/simple_refraction.h"
 #include "shell/child_windows.h"
 #include "shell/edit_commands.h"
 #include "shell/main_display.h"
+#include "shell/main_graph_settings.h"
 #include "shell/menu_states.h"
 #include "shell/project_steps.h"
+#include "support/message_boxes.h"
 #include "support/plot_frame_copies.h"
 #include "views/axis_scaling.h"
 #include "views/display_modes.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -200,5 +207,60 @@ void ColorsCommand(MainState& state)
     EditPlotColors(state.settings.colors, status);
     if (status != 0)
         return;
+    Redraw(state);
+}
+
+void SlopeInterceptFitsCommand(MainState& state, int window)
+{
+    LeaveAssignArrivals(state);
+    Spread& spread = state.project.spread;
+    // A cancelled question keeps the count and still fits.
+    AskNumberOfLayers(spread, state.MainStatus);
+    const int refractionLayers = spread.layerCount + 1;
+    for (int k = 1; k <= spread.shotCount; ++k) {
+        SpreadShot& shot = spread.shots(k);
+        bool ok = true;
+        const auto renew = [&](auto& a) {
+            a.Free();
+            ok = ok && a.Allocate(refractionLayers);
+        };
+        renew(shot.forwardStarts);
+        renew(shot.forwardEnds);
+        renew(shot.forwardStartTimes);
+        renew(shot.forwardEndTimes);
+        renew(shot.forwardVelocities);
+        renew(shot.reverseStarts);
+        renew(shot.reverseEnds);
+        renew(shot.reverseStartTimes);
+        renew(shot.reverseEndTimes);
+        renew(shot.reverseVelocities);
+        renew(shot.forwardFirstPicks);
+        renew(shot.reverseFirstPicks);
+        if (!ok) {
+            ShowInfo("Allocation error while fitting layers");
+            return;
+        }
+    }
+    const GraphSettings settings = MainGraphSettings(state);
+    WindowRegistry& w = state.settings.windows;
+    const RefractionWindowState refraction{w.refractionWindow, w.refraction};
+    for (int k = 1; k <= spread.shotCount; ++k) {
+        SpreadShot& shot = spread.shots(k);
+        const int n = shot.pickCount;
+        if (n < 1)
+            continue;
+        const float first = std::min(shot.OFFSETS(1), shot.OFFSETS(n));
+        const float last = std::max(shot.OFFSETS(1), shot.OFFSETS(n));
+        std::array<int, 4> breaks{};
+        SimpleRefractionWindow(shot, 1, breaks, refraction, window, spread.layerCount, kRefractionStore,
+                               settings);
+        // A shot inside its spread has a side on each hand.
+        if (shot.shotInline >= first && shot.shotInline <= last)
+            SimpleRefractionWindow(shot, n, breaks, refraction, window, spread.layerCount, kRefractionStore,
+                                   settings);
+    }
+    spread.saved = false;
+    state.settings.view.IDataDisplay = kDataSlopeInterceptFits;
+    SyncMainMenu(state);
     Redraw(state);
 }

@@ -27,3 +27,7 @@ void AutoscaleVelocityColorsCommand(MainState& state);
 void ToggleSplitWindow(MainState& state);
 // Colors in the main window: the plot colours chosen, then the display redrawn.
 void ColorsCommand(MainState& state);
+
+// View > Data > Slope/Intercept Fits: every shot's sides fitted with flat layers (the
+// number of layers asked first), then shown as the data display.
+void SlopeInterceptFitsCommand(MainState& state, int window);

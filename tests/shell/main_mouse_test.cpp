@@ -20,6 +20,7 @@
 #include "main_window_fixture.h"
 #include "shown_messages.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -471,4 +472,40 @@ TEST_F(MainMouse, HoverOverADepthSectionShowsTheLayerAndItsVelocity)
     EXPECT_EQ(KitStatusText(0, 1).substr(0, 12), y >= 8 ? "    1: Layer" : "    0: Layer") << y;
     EXPECT_EQ(KitStatusText(0, 2).substr(0, 17), y >= 8 ? "  2000.: Velocity" : "   500.: Velocity");
     EXPECT_EQ(KitStatusText(0, 3).substr(0, 6), "Dist: ");
+}
+
+TEST_F(MainMouse, ARightClickOutsideTheGraphsOpensViewProperties)
+{
+    KitTranscriptClear();
+    KitScriptQueue({"button 2"});
+    Click({50, 9950}, 3); // the page's lower left corner, below every frame
+    const std::vector<std::string>& lines = KitTranscriptLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "dialog 176 shown"), lines.end());
+    EXPECT_FALSE(KitFloatingMenuOpen());
+}
+
+TEST_F(MainMouse, SlopeInterceptFitsFitEveryShotAndTheirEndsCanBeDragged)
+{
+    Spread& s = state.project.spread;
+    s.layerCount = 2;
+    state.project.spread.saved = true;
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdSlopeInterceptFits, 0);
+    EXPECT_EQ(state.settings.view.IDataDisplay, kDataSlopeInterceptFits);
+    EXPECT_EQ(KitMenuItemState(0, kCmdSlopeInterceptFits, 2), 1);
+    EXPECT_FALSE(s.saved);
+    // Shot 1 (at -5 m) lies off its spread: one side; shot 3 (60 m) has two.
+    const SpreadShot& one = s.shots(1);
+    const SpreadShot& three = s.shots(3);
+    ASSERT_TRUE(one.forwardVelocities.Contains(2));
+    EXPECT_NEAR(one.forwardVelocities(1), 500, 25);
+    EXPECT_NEAR(one.forwardVelocities(2), 2000, 100);
+    EXPECT_NEAR(three.forwardVelocities(2), 2000, 100);
+    EXPECT_NEAR(three.reverseVelocities(2), 2000, 100);
+
+    // The end of shot 3's forward head-wave segment is under the pointer.
+    const Point end = At(three.forwardEnds(2), three.forwardEndTimes(2), state.project.travelTimeFrame);
+    Mouse(MouseMove, end, 10);
+    EXPECT_GT(state.rubberBand.fitShot, 0);
+    EXPECT_EQ(KitCursorShapeLast(), 7);
 }
