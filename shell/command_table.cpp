@@ -12,6 +12,7 @@
 #include "shell/help_contents.h"
 #include "shell/inversion_commands.h"
 #include "shell/model_commands.h"
+#include "shell/pick_commands.h"
 #include "shell/print_command.h"
 #include "shell/shot_commands.h"
 #include "shell/spread_import_commands.h"
@@ -162,6 +163,19 @@ const std::map<int, Handler>& Table()
          [](MainState& s, int w) {
              if (!IsShotWindow(s, w))
                  ViewPropertiesCommand(s);
+         }},
+        {kCmdSimplePick, [](MainState& s, int) { AutoPickCommand(s, PickMethod::kSimple); }},
+        {kCmdHatherlyPick, [](MainState& s, int) { AutoPickCommand(s, PickMethod::kHatherly); }},
+        {kCmdBoxPick, [](MainState& s, int) { AutoPickCommand(s, PickMethod::kBox); }},
+        {kCmdWaveletPick, [](MainState& s, int) { AutoPickCommand(s, PickMethod::kWavelet); }},
+        {kCmdPickParameters, [](MainState& s, int) { PickParametersCommand(s); }},
+        {kCmdGuidedPickParameters, [](MainState& s, int) { GuidedPickParametersCommand(s); }},
+        {kCmdViewWavelet, [](MainState& s, int) { ViewWaveletCommand(s); }},
+        // OK of the shot window's second form starts the simple-pick training.
+        {kCmdOk,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w))
+                 PickTrainingCommand(s);
          }},
     };
     return table;

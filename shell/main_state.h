@@ -20,6 +20,7 @@
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
 #include "shots/pick_window.h"
+#include "shots/selected_wavelet.h"
 #include "shots/shot_window.h"
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
@@ -78,6 +79,8 @@ struct ShotWindowRecords {
     PickWindow pickWindow;
     CursorWords cursorWords;
     ShownShape shape;
+    SelectedWavelet wavelet; // cut from a trace for the wavelet picker
+    GraphFrame waveletFrame; // View Wavelet's frame
 };
 
 struct MainState {

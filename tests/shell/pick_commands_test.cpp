@@ -1,0 +1,189 @@
+// The picking commands of the shot window on a real SEG-2 shot.
+#include "main_window_fixture.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "kit/kit_recording.h"
+#include "kit/kit_testing.h"
+#include "resources/command_ids.h"
+#include "shell/command_table.h"
+#include "shots/hatherly_pick.h"
+#include "shots/pick_bx.h"
+#include "shots/simple_pick.h"
+#include "shots/wavelet_pick.h"
+#include "shown_messages.h"
+#include "survey/spread_storage.h"
+
+namespace {
+
+// One shot whose traces are a copy of refrapy's 1.dat (24 x 4000 x 0.25 ms), opened in
+// the shot window.
+class PickCommandsTest : public MainWindowTest {
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Spread& spread = state.project.spread;
+        int status = 0;
+        AllocSpread(spread, 1, status);
+        spread.shotCount = 1;
+        spread.pickCapacity = 24;
+        spread.projectName = "FIELD";
+        SpreadShot& shot = spread.shots(1);
+        AllocShotArrays(shot, 24, status);
+        const auto file = std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat";
+        std::filesystem::copy_file(file, dir / "1.dat");
+        shot.tracePath = (dir / "1.dat").string();
+        shot.traceKind = kTraceSeg2;
+        shot.delay = 1e20f;
+        shot.shotNumber = 1;
+        state.app.DataLoaded = true;
+        RunCommand(state, kCmdPickBreaks, 0);
+        ASSERT_GT(ShotWindow(), 0);
+        ASSERT_TRUE(state.app.TracesLoaded);
+        KitTranscriptClear();
+    }
+
+    int ShotWindow() const { return state.settings.windows.shotWindow; }
+    TraceRecord& Traces() { return state.shot.CurrentShotTraces; }
+    std::span<const float> Trace(int t)
+    {
+        return {&Traces().TRACES(1, t), static_cast<std::size_t>(Traces().NSAMP)};
+    }
+    float Scale(int t) { return std::fabs(Traces().TRACEMAX(t)); }
+
+    // XOR pick symbols in the pick colour since the recording started.
+    int PickStrokes() const
+    {
+        int n = 0;
+        for (const KitGrPrimitive& p : KitRecording())
+            n += p.xorMode && p.colour == state.settings.colors.KFBRK;
+        return n;
+    }
+};
+
+TEST_F(PickCommandsTest, EachPickerPicksEveryTraceAndLeavesThePicksUnsaved)
+{
+    const int w = SimplePulseSamples(3.0f, Traces().SAMPINT);
+    struct Case {
+        int command;
+        std::function<int(int)> expected;
+    };
+    const Case cases[] = {
+        {kCmdSimplePick, [&](int t) { return SimplePick(Trace(t), Scale(t), 0.043f, 0.033f, w); }},
+        {kCmdHatherlyPick,
+         [&](int t) { return HatherlyPick(Trace(t), Scale(t), 0.0191f, 1, Traces().NSAMP); }},
+        {kCmdBoxPick,
+         [&](int t) { return PickBx(Trace(t), 5, Traces().NSAMP, Traces().SAMPINT, BoxPickParams{}); }},
+    };
+    for (const Case& c : cases) {
+        Traces().LPICKSAVED = kTrue32;
+        RunCommand(state, c.command, ShotWindow());
+        for (int t = 1; t <= Traces().NTRACE; ++t)
+            EXPECT_EQ(Traces().IBPICK(t), c.expected(t)) << c.command << " trace " << t;
+        EXPECT_TRUE(IsTrue32(Traces().LPICKS));
+        EXPECT_FALSE(IsTrue32(Traces().LPICKSAVED))
+            << c.command << ": a picking command leaves the picks unsaved";
+    }
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(PickCommandsTest, OldSymbolsAreErasedAndNewOnesDrawn)
+{
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        Traces().IBPICK(t) = 0;
+    Traces().IBPICK(3) = 100;
+    KitRecordingStart();
+    RunCommand(state, kCmdSimplePick, ShotWindow());
+    const int strokes = PickStrokes();
+    int picked = 0;
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        picked += Traces().IBPICK(t) > 0;
+    ASSERT_GT(picked, 0);
+    // Each symbol takes the same strokes: one old symbol erased, the new ones drawn once.
+    EXPECT_GT(strokes, 0);
+    EXPECT_EQ(strokes % (picked + 1), 0) << strokes << " strokes for 1 old and " << picked << " new symbols";
+}
+
+TEST_F(PickCommandsTest, WaveletPickNeedsAWaveletAndStoresTheOnsetLessFive)
+{
+    RunCommand(state, kCmdWaveletPick, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Please select wavelet first"});
+
+    SelectedWavelet& wavelet = state.shot.wavelet;
+    wavelet.samples.assign(&Traces().TRACES(205, 4), &Traces().TRACES(245, 4));
+    wavelet.dt = Traces().SAMPINT;
+    wavelet.selected = true;
+    RunCommand(state, kCmdWaveletPick, ShotWindow());
+    std::vector<float> work;
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        EXPECT_EQ(Traces().IBPICK(t), WaveletOnset(Trace(t), wavelet.samples, WaveletPickParams{}, work) - 5);
+    EXPECT_FALSE(IsTrue32(Traces().LPICKSAVED));
+}
+
+TEST_F(PickCommandsTest, WithoutTracesEachPickerSaysSo)
+{
+    state.app.TracesLoaded = false;
+    for (int command : {kCmdSimplePick, kCmdHatherlyPick, kCmdBoxPick, kCmdWaveletPick})
+        RunCommand(state, command, ShotWindow());
+    EXPECT_EQ(ShownMessages(),
+              (std::vector<std::string>{"PLEASE LOAD TRACES FIRST", "PLEASE LOAD TRACES FIRST",
+                                        "PLEASE LOAD TRACES FIRST", "Please load traces first"}));
+}
+
+TEST_F(PickCommandsTest, PickParametersRepickWithThePageInFront)
+{
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        Traces().IBPICK(t) = 7;
+    Traces().LPICKSAVED = kTrue32;
+    KitScriptQueue({"field 1036 103", "field 1027 5", "button 1"});
+    RunCommand(state, kCmdPickParameters, ShotWindow());
+    EXPECT_FLOAT_EQ(state.settings.simplePick.pulseWidth, 5.0f);
+    EXPECT_EQ(Traces().IBPICK(2), 7) << "OK alone changes only the parameters";
+    EXPECT_TRUE(IsTrue32(Traces().LPICKSAVED));
+
+    KitScriptQueue({"field 1036 105", "button 1037"});
+    RunCommand(state, kCmdPickParameters, ShotWindow());
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        EXPECT_EQ(Traces().IBPICK(t), PickBx(Trace(t), 5, Traces().NSAMP, Traces().SAMPINT, BoxPickParams{}));
+    EXPECT_FALSE(IsTrue32(Traces().LPICKSAVED));
+
+    state.app.TracesLoaded = false;
+    KitTranscriptClear();
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdPickParameters, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Cannot pick without traces loaded"});
+}
+
+TEST_F(PickCommandsTest, GuidedPickParametersShowTheWindowInMsOfThisRecord)
+{
+    // 4000 samples at 0.25 ms: 20 ms is 0.02 of the record.
+    KitScriptQueue({"field 1331 20", "radio 1328", "button 1"});
+    RunCommand(state, kCmdGuidedPickParameters, ShotWindow());
+    EXPECT_FLOAT_EQ(state.settings.guidedPick.TBefore, 0.02f);
+    EXPECT_EQ(state.settings.guidedPick.IGuidePick, 2);
+}
+
+TEST_F(PickCommandsTest, TrainingFromTheShotWindowLeavesTheBestSetAndThePicks)
+{
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        Traces().IBPICK(t) = SimplePick(Trace(t), Scale(t), 0.03f, 0.06f, SimplePulseSamples(5.0f, 0.25f));
+    const std::vector<int> picks(Traces().IBPICK.data(), Traces().IBPICK.data() + Traces().NTRACE);
+    state.settings.pickTraining.minimumIncrease = {0.01f, 0.05f, 0.01f};
+    state.settings.pickTraining.spikeThreshold = {0.02f, 0.1f, 0.02f};
+    state.settings.pickTraining.pulseWidth = {1.0f, 7.0f, 3.0f};
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdOk, ShotWindow());
+    const SimplePickParams& best = state.settings.simplePick;
+    EXPECT_EQ(std::vector<int>(Traces().IBPICK.data(), Traces().IBPICK.data() + Traces().NTRACE), picks);
+    int matching = 0;
+    const int w = SimplePulseSamples(best.pulseWidth, 0.25f);
+    for (int t = 1; t <= Traces().NTRACE; ++t)
+        matching +=
+            SimplePick(Trace(t), Scale(t), best.minimumIncrease, best.spikeThreshold, w) == picks[t - 1];
+    EXPECT_EQ(matching, Traces().NTRACE) << "the set that made the picks, or one as good";
+    EXPECT_FALSE(state.SaveAnswer) << "not cancelled";
+}
+
+} // namespace
