@@ -186,4 +186,30 @@ TEST_F(PickCommandsTest, TrainingFromTheShotWindowLeavesTheBestSetAndThePicks)
     EXPECT_FALSE(state.SaveAnswer) << "not cancelled";
 }
 
+TEST_F(PickCommandsTest, ViewWaveletShowsTheWaveletUntilTheNextEvent)
+{
+    RunCommand(state, kCmdViewWavelet, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Please select wavelet first"});
+
+    SelectedWavelet& wavelet = state.shot.wavelet;
+    wavelet.samples.assign(&Traces().TRACES(205, 4), &Traces().TRACES(245, 4));
+    wavelet.dt = Traces().SAMPINT;
+    wavelet.selected = true;
+    KitTranscriptClear();
+    KitRecordingStart();
+    KitScriptQueue({"key 32 " + std::to_string(ShotWindow())});
+    RunCommand(state, kCmdViewWavelet, ShotWindow());
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(KitEventsQueued(), 0) << "the one event that ends the view is taken";
+    int firstFill = -1;
+    for (const KitGrPrimitive& p : KitRecording())
+        if (p.kind == KitGrKind::Fill) {
+            firstFill = p.colour;
+            break;
+        }
+    EXPECT_EQ(firstFill, 15) << "the wavelet's frame area, in white";
+    EXPECT_GT(ShotWindow(), 0) << "the shot window stays";
+    EXPECT_TRUE(state.app.TracesLoaded);
+}
+
 } // namespace
