@@ -177,20 +177,17 @@ bool StoreNewShots(Spread& spread, std::vector<SpreadShot>& shots, bool create, 
             spread.shots(k) = std::move(shots[static_cast<std::size_t>(k) - 1]);
         return true;
     }
+    // Every shot keeps room for the largest pick count.
+    GrowPickCapacity(spread, capacity, status);
+    if (status != 0)
+        return false;
     const int old = spread.shotCount;
     GrowSpread(spread, old + n, status);
     if (status != 0)
         return false;
-    // Every shot keeps room for the largest pick count.
-    for (int k = 1; k <= old; ++k) {
-        GrowShotArrays(spread.shots(k), capacity, status);
-        if (status != 0)
-            return false;
-    }
     for (int k = 1; k <= n; ++k)
         spread.shots(old + k) = std::move(shots[static_cast<std::size_t>(k) - 1]);
     spread.shotCount = old + n;
-    spread.pickCapacity = std::max(spread.pickCapacity, capacity);
     return true;
 }
 

@@ -125,6 +125,7 @@ const std::map<int, Handler>& Table()
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
         {kCmdCreateSpread, [](MainState& s, int) { ImportSpreadCommand(s, true); }},
         {kCmdAppendDataToCurrentSpread, [](MainState& s, int) { ImportSpreadCommand(s, false); }},
+        {kCmdExportToAscii, [](MainState& s, int) { ShotAsciiExportCommand(s); }},
         {kCmdDataAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, false); }},
         {kCmdSyntheticsAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},

@@ -1,7 +1,9 @@
 // GRM exports, topography and borehole import.
 #include "shell/exchange_commands.h"
 
+#include "dialogs/ascii_trace_output.h"
 #include "dialogs/xyz_output_params.h"
+#include "exchange/ascii_trace_output.h"
 #include "exchange/autocad_script.h"
 #include "exchange/borehole_file_io.h"
 #include "exchange/flat_times.h"
@@ -101,4 +103,17 @@ void XyzResultsCommand(MainState& state)
         return;
     ProjectData& p = state.project;
     WriteXYZResults(p.spread, p.composite, p.averaged, p.model, options, AskXYZTiePoints, state.MainStatus);
+}
+
+void ShotAsciiExportCommand(MainState& state)
+{
+    if (!state.app.TracesLoaded)
+        return;
+    // Every trace, under a name the save dialog asks for: its filter decides between fixed
+    // columns and comma-separated values, and an existing file is replaced only once the
+    // table is complete.
+    std::string name;
+    int status = 0;
+    ASCIOUT(state.shot.CurrentShotTraces, 0, name, status, state.asciiTraceOutput, EditAsciiTraceOutput);
+    state.MainStatus = status;
 }

@@ -18,3 +18,5 @@ void TrimmedGrmExportCommand(MainState& state);
 void AutoCadScriptCommand(MainState& state);
 // The section's columns and source chosen, then the section as an XYZ table.
 void XyzResultsCommand(MainState& state);
+// The shot window's traces as an ASCII table.
+void ShotAsciiExportCommand(MainState& state);

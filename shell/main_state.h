@@ -12,6 +12,7 @@
 
 #include "dialogs/grm_parameters.h"
 #include "dialogs/view_properties.h"
+#include "exchange/ascii_trace_output_options.h"
 #include "exchange/xyz_export_options.h"
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
@@ -92,6 +93,7 @@ struct MainState {
     std::array<int, 4> hardCopySettings{749, 569, 22, 22};
     PrintSelection printSelection; // what the last print printed
     XYZExportOptions xyzExport;    // the XYZ export's columns and source; IAngle is the settings' one
+    AsciiTraceOutputOptions asciiTraceOutput; // the ASCII trace table's labels, times and positions
     ProgramSettings settings;
     TRPARMS trparms;
     GRMParameters grm;

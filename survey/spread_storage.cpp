@@ -167,21 +167,9 @@ void GrowPickCapacity(Spread& spread, std::int32_t n, int& status)
         return;
     const int shots = std::min(spread.shotCount, spread.shots.Extent());
     for (int i = 1; i <= shots; ++i) {
-        bool ok = true;
-        ForEachPickArray(spread.shots(i), [&](auto& a) {
-            if (!ok || a.Extent() >= n)
-                return;
-            std::remove_reference_t<decltype(a)> grown;
-            ok = grown.Allocate(n);
-            if (!ok)
-                return;
-            std::copy_n(a.data(), a.Extent(), grown.data());
-            a = std::move(grown);
-        });
-        if (!ok) {
-            status = kFailed;
+        GrowShotArrays(spread.shots(i), n, status);
+        if (status != 0)
             return;
-        }
     }
     spread.pickCapacity = n;
 }

@@ -163,3 +163,37 @@ TEST_F(SpreadImportCommands, FlatFileWithoutShotColumnKeepsTheShotLeftOfZero)
     EXPECT_EQ(spread.projectName, "fe02");
     EXPECT_EQ(KitWindowTitle(0), "Soldanet Seismic Refraction Interpretation [fe02]");
 }
+
+TEST_F(SpreadImportCommands, ShotWindowWritesItsTracesAsAnAsciiTable)
+{
+    Create(TraceScript());
+    ASSERT_EQ(state.MainStatus, 0);
+    RunCommand(state, kCmdPickBreaks, 0);
+    const int window = state.settings.windows.shotWindow;
+    ASSERT_GT(window, 0);
+    EXPECT_TRUE(CommandBuilt(kCmdExportToAscii));
+
+    // An existing file stays as it was when the table is cancelled.
+    const std::string table = (dir / "shot1.DAT").string();
+    std::ofstream(table) << "old\n";
+    KitScriptQueue({"file " + table, "button 2"});
+    RunCommand(state, kCmdExportToAscii, window);
+    EXPECT_EQ(state.MainStatus, -1);
+    std::ifstream old(table);
+    std::string line;
+    std::getline(old, line);
+    EXPECT_EQ(line, "old");
+
+    KitScriptQueue({"file " + table, "radio 1261", "check 1265 1", "check 1266 1", "button 1"});
+    RunCommand(state, kCmdExportToAscii, window);
+    ASSERT_EQ(state.MainStatus, 0);
+    std::ifstream in(table);
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);)
+        lines.push_back(text);
+    ASSERT_EQ(lines.size(), 4002u); // labels, positions and 4000 samples
+    EXPECT_EQ(lines[0].substr(0, 13), "        TIMES");
+    EXPECT_EQ(lines[2].substr(0, 26), "  2.50000E-01 -2.20743E+03");
+    EXPECT_EQ(lines[3].substr(13, 13), " -1.92012E+03");
+    EXPECT_EQ(lines[4].substr(13, 13), " -1.19880E+03");
+}
