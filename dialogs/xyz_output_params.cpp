@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/check_box_fields.h"
+#include "dialogs/required_values.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 
@@ -26,7 +27,8 @@ void EditXYZOutputParams(XYZExportOptions& options, int& status)
     using namespace ImportExportField;
     WDialogLoad(kDlgXyzSectionOutput);
     PutCheckBoxes(Boxes(), options);
-    constexpr int kAngleButtons[3] = {kTiePointAndDirection, kBeginningAndEndTiePoints, kUseEmbeddedCoordinates};
+    constexpr int kAngleButtons[3] = {kTiePointAndDirection, kBeginningAndEndTiePoints,
+                                      kUseEmbeddedCoordinates};
     WDialogPutRadioButton(kAngleButtons[std::clamp(options.IAngle, 1, 3) - 1]);
     WDialogPutRadioButton(options.modelResults ? kModelingResults2D : kGrmInterpretedResults);
     WDialogShow(-1, -1, 0, 1);
@@ -58,10 +60,20 @@ void AskXYZTiePoints(int angle, float& distance, float& easting1, float& northin
         WDialogPutReal(kEndEasting, easting2);
         WDialogPutReal(kEndNorthing, northing2);
     }
-    WDialogShow(-1, -1, 0, 1);
-    if (WDialogQuery(1) != kButtonOk) {
-        status = -1;
-        return;
+    for (;;) {
+        WDialogShow(-1, -1, 0, 1);
+        if (WDialogQuery(1) != kButtonOk) {
+            status = -1;
+            return;
+        }
+        const bool given = RealFieldsFilled({{kProfileDistance, "the profile distance"},
+                                             {kTieEasting, "the tie point's easting"},
+                                             {kTieNorthing, "the tie point's northing"}}) &&
+                           (angle != 1 || RealFieldsFilled({{kProfileDirection, "the profile direction"}})) &&
+                           (angle != 2 || RealFieldsFilled({{kEndEasting, "the end point's easting"},
+                                                            {kEndNorthing, "the end point's northing"}}));
+        if (given)
+            break;
     }
     WDialogGetReal(kProfileDistance, distance);
     WDialogGetReal(kTieEasting, easting1);

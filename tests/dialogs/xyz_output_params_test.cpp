@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
+#include "shown_messages.h"
 
 namespace {
 
@@ -69,4 +70,20 @@ TEST_F(XyzOutputParams, TheTieDialogAsksWhatTheLineModeNeeds)
     AskXYZTiePoints(1, d, e1, n1, az, e2, n2, status);
     EXPECT_EQ(status, -1);
     EXPECT_FLOAT_EQ(d, 1);
+}
+
+TEST_F(XyzOutputParams, AnEmptiedTiePointIsRefused)
+{
+    float d = 1, e1 = 2, n1 = 3, az = 4, e2 = 5, n2 = 6;
+    int status = 5;
+    KitTranscriptClear();
+    KitScriptQueue({"field 1292 \"\"", "button 1", "field 1292 60", "field 1289 \"\"", "button 1",
+                    "field 1289 7", "button 1"});
+    AskXYZTiePoints(2, d, e1, n1, az, e2, n2, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(e1, 7);
+    EXPECT_FLOAT_EQ(n2, 60);
+    EXPECT_EQ(ShownMessages(),
+              (std::vector<std::string>{"Please enter a value for the end point's northing",
+                                        "Please enter a value for the tie point's easting"}));
 }
