@@ -6,9 +6,11 @@
 #include "dialogs/show_confirmation.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
+#include "model/simple_refraction.h"
 #include "resources/command_ids.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
+#include "shell/main_graph_settings.h"
 #include "shell/menu_states.h"
 #include "shell/model_commands.h"
 #include "shell/status_readouts.h"
@@ -366,6 +368,36 @@ void DeleteFaultCommand(MainState& state)
     state.popup.fault = 0;
     state.project.spread.saved = false;
     Redraw(state);
+}
+
+void ShowFlatRefraction(MainState& state, int shot, int pick, int window)
+{
+    Spread& spread = state.project.spread;
+    if (shot < 1 || shot > spread.shotCount)
+        return;
+    SpreadShot& sh = spread.shots(shot);
+    if (pick < 1 || pick > sh.pickCount)
+        pick = 1;
+    state.CurShotIndex = shot;
+    state.refractionPick = pick;
+    state.refractionBreaks = {};
+    WindowRegistry& w = state.settings.windows;
+    SimpleRefractionWindow(sh, pick, state.refractionBreaks, {w.refractionWindow, w.refraction}, window,
+                           state.refractionLayers, kRefractionShow, MainGraphSettings(state));
+    WindowSetCurrent(window);
+}
+
+void FlatRefractionCommand(MainState& state, int window)
+{
+    const int shot = state.chosenShot > 0 ? state.chosenShot : 1;
+    ShowFlatRefraction(state, shot, state.chosenShot > 0 ? state.popup.pick : 1, window);
+}
+
+void ChangeFlatLayers(MainState& state, int change, int window)
+{
+    state.refractionLayers = std::clamp(state.refractionLayers + change, 2, 4);
+    ShowFlatRefraction(state, state.CurShotIndex, state.refractionPick, window);
+    WindowSetCurrent(0);
 }
 
 void MaskPointCommand(MainState& state, bool mask)

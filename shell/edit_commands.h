@@ -35,6 +35,15 @@ void SetArrowCommand(MainState& state, bool add);
 void NewFaultCommand(MainState& state);
 void DeleteFaultCommand(MainState& state);
 
+// Flat Refraction Interpretation of the point pop-up: the chosen shot (shot 1 when none
+// was chosen) interpreted with flat layers in the simple-refraction window.
+void FlatRefractionCommand(MainState& state, int window);
+// Add Layer (+1) / Remove Layer (-1) of the simple-refraction window: two to four layers.
+void ChangeFlatLayers(MainState& state, int change, int window);
+// The simple-refraction window shows shot `shot` from the side of pick `pick`; nothing
+// for a shot or pick out of range.
+void ShowFlatRefraction(MainState& state, int shot, int pick, int window);
+
 // Mask Point / Unmask Point (the chosen pick's mask) and Mask Shot / Unmask Shot (the
 // chosen shot's hidden flag).
 void MaskPointCommand(MainState& state, bool mask);

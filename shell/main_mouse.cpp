@@ -805,6 +805,10 @@ void Click(MainState& state, int window)
         }
         return;
     }
+    if (state.settings.windows.refractionWindow > 0 && band.shot > 0) {
+        ShowFlatRefraction(state, band.shot, band.pick, window);
+        return;
+    }
     ShowPickInfo(p.spread, band.shot, band.pick);
     ShowVertexInfo(p.model, band.layer, band.vertex, band.firstVertex);
 }

@@ -123,6 +123,11 @@ struct MainState {
     int chosenShot = 0;
     PopupContext popup;
     AssignArrivalsSaved assignSaved;
+    // The simple-refraction window's interpretation: layers (2 to 4), the pick whose side
+    // of the shot is shown, and the break points of the last fit.
+    int refractionLayers = 2;
+    int refractionPick = 0;
+    std::array<int, 4> refractionBreaks{};
     ShotFolderChoice shotFolders;       // Find Shot Records' last answer, for this run
     float syntheticNoise = 0;           // ms, Transfer Synthetic's last noise amplitude
     std::int16_t noiseSeed = 0;         // seed word of the noise generator

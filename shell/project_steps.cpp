@@ -7,8 +7,8 @@
 #include "model/model_layout.h"
 #include "model/station_table.h"
 #include "survey/result_reset.h"
-#include "views/display_modes.h"
 #include "views/axis_scaling.h"
+#include "views/display_modes.h"
 #include "views/frame_layout.h"
 #include "views/section_scaling.h"
 
@@ -97,6 +97,8 @@ void ForgetRememberedChoices(MainState& state)
     state.CurLayer = 0;
     state.chosenShot = 0;
     state.popup = PopupContext{};
+    state.refractionPick = 0;
+    state.refractionBreaks = {};
     RubberBand& band = state.rubberBand;
     band.shot = band.pick = band.label = band.fault = band.layer = band.vertex = band.fitShot = 0;
     band.drag = DragMode::kNone;

@@ -509,3 +509,31 @@ TEST_F(MainMouse, SlopeInterceptFitsFitEveryShotAndTheirEndsCanBeDragged)
     EXPECT_GT(state.rubberBand.fitShot, 0);
     EXPECT_EQ(KitCursorShapeLast(), 7);
 }
+
+TEST_F(MainMouse, FlatRefractionFollowsTheChosenAndTheClickedShot)
+{
+    RunCommand(state, kCmdFlatRefractionInterpretation, 0);
+    EXPECT_EQ(state.CurShotIndex, 1) << "no shot chosen yet";
+    const int window = state.settings.windows.refractionWindow;
+    ASSERT_GT(window, 0);
+
+    Click(Pick(2, 20), 3);
+    RunCommand(state, kCmdFlatRefractionInterpretation, 0);
+    EXPECT_EQ(state.CurShotIndex, 2);
+    EXPECT_EQ(state.refractionPick, 20);
+    EXPECT_EQ(state.settings.windows.refractionWindow, window) << "the same window shows it";
+
+    for (int k = 0; k < 3; ++k)
+        RunCommand(state, kCmdAddFlatLayer, window);
+    EXPECT_EQ(state.refractionLayers, 4);
+    RunCommand(state, kCmdRemoveFlatLayer, window);
+    EXPECT_EQ(state.refractionLayers, 3);
+
+    // With the window open a click on a curve shows that shot there.
+    Click(Pick(4, 3), 1, 3000);
+    EXPECT_EQ(state.CurShotIndex, 4);
+    EXPECT_EQ(state.refractionPick, 3);
+
+    RunCommand(state, kCmdClose, window);
+    EXPECT_LE(state.settings.windows.refractionWindow, 0);
+}
