@@ -9,6 +9,7 @@
 #include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameters.h"
 #include "dialogs/segment_fit_errors.h"
+#include "grm/composite_builder.h"
 #include "grm/pair_functions.h"
 #include "survey/composite_section.h"
 #include "survey/layered_model.h"
@@ -38,13 +39,6 @@ struct GrmPassHooks {
     // The fitting-error review after the counting sweep; Revise after the parameters
     // were edited in place. Without it the review answers Ok.
     std::function<GrmReviewAnswer(const SegmentFitStatistics&, GRMParameters&)> review;
-};
-
-// The dialogs the composite section asks: depth-section parameters (true on OK, the
-// record edited in place) and the Time Depth editor over the built section (true on OK).
-struct CompositeSectionHooks {
-    std::function<bool(DepthSectionParams&)> parameters;
-    std::function<bool(CompositeSection&)> timeDepthEditor;
 };
 
 enum class GrmPassOutcome {

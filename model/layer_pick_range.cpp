@@ -31,6 +31,13 @@ void Scan(const SpreadShot& shot, int layer, int from, int to, int step, int& ne
 void FindLayerPickRange(const SpreadShot& shot, int layer, int& first, int& last, float& gap,
                         float& timeBefore)
 {
+    const bool forward = shot.pickCount >= 1 && shot.shotInline < shot.OFFSETS(1);
+    FindLayerPickRange(shot, layer, forward, first, last, gap, timeBefore);
+}
+
+void FindLayerPickRange(const SpreadShot& shot, int layer, bool forward, int& first, int& last, float& gap,
+                        float& timeBefore)
+{
     first = 0;
     last = 0;
     gap = 0;
@@ -40,7 +47,7 @@ void FindLayerPickRange(const SpreadShot& shot, int layer, int& first, int& last
         return;
     const float x = shot.shotInline;
     const float spacing = shot.receiverSpacing;
-    if (x < shot.OFFSETS(1)) {
+    if (forward) {
         Scan(shot, layer, 1, n, 1, first, last);
         if (first >= 2) {
             gap = shot.OFFSETS(first) - spacing - x;

@@ -12,3 +12,8 @@
 // the run starts at the shot's nearest pick or is not found.
 void FindLayerPickRange(const SpreadShot& shot, int layer, int& first, int& last, float& gap,
                         float& timeBefore);
+
+// The same with the branch's direction given: a forward branch (picks at or beyond the
+// shot) is scanned upwards from its first pick even when that pick lies at the shot.
+void FindLayerPickRange(const SpreadShot& shot, int layer, bool forward, int& first, int& last, float& gap,
+                        float& timeBefore);

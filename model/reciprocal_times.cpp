@@ -14,16 +14,6 @@ constexpr int kMeasuredBoth = 3;
 constexpr int kMeasuredOne = 4;
 constexpr int kModelled = 6;
 
-// The first shot of the array standing at x: its depth and uphole time come with the
-// curve gathered there.
-const SpreadShot* FirstStanding(const Spread& spread, float x)
-{
-    for (int s = 1; s <= spread.shotCount; ++s)
-        if (ShotStandsAt(spread.shots(s), x, spread.stationSpacing))
-            return &spread.shots(s);
-    return nullptr;
-}
-
 } // namespace
 
 void EstimateRecipTimes(Spread& spread, const LayeredModel& model, int ishift, int& status)
@@ -52,10 +42,10 @@ void EstimateRecipTimes(Spread& spread, const LayeredModel& model, int ishift, i
     int hint = 0;
     for (int i = 1; i < positions; ++i) {
         const float xi = spread.shotPositions(i);
-        const SpreadShot* si = FirstStanding(spread, xi);
+        const SpreadShot* si = FirstShotStandingAt(spread, xi);
         for (int j = i + 1; j <= positions; ++j) {
             const float xj = spread.shotPositions(j);
-            const SpreadShot* sj = FirstStanding(spread, xj);
+            const SpreadShot* sj = FirstShotStandingAt(spread, xj);
             int largestLayer = 0;
             CollectPicksAtPosition(spread, pair, xi, xj, si ? si->shotDepth : 0, sj ? sj->shotDepth : 0,
                                    si ? si->upholeTime : 0, sj ? sj->upholeTime : 0, largestLayer, scratch,

@@ -51,6 +51,14 @@ bool ShotStandsAt(const SpreadShot& shot, float x, float stationSpacing)
     return !shot.hidden && std::abs(shot.shotInline - x) / stationSpacing <= kStandingSpacings;
 }
 
+const SpreadShot* FirstShotStandingAt(const Spread& spread, float x)
+{
+    for (int s = 1; s <= spread.shotCount; ++s)
+        if (ShotStandsAt(spread.shots(s), x, spread.stationSpacing))
+            return &spread.shots(s);
+    return nullptr;
+}
+
 void SortShots(Spread& spread, int& status, SurveyPlan& plan, int spacingChoice)
 {
     status = 0;

@@ -9,6 +9,10 @@
 // spacing of it (never with a spacing of 0).
 bool ShotStandsAt(const SpreadShot& shot, float x, float stationSpacing);
 
+// The first shot of the survey standing at x, whose depth and uphole time stand for the
+// position; nullptr when none does.
+const SpreadShot* FirstShotStandingAt(const Spread& spread, float x);
+
 // Rebuilds shotPositions, receiverPositions, positionMinima, positionMaxima, their counts
 // and gatherCapacity of the Spread from its unhidden shots. When the line has no extent
 // in stations the line geometry is found from the picks first (SetLineGeometry with the
