@@ -3,43 +3,51 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "kit/kit_recording.h"
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
+#include "shots/guided_pick.h"
 #include "shots/hatherly_pick.h"
 #include "shots/pick_bx.h"
 #include "shots/simple_pick.h"
 #include "shots/wavelet_pick.h"
 #include "shown_messages.h"
+#include "support/plot_frames.h"
 #include "survey/spread_storage.h"
 
 namespace {
 
-// One shot whose traces are a copy of refrapy's 1.dat (24 x 4000 x 0.25 ms), opened in
-// the shot window.
+// One shot whose traces are a copy of a record of tests/data, opened in the shot window.
+void OpenOneShot(MainState& state, const std::filesystem::path& dir, const std::string& relative, int traces)
+{
+    Spread& spread = state.project.spread;
+    int status = 0;
+    AllocSpread(spread, 1, status);
+    spread.shotCount = 1;
+    spread.pickCapacity = traces;
+    spread.projectName = "FIELD";
+    SpreadShot& shot = spread.shots(1);
+    AllocShotArrays(shot, traces, status);
+    const auto file = std::filesystem::path(KESTRAIL_TESTDATA) / relative;
+    std::filesystem::copy_file(file, dir / file.filename());
+    shot.tracePath = (dir / file.filename()).string();
+    shot.traceKind = kTraceSeg2;
+    shot.delay = 1e20f;
+    shot.shotNumber = 1;
+    state.app.DataLoaded = true;
+    RunCommand(state, kCmdPickBreaks, 0);
+}
+
+// refrapy's 1.dat (24 x 4000 x 0.25 ms) in the shot window.
 class PickCommandsTest : public MainWindowTest {
   protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        Spread& spread = state.project.spread;
-        int status = 0;
-        AllocSpread(spread, 1, status);
-        spread.shotCount = 1;
-        spread.pickCapacity = 24;
-        spread.projectName = "FIELD";
-        SpreadShot& shot = spread.shots(1);
-        AllocShotArrays(shot, 24, status);
-        const auto file = std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat";
-        std::filesystem::copy_file(file, dir / "1.dat");
-        shot.tracePath = (dir / "1.dat").string();
-        shot.traceKind = kTraceSeg2;
-        shot.delay = 1e20f;
-        shot.shotNumber = 1;
-        state.app.DataLoaded = true;
-        RunCommand(state, kCmdPickBreaks, 0);
+        OpenOneShot(state, dir, "refrapy/field_example_02/1.dat", 24);
         ASSERT_GT(ShotWindow(), 0);
         ASSERT_TRUE(state.app.TracesLoaded);
         KitTranscriptClear();
@@ -210,6 +218,70 @@ TEST_F(PickCommandsTest, ViewWaveletShowsTheWaveletUntilTheNextEvent)
     EXPECT_EQ(firstFill, 15) << "the wavelet's frame area, in white";
     EXPECT_GT(ShotWindow(), 0) << "the shot window stays";
     EXPECT_TRUE(state.app.TracesLoaded);
+}
+
+// The picking of one shot as a user does it, with the gestures not on main yet played by
+// hand: the wavelet put into the selected wavelet, the guided line handed to GuidedPick.
+class PickSessionTest : public PickCommandsTest {};
+
+TEST_F(PickSessionTest, SimpleWaveletAndGuidedPicksReachTheSurvey)
+{
+    TraceRecord& r = Traces();
+    RunCommand(state, kCmdSimplePick, ShotWindow());
+    KitScriptQueue({"field 1025 5.0", "button 1"});
+    RunCommand(state, kCmdPickParameters, ShotWindow());
+    EXPECT_FLOAT_EQ(state.settings.simplePick.minimumIncrease, 0.05f);
+
+    SelectedWavelet& wavelet = state.shot.wavelet;
+    wavelet.samples.assign(&r.TRACES(205, 4), &r.TRACES(245, 4));
+    wavelet.dt = r.SAMPINT;
+    wavelet.selected = true;
+    RunCommand(state, kCmdWaveletPick, ShotWindow());
+    KitScriptQueue({"radio 1328", "field 1331 100", "field 1332 100", "button 1"});
+    RunCommand(state, kCmdGuidedPickParameters, ShotWindow());
+
+    // What the pickers give on their own: wavelet picks, then Hatherly in a 100 ms window
+    // around a line from trace 5 at 23.7 ms to trace 20 at 92.8 ms (published picks).
+    TraceRecord expected = r;
+    std::vector<float> work;
+    for (int t = 1; t <= r.NTRACE; ++t)
+        expected.IBPICK(t) = WaveletOnset(Trace(t), wavelet.samples, state.settings.waveletPick, work) - 5;
+    EXPECT_EQ(std::vector<int>(r.IBPICK.data(), r.IBPICK.data() + r.NTRACE),
+              std::vector<int>(expected.IBPICK.data(), expected.IBPICK.data() + r.NTRACE));
+    // The line in window units of the shot display (traces across, time down).
+    const GraphFrame& f = state.shot.TRAXES;
+    auto windowX = [&](float trace) {
+        return static_cast<int>(std::lround((f.XORIG + WorldToPageX(trace, f)) * 1000.0f));
+    };
+    auto windowY = [&](float ms) {
+        return static_cast<int>(std::lround(10000.0f - (f.YORIG + WorldToPageY(ms, f)) * 1250.0f));
+    };
+    const GuideLine line{windowX(5), windowY(23.7f), windowX(20), windowY(92.8f)};
+    const ShotDisplayAxes axes{IsTrue32(state.trparms.vertical), IsTrue32(state.trparms.byPosition)};
+    const AutoPickSettings params{state.settings.simplePick, state.settings.hatherlyPick,
+                                  state.settings.boxPick, state.settings.waveletPick};
+    ASSERT_EQ(GuidedPick(r, f, axes, line, state.settings.guidedPick, params, wavelet), 0);
+    GuidedPick(expected, f, axes, line, state.settings.guidedPick, params, wavelet);
+    int guided = 0;
+    for (int t = 5; t <= 20; ++t)
+        guided +=
+            r.IBPICK(t) != WaveletOnset(Trace(t), wavelet.samples, state.settings.waveletPick, work) - 5;
+    EXPECT_GT(guided, 4) << "traces of the line picked again by the Hatherly method";
+
+    RunCommand(state, kCmdClose, ShotWindow()); // picks stored, window closed
+    EXPECT_LE(ShotWindow(), 0);
+    const SpreadShot& shot = state.project.spread.shots(1);
+    int k = 0;
+    for (int t = 1; t <= expected.NTRACE; ++t) {
+        if (expected.IBPICK(t) <= 0)
+            continue;
+        ++k;
+        ASSERT_LE(k, shot.pickCount);
+        EXPECT_EQ(shot.MapLoc(k), t);
+        EXPECT_FLOAT_EQ(shot.TRTIMES(k), expected.IBPICK(t) * expected.SAMPINT + expected.DELAY)
+            << "trace " << t;
+    }
+    EXPECT_EQ(shot.pickCount, k);
 }
 
 } // namespace
