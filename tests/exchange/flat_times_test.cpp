@@ -12,6 +12,8 @@
 #include "exchange_test_fixture.h"
 #include "kit/kit_testing.h"
 #include "model/station_table.h"
+#include "sgt_to_flat.h"
+#include "test_paths.h"
 #include "support/interrupt_poll.h"
 #include "survey/spread_storage.h"
 
@@ -360,6 +362,55 @@ TEST_F(FlatTimesTest, ExportDialogAsksTheUnitAndRemembersIt)
     KitScriptQueue({"button 2"});
     EXPECT_EQ(ExportFlatTimes(old, false), -1);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlatTimesTest, PublishedPickFilesReadAndWriteBack)
+{
+    struct Case {
+        const char* file;
+        int shots;
+        int picks;
+        int most;
+        float firstShot;
+    };
+    const Case cases[] = {{"pygimli/koenigsee.sgt", 15, 714, 48, -4.5f},
+                          {"refrapy/field_example_02/field_example_02.sgt", 9, 207, 24, -2.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string flat = SgtToFlat(TestDataPath(c.file));
+        ASSERT_FALSE(flat.empty());
+        FlatImportChoices seconds;
+        seconds.seconds = true;
+        spread = old;
+        ASSERT_EQ(ImportFlatTimesFile(WriteFile("picks.TXT", flat), seconds, spread, model), 0);
+        ASSERT_EQ(spread.shotCount, c.shots);
+        int picks = 0;
+        for (int s = 1; s <= spread.shotCount; ++s)
+            picks += spread.shots(s).pickCount;
+        EXPECT_EQ(picks, c.picks);
+        EXPECT_EQ(spread.pickCapacity, c.most);
+        EXPECT_FLOAT_EQ(spread.shots(1).shotInline, c.firstShot);
+
+        // Written and read again: the same shots, positions and times.
+        const std::string out = PathOf("out.DAT");
+        ASSERT_EQ(WriteFlatTimes(out, spread, false, false), 0);
+        Spread back = old;
+        ASSERT_EQ(ImportFlatTimesFile(out, {}, back, model), 0);
+        ASSERT_EQ(back.shotCount, spread.shotCount);
+        for (int s = 1; s <= spread.shotCount; ++s) {
+            EXPECT_EQ(back.shots(s).shotNumber, spread.shots(s).shotNumber);
+            EXPECT_NEAR(back.shots(s).shotInline, spread.shots(s).shotInline, 0.01f);
+            ASSERT_EQ(back.shots(s).pickCount, spread.shots(s).pickCount);
+            for (int k = 1; k <= spread.shots(s).pickCount; ++k) {
+                EXPECT_NEAR(back.shots(s).OFFSETS(k), spread.shots(s).OFFSETS(k), 0.01f);
+                EXPECT_NEAR(back.shots(s).TRTIMES(k), spread.shots(s).TRTIMES(k), 0.001f);
+            }
+        }
+    }
 }
 
 } // namespace
