@@ -141,11 +141,13 @@ int ShotWindowKeyCommand(int key)
 
 void CommandPreamble(MainState& state, int command)
 {
-    const bool labelOrFault = command == kCmdNewLabel || command == kCmdLabelVelocity ||
-                              command == kCmdEditLabel || command == kCmdDeleteLabel ||
-                              command == kCmdAddArrow || command == kCmdDeleteArrow ||
-                              command == kCmdNewFault || command == kCmdDeleteFault;
-    InterruptGesture(state, labelOrFault);
+    // The label and fault commands act on what a drag would move; Exit may be cancelled
+    // and leave the program running without a drag half done.
+    const bool endsDrags = command == kCmdNewLabel || command == kCmdLabelVelocity ||
+                           command == kCmdEditLabel || command == kCmdDeleteLabel ||
+                           command == kCmdAddArrow || command == kCmdDeleteArrow || command == kCmdNewFault ||
+                           command == kCmdDeleteFault || command == kCmdExit;
+    InterruptGesture(state, endsDrags);
     CloseHint(kDlgShotKeyHintShown, state.hints.shotKeyHintOpen);
     CloseHint(kDlgKeyHintShown, state.hints.keyHintOpen);
     CloseVertexHint(state);
