@@ -16,6 +16,7 @@
 #include "shell/print_command.h"
 #include "shell/shot_commands.h"
 #include "shell/spread_import_commands.h"
+#include "shell/survey_planning_commands.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
 #include "shell/view_properties_command.h"
@@ -162,6 +163,9 @@ const std::map<int, Handler>& Table()
         {kCmdContractPickWindow, [](MainState& s, int) { PickWindowSizeCommand(s, false); }},
         {kCmdPickWindowGainUp, [](MainState& s, int) { PickWindowGainCommand(s, 2.0f); }},
         {kCmdPickWindowGainDown, [](MainState& s, int) { PickWindowGainCommand(s, 0.5f); }},
+        {kCmdCreateSurvey, [](MainState& s, int) { CreateSurveyCommand(s); }},
+        {kCmdEditSurvey, [](MainState& s, int) { EditSurveyCommand(s); }},
+        {kCmdCreateModel, [](MainState& s, int) { CreateModelCommand(s); }},
         // The main window's graphs, also from the split data window.
         {kCmdProperties,
          [](MainState& s, int w) {

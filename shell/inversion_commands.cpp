@@ -282,3 +282,8 @@ void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit)
         FitFramesToModel(state);
     DrawMainDisplay(state, false);
 }
+
+bool MakeStartingModel(MainState& state, int layers)
+{
+    return Make(state, layers, false, false);
+}

@@ -20,3 +20,7 @@ void EstimateReciprocalTimesCommand(MainState& state);
 // passes, each pass's stop rules asked first.
 void EstimateModelCommand(MainState& state);
 void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit);
+
+// A starting model of flat layers for the estimation's choices (without boreholes), its
+// nesting levels set; false when it was not made (Cancel in the layers' dialog).
+bool MakeStartingModel(MainState& state, int layers);
