@@ -535,7 +535,7 @@ struct GrmPass::Impl {
     {
         results.SegmentCount = grmSegmentCount;
         for (int k = 1; k <= results.SegmentCount; ++k)
-            ConvertSegmentDepths(results, k, Stations(), SurfaceVelocities(), stationCount, layers);
+            ConvertSegmentDepths(results, k, Stations(), SurfaceVelocities(), stationCount);
     }
 
     GrmPassOutcome RunOnce()

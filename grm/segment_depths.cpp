@@ -49,14 +49,14 @@ void FillSurfaceVelocities(const float* positions, float* velocities, int n)
 }
 
 void ConvertSegmentDepths(TimeInterceptResults& results, int k, const float* positions, const float* velocities,
-                          int n, int layerCount)
+                          int n)
 {
     if (k < 1 || k > results.Segments.Extent())
         return;
     GrmSegment& segment = results.Segments(k);
     const int count = std::min({segment.PointCount, segment.Positions.Extent(), segment.TimeDepths.Extent(),
                                 segment.Depths.Extent()});
-    const bool convert = segment.Layer <= 1 || layerCount <= 2;
+    const bool convert = segment.Layer <= 1;
     const float v2 = segment.PieceVelocities.Extent() >= 1 ? segment.PieceVelocities(1) : kBlank;
     for (int i = 1; i <= count; ++i) {
         const float tG = segment.TimeDepths(i);

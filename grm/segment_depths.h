@@ -11,11 +11,11 @@ void FillSurfaceVelocities(const float* positions, float* velocities, int n);
 // Depths of segment k's points from their time-depths, the surface velocity V1 at each
 // point (interpolated over the n stations) and the first piece's velocity V2:
 // tG x 0.001 x V1 x V2 / sqrt(V2^2 - V1^2), or tG x 0.001 x V1 when V2 is not above V1.
-// The formula is exact for the first refractor; a deeper refractor is converted only in
-// a survey of at most two layers and left blank (1e20) otherwise. A blank time-depth,
-// surface velocity or refractor velocity gives a blank depth.
+// The formula is exact for the first refractor only: a deeper refractor's points are
+// left blank (1e20), its depths come from the composite section, which strips the layers
+// above. A blank time-depth, surface velocity or refractor velocity gives a blank depth.
 void ConvertSegmentDepths(TimeInterceptResults& results, int k, const float* positions, const float* velocities,
-                          int n, int layerCount);
+                          int n);
 
 // Fills the gaps (1e10 or more) of one column along n stations in increasing order from
 // the values known on entry: mode 1 the nearest known value (the later one on a tie),

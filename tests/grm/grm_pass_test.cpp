@@ -13,24 +13,6 @@
 
 namespace {
 
-GRMParameters Parameters(int method)
-{
-    GRMParameters p;
-    p.DAFIT = 0.5f;
-    p.VAFIT = 0.5f;
-    p.TIFIT = 0.5f;
-    p.MINDA = 2;
-    p.MINVA = 3;
-    p.MINTI = 2;
-    p.ISHIFT = 1;
-    p.LPLOT = false;
-    p.LWAIT = false;
-    p.LIGNV = false;
-    p.VELMAX = 10000;
-    p.velocityAnalysisMethod = method;
-    return p;
-}
-
 struct PassRun {
     Spread spread;
     LayeredModel model;
@@ -42,7 +24,7 @@ struct PassRun {
     int reviews = 0;
     int curveSets = 0;
 
-    PassRun(const Spread& s, int method) : spread(s), params(Parameters(method))
+    PassRun(const Spread& s, int method) : spread(s), params(ExactSurveyParameters(method))
     {
         section.DDSTEP = spread.stationSpacing;
         section.DDXFIRST = spread.lineStart;
@@ -349,23 +331,21 @@ TEST(SegmentDepthsTest, FillsSurfaceVelocitiesAndConvertsSegmentDepths)
     s.PieceVelocities = Reals({2000});
     const float stations[] = {0, 10, 20};
     const float surface[] = {1000, 2500, 1000};
-    ConvertSegmentDepths(r, 1, stations, surface, 3, 2);
+    ConvertSegmentDepths(r, 1, stations, surface, 3);
     EXPECT_NEAR(s.Depths(1), 11.547f, 1e-3);
     EXPECT_NEAR(s.Depths(2), 25, 1e-4); // V2 not above V1: vertical travel
     EXPECT_EQ(s.Depths(3), 1e20f);
     const float blank[] = {1e20f, 1e20f, 1e20f};
-    ConvertSegmentDepths(r, 1, stations, blank, 3, 2);
+    ConvertSegmentDepths(r, 1, stations, blank, 3);
     EXPECT_EQ(s.Depths(1), 1e20f);
-    // A deeper refractor only in a survey of at most two layers.
+    // A deeper refractor has no depth from the surface velocity alone.
     s.Layer = 2;
-    ConvertSegmentDepths(r, 1, stations, surface, 3, 2);
-    EXPECT_NEAR(s.Depths(1), 11.547f, 1e-3);
-    ConvertSegmentDepths(r, 1, stations, surface, 3, 3);
+    ConvertSegmentDepths(r, 1, stations, surface, 3);
     EXPECT_EQ(s.Depths(1), 1e20f);
     // A flat velocity-analysis line gave no velocity: no depth.
     s.Layer = 1;
     s.PieceVelocities(1) = 1e20f;
-    ConvertSegmentDepths(r, 1, stations, surface, 3, 2);
+    ConvertSegmentDepths(r, 1, stations, surface, 3);
     EXPECT_EQ(s.Depths(1), 1e20f);
 }
 

@@ -3,12 +3,11 @@
 // each pick the earliest of the direct wave and the head waves with the layer of the one
 // that won, and the reciprocal-time cubes filled from the same formulas.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "dialogs/grm_parameters.h"
 #include "model/shot_sorting.h"
 #include "survey/spread.h"
 #include "survey/spread_storage.h"
@@ -96,7 +95,8 @@ inline Spread MakeSyntheticSurvey(const SyntheticEarth& e, const SyntheticLine& 
     int status = 0;
     const int shots = static_cast<int>(line.shots.size());
     AllocSpread(spread, shots, status);
-    EXPECT_EQ(status, 0);
+    if (status != 0)
+        return Spread{};
     spread.shotCount = shots;
     for (int k = 1; k <= shots; ++k) {
         const SyntheticShot& spec = line.shots[k - 1];
@@ -130,7 +130,8 @@ inline Spread MakeSyntheticSurvey(const SyntheticEarth& e, const SyntheticLine& 
     spread.layersMade = true;
     SurveyPlan plan;
     SortShots(spread, status, plan, 0);
-    EXPECT_EQ(status, 0);
+    if (status != 0)
+        return Spread{};
     const int n = spread.shotPositionCount;
     const int layers = spread.layerCount;
     spread.RECIP.Allocate(n, n, layers);
@@ -154,3 +155,22 @@ inline double InterceptTime(const SyntheticEarth& e)
     return 2000.0 * e.z * std::sqrt(double(e.v2) * e.v2 - double(e.v1) * e.v1) / (double(e.v1) * e.v2);
 }
 inline double OptimumFullXY(const SyntheticEarth& e) { return 2 * e.z * std::tan(Critical(e.v1, e.v2)); }
+
+// Pass parameters for exact surveys: tight misfit limits, short runs, plots off.
+inline GRMParameters ExactSurveyParameters(int method = 4)
+{
+    GRMParameters p;
+    p.DAFIT = 0.5f;
+    p.VAFIT = 0.5f;
+    p.TIFIT = 0.5f;
+    p.MINDA = 2;
+    p.MINVA = 3;
+    p.MINTI = 2;
+    p.ISHIFT = 1;
+    p.LPLOT = false;
+    p.LWAIT = false;
+    p.LIGNV = false;
+    p.VELMAX = 10000;
+    p.velocityAnalysisMethod = method;
+    return p;
+}
