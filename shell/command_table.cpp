@@ -7,6 +7,7 @@
 #include "shell/editor_commands.h"
 #include "shell/exchange_commands.h"
 #include "shell/file_commands.h"
+#include "shell/filter_commands.h"
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
 #include "shell/help_contents.h"
@@ -67,7 +68,25 @@ const std::map<int, Handler>& Table()
         {kCmdGrmInterpretedElevation, [](MainState& s, int) { SetModelDisplay(s, kModelGrmElevation); }},
         {kCmdVelocityInsteadOfData, [](MainState& s, int) { SetDataDisplay(s, kDataVelocity); }},
         {kCmdAutoscaleVelocityColors, [](MainState& s, int) { AutoscaleVelocityColorsCommand(s); }},
-        {kCmdColors, [](MainState& s, int) { ColorsCommand(s); }},
+        {kCmdColors,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w))
+                 ShotColorsCommand(s);
+             else if (w == 0)
+                 ColorsCommand(s);
+         }},
+        {kCmdBandpassFilter, [](MainState& s, int) { BandpassFilterCommand(s); }},
+        {kCmdSubtractTwoShearWaveShots, [](MainState& s, int) { SubtractShearShotsCommand(s); }},
+        {kCmdExportToSeg2,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w))
+                 ExportShotCommand(s, true);
+         }},
+        {kCmdExportToSegy,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w))
+                 ExportShotCommand(s, false);
+         }},
         {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
         {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill, true); }},
         {kCmdDrawBoreholes, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.BOREH, true); }},
@@ -169,7 +188,9 @@ const std::map<int, Handler>& Table()
         // The main window's graphs, also from the split data window.
         {kCmdProperties,
          [](MainState& s, int w) {
-             if (!IsShotWindow(s, w))
+             if (IsShotWindow(s, w))
+                 ShotPropertiesCommand(s);
+             else
                  ViewPropertiesCommand(s);
          }},
         {kCmdSimplePick, [](MainState& s, int) { AutoPickCommand(s, PickMethod::kSimple); }},

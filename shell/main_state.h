@@ -20,8 +20,10 @@
 #include "shell/app_state.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
+#include "shell/trace_output_options.h"
 #include "shots/pick_window.h"
 #include "shots/selected_wavelet.h"
+#include "shots/shear_subtraction.h"
 #include "shots/shot_window.h"
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
@@ -136,4 +138,6 @@ struct MainState {
     ShotWindowRecords shot;
     // The View Properties dialog's place and units.
     ViewPropertiesMemory viewProperties;
+    TraceOutputOptions traceOutput;          // the last export's output choices, for this run
+    ShearSubtractionMemory shearSubtraction; // the shear-wave subtraction's balance and output
 };

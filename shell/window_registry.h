@@ -3,12 +3,6 @@
 #pragma once
 #include "support/window_placement.h"
 
-// A dialog's position as the kit's dialog calls take it; -1 lets the kit choose.
-struct DialogPosition {
-    int x = 343;
-    int y = 189;
-};
-
 struct WindowRegistry {
     DialogPosition filterDialog; // band-pass filter window's dialog
     WindowPlacement main;        // screen-based, see SetScreenPlacements

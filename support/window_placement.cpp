@@ -1,4 +1,4 @@
-// RecordPlacement.
+// RecordPlacement and OpenChildWindowAt.
 #include "support/window_placement.h"
 
 #include "kit/kit_windows.h"
@@ -19,4 +19,22 @@ void RecordPlacement(int window, WindowPlacement& placement, int heightCorrectio
     placement.y = WindowQuery(6);
     placement.width = WindowQuery(1);
     placement.height = WindowQuery(2) + heightCorrection;
+}
+
+int OpenChildWindowAt(const WindowPlacement& placement, int menu, const std::string& title)
+{
+    WindowSpec spec;
+    spec.flags = kWindowOwnedByMain | kWindowStandard;
+    spec.x = placement.x;
+    spec.y = placement.y;
+    spec.width = placement.width;
+    spec.height = placement.height;
+    spec.menu = menu;
+    spec.title = title;
+    const int number = WindowOpenChild(spec);
+    if (number > 0) {
+        WindowReposition(placement.width, placement.height, placement.x, placement.y, placement.state);
+        WindowTitle(title);
+    }
+    return number;
 }
