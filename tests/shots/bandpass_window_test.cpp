@@ -5,12 +5,15 @@
 
 #include "kit/kit.h"
 #include "kit/kit_dialog_testing.h"
+#include "kit/kit_events.h"
 #include "kit/kit_testing.h"
 #include "resources/dialog_ids.h"
 #include "resources/resources.h"
 #include "shots/bandpass_window.h"
+#include "shots/spectrum_plot.h"
 #include "shots/trace_filter.h"
 #include "shown_messages.h"
+#include "support/plot_frames.h"
 
 namespace {
 
@@ -177,4 +180,57 @@ TEST_F(BandpassWindowTest, ClosingKeepsWhereTheWindowsWere)
     EXPECT_EQ(KitCurrentWindow() >= 0, true);
     // Only the shot window stays open.
     EXPECT_EQ(KitWindowTitle(shotWindow), "Input (Unfiltered) Data");
+}
+
+TEST_F(BandpassWindowTest, DraggingACornerPointMovesItsCorner)
+{
+    // The spectrum frame as the window lays it out, to find point 4 (Freq3) in window units.
+    std::vector<float> stack(static_cast<std::size_t>(record.NSAMP), 0.0f);
+    for (int t = 1; t <= record.NTRACE; ++t)
+        for (int j = 1; j <= record.NSAMP; ++j)
+            stack[static_cast<std::size_t>(j - 1)] += record.TRACES(j, t);
+    std::vector<float> spectrum(static_cast<std::size_t>(SpectrumLength(record.NSAMP)));
+    const int taper = static_cast<int>(std::lround(record.NSAMP * freqs.FSmooth));
+    SPECTRUM(stack.data(), spectrum.data(), record.NSAMP, taper);
+    GraphFrame graph{};
+    float top = 0;
+    SetSpectrumFrame(graph, spectrum, 500.0f, freqs, top);
+    const int spectrumWindow = shotWindow + 1; // the first window the filter opens
+    auto at = [&](float hz, float height, int& ix, int& iy) {
+        ix = PageToWindowX(WorldToPageX(hz, graph) + graph.XORIG);
+        iy = PageToWindowY(WorldToPageY(height, graph) + graph.YORIG);
+    };
+    int x4 = 0, y4 = 0, x = 0, y = 0;
+    at(40.0f, 0.99f, x4, y4);
+    at(30.0f, 0.99f, x, y);
+    auto post = [&](int type, int value, int ix, int iy, std::int64_t time) {
+        EventRecord e;
+        e.win = spectrumWindow;
+        e.value1 = value;
+        e.x = ix;
+        e.y = iy;
+        e.time = time;
+        KitPostEvent(type, e);
+    };
+    // The events a user's hand makes, queued up front (the kit keeps only enabled kinds).
+    WEventTypeEnable(MouseMove, true);
+    WEventTypeEnable(MouseButUp, true);
+    post(MouseMove, 0, x4, y4, 1000); // hovering grabs the point
+    post(MouseButDown, 1, x4, y4, 1010);
+    post(MouseMove, 0, x, y, 1100); // dragged within 300 ms
+    post(MouseButUp, 1, x, y, 1150);
+    EventRecord ok;
+    ok.win = kDlgBandpassFrequencies;
+    ok.value1 = kButtonOk;
+    ok.value2 = kDlgBandpassFrequencies;
+    KitPostEvent(PushButton, ok);
+    int status = 5;
+    BandpassFilterWindow(record, params, frame, false, status, shotWindow, links);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(freqs.Freq3 * 500.0f, 30.0f, 1.0f);
+    EXPECT_FLOAT_EQ(freqs.Freq4, BandpassFreqs{}.Freq4);
+    WDialogSelect(kDlgBandpassFrequencies);
+    float hz = 0;
+    WDialogGetReal(BandpassField::kHighCutFromBand1, hz);
+    EXPECT_NEAR(hz, 30.0f, 1.0f);
 }
