@@ -96,6 +96,12 @@ struct MainState {
     PrintSelection printSelection; // what the last print printed
     XYZExportOptions xyzExport;    // the XYZ export's columns and source; IAngle is the settings' one
     AsciiTraceOutputOptions asciiTraceOutput; // the ASCII trace table's labels, times and positions
+
+    // The output choices of the last export, and the shear-wave subtraction's balance and
+    // output, for this run.
+    TraceOutputOptions traceOutput;
+    ShearSubtractionMemory shearSubtraction;
+
     ProgramSettings settings;
     TRPARMS trparms;
     GRMParameters grm;
@@ -138,6 +144,4 @@ struct MainState {
     ShotWindowRecords shot;
     // The View Properties dialog's place and units.
     ViewPropertiesMemory viewProperties;
-    TraceOutputOptions traceOutput;          // the last export's output choices, for this run
-    ShearSubtractionMemory shearSubtraction; // the shear-wave subtraction's balance and output
 };

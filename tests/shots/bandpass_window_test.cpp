@@ -7,6 +7,7 @@
 #include "kit/kit_dialog_testing.h"
 #include "kit/kit_events.h"
 #include "kit/kit_testing.h"
+#include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/resources.h"
 #include "shots/bandpass_window.h"
@@ -233,4 +234,21 @@ TEST_F(BandpassWindowTest, DraggingACornerPointMovesItsCorner)
     float hz = 0;
     WDialogGetReal(BandpassField::kHighCutFromBand1, hz);
     EXPECT_NEAR(hz, 30.0f, 1.0f);
+}
+
+TEST_F(BandpassWindowTest, PropertiesInsideTheWindowDoNotOutliveItsVerticalDisplay)
+{
+    // Properties from the input window's pop-up: the vertical display switched on there,
+    // the trace width changed; on closing the vertical display is as before the window.
+    params.vertical = 0;
+    EventRecord properties;
+    properties.win = shotWindow;
+    properties.value1 = kCmdProperties;
+    KitPostEvent(MenuSelect, properties);
+    KitScriptQueue({"check 1001 1", "field 1015 3", "button 1", "button 2"});
+    int status = 5;
+    BandpassFilterWindow(record, params, frame, false, status, shotWindow, links);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(params.vertical, 0);
+    EXPECT_FLOAT_EQ(params.overlap, 3.0f);
 }
