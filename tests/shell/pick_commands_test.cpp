@@ -241,7 +241,7 @@ TEST_F(PickSessionTest, SimpleWaveletAndGuidedPicksReachTheSurvey)
     RunCommand(state, kCmdGuidedPickParameters, ShotWindow());
 
     // What the pickers give on their own: wavelet picks, then Hatherly in a 100 ms window
-    // around a line from trace 5 at 23.7 ms to trace 20 at 92.8 ms (published picks).
+    // around a line from trace 5 at 64.1 ms to trace 20 at 92.8 ms (their published picks).
     TraceRecord expected = r;
     std::vector<float> work;
     for (int t = 1; t <= r.NTRACE; ++t)
@@ -256,7 +256,7 @@ TEST_F(PickSessionTest, SimpleWaveletAndGuidedPicksReachTheSurvey)
     auto windowY = [&](float ms) {
         return static_cast<int>(std::lround(10000.0f - (f.YORIG + WorldToPageY(ms, f)) * 1250.0f));
     };
-    const GuideLine line{windowX(5), windowY(23.7f), windowX(20), windowY(92.8f)};
+    const GuideLine line{windowX(5), windowY(64.1f), windowX(20), windowY(92.8f)};
     const ShotDisplayAxes axes{IsTrue32(state.trparms.vertical), IsTrue32(state.trparms.byPosition)};
     const AutoPickSettings params{state.settings.simplePick, state.settings.hatherlyPick,
                                   state.settings.boxPick, state.settings.waveletPick};
