@@ -652,7 +652,8 @@ void EndVertexDrag(MainState& state)
     RubberBand& band = state.rubberBand;
     ProjectData& p = state.project;
     LayeredModel& m = p.model;
-    if (band.drag == DragMode::kVertex)
+    const bool vertexDrag = band.drag == DragMode::kVertex;
+    if (vertexDrag)
         DrawVertexSegments(state);
     else
         DrawLayerBoundary(state);
@@ -676,6 +677,9 @@ void EndVertexDrag(MainState& state)
         band.layer = band.vertex = 0;
         return;
     }
+    // A planned survey's vertices also move along the line.
+    if (vertexDrag && state.PlannedModel)
+        m.XVRT(band.vertex) = WorldX(band.releaseX, p.modelFrame);
     if (state.settings.view.LAUTOCALC)
         ForwardMRG(p.spread, m, p.modelFrame, false, false, false);
     p.spread.saved = false;

@@ -296,6 +296,14 @@ TEST_F(MainMouseModel, AVertexDraggedThroughTheTopographyStopsBelowIt)
     // Within the ground it goes where it is released.
     Drag(At(60, state.project.model.ZVRT(v), f), At(60, 90, f));
     EXPECT_NEAR(state.project.model.ZVRT(v), 90.0f, 0.2f);
+    EXPECT_EQ(state.project.model.XVRT(v), 60) << "only up or down";
+
+    // A planned survey's vertex follows the pointer along the line too.
+    state.PlannedModel = true;
+    const int w = VertexAt(80);
+    Drag(At(80, 92, f), At(81.5f, 91, f));
+    EXPECT_NEAR(state.project.model.XVRT(w), 81.5f, 0.2f);
+    EXPECT_NEAR(state.project.model.ZVRT(w), 91.0f, 0.2f);
 }
 
 TEST_F(MainMouseModel, ALayerDraggedDownMovesEveryVertex)
