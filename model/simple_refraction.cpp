@@ -188,6 +188,20 @@ void Store(SpreadShot& shot, const FlatLayerFit& fit, int layers)
     }
 }
 
+// The graph of the fit; the plotting layer's start resets the frame, which is set again.
+void DrawFit(GraphFrame& frame, const FlatLayerFit& fit, int layers, const GraphSettings& settings)
+{
+    SetFrame(frame, fit);
+    FArray<float> v(layers), h(std::max(layers - 1, 1)), ti(std::max(layers - 1, 1));
+    for (int l = 1; l <= layers; ++l)
+        v(l) = fit.V[l];
+    for (int l = 1; l < layers; ++l) {
+        h(l) = fit.H[l];
+        ti(l) = fit.ti[l];
+    }
+    PlotShotPairTimes(frame, fit.T, fit.X, fit.fitted, fit.reduced, fit.N, v, h, ti, layers, settings);
+}
+
 void ShowInWindow(SpreadShot& shot, const FlatLayerFit& fit, const RefractionWindowState& w, int owner,
                   GraphFrame& frame, int layers, const GraphSettings& settings)
 {
@@ -216,15 +230,7 @@ void ShowInWindow(SpreadShot& shot, const FlatLayerFit& fit, const RefractionWin
     WStatusBarText(2, EditFixed(shot.shotInline, 10, 1));
     WStatusBarText(3, EditInteger(shot.shotNumber, 8));
     PlotPen(1, 0, 1, frame);
-    SetFrame(frame, fit); // the layer's start resets the origin
-    FArray<float> v(layers), h(std::max(layers - 1, 1)), ti(std::max(layers - 1, 1));
-    for (int l = 1; l <= layers; ++l)
-        v(l) = fit.V[l];
-    for (int l = 1; l < layers; ++l) {
-        h(l) = fit.H[l];
-        ti(l) = fit.ti[l];
-    }
-    PlotShotPairTimes(frame, fit.T, fit.X, fit.fitted, fit.reduced, fit.N, v, h, ti, layers, settings);
+    DrawFit(frame, fit, layers, settings);
     RecordPlacement(w.window, w.placement);
 }
 
@@ -323,16 +329,8 @@ void SimpleRefractionWindow(SpreadShot& shot, int pickIndex, std::array<int, 4>&
     }
     if (mode == kRefractionDraw) {
         PlotPen(0, 1, 1, frame);
-        SetFrame(frame, fit);
         ClearPage();
-        FArray<float> v(layers), h(std::max(layers - 1, 1)), ti(std::max(layers - 1, 1));
-        for (int l = 1; l <= layers; ++l)
-            v(l) = fit.V[l];
-        for (int l = 1; l < layers; ++l) {
-            h(l) = fit.H[l];
-            ti(l) = fit.ti[l];
-        }
-        PlotShotPairTimes(frame, fit.T, fit.X, fit.fitted, fit.reduced, fit.N, v, h, ti, layers, settings);
+        DrawFit(frame, fit, layers, settings);
     } else if (mode == kRefractionShow) {
         ShowInWindow(shot, fit, windowState, ownerWindow, frame, layers, settings);
     } else {

@@ -15,6 +15,7 @@
 #include "shell/model_commands.h"
 #include "shell/pick_commands.h"
 #include "shell/print_command.h"
+#include "shell/refraction_commands.h"
 #include "shell/shot_commands.h"
 #include "shell/spread_import_commands.h"
 #include "shell/survey_planning_commands.h"
@@ -139,6 +140,11 @@ const std::map<int, Handler>& Table()
         {kCmdDeleteThisLayer, [](MainState& s, int) { DeleteLayerCommand(s, s.CurLayer); }},
         {kCmdResampleLayers, [](MainState& s, int) { ResampleLayersCommand(s); }},
         {kCmdInvertModel, [](MainState& s, int) { InvertModelCommand(s); }},
+        {kCmdFlatRefractionInterpretation, [](MainState& s, int w) { FlatRefractionCommand(s, w, false); }},
+        {kCmdRefractionFlatLayer, [](MainState& s, int w) { FlatRefractionCommand(s, w, true); }},
+        {kCmdAddFlatLayer, [](MainState& s, int w) { ChangeRefractionLayers(s, w, 1); }},
+        {kCmdRemoveFlatLayer, [](MainState& s, int w) { ChangeRefractionLayers(s, w, -1); }},
+        {kCmdSlopeInterceptFits, [](MainState& s, int) { SlopeInterceptFitsCommand(s); }},
         {kCmdEstimateModel, [](MainState& s, int) { EstimateModelCommand(s); }},
         {kCmdEstimateModelUsingBoreholes, [](MainState& s, int) { EstimateModelWithBoreholesCommand(s, false); }},
         {kCmdEstimateModelForcingFitToBoreholes,

@@ -10,6 +10,7 @@
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
 #include "shell/main_display.h"
+#include "shell/refraction_commands.h"
 #include "support/message_boxes.h"
 #include "support/plot_pen.h"
 
@@ -58,8 +59,12 @@ void ExportGraphicsFile(MainState& state, int command, int window)
     IOsDeleteFile(partial);
     IGrHardCopyDriver(1, kind->driver);
     IGrHardCopy(partial);
+    const int refraction = state.settings.windows.refractionWindow;
+    const bool fromRefraction = refraction > 0 && window == refraction;
     if (window == 0 && state.app.DataLoaded)
         DrawMainDisplay(state);
+    else if (fromRefraction)
+        RunRefraction(state, window, kRefractionDraw);
     WindowSetCurrent(0);
     IGrHardCopy("S");
     IGrResetState(" ");
@@ -73,6 +78,8 @@ void ExportGraphicsFile(MainState& state, int command, int window)
         PlotPen(1.0f, 0.0f, 1, state.project.travelTimeFrame);
         if (state.app.DataLoaded)
             DrawMainDisplay(state);
+    } else if (fromRefraction) {
+        RunRefraction(state, window, kRefractionShow);
     }
     WCursorShape(0);
 }

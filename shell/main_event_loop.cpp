@@ -13,6 +13,7 @@
 #include "shell/main_display.h"
 #include "shell/main_mouse.h"
 #include "shell/menu_states.h"
+#include "shell/refraction_commands.h"
 #include "shell/shot_commands.h"
 
 #include <cctype>
@@ -67,6 +68,8 @@ void HandleRedraw(MainState& state, int window)
         DrawMainDisplay(state);
     else if (window > 0 && window == state.settings.windows.shotWindow)
         RedrawShot(state);
+    else if (window > 0 && window == state.settings.windows.refractionWindow)
+        RunRefraction(state, window, kRefractionShow); // which records its placement
     RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
     WindowSetCurrent(0);
 }
@@ -78,6 +81,8 @@ void HandleResize(MainState& state, int window)
         DrawMainDisplay(state);
     else if (window > 0 && window == state.settings.windows.shotWindow)
         RedrawShot(state);
+    else if (window > 0 && window == state.settings.windows.refractionWindow)
+        RunRefraction(state, window, kRefractionShow);
     // The window keeps the status bar it was opened with (the shot and split windows
     // have their own layout): its parts follow the new width by themselves.
     WindowSetCurrent(0);

@@ -7,6 +7,7 @@
 #include "kit/kit_hardcopy.h"
 #include "kit/kit_menus.h"
 #include "shell/main_display.h"
+#include "shell/refraction_commands.h"
 #include "support/plot_pen.h"
 #include "views/print_report_pages.h"
 
@@ -39,6 +40,10 @@ void PrintCommand(MainState& state, int window)
                 [&state] { DrawMainDisplay(state); }, "");
         }
     }
+    const int refraction = state.settings.windows.refractionWindow;
+    const bool fromRefraction = refraction > 0 && window == refraction;
+    if (fromRefraction)
+        RunRefraction(state, window, kRefractionDraw);
     // The run ends even when the selection was cancelled, so that no job stays open.
     IGrHardCopy("S");
     IGrResetState("P");
@@ -47,6 +52,8 @@ void PrintCommand(MainState& state, int window)
         PlotPen(1.0f, 0.0f, 1, state.project.travelTimeFrame);
         if (state.app.DataLoaded)
             DrawMainDisplay(state);
+    } else if (fromRefraction) {
+        RunRefraction(state, window, kRefractionShow);
     }
     WCursorShape(kArrow);
 }
