@@ -20,7 +20,10 @@
 namespace {
 
 constexpr char kTitle[] = "Soldanet Limited Simple Refraction Interpretation";
+constexpr char kVspTitle[] = "Soldanet Limited VSP Interpretation";
 constexpr int kWindowFlags = kWindowOwnedByMain | kWindowStandard;
+constexpr int kVspWindowFlags =
+    kWindowOwnedByMain | kWindowSystemMenu | kWindowMinimiseBox | kWindowMaximiseBox;
 constexpr int kStatusParts[] = {2500, 2500, 2500};
 constexpr char kNoMemory[] = "Allocation error while fitting layers";
 constexpr int kEnabled = 1;
@@ -79,11 +82,15 @@ void TryCandidate(FlatLayerFit& fit, int layers, const Candidate& c, bool nonZer
     fit.breaks[layers] = 0; // set to N after the search
 }
 
-void SearchBreaks(FlatLayerFit& fit, int layers)
+// The profile's two segments share their break point, the shot's do not.
+void SearchBreaks(FlatLayerFit& fit, int layers, bool shared = false)
 {
     const int n = fit.N;
     float best = 1e30f;
-    if (layers == 2) {
+    if (layers == 2 && shared) {
+        for (int k = 2; k <= n - 2; ++k)
+            TryCandidate(fit, 2, {{1, k}, {k, n}}, false, best);
+    } else if (layers == 2) {
         for (int k = 2; k <= n - 3; ++k)
             TryCandidate(fit, 2, {{1, k + 1}, {k, n}}, false, best);
     } else if (layers == 3) {
@@ -202,29 +209,37 @@ void DrawFit(GraphFrame& frame, const FlatLayerFit& fit, int layers, const Graph
     PlotShotPairTimes(frame, fit.T, fit.X, fit.fitted, fit.reduced, fit.N, v, h, ti, layers, settings);
 }
 
-void ShowInWindow(SpreadShot& shot, const FlatLayerFit& fit, const RefractionWindowState& w, int owner,
-                  GraphFrame& frame, int layers, const GraphSettings& settings)
+// Opens the window when it is closed, else makes it current; false when it cannot open.
+bool OpenWindow(const RefractionWindowState& w, int owner, int flags, const char* title)
 {
     if (w.window <= 0) {
         WindowSpec spec;
-        spec.flags = kWindowFlags;
+        spec.flags = flags;
         spec.x = w.placement.x;
         spec.y = w.placement.y;
         spec.width = w.placement.width;
         spec.height = w.placement.height;
         spec.menu = kMenuSimpleRefraction;
-        spec.title = kTitle;
+        spec.title = title;
         if (owner > 0)
             WindowSetCurrent(owner);
         w.window = WindowOpenChild(spec);
         if (w.window <= 0)
-            return;
+            return false;
         WindowReposition(w.placement.width, w.placement.height, w.placement.x, w.placement.y,
                          w.placement.state);
         WMenuToolbar(kToolbarSimpleRefraction);
     }
     WindowSetCurrent(w.window);
-    WindowTitle(kTitle);
+    WindowTitle(title);
+    return true;
+}
+
+void ShowInWindow(SpreadShot& shot, const FlatLayerFit& fit, const RefractionWindowState& w, int owner,
+                  GraphFrame& frame, int layers, const GraphSettings& settings)
+{
+    if (!OpenWindow(w, owner, kWindowFlags, kTitle))
+        return;
     WStatusBarLayout(3, kStatusParts);
     WStatusBarText(1, fit.forward ? "Forward Shot" : "Reverse Shot");
     WStatusBarText(2, EditFixed(shot.shotInline, 10, 1));
@@ -232,6 +247,41 @@ void ShowInWindow(SpreadShot& shot, const FlatLayerFit& fit, const RefractionWin
     PlotPen(1, 0, 1, frame);
     DrawFit(frame, fit, layers, settings);
     RecordPlacement(w.window, w.placement);
+}
+
+void SetLayerMenu(const RefractionWindowState& w, int layers)
+{
+    if (w.window <= 0)
+        return;
+    WindowSetCurrent(w.window);
+    WMenuSetState(kCmdRemoveFlatLayer, 1, layers > 2 ? kEnabled : kGreyed);
+    WMenuSetState(kCmdAddFlatLayer, 1, layers < 4 ? kEnabled : kGreyed);
+}
+
+// Below 3 layers means 2 (written back); false above 4, or with too few points (said).
+bool UsableLayerCount(int& layers, const FlatLayerFit& fit)
+{
+    if (layers < 3)
+        layers = 2;
+    if (layers > 4)
+        return false;
+    if (fit.N - 1 < layers + 1) {
+        ShowInfo("Need at least " + std::to_string(layers + 1) + " points for " + std::to_string(layers) +
+                 " layers");
+        return false;
+    }
+    return true;
+}
+
+void DrawVsp(GraphFrame& frame, const FlatLayerFit& fit, int layers, const GraphSettings& settings)
+{
+    SetFrame(frame, fit);
+    FArray<float> v(layers), d(std::max(layers - 1, 1));
+    for (int l = 1; l <= layers; ++l)
+        v(l) = fit.V[l];
+    for (int l = 1; l < layers; ++l)
+        d(l) = fit.H[l];
+    PlotVSPTimes(frame, fit.T, fit.X, fit.fitted, fit.N, v, d, layers, settings);
 }
 
 } // namespace
@@ -298,16 +348,9 @@ void SimpleRefractionWindow(SpreadShot& shot, int pickIndex, std::array<int, 4>&
     breaks = {};
     FlatLayerFit fit;
     for (;;) {
-        if (layers < 3)
-            layers = 2;
-        if (layers > 4)
-            return;
         GatherShotSide(shot, pickIndex, fit);
-        if (fit.N - 1 < layers + 1) {
-            ShowInfo("Need at least " + std::to_string(layers + 1) + " points for " + std::to_string(layers) +
-                     " layers");
+        if (!UsableLayerCount(layers, fit))
             return;
-        }
         const std::string error = FitFlatLayers(fit, layers);
         if (error.empty() || mode == kRefractionStore)
             break;
@@ -340,9 +383,59 @@ void SimpleRefractionWindow(SpreadShot& shot, int pickIndex, std::array<int, 4>&
         if (found)
             Store(shot, fit, layers);
     }
-    if (windowState.window > 0) {
-        WindowSetCurrent(windowState.window);
-        WMenuSetState(kCmdRemoveFlatLayer, 1, layers > 2 ? kEnabled : kGreyed);
-        WMenuSetState(kCmdAddFlatLayer, 1, layers < 4 ? kEnabled : kGreyed);
+    SetLayerMenu(windowState, layers);
+}
+
+void GatherVspPoints(const SpreadShot& shot, FlatLayerFit& fit)
+{
+    const int n = shot.pickCount;
+    fit.forward = true;
+    fit.X.Allocate(n + 1);
+    fit.T.Allocate(n + 1);
+    fit.N = 1;
+    fit.X(1) = 0;
+    fit.T(1) = 0;
+    for (int p = 1; p <= n; ++p) {
+        if (Masked(shot, p) || !shot.GEOLOCZ.Contains(p) || !(shot.GEOLOCZ(p) >= shot.shotDepth))
+            continue;
+        ++fit.N;
+        fit.X(fit.N) = std::abs(shot.shotDepth - shot.GEOLOCZ(p));
+        fit.T(fit.N) = shot.TRTIMES(p);
     }
+    fit.fitted.Allocate(fit.N);
+    fit.reduced.Allocate(fit.N);
+}
+
+void FitVspLayers(FlatLayerFit& fit, int layers)
+{
+    fit.breaks = {};
+    SearchBreaks(fit, layers, true);
+    fit.breaks[layers] = fit.N;
+    for (int l = 1; l < layers; ++l)
+        fit.H[l] = fit.breaks[l] >= 1 ? fit.X(fit.breaks[l]) : 0.0f;
+    RefitFlatLayers(fit, layers);
+}
+
+void VspInterpretation(SpreadShot& shot, std::array<int, 4>& breaks, const RefractionWindowState& windowState,
+                       int ownerWindow, int& layers, bool print, const GraphSettings& settings)
+{
+    breaks = {};
+    FlatLayerFit fit;
+    GatherVspPoints(shot, fit);
+    if (!UsableLayerCount(layers, fit))
+        return;
+    FitVspLayers(fit, layers);
+    for (int l = 1; l <= layers; ++l)
+        breaks[static_cast<std::size_t>(l) - 1] = fit.breaks[l];
+    GraphFrame frame;
+    if (print) {
+        PlotPen(0, 1, 1, frame);
+        ClearPage();
+        DrawVsp(frame, fit, layers, settings);
+    } else if (OpenWindow(windowState, ownerWindow, kVspWindowFlags, kVspTitle)) {
+        PlotPen(1, 0, 1, frame);
+        DrawVsp(frame, fit, layers, settings);
+        RecordPlacement(windowState.window, windowState.placement);
+    }
+    SetLayerMenu(windowState, layers);
 }

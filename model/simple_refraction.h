@@ -58,3 +58,18 @@ struct RefractionWindowState {
 void SimpleRefractionWindow(SpreadShot& shot, int pickIndex, std::array<int, 4>& breaks,
                             const RefractionWindowState& windowState, int ownerWindow, int& layers, int mode,
                             const GraphSettings& settings);
+
+// The vertical profile of a shot in a borehole: its unmasked picks at or below the source
+// (GEOLOCZ at least the shot depth) as points of distance below the source and time.
+void GatherVspPoints(const SpreadShot& shot, FlatLayerFit& fit);
+
+// Breaks of `layers` segments (2 to 4, sharing their break points) with strictly falling
+// slopes and the smallest misfit, the interval velocities, and in H(L) the depth of
+// interface L, the distance of its break point; refitted as the flat-layer fit is.
+void FitVspLayers(FlatLayerFit& fit, int layers);
+
+// Interprets the profile as `layers` layers (below 3 taken and written back as 2; above
+// 4 nothing is done) in its window (which shares the interpretation window's placement)
+// or, with print, on the current hard-copy target. Too few picks: a message only.
+void VspInterpretation(SpreadShot& shot, std::array<int, 4>& breaks, const RefractionWindowState& windowState,
+                       int ownerWindow, int& layers, bool print, const GraphSettings& settings);

@@ -144,7 +144,6 @@ const std::map<int, Handler>& Table()
         {kCmdRefractionFlatLayer, [](MainState& s, int w) { FlatRefractionCommand(s, w, true); }},
         {kCmdAddFlatLayer, [](MainState& s, int w) { ChangeRefractionLayers(s, w, 1); }},
         {kCmdRemoveFlatLayer, [](MainState& s, int w) { ChangeRefractionLayers(s, w, -1); }},
-        {kCmdSlopeInterceptFits, [](MainState& s, int) { SlopeInterceptFitsCommand(s); }},
         {kCmdEstimateModel, [](MainState& s, int) { EstimateModelCommand(s); }},
         {kCmdEstimateModelUsingBoreholes, [](MainState& s, int) { EstimateModelWithBoreholesCommand(s, false); }},
         {kCmdEstimateModelForcingFitToBoreholes,

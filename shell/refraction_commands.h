@@ -1,5 +1,4 @@
-// The commands of the flat-layer interpretation of one shot and its window, and the main
-// window's slope/intercept fits of every shot.
+// The commands of the flat-layer interpretation of one shot and its window.
 #pragma once
 #include "model/simple_refraction.h"
 #include "shell/main_state.h"
@@ -16,7 +15,3 @@ void FlatRefractionCommand(MainState& state, int window, bool fromShotWindow);
 // Add Layer (+1, at most 4) and Remove Layer (-1, at least 2) of the interpretation
 // window: the window drawn again with the new count.
 void ChangeRefractionLayers(MainState& state, int window, int change);
-
-// View > Data > Slope/Intercept Fits: every shot's slope/intercept fit on each side of it,
-// shown over the data.
-void SlopeInterceptFitsCommand(MainState& state);

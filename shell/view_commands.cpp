@@ -242,8 +242,10 @@ void SlopeInterceptFitsCommand(MainState& state, int window)
         }
     }
     const GraphSettings settings = MainGraphSettings(state);
-    WindowRegistry& w = state.settings.windows;
-    const RefractionWindowState refraction{w.refractionWindow, w.refraction};
+    // The fits go into the shots only: the interpretation window keeps its own count.
+    int noWindow = -1;
+    WindowPlacement unused;
+    const RefractionWindowState refraction{noWindow, unused};
     for (int k = 1; k <= spread.shotCount; ++k) {
         SpreadShot& shot = spread.shots(k);
         const int n = shot.pickCount;
@@ -252,12 +254,14 @@ void SlopeInterceptFitsCommand(MainState& state, int window)
         const float first = std::min(shot.OFFSETS(1), shot.OFFSETS(n));
         const float last = std::max(shot.OFFSETS(1), shot.OFFSETS(n));
         std::array<int, 4> breaks{};
-        SimpleRefractionWindow(shot, 1, breaks, refraction, window, spread.layerCount, kRefractionStore,
-                               settings);
+        // A copy: the fit writes 2 back for a smaller count, which must not change the
+        // survey's number of interpreted layers.
+        int layers = spread.layerCount;
+        SimpleRefractionWindow(shot, 1, breaks, refraction, window, layers, kRefractionStore, settings);
         // A shot inside its spread has a side on each hand.
+        layers = spread.layerCount;
         if (shot.shotInline >= first && shot.shotInline <= last)
-            SimpleRefractionWindow(shot, n, breaks, refraction, window, spread.layerCount, kRefractionStore,
-                                   settings);
+            SimpleRefractionWindow(shot, n, breaks, refraction, window, layers, kRefractionStore, settings);
     }
     spread.saved = false;
     state.settings.view.IDataDisplay = kDataSlopeInterceptFits;

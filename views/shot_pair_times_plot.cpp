@@ -28,10 +28,15 @@ std::string RoundedVelocity(float v)
 
 } // namespace
 
-void PlotShotPairTimes(GraphFrame& frame, const FArray<float>& times, const FArray<float>& positions,
-                       const FArray<float>& fitted, const FArray<float>& reduced, int n,
-                       const FArray<float>& velocities, const FArray<float>& depths,
-                       const FArray<float>& intercepts, int s, const GraphSettings& settings)
+namespace {
+
+// The frame, both curves and the legend of velocities and depths; with intercepts and 2
+// layers also the refractor's line back to position 0. Returns the height below the
+// legend.
+float DrawCurvesAndLegend(GraphFrame& frame, const FArray<float>& times, const FArray<float>& positions,
+                          const FArray<float>& fitted, int n, const FArray<float>& velocities,
+                          const FArray<float>& depths, const FArray<float>* intercepts, int s,
+                          const GraphSettings& settings)
 {
     BeginCurvePlot(frame);
     SetColour(settings.KGRID);
@@ -55,17 +60,29 @@ void PlotShotPairTimes(GraphFrame& frame, const FArray<float>& times, const FArr
         PlotText(column1, y, h2, velocity, 0, static_cast<int>(velocity.size()));
         if (i == s)
             break;
-        if (s == 2 && n >= 1) {
+        if (intercepts && s == 2 && n >= 1) {
             // The refractor's line carried back to position 0, where it meets its intercept.
             const float x[] = {0.0f, positions(n)};
-            const float t[] = {intercepts(i), fitted(n)};
+            const float t[] = {(*intercepts)(i), fitted(n)};
             DrawCurve(x, t, 2, false, frame);
         }
         const std::string depth = "D" + EditInteger(i, 1) + ": " + EditFixed(depths(i), 8, 1);
         PlotText(column2, y, h2, depth, 0, static_cast<int>(depth.size()));
         y -= 1.5f * h2;
     }
+    return y;
+}
 
+} // namespace
+
+void PlotShotPairTimes(GraphFrame& frame, const FArray<float>& times, const FArray<float>& positions,
+                       const FArray<float>& fitted, const FArray<float>& reduced, int n,
+                       const FArray<float>& velocities, const FArray<float>& depths,
+                       const FArray<float>& intercepts, int s, const GraphSettings& settings)
+{
+    constexpr float h2 = 2 * kCaptionHeight;
+    float y =
+        DrawCurvesAndLegend(frame, times, positions, fitted, n, velocities, depths, &intercepts, s, settings);
     y -= 1.5f * h2;
     SetColour(settings.KTVLT(2));
     const int symbolType = frame.ISYMB;
@@ -74,4 +91,11 @@ void PlotShotPairTimes(GraphFrame& frame, const FArray<float>& times, const FArr
     const std::string caption = "Reduced: t-x/v";
     PlotText(h2, y, h2, caption, 0, static_cast<int>(caption.size()));
     SetSymbolType(symbolType, frame);
+}
+
+void PlotVSPTimes(GraphFrame& frame, const FArray<float>& times, const FArray<float>& distances,
+                  const FArray<float>& fitted, int n, const FArray<float>& velocities,
+                  const FArray<float>& depths, int s, const GraphSettings& settings)
+{
+    DrawCurvesAndLegend(frame, times, distances, fitted, n, velocities, depths, nullptr, s, settings);
 }

@@ -13,3 +13,10 @@ void PlotShotPairTimes(GraphFrame& frame, const FArray<float>& times, const FArr
                        const FArray<float>& fitted, const FArray<float>& reduced, int n,
                        const FArray<float>& velocities, const FArray<float>& depths,
                        const FArray<float>& intercepts, int s, const GraphSettings& settings);
+
+// The vertical-profile counterpart: observed times as symbols and the fitted segments
+// against distance below the source, with the legend of interval velocities and
+// interface depths; no reduced times and no intercept line.
+void PlotVSPTimes(GraphFrame& frame, const FArray<float>& times, const FArray<float>& distances,
+                  const FArray<float>& fitted, int n, const FArray<float>& velocities,
+                  const FArray<float>& depths, int s, const GraphSettings& settings);

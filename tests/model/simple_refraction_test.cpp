@@ -229,4 +229,36 @@ TEST_F(SimpleRefractionWindowTest, StoringASplitSpreadKeepsBothSides)
     EXPECT_NEAR(shot.forwardEndTimes(2), 88.856f, 0.01f);
 }
 
+TEST_F(SimpleRefractionWindowTest, VspIntervalVelocitiesAndDepthsFromTheProfile)
+{
+    // Receivers 10, 20 and 30 below a source at depth 0; one above it and one masked.
+    Spread s = MakeSpread({{0, {0, 0, 0, 0, 0}, {5, 10, 12.5f, 99, 99}, {}, {0, 0, 0, 0, 1}}});
+    SpreadShot& shot = s.shots(1);
+    const float z[] = {10, 20, 30, -5, 15};
+    for (int p = 1; p <= 5; ++p)
+        shot.GEOLOCZ(p) = z[p - 1];
+    FlatLayerFit fit;
+    GatherVspPoints(shot, fit);
+    ASSERT_EQ(fit.N, 4);
+    FitVspLayers(fit, 2);
+    EXPECT_EQ(fit.breaks[1], 2);
+    EXPECT_FLOAT_EQ(fit.V[1], 2000);
+    EXPECT_NEAR(fit.V[2], 2666.67f, 0.01f);
+    EXPECT_FLOAT_EQ(fit.H[1], 10);
+
+    int layers = 1;
+    Run(shot, layers, kRefractionShow); // the interpretation window first, for its placement
+    const int before = window;
+    window = -1;
+    VspInterpretation(shot, breaks, {window, placement}, 0, layers, false, settings);
+    EXPECT_EQ(layers, 2);
+    ASSERT_GT(window, 0);
+    EXPECT_NE(window, before);
+    EXPECT_EQ(KitWindowTitle(window), "Soldanet Limited VSP Interpretation");
+    EXPECT_EQ(breaks, (std::array<int, 4>{2, 4, 0, 0}));
+    layers = 3;
+    VspInterpretation(shot, breaks, {window, placement}, 0, layers, false, settings);
+    EXPECT_EQ(ShownMessages().back(), "Need at least 4 points for 3 layers");
+}
+
 } // namespace
