@@ -86,14 +86,6 @@ struct ShotWindowRecords {
     GraphFrame waveletFrame; // View Wavelet's frame
 };
 
-// The simple-refraction window's interpretation: its layer count (2 to 4), the pick
-// whose side it shows, and the break points of its last fit.
-struct RefractionChoice {
-    int layers = 2;
-    int pick = 0;
-    std::array<int, 4> breaks{};
-};
-
 struct MainState {
     ProjectData project;      // never replaced: a new project is loaded into the same objects
     GraphFrame timeDiffFrame; // the Assign Arrivals mode's panel
@@ -149,7 +141,6 @@ struct MainState {
     std::int16_t noiseSeed = 0;         // seed word of the noise generator
     LayerToolState layerTools;          // what the layer tools remember between calls
     ModelEstimationState modelEstimate; // what model estimation remembers between calls
-    RefractionChoice refraction;
     ShotWindowRecords shot;
     // The View Properties dialog's place and units.
     ViewPropertiesMemory viewProperties;

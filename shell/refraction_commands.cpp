@@ -1,10 +1,7 @@
-// Flat Refraction Interpretation, Refraction (Flat Layer), Add and Remove Layer of its
-// window.
+// The flat-layer interpretation drawn again, and Refraction (Flat Layer).
 #include "shell/refraction_commands.h"
 
-#include <algorithm>
-
-#include "kit/kit_windows.h"
+#include "shell/edit_commands.h"
 #include "shell/main_graph_settings.h"
 
 void RunRefraction(MainState& state, int ownerWindow, int mode)
@@ -14,32 +11,14 @@ void RunRefraction(MainState& state, int ownerWindow, int mode)
     if (shot < 1 || shot > spread.shotCount)
         return;
     WindowRegistry& w = state.settings.windows;
-    SimpleRefractionWindow(spread.shots(shot), state.refraction.pick, state.refraction.breaks,
-                           {w.refractionWindow, w.refraction}, ownerWindow, state.refraction.layers, mode,
+    SimpleRefractionWindow(spread.shots(shot), state.refractionPick, state.refractionBreaks,
+                           {w.refractionWindow, w.refraction}, ownerWindow, state.refractionLayers, mode,
                            MainGraphSettings(state));
 }
 
-void FlatRefractionCommand(MainState& state, int window, bool fromShotWindow)
+void ShotRefractionCommand(MainState& state, int window)
 {
-    if (fromShotWindow && !state.app.TracesLoaded)
+    if (!state.app.TracesLoaded)
         return;
-    state.refraction.breaks = {};
-    if (fromShotWindow) {
-        state.refraction.pick = 2;
-    } else {
-        state.CurShotIndex = state.chosenShot > 0 ? state.chosenShot : 1;
-        state.refraction.pick = state.popup.pick;
-    }
-    RunRefraction(state, window, kRefractionShow);
-    WindowSetCurrent(window);
-}
-
-void ChangeRefractionLayers(MainState& state, int window, int change)
-{
-    WindowSetCurrent(window);
-    state.refraction.breaks = {};
-    int& layers = state.refraction.layers;
-    layers = std::clamp(layers + change, 2, 4);
-    RunRefraction(state, 0, kRefractionShow);
-    WindowSetCurrent(0);
+    ShowFlatRefraction(state, state.CurShotIndex, 2, window);
 }

@@ -1,4 +1,6 @@
-// The commands of the flat-layer interpretation of one shot and its window.
+// The flat-layer interpretation of the current shot drawn again, for the window's
+// redraw, its print and its graphic export, and Refraction (Flat Layer) of the shot
+// window.
 #pragma once
 #include "model/simple_refraction.h"
 #include "shell/main_state.h"
@@ -7,11 +9,6 @@
 // pick, in the given mode; nothing when the shot is not one of the survey's.
 void RunRefraction(MainState& state, int ownerWindow, int mode);
 
-// Flat Refraction Interpretation (the point pop-up: the shot and pick chosen last, shot 1
-// when none) and Refraction (Flat Layer) of the shot window (its shot, the side of its
-// second pick; only with traces loaded).
-void FlatRefractionCommand(MainState& state, int window, bool fromShotWindow);
-
-// Add Layer (+1, at most 4) and Remove Layer (-1, at least 2) of the interpretation
-// window: the window drawn again with the new count.
-void ChangeRefractionLayers(MainState& state, int window, int change);
+// Refraction (Flat Layer) of the shot window: its shot on the side of its second pick,
+// only with traces loaded.
+void ShotRefractionCommand(MainState& state, int window);
