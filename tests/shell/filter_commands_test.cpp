@@ -117,3 +117,22 @@ TEST_F(FilterCommandsTest, SubtractionRefusesShotsThatDoNotPair)
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_NE(ShownMessages()[0].find("1.dat"), std::string::npos);
 }
+
+TEST_F(FilterCommandsTest, PropertiesAndColoursOfTheShotWindow)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    state.trparms.byPosition = 0;
+    KitScriptQueue({"radio 1024", "field 1015 3", "button 1"});
+    RunCommand(state, kCmdProperties, ShotWindow());
+    EXPECT_EQ(state.MainStatus, 0);
+    EXPECT_EQ(state.trparms.byPosition & 1, 1);
+    EXPECT_FLOAT_EQ(state.trparms.overlap, 3.0f);
+
+    KitTranscriptClear();
+    KitScriptQueue({"field 1321 13", "button 1"});
+    RunCommand(state, kCmdColors, ShotWindow());
+    EXPECT_TRUE(Shown("dialog 253 shown"));
+    EXPECT_EQ(state.settings.colors.KTRAC, 12);
+    EXPECT_TRUE(state.project.spread.saved) << "colours are settings, not project data";
+}
