@@ -29,12 +29,15 @@ int FindWaveletOnset(std::span<const float> c, float scale, float p1, float p2, 
     if (lobe < 1)
         return 0;
     const std::int64_t l = lobe;
-    const float* C = c.data() - 1; // C[1] .. C[n]
+    if (n == 0)
+        return 0;
+    // C(1) .. C(n), counted from 1 as the search is written.
+    const auto C = [&c](std::int64_t i) { return c[static_cast<std::size_t>(i - 1)]; };
 
     float t = scale * p2;
     std::int64_t d = 0;
     for (std::int64_t i = 1; i <= n - 7 * l; ++i) {
-        const float a = C[i], b = C[i + l], cc = C[i + 2 * l];
+        const float a = C(i), b = C(i + l), cc = C(i + 2 * l);
         const float h = std::fabs(b - a - cc);
         const float g = std::fabs(a) + std::fabs(b) + std::fabs(cc);
         const float len = 0.5f * (h + g) + 1e-10f;
@@ -48,7 +51,7 @@ int FindWaveletOnset(std::span<const float> c, float scale, float p1, float p2, 
     const std::int64_t first = std::max(d - l, l + 1);
     const std::int64_t last = std::min(d + l, n - l);
     for (std::int64_t j = first; j <= last; ++j) {
-        const float a = C[j - l], b = C[j], cc = C[j + l];
+        const float a = C(j - l), b = C(j), cc = C(j + l);
         const float h = std::fabs(b - cc - a);
         const float g = std::fabs(a) + std::fabs(b) + std::fabs(cc);
         const float score = 0.5f * (h + g) - std::fabs(cc - a) - std::fabs(h - g);

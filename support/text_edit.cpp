@@ -154,16 +154,16 @@ int CleanTextRaw(char* bytes, int n)
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     bool plain = true;
-    int i = 0;
-    for (; plain && i + 8 <= n; i += 8) {
+    int at = 0;
+    for (; plain && at + 8 <= n; at += 8) {
         std::uint64_t w;
-        std::memcpy(&w, bytes + i, sizeof w);
+        std::memcpy(&w, bytes + at, sizeof w);
         const std::uint64_t below32 = (w - kOnes * 32) & ~w & kHighBits;
         const std::uint64_t above126 = ((w + kOnes * (127 - 126)) | w) & kHighBits;
         plain = (below32 | above126) == 0;
     }
-    for (; plain && i < n; ++i) {
-        const auto code = static_cast<unsigned char>(bytes[i]);
+    for (; plain && at < n; ++at) {
+        const auto code = static_cast<unsigned char>(bytes[at]);
         plain = code >= 32 && code <= 126;
     }
     if (plain)

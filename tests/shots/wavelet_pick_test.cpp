@@ -70,6 +70,7 @@ TEST(FindWaveletOnset, ShortCorrelationsAndNoLobeFindNothing)
     EXPECT_EQ(FindWaveletOnset(std::vector<float>(100, 2.0f), 2.0f, 4.0f, 0.1f, 1.0f,
                                std::numeric_limits<int>::max()),
               0);
+    EXPECT_EQ(FindWaveletOnset({}, 2.0f, 4.0f, 0.1f, 1.0f, 3), 0) << "an empty trace";
 }
 
 TEST(WaveletOnset, FindsTheWaveletWhereItWasPut)
