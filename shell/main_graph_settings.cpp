@@ -22,6 +22,7 @@ GraphSettings MainGraphSettings(const MainState& state)
     g.KLABL = s.colors.KLABL;
     g.KARCS = s.colors.KARCS;
     g.KBORE = s.colors.KBORE;
+    g.KELEV = s.colors.KELEV;
     g.KTVLT = s.colors.KTVLT;
     g.CLTIME = s.captions.CLTIME;
     g.CLDIST = s.captions.CLDIST;

@@ -31,6 +31,7 @@ struct GraphSettings {
     int KLABL = 7;                             // labels
     int KARCS = 13;                            // depth arcs
     int KBORE = 4;                             // boreholes
+    int KELEV = 7;                             // topography
     FArray<int> KTVLT = DefaultCurveColours(); // ten curve colours, 1..10
 
     // Axis captions, at most 40 characters; "(m)" in a distance caption becomes the unit.

@@ -23,8 +23,8 @@ namespace {
 // The time-depth axes keep this colour whatever the grid colour is.
 constexpr int kTimeDepthAxisColour = 2;
 
-// Frame, white plotting area, axes and titles. A filled section gives up its right
-// labels to the colour bar.
+} // namespace
+
 void BeginSection(GraphFrame& frame, bool filled, int axisColour, const std::string& yCaption,
                   TitleLayout layout, const GraphSettings& settings)
 {
@@ -43,6 +43,8 @@ void BeginSection(GraphFrame& frame, bool filled, int axisColour, const std::str
     YAxisCoefficients(frame);
     DrawSectionTitles(yCaption, layout, frame, settings);
 }
+
+namespace {
 
 void Fill(GraphFrame& frame, const CompositeSection& section, const SectionTables& t, bool upward,
           int& status, const VelColorRange& range, const GraphSettings& settings)

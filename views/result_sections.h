@@ -5,13 +5,21 @@
 // and elevation sections paint the layer velocities under their lines and give the
 // right-hand side to the colour bar: the frame's LRIGHT is cleared for good.
 #pragma once
+#include <string>
+
 #include "support/graph_frame.h"
 #include "survey/composite_section.h"
 #include "survey/label_table.h"
 #include "survey/layered_model.h"
 #include "views/graph_settings.h"
 #include "views/section_tables.h"
+#include "views/section_titles.h"
 #include "views/vel_color_range.h"
+
+// Frame, white plotting area, axes and titles of a section panel, with the plotting origin
+// at the frame's origin. A filled section gives up its right labels to the colour bar.
+void BeginSection(GraphFrame& frame, bool filled, int axisColour, const std::string& yCaption,
+                  TitleLayout layout, const GraphSettings& settings);
 
 // status receives the colour fill's status (0, or -1 when its grids could not be had)
 // when the fill runs, and is left alone otherwise.

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kMaxIntervals = 5;
 
-// A round axis over lower..upper, reversed when asked.
+} // namespace
+
 void SetYAxis(GraphFrame& frame, float lower, float upper, bool reversed)
 {
     float start = 0;
@@ -34,6 +35,8 @@ void SetYAxis(GraphFrame& frame, float lower, float upper, bool reversed)
     frame.NYMINOR = minor;
     frame.LYLOG = 0;
 }
+
+namespace {
 
 // 0 .. the largest value of the table's columns first..last, reversed.
 void ScaleFromZero(GraphFrame& frame, const CompositeSection& section, const FArray<float, 2>& table,

@@ -7,6 +7,10 @@
 #include "survey/grm_section_grid.h"
 #include "survey/layered_model.h"
 
+// A round linear y axis of at most 5 intervals over lower..upper, reversed when asked
+// (the upper end at the origin, YSTEP negative).
+void SetYAxis(GraphFrame& frame, float lower, float upper, bool reversed);
+
 // 0 .. the largest time-depth, depth or velocity, reversed (the largest value at the
 // origin, YSTEP negative). Nothing for a section that is not valid.
 void ScaleTimeDepthAxis(GraphFrame& frame, const CompositeSection& section);
