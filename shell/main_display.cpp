@@ -12,6 +12,7 @@
 #include "support/plot_pen.h"
 #include "views/boreholes.h"
 #include "views/display_modes.h"
+#include "views/frame_layout.h"
 #include "views/model_and_times.h"
 #include "views/model_section.h"
 #include "views/result_sections.h"
@@ -32,19 +33,6 @@ constexpr int kTravelTimeView = 1;
 bool ModelHasBodiesOrTopography(const LayeredModel& model)
 {
     return model.NBOD > 0 || model.NTOPO > 0;
-}
-
-void SetPanelHeight(GraphFrame& frame, float height)
-{
-    if (frame.NYINT > 0)
-        frame.YLEN = height / static_cast<float>(frame.NYINT);
-}
-
-void SetPanel(GraphFrame& frame, float originY, float height, bool bottomLabels)
-{
-    frame.YORIG = originY;
-    SetPanelHeight(frame, height);
-    frame.LBOTTOM = FrameLogical(bottomLabels);
 }
 
 // Draws the data panel; returns its height, which the model panel takes.

@@ -71,3 +71,16 @@ void LayoutFramePanels(std::span<GraphFrame> frames, float height, float width)
         frames[0].LBOTTOM = FrameLogical(true);
     }
 }
+
+void SetPanelHeight(GraphFrame& frame, float height)
+{
+    if (frame.NYINT > 0)
+        frame.YLEN = height / static_cast<float>(frame.NYINT);
+}
+
+void SetPanel(GraphFrame& frame, float originY, float height, bool bottomLabels)
+{
+    frame.YORIG = originY;
+    SetPanelHeight(frame, height);
+    frame.LBOTTOM = FrameLogical(bottomLabels);
+}

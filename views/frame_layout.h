@@ -13,3 +13,8 @@ void ResetMainFrames(GraphFrame& travelTimeFrame, GraphFrame& lowerFrame);
 // Overlaid panels of height x width at one origin, each with its own y axis. With two
 // or more, panel 2's y axis runs downwards from the top and its labels go to the left.
 void LayoutFramePanels(std::span<GraphFrame> frames, float height, float width);
+
+// A panel's page height spread over its y intervals (kept while it has none).
+void SetPanelHeight(GraphFrame& frame, float height);
+// The same with the panel's page origin y and whether distance labels go under it.
+void SetPanel(GraphFrame& frame, float originY, float height, bool bottomLabels);
