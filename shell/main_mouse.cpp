@@ -15,6 +15,7 @@
 #include "shell/main_event_loop.h"
 #include "shell/main_graph_settings.h"
 #include "shell/menu_states.h"
+#include "shell/shot_commands.h"
 #include "shell/status_readouts.h"
 #include "shell/view_properties_command.h"
 #include "support/array_stats.h"
@@ -334,6 +335,9 @@ void ButtonDown(MainState& state, const EventRecord& event)
     band.window = event.win;
     band.buttonHeld = false;
     CloseHints(state);
+    // The shot window takes clicks and zoom boxes of its own.
+    if (state.app.TracesLoaded && event.win > 0 && event.win == state.settings.windows.shotWindow)
+        WEventTypeEnable(MouseButUp, true);
     if (!state.app.DataLoaded || !IsMainOrSplit(state, event.win))
         return;
     WEventTypeEnable(MouseButUp, true);
@@ -590,6 +594,15 @@ void Move(MainState& state, const EventRecord& event)
         return;
     }
     const bool held = (band.buttonWord == 1 || band.buttonWord == 3) && event.time - band.downTime > kClickMs;
+    if (held && state.settings.view.LZOOM && state.app.TracesLoaded && event.win > 0 &&
+        event.win == state.settings.windows.shotWindow) {
+        ShotZoomBoxStart(state);
+        band.currentX = event.x;
+        band.currentY = event.y;
+        DrawBox(band);
+        band.buttonHeld = true;
+        return;
+    }
     if (held && IsMainOrSplit(state, event.win) && state.app.DataLoaded) {
         band.currentX = event.x;
         band.currentY = event.y;
@@ -621,6 +634,8 @@ void Move(MainState& state, const EventRecord& event)
     WindowSetCurrent(event.win);
     if (IsMainOrSplit(state, event.win) && state.app.DataLoaded)
         Hover(state, event.win, event.x, event.y);
+    else if (event.win > 0 && event.win == state.settings.windows.shotWindow && state.app.TracesLoaded)
+        ShotMouseMove(state, event.x, event.y);
 }
 
 // ---- Button up ---------------------------------------------------------------------
@@ -853,6 +868,11 @@ void ButtonUp(MainState& state, const EventRecord& event)
         band.buttonHeld = false;
         const bool bigEnough = std::abs(band.releaseX - band.anchorX) >= kSmallestBox &&
                                std::abs(band.releaseY - band.anchorY) >= kSmallestBox;
+        if (band.window > 0 && band.window == state.settings.windows.shotWindow) {
+            ShotZoomBox(state, band.anchorX, band.anchorY, band.releaseX, band.releaseY, bigEnough);
+            band.buttonWord = 0;
+            return;
+        }
         if (state.settings.view.LZOOM && bigEnough && state.app.DataLoaded &&
             IsMainOrSplit(state, band.window)) {
             ZoomMainPanels(state, band.window);
@@ -862,6 +882,14 @@ void ButtonUp(MainState& state, const EventRecord& event)
     }
     const int word = band.buttonWord;
     band.buttonWord = 0;
+    const bool quick = band.upTime - band.downTime < kClickMs;
+    if (word != 0 && quick && band.window > 0 && band.window == state.settings.windows.shotWindow) {
+        if (band.button == 1)
+            ShotClick(state, band.releaseX, band.releaseY);
+        else if (band.button == 3)
+            ShotRightClick(state, band.releaseX, band.releaseY);
+        return;
+    }
     if (word == 0 || !state.app.DataLoaded || !IsMainOrSplit(state, band.window))
         return;
     if (band.button == 3)

@@ -25,6 +25,7 @@
 #include "shots/selected_wavelet.h"
 #include "shots/shear_subtraction.h"
 #include "shots/shot_window.h"
+#include "shots/trace_edits.h"
 #include "support/graph_frame.h"
 #include "survey/find_shot_records.h"
 #include "survey/project_data.h"
@@ -84,6 +85,10 @@ struct ShotWindowRecords {
     ShownShape shape;
     SelectedWavelet wavelet; // cut from a trace for the wavelet picker
     GraphFrame waveletFrame; // View Wavelet's frame
+    bool pickWindowWanted = false; // Pick Window's tick while a zoom box is drawn
+    RemoveRange removeRange;       // the removal dialog's values
+    int chosenTrace = 0;           // the trace the pop-up menu was opened on
+    float firstBreakTime = 0;      // ms, Set Shot Delay's last answer
 };
 
 struct MainState {

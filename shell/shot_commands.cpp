@@ -12,8 +12,13 @@
 #include "shots/pick_window.h"
 #include "shots/shot_menus.h"
 #include "shots/trace_display.h"
+#include "shots/trace_scaling.h"
 #include "support/message_boxes.h"
+#include "support/array_stats.h"
+#include "support/plot_frames.h"
 #include "support/plot_pen.h"
+#include "support/plot_zoom.h"
+#include "tracefiles/real_to_int.h"
 #include "survey/spread_storage.h"
 
 #include <cmath>
@@ -58,7 +63,7 @@ void RefreshWorkShot(MainState& state)
         StoreShotPicks(s.CurrentShotTraces, s.WorkShot);
 }
 
-[[maybe_unused]] PickWindowLinks PickLinks(MainState& state)
+PickWindowLinks PickLinks(MainState& state)
 {
     PickWindowLinks links;
     links.shotWindow = state.settings.windows.shotWindow;
@@ -90,6 +95,128 @@ bool OpenShot(MainState& state, int k, bool rescale)
     return true;
 }
 
+// Read-outs and pick window for a point of the shot window.
+void Track(MainState& state, int ix, int iy)
+{
+    ShotWindowRecords& s = state.shot;
+    int trace = 0;
+    int sample = 0;
+    WindowSetCurrent(state.settings.windows.shotWindow);
+    TrackPickCursor(ix, iy, s.cursorWords, s.CurrentShotTraces, s.TRAXES, state.trparms, trace, sample, s.cursor,
+                    s.pickWindow, PickLinks(state));
+}
+
+// After a key moved the cursor: the pointer goes to it, the read-outs and the pick
+// window follow.
+void FollowCursor(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    const bool vertical = IsTrue32(state.trparms.vertical);
+    const float across = s.cursorWords.traceCoord;
+    const float time = s.cursorWords.time;
+    const float px = WorldToPageX(vertical ? across : time, s.TRAXES);
+    const float py = WorldToPageY(vertical ? time : across, s.TRAXES);
+    const int wx = NintToInt32((px + s.TRAXES.XORIG) * 1000.0f);
+    const int wy = NintToInt32(10000.0f - (py + s.TRAXES.YORIG) * 1250.0f);
+    WindowSetCurrent(state.settings.windows.shotWindow);
+    WCursorSetPosition(wx, wy);
+    state.rubberBand.currentX = wx;
+    state.rubberBand.currentY = wy;
+    s.cursorWords.fromMouse = false;
+    Track(state, wx, wy);
+}
+
+void MoveSample(MainState& state, int step)
+{
+    ShotWindowRecords& s = state.shot;
+    const int sample = s.cursor.Sample + step;
+    if (sample < 1 || sample > s.CurrentShotTraces.NSAMP)
+        return;
+    s.cursor.Sample = sample;
+    s.cursorWords.time += static_cast<float>(step) * s.CurrentShotTraces.SAMPINT;
+    FollowCursor(state);
+}
+
+// To the neighbouring trace; the cursor snaps to that trace's pick when it lies within
+// the pick window's half width.
+void MoveTrace(MainState& state, int step)
+{
+    ShotWindowRecords& s = state.shot;
+    const TraceRecord& r = s.CurrentShotTraces;
+    const int trace = s.cursor.Trace + step;
+    if (trace < 1 || trace > std::min(r.NTRACE, r.IBPICK.Extent()))
+        return;
+    s.cursor.Trace = trace;
+    s.cursorWords.traceCoord = IsTrue32(state.trparms.byPosition)
+                                   ? r.GEOLOC(trace)
+                                   : s.cursorWords.traceCoord + static_cast<float>(step);
+    const int pick = r.IBPICK(trace);
+    const int nw = state.settings.view.NWindowBy2;
+    if (pick > 0 && pick - nw < s.cursor.Sample && s.cursor.Sample < pick + nw) {
+        s.cursor.Sample = pick;
+        s.cursorWords.time = static_cast<float>(pick) * r.SAMPINT + r.DELAY;
+    }
+    FollowCursor(state);
+}
+
+void PageCursor(MainState& state, int direction)
+{
+    ShotWindowRecords& s = state.shot;
+    const int nw = state.settings.view.NWindowBy2;
+    const bool fits = direction < 0 ? nw < s.cursor.Sample : s.cursor.Sample < s.CurrentShotTraces.NSAMP - nw;
+    if (!fits)
+        return;
+    s.cursor.Sample += direction * nw;
+    s.cursorWords.time += static_cast<float>(direction * nw) * s.CurrentShotTraces.SAMPINT;
+    s.pickWindow.DrawnTrace = 0;
+    FollowCursor(state);
+}
+
+// The trace's pick set (0 clears it), drawn in place of the old one.
+void SetPick(MainState& state, int trace, int sample)
+{
+    ShotWindowRecords& s = state.shot;
+    TraceRecord& r = s.CurrentShotTraces;
+    if (trace < 1 || trace > std::min(r.NTRACE, r.IBPICK.Extent()))
+        return;
+    WindowSetCurrent(state.settings.windows.shotWindow);
+    DrawPicks(r, s.TRAXES, state.trparms, state.settings.colors.KFBRK);
+    r.IBPICK(trace) = sample;
+    DrawPicks(r, s.TRAXES, state.trparms, state.settings.colors.KFBRK);
+    r.LPICKS = kTrue32;
+    r.LPICKSAVED = kFalse32;
+    s.pickWindow.DrawnTrace = 0;
+}
+
+// Puts the cursor on trace 1 at its pick (or where it is) after a shot was opened.
+void CursorToFirstTrace(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    const TraceRecord& r = s.CurrentShotTraces;
+    if (r.NTRACE < 1 || r.NSAMP < 1)
+        return;
+    const int pick = r.IBPICK(1);
+    s.cursor.Trace = 1;
+    s.cursor.Sample = pick > 0 ? std::min(pick, r.NSAMP) : std::clamp(s.cursor.Sample, 1, r.NSAMP);
+    s.cursorWords.traceCoord = IsTrue32(state.trparms.byPosition) ? r.GEOLOC(1) : 1.0f;
+    s.cursorWords.time = static_cast<float>(s.cursor.Sample) * r.SAMPINT + r.DELAY;
+    FollowCursor(state);
+}
+
+// The trace nearest to a point of the shot window (by position or by number); 0 off the
+// traces.
+int TraceUnder(MainState& state, int x, int y)
+{
+    const ShotWindowRecords& s = state.shot;
+    const TraceRecord& r = s.CurrentShotTraces;
+    const float across = IsTrue32(state.trparms.vertical) ? PageToWorldX(WindowToPageX(x), s.TRAXES)
+                                                          : PageToWorldY(WindowToPageY(y), s.TRAXES);
+    const int ntr = std::min(r.NTRACE, r.GEOLOC.Extent());
+    const int trace =
+        IsTrue32(state.trparms.byPosition) ? NearestIndex(r.GEOLOC.data(), ntr, across) : NintToInt32(across);
+    return trace >= 1 && trace <= ntr ? trace : 0;
+}
+
 void CloseShot(MainState& state)
 {
     ShotWindowRecords& s = state.shot;
@@ -107,6 +234,17 @@ void TickShotItem(MainState& state, int command, bool on)
 }
 
 } // namespace
+
+void RedrawPickWindow(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    s.pickWindow.DrawnTrace = 0;
+    if (!ShotOpen(state) || !state.settings.view.LPickWin)
+        return;
+    WindowSetCurrent(state.settings.windows.shotWindow);
+    DrawPickWindow(s.CurrentShotTraces, state.trparms, s.TRAXES, s.cursor.Trace, s.cursor.Sample,
+                   s.cursorWords.traceCoord, s.cursorWords.time, s.cursor, s.pickWindow, PickLinks(state));
+}
 
 ShotWindowLinks ShotLinks(MainState& state)
 {
@@ -193,7 +331,8 @@ void StepShotCommand(MainState& state, int step)
         return;
     }
     StoreCurrentPicks(state);
-    OpenShot(state, target, false);
+    if (OpenShot(state, target, false))
+        CursorToFirstTrace(state);
 }
 
 void ShotWindowOk(MainState& state)
@@ -266,9 +405,19 @@ void PickWindowCommand(MainState& state)
         return;
     ViewFlags& v = state.settings.view;
     v.LPickWin = !v.LPickWin;
-    if (!v.LPickWin)
+    if (!v.LPickWin) {
         ClosePickWindow(state.shot.pickWindow, state.settings.windows.shotWindow, state.shot.TRAXES);
+    } else if (IsTrue32(state.trparms.byPosition) && state.app.TracesLoaded) {
+        // The pick window counts traces.
+        state.trparms.byPosition = kFalse32;
+        TickShotItem(state, kCmdByTraceNumber, true);
+        TickShotItem(state, kCmdByPosition, false);
+        ScaleTraceDisplay(state.shot.CurrentShotTraces, state.shot.TRAXES, state.trparms, false);
+    }
     TickShotItem(state, kCmdPickWindow, v.LPickWin);
+    RedrawShot(state);
+    if (v.LPickWin)
+        RedrawPickWindow(state);
 }
 
 void PickWindowSizeCommand(MainState& state, bool enlarge)
@@ -280,13 +429,105 @@ void PickWindowSizeCommand(MainState& state, bool enlarge)
     } else if (n > kSmallestHalfWidth) {
         n -= n / 10;
     }
-    state.shot.pickWindow.DrawnTrace = 0;
+    RedrawPickWindow(state);
 }
 
 void PickWindowGainCommand(MainState& state, float factor)
 {
     state.settings.view.windowGain *= factor;
-    state.shot.pickWindow.DrawnTrace = 0;
+    RedrawPickWindow(state);
+}
+
+void ShotMouseMove(MainState& state, int x, int y)
+{
+    if (!ShotOpen(state))
+        return;
+    state.shot.cursorWords.fromMouse = true;
+    Track(state, x, y);
+}
+
+void ShotClick(MainState& state, int x, int y)
+{
+    if (!ShotOpen(state))
+        return;
+    ShotWindowRecords& s = state.shot;
+    const TraceRecord& r = s.CurrentShotTraces;
+    const int trace = TraceUnder(state, x, y);
+    const float time = IsTrue32(state.trparms.vertical) ? PageToWorldY(WindowToPageY(y), s.TRAXES)
+                                                        : PageToWorldX(WindowToPageX(x), s.TRAXES);
+    if (trace < 1 || !(r.SAMPINT > 0))
+        return;
+    const int sample = NintToInt32((static_cast<double>(time) - r.DELAY) / r.SAMPINT);
+    if (sample < 1 || sample > r.NSAMP - 1)
+        return;
+    SetPick(state, trace, sample);
+    s.cursor.Trace = trace;
+    s.cursor.Sample = sample;
+    s.cursorWords.fromMouse = true;
+    Track(state, x, y);
+}
+
+void ShotZoomBoxStart(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    ClosePickWindow(s.pickWindow, state.settings.windows.shotWindow, s.TRAXES);
+    s.pickWindowWanted = state.settings.view.LPickWin;
+    state.settings.view.LPickWin = false;
+}
+
+void ShotZoomBox(MainState& state, int x1, int y1, int x2, int y2, bool zoom)
+{
+    ShotWindowRecords& s = state.shot;
+    state.settings.view.LPickWin = s.pickWindowWanted;
+    if (!zoom || !ShotOpen(state))
+        return;
+    GraphFrame& f = s.TRAXES;
+    s.lastZoom = f;
+    ZoomFrame(x1, y1, x2, y2, f);
+    WindowSetCurrent(state.settings.windows.shotWindow);
+    SetPanState(1);
+    // Time steps below 1 ms are widened to whole milliseconds.
+    const bool vertical = IsTrue32(state.trparms.vertical);
+    float& start = vertical ? f.YSTART : f.XSTART;
+    float& step = vertical ? f.YSTEP : f.XSTEP;
+    int& count = vertical ? f.NYINT : f.NXINT;
+    float& length = vertical ? f.YLEN : f.XLEN;
+    const float axis = static_cast<float>(count) * length;
+    for (int guard = 0; guard < 64 && step != 0 && std::fabs(step) < 1.0f; ++guard) {
+        const float end = start + static_cast<float>(count) * step;
+        start = std::trunc(start);
+        step *= 2.0f;
+        if (count >= 3) {
+            count /= 2;
+            if ((step > 0 && start + static_cast<float>(count) * step < end) ||
+                (step < 0 && start + static_cast<float>(count) * step > end))
+                ++count;
+        }
+        length = axis / static_cast<float>(count);
+    }
+    FrameCoefficients(f);
+    RedrawShot(state);
+}
+
+void ShotRightClick(MainState& state, int x, int y)
+{
+    if (!ShotOpen(state))
+        return;
+    state.shot.chosenTrace = TraceUnder(state, x, y);
+    if (state.shot.chosenTrace > 0) {
+        WindowSetCurrent(state.settings.windows.shotWindow);
+        WMenuFloating(kMenuTracePopup, x, y);
+    }
+}
+
+void PickAtCursor(MainState& state)
+{
+    if (!ShotOpen(state))
+        return;
+    ShotWindowRecords& s = state.shot;
+    SetPick(state, s.cursor.Trace, s.cursor.Sample);
+    s.cursorWords.fromMouse = false;
+    Track(state, state.rubberBand.currentX, state.rubberBand.currentY);
 }
 
 void ShotWindowKey(MainState& state, const EventRecord& event)
@@ -300,7 +541,29 @@ void ShotWindowKey(MainState& state, const EventRecord& event)
     state.rubberBand.currentY = event.y;
     state.rubberBand.buttonHeld = false;
     WindowSetCurrent(state.settings.windows.shotWindow);
+    const bool vertical = IsTrue32(state.trparms.vertical);
     switch (key) {
+    case kKeyRight:
+        vertical ? MoveTrace(state, 1) : MoveSample(state, 1);
+        break;
+    case kKeyLeft:
+        vertical ? MoveTrace(state, -1) : MoveSample(state, -1);
+        break;
+    case kKeyUp:
+        vertical ? MoveSample(state, -1) : MoveTrace(state, -1);
+        break;
+    case kKeyDown:
+        vertical ? MoveSample(state, 1) : MoveTrace(state, 1);
+        break;
+    case kKeyPageUp:
+        PageCursor(state, -1);
+        break;
+    case kKeyPageDown:
+        PageCursor(state, 1);
+        break;
+    case ' ':
+        PickAtCursor(state);
+        break;
     case 'N':
         StepShotCommand(state, 1);
         break;

@@ -36,8 +36,25 @@ void OfferShotPicks(MainState& state);
 // Stores the picks of the shot on show into its shot of the survey (picked from now on).
 void StoreCurrentPicks(MainState& state);
 
+// The pointer moved over the shot window: read-outs and the pick window.
+void ShotMouseMove(MainState& state, int x, int y);
+// A click on the shot window: the trace under it gets its pick at the time clicked.
+void ShotClick(MainState& state, int x, int y);
+// A zoom box begins on the shot window: the pick window goes while it is drawn.
+void ShotZoomBoxStart(MainState& state);
+// A zoom box ended on the shot window: with zoom, new scales for it (TRAXES' old ones kept
+// for Last Zoom), times in steps of at least 1 ms; Pick Window as it was before the box.
+void ShotZoomBox(MainState& state, int x1, int y1, int x2, int y2, bool zoom);
+// A right click on the shot window: the trace pop-up for the trace under it.
+void ShotRightClick(MainState& state, int x, int y);
+// Space: the cursor trace gets its pick at the cursor sample.
+void PickAtCursor(MainState& state);
+
 // The keys of the shot and pick windows that are not menu commands.
 void ShotWindowKey(MainState& state, const EventRecord& event);
+
+// Clears the pick window's picture and draws it again at the cursor when it is wanted.
+void RedrawPickWindow(MainState& state);
 
 // Display commands of the shot window.
 void TraceGainCommand(MainState& state, float factor);
