@@ -19,6 +19,7 @@
 #include "shell/shot_commands.h"
 #include "shell/spread_import_commands.h"
 #include "shell/survey_planning_commands.h"
+#include "shell/trace_edit_commands.h"
 #include "shell/transfer_synthetic.h"
 #include "shell/view_commands.h"
 #include "shell/view_properties_command.h"
@@ -208,6 +209,22 @@ const std::map<int, Handler>& Table()
              if (IsShotWindow(s, w))
                  PickTrainingCommand(s);
          }},
+        {kCmdFlipShot, [](MainState& s, int w) { FlipShotCommand(s, w); }},
+        {kCmdReverseTracePolarities, [](MainState& s, int w) { ReversePolaritiesCommand(s, w); }},
+        {kCmdRemoveTraces, [](MainState& s, int w) { RemoveTracesCommand(s, w); }},
+        {kCmdShiftData, [](MainState& s, int w) { ShiftDataCommand(s, w); }},
+        {kCmdRemoveDcLevel, [](MainState& s, int) { ProcessTracesCommand(s, kCmdRemoveDcLevel); }},
+        {kCmdDetrend, [](MainState& s, int) { ProcessTracesCommand(s, kCmdDetrend); }},
+        {kCmdIntegrate, [](MainState& s, int) { ProcessTracesCommand(s, kCmdIntegrate); }},
+        {kCmdDifferentiate, [](MainState& s, int) { ProcessTracesCommand(s, kCmdDifferentiate); }},
+        {kCmdKillTrace, [](MainState& s, int) { KillTraceCommand(s); }},
+        {kCmdFlipTrace, [](MainState& s, int) { FlipTraceCommand(s); }},
+        {kCmdSetShotDelayFromFirstBreak, [](MainState& s, int) { ShotDelayFromBreakCommand(s); }},
+        {kCmdZoomToBreaks, [](MainState& s, int w) { ZoomToBreaksCommand(s, w); }},
+        {kCmdByTraceNumber, [](MainState& s, int w) { TraceAxisCommand(s, false, w); }},
+        {kCmdByPosition, [](MainState& s, int w) { TraceAxisCommand(s, true, w); }},
+        {kCmdPanUp, [](MainState& s, int w) { PanTimeCommand(s, -1, w); }},
+        {kCmdPanDown, [](MainState& s, int w) { PanTimeCommand(s, 1, w); }},
     };
     return table;
 }
