@@ -1,0 +1,112 @@
+// The small dialogs of the shot window and the trace files: the trace range to remove,
+// the SEG-Y sample-count positions and the pick-export questions.
+#include <gtest/gtest.h>
+
+#include "dialogs/pick_export_dialogs.h"
+#include "dialogs/sample_count_dialog.h"
+#include "dialogs/trace_range_prompt.h"
+#include "kit/kit.h"
+#include "kit/kit_dialogs.h"
+#include "kit/kit_testing.h"
+#include "resources/dialogs.h"
+#include "shown_messages.h"
+
+namespace {
+
+class ShotDialogs : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        KitTestReset();
+        RegisterProgramDialogs();
+    }
+    void TearDown() override { KitTestReset(); }
+
+    static int IntegerIn(int dialog, int field)
+    {
+        WDialogSelect(dialog);
+        int value = 0;
+        WDialogGetInteger(field, value);
+        return value;
+    }
+};
+
+TEST_F(ShotDialogs, ANumberAboveTheIncrementIsRefusedAndAskedAgain)
+{
+    int first = 1;
+    int last = 12;
+    int number = 0;
+    int increment = 1;
+    int status = 99;
+    KitScriptQueue({"field 1236 2", "field 1235 9", "field 1240 3", "field 1234 2", "button 1", "field 1240 2",
+                    "button 1"});
+    AskTraceRangeToRemove(first, last, number, increment, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Number to remove must be less than or equal to trace increment"});
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 9);
+    EXPECT_EQ(number, 2) << "equal to the increment is accepted";
+    EXPECT_EQ(increment, 2);
+
+    KitScriptQueue({"field 1240 5", "button 1", "button 2"});
+    AskTraceRangeToRemove(first, last, number, increment, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(number, 5) << "what a refused OK read back stays";
+}
+
+TEST_F(ShotDialogs, SampleCountLastBytesFollowTheFirstAndCancelKeepsThePositions)
+{
+    SampleCountPositions p;
+    KitScriptQueue({"field 1401 101", "button 2"});
+    EXPECT_EQ(AskSampleCountPositions(p), -1);
+    EXPECT_EQ(IntegerIn(kDlgSampleCountPosition, PickExportField::kSampleCountToByteBinary), 104);
+    EXPECT_EQ(p.binaryHeader, 63);
+
+    KitScriptQueue({"button 1"});
+    EXPECT_EQ(AskSampleCountPositions(p), 0);
+    EXPECT_EQ(p.binaryHeader, 63);
+    EXPECT_EQ(p.traceHeader, 197);
+
+    KitScriptQueue({"field 1403 181", "button 1"});
+    EXPECT_EQ(AskSampleCountPositions(p), 0);
+    EXPECT_EQ(p.traceHeader, 181);
+    EXPECT_EQ(IntegerIn(kDlgSampleCountPosition, PickExportField::kSampleCountToByteTrace), 184);
+}
+
+TEST_F(ShotDialogs, DeadTracesAreLeftOutUntilAStringIsChosen)
+{
+    DeadTraceExport choice;
+    int status = 99;
+    KitScriptQueue({"button 1"});
+    AskDeadTraceExport(choice, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(choice.mode, 1) << "mode 0 opens with Do Not Export checked";
+
+    KitScriptQueue({"radio 1244", "field 1245 MISSINGTRACE", "button 1"});
+    AskDeadTraceExport(choice, status);
+    EXPECT_EQ(choice.mode, 2);
+    EXPECT_EQ(choice.text, "MISSINGT") << "cut to 8 characters";
+
+    KitScriptQueue({"radio 1243", "button 2"});
+    AskDeadTraceExport(choice, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(choice.mode, 2);
+}
+
+TEST_F(ShotDialogs, BreakPickFormatIsThePositionOfTheChoice)
+{
+    int format = 2;
+    int status = 99;
+    KitScriptQueue({"button 1"});
+    AskBreakPickExportFormat(format, status);
+    EXPECT_EQ(format, 2);
+    KitScriptQueue({"radio 1187", "button 1"});
+    AskBreakPickExportFormat(format, status);
+    EXPECT_EQ(format, 3);
+    KitScriptQueue({"radio 1185", "button 2"});
+    AskBreakPickExportFormat(format, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(format, 3);
+}
+
+} // namespace
