@@ -3,6 +3,7 @@
 
 #include "dialogs/ask_integer.h"
 #include "dialogs/ask_real_number.h"
+#include "dialogs/sample_count_dialog.h"
 
 TraceFilePrompts TraceFileDialogs()
 {
@@ -17,5 +18,7 @@ TraceFilePrompts TraceFileDialogs()
         AskInteger(prompt, value, status);
         return status;
     };
+    prompts.askSampleCountPosIn = AskSampleCountPositions;
+    prompts.askSampleCountPosOut = AskSampleCountPositions;
     return prompts;
 }

@@ -5,7 +5,9 @@
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
+#include "shell/main_event_loop.h"
 #include "shell/shot_commands.h"
+#include "support/plot_frames.h"
 #include "shown_messages.h"
 #include "survey/spread_storage.h"
 
@@ -151,6 +153,86 @@ TEST_F(ShotWindowTest, OkStoresAndCancelDiscards)
     EXPECT_LE(ShotWindow(), 0);
     EXPECT_EQ(state.project.spread.shots(1).pickCount, 4);
     EXPECT_FLOAT_EQ(state.project.spread.shots(1).TRTIMES(1), 5.0f);
+}
+
+void Key(MainState& state, int code)
+{
+    EventRecord key;
+    key.win = state.settings.windows.shotWindow;
+    key.value1 = code;
+    ShotWindowKey(state, key);
+}
+
+TEST_F(ShotWindowTest, KeysMoveTheCursorSnapToPicksAndSpacePicks)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    TraceRecord& r = Traces();
+    const int pick2 = r.IBPICK(2);
+    ASSERT_GT(pick2, 30);
+    // The cursor on trace 1, 30 samples before trace 2's pick.
+    ShotWindowRecords& s = state.shot;
+    s.cursor = PickCursor{pick2 - 30, 1};
+    s.cursorWords.traceCoord = 1.0f;
+    s.cursorWords.time = static_cast<float>(pick2 - 30) * r.SAMPINT + r.DELAY;
+    Key(state, kKeyRight);
+    EXPECT_EQ(s.cursor.Trace, 2);
+    EXPECT_EQ(s.cursor.Sample, pick2) << "within the half width: onto the pick";
+    Key(state, kKeyDown);
+    Key(state, kKeyDown);
+    EXPECT_EQ(s.cursor.Sample, pick2 + 2);
+    EXPECT_TRUE(IsTrue32(r.LPICKSAVED));
+    Key(state, ' ');
+    EXPECT_EQ(r.IBPICK(2), pick2 + 2);
+    EXPECT_FALSE(IsTrue32(r.LPICKSAVED));
+    Key(state, kKeyLeft);
+    Key(state, kKeyLeft);
+    EXPECT_EQ(s.cursor.Trace, 1) << "no trace before the first";
+    Key(state, kKeyPageDown);
+    EXPECT_EQ(s.cursor.Sample, pick2 + 2 + state.settings.view.NWindowBy2);
+    EXPECT_EQ(KitStatusText(ShotWindow(), 1).substr(0, 11), "Trace:    1");
+
+    // The pick window's half width: C stops at 23, E at a third of the samples.
+    struct Case {
+        int key;
+        int before;
+        int after;
+    };
+    for (const Case c : {Case{'C', 24, 22}, Case{'c', 23, 23}, Case{'E', 50, 55}}) {
+        state.settings.view.NWindowBy2 = c.before;
+        Key(state, c.key);
+        EXPECT_EQ(state.settings.view.NWindowBy2, c.after) << static_cast<char>(c.key) << c.before;
+    }
+    state.settings.view.NWindowBy2 = r.NSAMP / 3;
+    Key(state, 'E');
+    EXPECT_EQ(state.settings.view.NWindowBy2, r.NSAMP / 3);
+
+    const float overlap = state.trparms.overlap;
+    Key(state, 'U');
+    Key(state, 'd');
+    EXPECT_NEAR(state.trparms.overlap, overlap, 1e-5f);
+    Key(state, 'A');
+    EXPECT_EQ(state.trparms.gainMethod, 3);
+}
+
+TEST_F(ShotWindowTest, AClickPicksTheTraceUnderIt)
+{
+    state.settings.view.LPickWin = true;
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    const GraphFrame& f = state.shot.TRAXES;
+    TraceRecord& r = Traces();
+    const float time = 30.0f;
+    const int x = static_cast<int>(std::lround((f.XORIG + WorldToPageX(5.0f, f)) * 1000));
+    const int y = static_cast<int>(std::lround(10000 - (f.YORIG + WorldToPageY(time, f)) * 1250));
+    KitScriptQueue({"move " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(ShotWindow()),
+                    "click " + std::to_string(x) + " " + std::to_string(y) + " 1 " + std::to_string(ShotWindow())});
+    bool resync = false;
+    for (int turn = 0; turn < 4; ++turn)
+        MainLoopTurn(state, resync);
+    EXPECT_NEAR(static_cast<float>(r.IBPICK(5)) * r.SAMPINT + r.DELAY, time, 2.0f * r.SAMPINT + 0.2f);
+    EXPECT_FALSE(IsTrue32(r.LPICKSAVED));
+    EXPECT_GT(state.shot.pickWindow.handle, 0) << "the pick window follows the pointer";
 }
 
 TEST_F(ShotWindowTest, NoTracePathNoWindow)
