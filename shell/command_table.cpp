@@ -209,6 +209,7 @@ const std::map<int, Handler>& Table()
              if (IsShotWindow(s, w))
                  PickTrainingCommand(s);
          }},
+        {kCmdSaveTraces, [](MainState& s, int) { SaveTracesCommand(s); }},
         {kCmdFlipShot, [](MainState& s, int w) { FlipShotCommand(s, w); }},
         {kCmdReverseTracePolarities, [](MainState& s, int w) { ReversePolaritiesCommand(s, w); }},
         {kCmdRemoveTraces, [](MainState& s, int w) { RemoveTracesCommand(s, w); }},

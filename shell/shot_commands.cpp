@@ -14,6 +14,10 @@
 #include "shots/trace_display.h"
 #include "shots/trace_scaling.h"
 #include "support/message_boxes.h"
+#include "dialogs/trace_output_params.h"
+#include "tracefiles/seg2_writer.h"
+#include "tracefiles/segy_writer.h"
+#include "tracefiles/trace_bin_file.h"
 #include "support/array_stats.h"
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
@@ -21,12 +25,15 @@
 #include "tracefiles/real_to_int.h"
 #include "survey/spread_storage.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr int kTicked = 2;
 constexpr int kSmallestHalfWidth = 23;
+constexpr std::size_t kSegyFormatOffset = 24; // the sample format word of the binary header
 constexpr char kReestimate[] = "If substantial changes have been made, please consider\r\n"
                                "using Calculate/Estimate Model, Layer Assignments and Reciprocal Times again";
 
@@ -333,6 +340,39 @@ void StepShotCommand(MainState& state, int step)
     StoreCurrentPicks(state);
     if (OpenShot(state, target, false))
         CursorToFirstTrace(state);
+}
+
+void SaveTracesCommand(MainState& state)
+{
+    SpreadShot* shot = CurrentShot(state);
+    if (!ShotOpen(state) || shot == nullptr)
+        return;
+    TraceRecord& r = state.shot.CurrentShotTraces;
+    std::string path = shot->tracePath;
+    switch (shot->traceKind) {
+    case kTraceSeg2:
+        SEG2OUT(r, path, false, kSampleFloat32, false, false);
+        break;
+    case kTraceSegy: {
+        // The file's own sample format when its headers are kept.
+        std::int16_t format = kSampleFloat32;
+        if ((r.KEEPSEGY & 1) != 0)
+            std::memcpy(&format, r.SEGYBIN.data() + kSegyFormatOffset, sizeof format);
+        bool headerFailed = false;
+        SEGYOUT(r, path, format, true, true, headerFailed, TraceFileDialogs());
+        break;
+    }
+    case kTraceZtd: {
+        int status = 0;
+        std::array<unsigned char, kTracePlotParamsStoredBytes> plot{};
+        std::memcpy(plot.data(), &state.trparms, plot.size());
+        ReadWriteTraceBin(r, state.shot.TRAXES, plot, "SAVE", path, status);
+        break;
+    }
+    default:
+        ShowInfo("Only Draventhor, SEG-2 and SEG-Y files can be saved.");
+        break;
+    }
 }
 
 void ShotWindowOk(MainState& state)

@@ -25,6 +25,8 @@ void OpenShotRecordsCommand(MainState& state);
 void DisplayTracesCommand(MainState& state);
 // Next Shot (+1) and Previous Shot (-1): the picks stored, the neighbouring shot shown.
 void StepShotCommand(MainState& state, int step);
+// Save Traces: the shot's traces written over its own file in its own format.
+void SaveTracesCommand(MainState& state);
 // OK of the shot window: picks stored, window closed, main window redrawn.
 void ShotWindowOk(MainState& state);
 // Cancel of the shot window: closed without storing.

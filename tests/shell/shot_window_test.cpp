@@ -10,6 +10,7 @@
 #include "support/plot_frames.h"
 #include "shown_messages.h"
 #include "survey/spread_storage.h"
+#include "tracefiles/read_trace_file.h"
 
 #include <cmath>
 #include <filesystem>
@@ -233,6 +234,33 @@ TEST_F(ShotWindowTest, AClickPicksTheTraceUnderIt)
     EXPECT_NEAR(static_cast<float>(r.IBPICK(5)) * r.SAMPINT + r.DELAY, time, 2.0f * r.SAMPINT + 0.2f);
     EXPECT_FALSE(IsTrue32(r.LPICKSAVED));
     EXPECT_GT(state.shot.pickWindow.handle, 0) << "the pick window follows the pointer";
+}
+
+TEST_F(ShotWindowTest, SaveTracesWritesTheShotsOwnFormatOverItsFile)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    const std::string copy = state.project.spread.shots(1).tracePath;
+    const auto before = std::filesystem::last_write_time(copy);
+    const TraceRecord shown = Traces();
+    RunCommand(state, kCmdSaveTraces, ShotWindow());
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_NE(std::filesystem::last_write_time(copy), before);
+    TraceRecord back;
+    std::int32_t recordNumber = 0;
+    std::int32_t read = -1;
+    ReadTraceFile(back, copy, recordNumber, read, false, false, 0, TraceFilePrompts{});
+    ASSERT_EQ(read, 0);
+    ASSERT_EQ(back.NTRACE, shown.NTRACE);
+    ASSERT_EQ(back.NSAMP, shown.NSAMP);
+    EXPECT_FLOAT_EQ(back.SAMPINT, shown.SAMPINT);
+    for (int t = 1; t <= shown.NTRACE; t += 7)
+        for (int j = 1; j <= shown.NSAMP; j += 97)
+            EXPECT_FLOAT_EQ(back.TRACES(j, t), shown.TRACES(j, t)) << t << ", " << j;
+
+    state.project.spread.shots(1).traceKind = kTraceOther;
+    RunCommand(state, kCmdSaveTraces, ShotWindow());
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Only Draventhor, SEG-2 and SEG-Y files can be saved."});
 }
 
 TEST_F(ShotWindowTest, NoTracePathNoWindow)
