@@ -209,6 +209,8 @@ const std::map<int, Handler>& Table()
              if (IsShotWindow(s, w))
                  PickTrainingCommand(s);
          }},
+        {kCmdShotHeaders, [](MainState& s, int) { ShotHeadersCommand(s); }},
+        {kCmdEditShotHeader, [](MainState& s, int w) { EditShotHeaderCommand(s, w); }},
         {kCmdSaveTraces, [](MainState& s, int) { SaveTracesCommand(s); }},
         {kCmdFlipShot, [](MainState& s, int w) { FlipShotCommand(s, w); }},
         {kCmdReverseTracePolarities, [](MainState& s, int w) { ReversePolaritiesCommand(s, w); }},

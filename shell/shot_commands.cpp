@@ -1,6 +1,7 @@
 // The shot window's commands, keys and close request.
 #include "shell/shot_commands.h"
 
+#include "dialogs/shot_header_editor.h"
 #include "exchange/store_shot_picks.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -10,6 +11,8 @@
 #include "shell/main_display.h"
 #include "shell/trace_file_dialogs.h"
 #include "shots/pick_window.h"
+#include "shots/shot_headers.h"
+#include "shots/shot_loading.h"
 #include "shots/shot_menus.h"
 #include "shots/trace_display.h"
 #include "shots/trace_scaling.h"
@@ -340,6 +343,61 @@ void StepShotCommand(MainState& state, int step)
     StoreCurrentPicks(state);
     if (OpenShot(state, target, false))
         CursorToFirstTrace(state);
+}
+
+void ShotHeadersCommand(MainState& state)
+{
+    if (!HasTracePath(state, 1)) {
+        ShowInfo("No File Available for Trace Display");
+        return;
+    }
+    // The walk reads shot after shot into the record the shot window shows.
+    if (state.settings.windows.shotWindow > 0) {
+        OfferShotPicks(state);
+        CloseShot(state);
+    }
+    state.CurShotIndex = 1;
+    auto edit = [](TraceRecord& record, int& mode, int position, int& status) {
+        ShotHeaderEditor(record, true, mode, position, status);
+    };
+    EditShotHeaders(state.project.spread, state.shot.CurrentShotTraces, state.project.model, state.CurShotIndex,
+                    TraceFileDialogs(), edit, state.app.TracesLoaded, state.MainStatus);
+    if (state.MainStatus != 0)
+        return;
+    if (state.app.DataLoaded)
+        DrawMainDisplay(state);
+    if (state.project.spread.layersMade)
+        ShowInfo(kReestimate);
+}
+
+void EditShotHeaderCommand(MainState& state, int window)
+{
+    int mode = 0;
+    int status = 0;
+    if (ShotOpen(state) && IsShotWindow(state, window)) {
+        ShotHeaderEditor(state.shot.CurrentShotTraces, false, mode, 0, status);
+        RedrawShot(state);
+        if (state.project.spread.layersMade)
+            ShowInfo(kReestimate);
+        return;
+    }
+    const bool plotWindow = window == 0 || (state.settings.windows.splitWindow > 0 &&
+                                            window == state.settings.windows.splitWindow);
+    const int k = state.chosenShot;
+    if (!plotWindow || !state.app.DataLoaded || k < 1 || k > state.project.spread.shotCount)
+        return;
+    // Read aside: the shot window may be showing another shot.
+    TraceRecord record;
+    LoadSpreadShot(state.project.spread, record, state.project.model, k, TraceFileDialogs(), status);
+    if (status != 0)
+        return;
+    ShotHeaderEditor(record, true, mode, 0, status);
+    if (status != 0)
+        return;
+    StoreShotPicks(record, state.project.spread, k, status);
+    DrawMainDisplay(state);
+    if (state.project.spread.layersMade)
+        ShowInfo(kReestimate);
 }
 
 void SaveTracesCommand(MainState& state)

@@ -25,6 +25,11 @@ void OpenShotRecordsCommand(MainState& state);
 void DisplayTracesCommand(MainState& state);
 // Next Shot (+1) and Previous Shot (-1): the picks stored, the neighbouring shot shown.
 void StepShotCommand(MainState& state, int step);
+// Shot Headers: the header editor stepping through every shot from shot 1.
+void ShotHeadersCommand(MainState& state);
+// Shot Header: the editor on the shot on show, or from the travel-time plot on the
+// shot chosen there.
+void EditShotHeaderCommand(MainState& state, int window);
 // Save Traces: the shot's traces written over its own file in its own format.
 void SaveTracesCommand(MainState& state);
 // OK of the shot window: picks stored, window closed, main window redrawn.

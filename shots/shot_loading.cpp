@@ -101,7 +101,7 @@ void PicksIntoRecord(const SpreadShot& shot, float stationSpacing, const Layered
     if (rule == PickRule::kShotWindow) {
         for (int i = 1; i <= ntr; ++i)
             record.IBPICK(i) = 0;
-    } else if (!mapped) {
+    } else if (!mapped && rule == PickRule::kHeaders) {
         // Positions by pick index, as far as both the picks and the traces go.
         for (int i = 1; i <= std::min(ntr, n); ++i) {
             record.GEOLOC(i) = shot.GEOLOC(i);
@@ -122,7 +122,7 @@ void PicksIntoRecord(const SpreadShot& shot, float stationSpacing, const Layered
     } else {
         const float tolerance = stationSpacing / 10.0f;
         for (int j = 1; j <= n; ++j) {
-            const float position = rule == PickRule::kShotWindow ? shot.OFFSETS(j) : shot.GEOLOC(j);
+            const float position = rule == PickRule::kHeaders ? shot.GEOLOC(j) : shot.OFFSETS(j);
             for (int i = 1; i <= ntr; ++i) {
                 if (std::fabs(shot.OFFSETS(j) - record.GEOLOC(i)) <= tolerance) {
                     place(i, j, position);

@@ -24,6 +24,7 @@ bool LocateTraceFile(SpreadShot& shot, std::string& path, bool writeBack);
 enum class PickRule {
     kShotWindow, // picks cleared first, positions placed by the trace map or position
     kHeaders,    // file's picks kept under the survey's; used before the header editor
+    kStepping,   // as kHeaders, unmapped picks placed at their positions along the line
 };
 
 // The shot's picks and receiver positions onto the record's traces (dt and delay of the
