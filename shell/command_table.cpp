@@ -56,10 +56,34 @@ const std::map<int, Handler>& Table()
         {kCmdCgmGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdCgmGraphicsFile, w); }},
         {kCmdWmfGraphicsFile, [](MainState& s, int w) { ExportGraphicsFile(s, kCmdWmfGraphicsFile, w); }},
         {kCmdZoom, [](MainState& s, int) { ZoomCommand(s); }},
-        {kCmdUnzoom, [](MainState& s, int) { UnzoomCommand(s); }},
-        {kCmdLastZoom, [](MainState& s, int) { LastZoomCommand(s); }},
-        {kCmdPanLeft, [](MainState& s, int) { PanCommand(s, -1); }},
-        {kCmdPanRight, [](MainState& s, int) { PanCommand(s, 1); }},
+        {kCmdUnzoom,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w) && s.app.TracesLoaded)
+                 UnzoomShot(s);
+             else
+                 UnzoomCommand(s);
+         }},
+        {kCmdLastZoom,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w) && s.app.TracesLoaded)
+                 LastZoomShot(s);
+             else
+                 LastZoomCommand(s);
+         }},
+        {kCmdPanLeft,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w) && s.app.TracesLoaded)
+                 PanShot(s, -1);
+             else
+                 PanCommand(s, -1);
+         }},
+        {kCmdPanRight,
+         [](MainState& s, int w) {
+             if (IsShotWindow(s, w) && s.app.TracesLoaded)
+                 PanShot(s, 1);
+             else
+                 PanCommand(s, 1);
+         }},
         {kCmdNoDataDisplay, [](MainState& s, int) { SetDataDisplay(s, kDataNone); }},
         {kCmdMeasuredDataOnly, [](MainState& s, int) { SetDataDisplay(s, kDataMeasured); }},
         {kCmdFitToForwardModeling, [](MainState& s, int) { SetDataDisplay(s, kDataForwardFit); }},

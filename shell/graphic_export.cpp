@@ -11,6 +11,7 @@
 #include "resources/command_ids.h"
 #include "shell/main_display.h"
 #include "shell/refraction_commands.h"
+#include "shell/shot_commands.h"
 #include "support/message_boxes.h"
 #include "support/plot_pen.h"
 
@@ -61,10 +62,13 @@ void ExportGraphicsFile(MainState& state, int command, int window)
     IGrHardCopy(partial);
     const int refraction = state.settings.windows.refractionWindow;
     const bool fromRefraction = refraction > 0 && window == refraction;
+    const bool shot = IsShotWindow(state, window) && state.app.TracesLoaded;
     if (window == 0 && state.app.DataLoaded)
         DrawMainDisplay(state);
     else if (fromRefraction)
         RunRefraction(state, window, kRefractionDraw);
+    else if (shot)
+        DrawShotHardCopy(state);
     WindowSetCurrent(0);
     IGrHardCopy("S");
     IGrResetState(" ");
@@ -80,6 +84,8 @@ void ExportGraphicsFile(MainState& state, int command, int window)
             DrawMainDisplay(state);
     } else if (fromRefraction) {
         RunRefraction(state, window, kRefractionShow);
+    } else if (shot) {
+        RedrawShot(state);
     }
     WCursorShape(0);
 }

@@ -8,6 +8,7 @@
 #include "kit/kit_menus.h"
 #include "shell/main_display.h"
 #include "shell/refraction_commands.h"
+#include "shell/shot_commands.h"
 #include "support/plot_pen.h"
 #include "views/print_report_pages.h"
 
@@ -44,6 +45,9 @@ void PrintCommand(MainState& state, int window)
     const bool fromRefraction = refraction > 0 && window == refraction;
     if (fromRefraction)
         RunRefraction(state, window, kRefractionDraw);
+    const bool shot = IsShotWindow(state, window) && state.app.TracesLoaded;
+    if (shot)
+        DrawShotHardCopy(state);
     // The run ends even when the selection was cancelled, so that no job stays open.
     IGrHardCopy("S");
     IGrResetState("P");
@@ -54,6 +58,8 @@ void PrintCommand(MainState& state, int window)
             DrawMainDisplay(state);
     } else if (fromRefraction) {
         RunRefraction(state, window, kRefractionShow);
+    } else if (shot) {
+        RedrawShot(state);
     }
     WCursorShape(kArrow);
 }

@@ -22,6 +22,7 @@
 #include "tracefiles/segy_writer.h"
 #include "tracefiles/trace_bin_file.h"
 #include "support/array_stats.h"
+#include "support/plot_fills.h"
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "support/plot_zoom.h"
@@ -293,6 +294,37 @@ void RedrawShot(MainState& state)
     if (state.app.TracesLoaded)
         RedrawShotWindow(state.project.spread, state.CurShotIndex, s.CurrentShotTraces, s.TRAXES, state.trparms,
                          state.settings.colors, state.settings.view.LOtherTT, state.settings.view.LViewMask);
+}
+
+void DrawShotHardCopy(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    PlotPen(0.0f, 1.0f, 1, s.TRAXES);
+    ClearPage();
+    RedrawShotWindow(state.project.spread, state.CurShotIndex, s.CurrentShotTraces, s.TRAXES, state.trparms,
+                     state.settings.colors, state.settings.view.LOtherTT, state.settings.view.LViewMask);
+}
+
+void UnzoomShot(MainState& state)
+{
+    ShotWindowRecords& s = state.shot;
+    s.lastZoom = s.TRAXES;
+    ScaleTraceDisplay(s.CurrentShotTraces, s.TRAXES, state.trparms, false);
+    RedrawShot(state);
+    SetPanState(0);
+}
+
+void LastZoomShot(MainState& state)
+{
+    std::swap(state.shot.TRAXES, state.shot.lastZoom);
+    RedrawShot(state);
+}
+
+void PanShot(MainState& state, int direction)
+{
+    GraphFrame& f = state.shot.TRAXES;
+    f.XSTART += static_cast<float>(direction) * static_cast<float>(f.NXINT) * f.XSTEP;
+    RedrawShot(state);
 }
 
 void StoreCurrentPicks(MainState& state)

@@ -19,6 +19,13 @@ bool IsShotWindow(const MainState& state, int window);
 // shots' curves; the pick window's box and cross-hair are gone with the old picture.
 void RedrawShot(MainState& state);
 
+// The shot window's picture on the hard-copy device of a print or graphic export.
+void DrawShotHardCopy(MainState& state);
+// Unzoom, Last Zoom and Pan Left / Right (-1, +1) of the shot window's trace frame.
+void UnzoomShot(MainState& state);
+void LastZoomShot(MainState& state);
+void PanShot(MainState& state, int direction);
+
 // Pick Breaks and Shot Records: the shot window on shot 1.
 void OpenShotRecordsCommand(MainState& state);
 // Display Traces: the shot window on the shot chosen in the travel-time plot.

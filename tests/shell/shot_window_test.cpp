@@ -263,6 +263,32 @@ TEST_F(ShotWindowTest, SaveTracesWritesTheShotsOwnFormatOverItsFile)
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Only Draventhor, SEG-2 and SEG-Y files can be saved."});
 }
 
+TEST_F(ShotWindowTest, ZoomCommandsAndGraphicExportsActOnTheShotWindow)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    const GraphFrame whole = state.shot.TRAXES;
+    ShotZoomBoxStart(state);
+    ShotZoomBox(state, 3000, 3000, 6000, 6000, true);
+    const GraphFrame zoomed = state.shot.TRAXES;
+    EXPECT_NE(zoomed.XSTART, whole.XSTART);
+    EXPECT_GE(std::fabs(IsTrue32(state.trparms.vertical) ? zoomed.YSTEP : zoomed.XSTEP), 1.0f)
+        << "whole milliseconds";
+    const float mainStart = state.project.travelTimeFrame.XSTART;
+    RunCommand(state, kCmdPanRight, ShotWindow());
+    EXPECT_FLOAT_EQ(state.shot.TRAXES.XSTART, zoomed.XSTART + static_cast<float>(zoomed.NXINT) * zoomed.XSTEP);
+    RunCommand(state, kCmdUnzoom, ShotWindow());
+    EXPECT_FLOAT_EQ(state.shot.TRAXES.XSTART, whole.XSTART);
+    EXPECT_EQ(state.shot.TRAXES.NXINT, whole.NXINT);
+    EXPECT_FLOAT_EQ(state.project.travelTimeFrame.XSTART, mainStart) << "the main window's frames stay";
+
+    const std::string dxf = (dir / "shot.dxf").string();
+    KitQueueAnswer("file", dxf);
+    RunCommand(state, kCmdDxfGraphicsFile, ShotWindow());
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    EXPECT_GT(std::filesystem::file_size(dxf), 10000u) << "the traces are in it";
+}
+
 TEST_F(ShotWindowTest, NoTracePathNoWindow)
 {
     state.project.spread.shots(1).tracePath.clear();
