@@ -4,6 +4,7 @@
 
 #include "dialogs/pick_export_dialogs.h"
 #include "dialogs/sample_count_dialog.h"
+#include "dialogs/trace_prompts.h"
 #include "dialogs/trace_range_prompt.h"
 #include "kit/kit.h"
 #include "kit/kit_dialogs.h"
@@ -107,6 +108,50 @@ TEST_F(ShotDialogs, BreakPickFormatIsThePositionOfTheChoice)
     AskBreakPickExportFormat(format, status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(format, 3);
+}
+
+TEST_F(ShotDialogs, RawHeaderWithAnUnknownFormatChecksNoneAndReadsEverythingBack)
+{
+    TraceRecord r;
+    r.NSAMP = 500;
+    r.NTRACE = 24;
+    r.SAMPINT = 0.25f;
+    r.DELAY = -10.0f;
+    int start = 3;
+    int format = 5;
+    int status = 99;
+    KitScriptQueue({"field 1100 -5", "field 1181 7", "button 1"});
+    AskRawShotHeader(r, start, format, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(format, 0) << "none checked";
+    EXPECT_EQ(start, 7);
+    EXPECT_FLOAT_EQ(r.DELAY, -5.0f);
+    EXPECT_FLOAT_EQ(r.SAMPINT, 0.25f);
+    EXPECT_EQ(r.NSAMP, 500);
+
+    format = 2;
+    KitScriptQueue({"radio 1171", "field 1100 -1", "button 2"});
+    AskRawShotHeader(r, start, format, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(format, 2);
+    EXPECT_FLOAT_EQ(r.DELAY, -5.0f);
+}
+
+TEST_F(ShotDialogs, WaveletTrainingShowsPercentagesAndOverwriteAnswersTheButton)
+{
+    std::array<float, 9> v = {0.04f, 0.2f, 0.02f, 0.1f, 0.3f, 0.05f, 0.05f, 0.2f, 0.05f};
+    int status = 99;
+    KitScriptQueue({"field 1151 50", "button 1"});
+    EditWaveletPickTraining(v, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(v[1], 0.5f);
+    EXPECT_NEAR(v[0], 0.04f, 1e-6f);
+    EXPECT_NEAR(v[5], 0.05f, 1e-6f);
+
+    int answer = 0;
+    KitScriptQueue({"button 1163"});
+    AskFileOverwrite("/data/shot1.sg2", answer);
+    EXPECT_EQ(answer, PromptField::kYesToAll);
 }
 
 } // namespace
