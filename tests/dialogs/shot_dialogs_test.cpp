@@ -2,6 +2,7 @@
 // the SEG-Y sample-count positions and the pick-export questions.
 #include <gtest/gtest.h>
 
+#include "dialogs/nmo_correction.h"
 #include "dialogs/pick_export_dialogs.h"
 #include "dialogs/sample_count_dialog.h"
 #include "dialogs/trace_prompts.h"
@@ -152,6 +153,22 @@ TEST_F(ShotDialogs, WaveletTrainingShowsPercentagesAndOverwriteAnswersTheButton)
     KitScriptQueue({"button 1163"});
     AskFileOverwrite("/data/shot1.sg2", answer);
     EXPECT_EQ(answer, PromptField::kYesToAll);
+}
+
+TEST_F(ShotDialogs, NmoCorrectionStoresItsThreeValuesOnOk)
+{
+    NmoParams nmo{10.0f, 1500.0f, 3.0f};
+    int status = 99;
+    KitScriptQueue({"field 1205 2500", "button 2"});
+    EditNmoCorrection(nmo, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_FLOAT_EQ(nmo.velocity, 1500.0f);
+    KitScriptQueue({"field 1205 2500", "field 1204 12", "button 1"});
+    EditNmoCorrection(nmo, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FLOAT_EQ(nmo.velocity, 2500.0f);
+    EXPECT_FLOAT_EQ(nmo.t0, 12.0f);
+    EXPECT_FLOAT_EQ(nmo.depth, 3.0f);
 }
 
 } // namespace
