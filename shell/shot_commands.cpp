@@ -1,7 +1,12 @@
 // The shot window's commands, keys and close request.
 #include "shell/shot_commands.h"
 
+#include "dialogs/ascii_trace_output.h"
 #include "dialogs/shot_header_editor.h"
+#include "dialogs/trace_plot_params.h"
+#include "exchange/ascii_trace_output.h"
+#include "kit/kit_common_dialogs.h"
+#include "kit/kit_dialogs.h"
 #include "exchange/store_shot_picks.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -463,6 +468,59 @@ void SaveTracesCommand(MainState& state)
         ShowInfo("Only Draventhor, SEG-2 and SEG-Y files can be saved.");
         break;
     }
+}
+
+void ExportTracesCommand(MainState& state, int command)
+{
+    if (!ShotOpen(state))
+        return;
+    TraceRecord& r = state.shot.CurrentShotTraces;
+    TraceOutputOptions& o = state.shot.output;
+    int status = 0;
+    if (command == kCmdExportToAscii) {
+        // The writer asks for the file and the columns itself.
+        std::string file;
+        ASCIOUT(r, 0, file, status, state.shot.ascii, EditAsciiTraceOutput);
+        return;
+    }
+    const bool seg2 = command == kCmdExportToSeg2;
+    std::string file;
+    WSelectFileDialog(kFileSaveStandard, seg2 ? "SEG-2 trace data file|*.SG2;*.SEG2|" : "SEG-Y trace data file|*.SGY;*.SEGY|",
+                      file, seg2 ? "SEG-2 trace data file" : "SEG-Y trace data file");
+    file.erase(file.find_last_not_of(' ') + 1);
+    if (WDialogQuery(4) != 1 || file.empty())
+        return;
+    // An existing file is kept until the new one is complete: the writers replace it then.
+    if (seg2) {
+        bool removeDelay = state.settings.view.removeDelay;
+        EditSEG2OutputParams(o.SampleFormat, o.MsbFirst, removeDelay, status);
+        if (status != 0)
+            return;
+        state.settings.view.removeDelay = removeDelay;
+        SEG2OUT(r, file, o.MsbFirst, o.SampleFormat, false, removeDelay);
+    } else {
+        EditSEGYOutputParams(o.SampleFormat, o.MsbFirst, o.EbcdicHeader, status);
+        if (status != 0)
+            return;
+        bool headerFailed = false;
+        SEGYOUT(r, file, o.SampleFormat, o.EbcdicHeader, o.MsbFirst, headerFailed, TraceFileDialogs());
+    }
+}
+
+void TracePropertiesCommand(MainState& state)
+{
+    TRPARMS& p = state.trparms;
+    const TRPARMS before = p;
+    int status = 0;
+    const TraceRecord& r = state.shot.CurrentShotTraces;
+    EditTracePlotParams(p, status, std::max(std::fabs(r.SAMPMIN), std::fabs(r.SAMPMAX)));
+    if (status != 0)
+        return;
+    const bool rescale = p.byPosition != before.byPosition || p.vertical != before.vertical ||
+                         (IsTrue32(p.byPosition) && p.clip != before.clip);
+    if (rescale && ShotOpen(state))
+        ScaleTraceDisplay(state.shot.CurrentShotTraces, state.shot.TRAXES, p, false);
+    RedrawShot(state);
 }
 
 void ShotWindowOk(MainState& state)

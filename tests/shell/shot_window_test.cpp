@@ -289,6 +289,29 @@ TEST_F(ShotWindowTest, ZoomCommandsAndGraphicExportsActOnTheShotWindow)
     EXPECT_GT(std::filesystem::file_size(dxf), 10000u) << "the traces are in it";
 }
 
+TEST_F(ShotWindowTest, ExportsWriteANewFileAndACancelKeepsTheOldOne)
+{
+    RunCommand(state, kCmdPickBreaks, 0);
+    ASSERT_GT(ShotWindow(), 0);
+    const std::string out = (dir / "copy.sg2").string();
+    std::ofstream(out) << "old";
+    KitQueueAnswer("file", out);
+    KitScriptQueue({"button 2"});
+    RunCommand(state, kCmdExportToSeg2, ShotWindow());
+    EXPECT_EQ(Contents(out), "old") << "nothing deleted before the options";
+
+    KitQueueAnswer("file", out);
+    KitScriptQueue({"button 1"});
+    RunCommand(state, kCmdExportToSeg2, ShotWindow());
+    TraceRecord back;
+    std::int32_t recordNumber = 0;
+    std::int32_t read = -1;
+    ReadTraceFile(back, out, recordNumber, read, false, false, 0, TraceFilePrompts{});
+    ASSERT_EQ(read, 0);
+    EXPECT_EQ(back.NTRACE, Traces().NTRACE);
+    EXPECT_EQ(back.NSAMP, Traces().NSAMP);
+}
+
 TEST_F(ShotWindowTest, NoTracePathNoWindow)
 {
     state.project.spread.shots(1).tracePath.clear();
