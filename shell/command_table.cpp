@@ -241,10 +241,14 @@ const std::map<int, Handler>& Table()
         {kCmdExportToSeg2, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSeg2); }},
         {kCmdExportToSegy, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSegy); }},
         {kCmdExportToAscii, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToAscii); }},
+        // The trace display's in the shot window; the main window's graphs, also from the
+        // split data window.
         {kCmdProperties,
          [](MainState& s, int w) {
              if (IsShotWindow(s, w))
                  TracePropertiesCommand(s);
+             else
+                 ViewPropertiesCommand(s);
          }},
         {kCmdSaveTraces, [](MainState& s, int) { SaveTracesCommand(s); }},
         {kCmdFlipShot, [](MainState& s, int w) { FlipShotCommand(s, w); }},

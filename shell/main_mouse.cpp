@@ -824,6 +824,10 @@ void Click(MainState& state, int window)
         }
         return;
     }
+    if (band.shot > 0 && state.settings.windows.shotWindow > 0 && state.app.TracesLoaded) {
+        ShowShotFromPlot(state, band.shot);
+        return;
+    }
     if (state.settings.windows.refractionWindow > 0 && band.shot > 0) {
         ShowFlatRefraction(state, band.shot, band.pick, window);
         return;

@@ -364,6 +364,14 @@ void DisplayTracesCommand(MainState& state)
     OpenShot(state, shot, true);
 }
 
+void ShowShotFromPlot(MainState& state, int shot)
+{
+    if (!ShotOpen(state) || shot < 1 || shot > state.project.spread.shotCount)
+        return;
+    StoreCurrentPicks(state);
+    OpenShot(state, shot, false);
+}
+
 void StepShotCommand(MainState& state, int step)
 {
     if (!ShotOpen(state))

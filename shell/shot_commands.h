@@ -30,6 +30,9 @@ void PanShot(MainState& state, int direction);
 void OpenShotRecordsCommand(MainState& state);
 // Display Traces: the shot window on the shot chosen in the travel-time plot.
 void DisplayTracesCommand(MainState& state);
+// A shot clicked on the travel-time plot while the shot window is open: the picks on show
+// stored, the clicked shot shown with the present scales.
+void ShowShotFromPlot(MainState& state, int shot);
 // Next Shot (+1) and Previous Shot (-1): the picks stored, the neighbouring shot shown.
 void StepShotCommand(MainState& state, int step);
 // Shot Headers: the header editor stepping through every shot from shot 1.
