@@ -12,6 +12,7 @@
 #include "program_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -61,8 +62,9 @@ TEST_F(ShotWindowRun, OpenStepPickStoreAndSave)
     ASSERT_EQ(RunProjectFile(made, "SAVE"), ProjectFileOutcome::Ok);
 
     const ProgramOutcome run = RunProgram(dir.string(),
-                                          {"command 40091", "key 78 1", "key 80 1", "key 259 1", "key 259 1",
-                                           "key 259 1", "key 259 1", "key 32 1", "command 40111 1",
+                                          {"command 40091", "key 78 1", "key 80 1", "key 87 1", "key 259 1",
+                                           "key 259 1", "key 259 1", "key 259 1", "key 32 1",
+                                           "snapshot 1 " + PathOf("shot.png"), "command 40111 1",
                                            "command 40004", "command 40007"},
                                           {PathOf("field.kvq")});
     ASSERT_EQ(run.code, 0) << run.raw;
@@ -70,6 +72,12 @@ TEST_F(ShotWindowRun, OpenStepPickStoreAndSave)
     EXPECT_EQ(std::count(run.transcript.begin(), run.transcript.end(), "dialog 223 shown"), 1);
     EXPECT_FALSE(Has(run.transcript, "message ")) << run.raw;
     EXPECT_FALSE(Has(run.transcript, "ask ")) << "saved before Exit";
+    // The picture of the shot window with its pick window (docs/shot-window.png is one).
+    EXPECT_GT(std::filesystem::file_size(PathOf("shot.png")), 3000u);
+    if (const char* write = std::getenv("KESTRAIL_WRITE_DOCS"); write && std::string(write) == "1")
+        std::filesystem::copy_file(PathOf("shot.png"),
+                                   std::filesystem::path(KESTRAIL_SOURCE_DIR) / "docs" / "shot-window.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 
     // The record's own sample interval and delay.
     TraceRecord record;
