@@ -171,4 +171,21 @@ TEST_F(ShotDialogs, NmoCorrectionStoresItsThreeValuesOnOk)
     EXPECT_FLOAT_EQ(nmo.depth, 3.0f);
 }
 
+TEST_F(ShotDialogs, FileOrderButtonsReorderTheList)
+{
+    std::vector<std::string> names = {"c.sg2", "a.sg2", "b.sg2"};
+    int status = 99;
+    KitScriptQueue({"button 1286", "button 1"});
+    AskInputFileOrder(names, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"b.sg2", "a.sg2", "c.sg2"}));
+    KitScriptQueue({"button 1306", "button 1308", "button 1"});
+    AskInputFileOrder(names, status);
+    EXPECT_EQ(names, (std::vector<std::string>{"b.sg2", "a.sg2", "c.sg2"})) << "sorted, the first moved down";
+    KitScriptQueue({"button 1286", "button 2"});
+    AskInputFileOrder(names, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(names, (std::vector<std::string>{"b.sg2", "a.sg2", "c.sg2"}));
+}
+
 } // namespace
