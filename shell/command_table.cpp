@@ -240,7 +240,6 @@ const std::map<int, Handler>& Table()
         {kCmdEditShotHeader, [](MainState& s, int w) { EditShotHeaderCommand(s, w); }},
         {kCmdExportToSeg2, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSeg2); }},
         {kCmdExportToSegy, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSegy); }},
-        {kCmdExportToAscii, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToAscii); }},
         // The trace display's in the shot window; the main window's graphs, also from the
         // split data window.
         {kCmdProperties,

@@ -17,7 +17,6 @@
 #include "kit/kit_events.h"
 #include "model/layer_tools.h"
 #include "model/model_estimation.h"
-#include "exchange/ascii_trace_output_options.h"
 #include "shell/app_state.h"
 #include "shell/program_settings.h"
 #include "shell/rubber_band.h"
@@ -98,7 +97,6 @@ struct ShotWindowRecords {
     int chosenTrace = 0;           // the trace the pop-up menu was opened on
     float firstBreakTime = 0;      // ms, Set Shot Delay's last answer
     TraceOutputOptions output;     // the exports' sample format and byte order
-    AsciiTraceOutputOptions ascii; // the ASCII export's columns
 };
 
 struct MainState {

@@ -1,10 +1,8 @@
 // The shot window's commands, keys and close request.
 #include "shell/shot_commands.h"
 
-#include "dialogs/ascii_trace_output.h"
 #include "dialogs/shot_header_editor.h"
 #include "dialogs/trace_plot_params.h"
-#include "exchange/ascii_trace_output.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
 #include "exchange/store_shot_picks.h"
@@ -485,12 +483,6 @@ void ExportTracesCommand(MainState& state, int command)
     TraceRecord& r = state.shot.CurrentShotTraces;
     TraceOutputOptions& o = state.shot.output;
     int status = 0;
-    if (command == kCmdExportToAscii) {
-        // The writer asks for the file and the columns itself.
-        std::string file;
-        ASCIOUT(r, 0, file, status, state.shot.ascii, EditAsciiTraceOutput);
-        return;
-    }
     const bool seg2 = command == kCmdExportToSeg2;
     std::string file;
     WSelectFileDialog(kFileSaveStandard, seg2 ? "SEG-2 trace data file|*.SG2;*.SEG2|" : "SEG-Y trace data file|*.SGY;*.SEGY|",

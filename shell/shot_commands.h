@@ -42,7 +42,7 @@ void ShotHeadersCommand(MainState& state);
 void EditShotHeaderCommand(MainState& state, int window);
 // Save Traces: the shot's traces written over its own file in its own format.
 void SaveTracesCommand(MainState& state);
-// Export to SEG-2, SEG-Y or ASCII (by command id): a new file of the shot's traces.
+// Export to SEG-2 or SEG-Y (by command id): a new file of the shot's traces.
 void ExportTracesCommand(MainState& state, int command);
 // Properties of the shot window: the trace plotting parameters, rescaled when needed.
 void TracePropertiesCommand(MainState& state);
