@@ -112,9 +112,6 @@ const std::map<int, Handler>& Table()
          [](MainState& s, int w) {
              if (IsShotWindow(s, w))
                  ExportShotCommand(s, false);
-             ColorsCommand(s);
-             if (IsShotWindow(s, w))
-                 RedrawShot(s);
          }},
         {kCmdDrawArcs, [](MainState& s, int) { ToggleArcs(s); }},
         {kCmdColorFillVelocity, [](MainState& s, int) { ToggleViewSwitch(s, s.settings.view.LCFill, true); }},
@@ -238,17 +235,6 @@ const std::map<int, Handler>& Table()
          }},
         {kCmdShotHeaders, [](MainState& s, int) { ShotHeadersCommand(s); }},
         {kCmdEditShotHeader, [](MainState& s, int w) { EditShotHeaderCommand(s, w); }},
-        {kCmdExportToSeg2, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSeg2); }},
-        {kCmdExportToSegy, [](MainState& s, int) { ExportTracesCommand(s, kCmdExportToSegy); }},
-        // The trace display's in the shot window; the main window's graphs, also from the
-        // split data window.
-        {kCmdProperties,
-         [](MainState& s, int w) {
-             if (IsShotWindow(s, w))
-                 TracePropertiesCommand(s);
-             else
-                 ViewPropertiesCommand(s);
-         }},
         {kCmdSaveTraces, [](MainState& s, int) { SaveTracesCommand(s); }},
         {kCmdFlipShot, [](MainState& s, int w) { FlipShotCommand(s, w); }},
         {kCmdReverseTracePolarities, [](MainState& s, int w) { ReversePolaritiesCommand(s, w); }},

@@ -73,13 +73,6 @@ struct HintDialogs {
     bool shotKeyHintShown = false; // shown at most once per run
 };
 
-// The choices of the SEG-2 and SEG-Y exports of a shot.
-struct TraceOutputOptions {
-    int SampleFormat = 1;
-    bool MsbFirst = false;
-    bool EbcdicHeader = true;
-};
-
 // The shot window's records: the one shot in memory, its frame and the pick cursor.
 struct ShotWindowRecords {
     TraceRecord CurrentShotTraces;
@@ -96,7 +89,6 @@ struct ShotWindowRecords {
     RemoveRange removeRange;       // the removal dialog's values
     int chosenTrace = 0;           // the trace the pop-up menu was opened on
     float firstBreakTime = 0;      // ms, Set Shot Delay's last answer
-    TraceOutputOptions output;     // the exports' sample format and byte order
 };
 
 struct MainState {

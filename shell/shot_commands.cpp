@@ -476,53 +476,6 @@ void SaveTracesCommand(MainState& state)
     }
 }
 
-void ExportTracesCommand(MainState& state, int command)
-{
-    if (!ShotOpen(state))
-        return;
-    TraceRecord& r = state.shot.CurrentShotTraces;
-    TraceOutputOptions& o = state.shot.output;
-    int status = 0;
-    const bool seg2 = command == kCmdExportToSeg2;
-    std::string file;
-    WSelectFileDialog(kFileSaveStandard, seg2 ? "SEG-2 trace data file|*.SG2;*.SEG2|" : "SEG-Y trace data file|*.SGY;*.SEGY|",
-                      file, seg2 ? "SEG-2 trace data file" : "SEG-Y trace data file");
-    file.erase(file.find_last_not_of(' ') + 1);
-    if (WDialogQuery(4) != 1 || file.empty())
-        return;
-    // An existing file is kept until the new one is complete: the writers replace it then.
-    if (seg2) {
-        bool removeDelay = state.settings.view.removeDelay;
-        EditSEG2OutputParams(o.SampleFormat, o.MsbFirst, removeDelay, status);
-        if (status != 0)
-            return;
-        state.settings.view.removeDelay = removeDelay;
-        SEG2OUT(r, file, o.MsbFirst, o.SampleFormat, false, removeDelay);
-    } else {
-        EditSEGYOutputParams(o.SampleFormat, o.MsbFirst, o.EbcdicHeader, status);
-        if (status != 0)
-            return;
-        bool headerFailed = false;
-        SEGYOUT(r, file, o.SampleFormat, o.EbcdicHeader, o.MsbFirst, headerFailed, TraceFileDialogs());
-    }
-}
-
-void TracePropertiesCommand(MainState& state)
-{
-    TRPARMS& p = state.trparms;
-    const TRPARMS before = p;
-    int status = 0;
-    const TraceRecord& r = state.shot.CurrentShotTraces;
-    EditTracePlotParams(p, status, std::max(std::fabs(r.SAMPMIN), std::fabs(r.SAMPMAX)));
-    if (status != 0)
-        return;
-    const bool rescale = p.byPosition != before.byPosition || p.vertical != before.vertical ||
-                         (IsTrue32(p.byPosition) && p.clip != before.clip);
-    if (rescale && ShotOpen(state))
-        ScaleTraceDisplay(state.shot.CurrentShotTraces, state.shot.TRAXES, p, false);
-    RedrawShot(state);
-}
-
 void ShotWindowOk(MainState& state)
 {
     if (!ShotOpen(state))

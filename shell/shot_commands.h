@@ -42,10 +42,6 @@ void ShotHeadersCommand(MainState& state);
 void EditShotHeaderCommand(MainState& state, int window);
 // Save Traces: the shot's traces written over its own file in its own format.
 void SaveTracesCommand(MainState& state);
-// Export to SEG-2 or SEG-Y (by command id): a new file of the shot's traces.
-void ExportTracesCommand(MainState& state, int command);
-// Properties of the shot window: the trace plotting parameters, rescaled when needed.
-void TracePropertiesCommand(MainState& state);
 // OK of the shot window: picks stored, window closed, main window redrawn.
 void ShotWindowOk(MainState& state);
 // Cancel of the shot window: closed without storing.
