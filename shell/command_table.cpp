@@ -10,6 +10,7 @@
 #include "shell/filter_commands.h"
 #include "shell/find_shot_records_command.h"
 #include "shell/graphic_export.h"
+#include "shell/grm_commands.h"
 #include "shell/help_contents.h"
 #include "shell/inversion_commands.h"
 #include "shell/model_commands.h"
@@ -171,6 +172,7 @@ const std::map<int, Handler>& Table()
         {kCmdEstimateModelForcingFitToBoreholes,
          [](MainState& s, int) { EstimateModelWithBoreholesCommand(s, true); }},
         {kCmdEstimateReciprocalTimes, [](MainState& s, int) { EstimateReciprocalTimesCommand(s); }},
+        {kCmdGrmInterpretation, [](MainState& s, int) { GrmInterpretationCommand(s); }},
         {kCmdDataAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, false); }},
         {kCmdSyntheticsAsGrmFile, [](MainState& s, int) { GrmExportCommand(s, true); }},
         {kCmdCreateSpread, [](MainState& s, int) { ImportSpreadCommand(s, true); }},

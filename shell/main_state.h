@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameters.h"
 #include "dialogs/view_properties.h"
 #include "exchange/ascii_trace_output_options.h"
@@ -110,6 +111,7 @@ struct MainState {
     ProgramSettings settings;
     TRPARMS trparms;
     GRMParameters grm;
+    DepthSectionParams depthSection; // asked before each composite section, kept for the run
     AppState app;
 
     int MainStatus = 0; // 0 success, -1 cancelled or failed

@@ -231,6 +231,8 @@ int TraceUnder(MainState& state, int x, int y)
     return trace >= 1 && trace <= ntr ? trace : 0;
 }
 
+} // namespace
+
 void CloseShot(MainState& state)
 {
     ShotWindowRecords& s = state.shot;
@@ -240,6 +242,8 @@ void CloseShot(MainState& state)
     FreeTraceRecord(s.CurrentShotTraces, state.AllocStatus);
     WindowSetCurrent(0);
 }
+
+namespace {
 
 void TickShotItem(MainState& state, int command, bool on)
 {

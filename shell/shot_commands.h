@@ -50,6 +50,8 @@ void ShotWindowCancel(MainState& state);
 void ShotWindowCloseRequest(MainState& state);
 // Before Exit or Open: asks whether to store changed picks of an open shot window.
 void OfferShotPicks(MainState& state);
+// Closes the shot window with its pick window and frees the shot's traces.
+void CloseShot(MainState& state);
 // Stores the picks of the shot on show into its shot of the survey (picked from now on).
 void StoreCurrentPicks(MainState& state);
 

@@ -1,0 +1,115 @@
+#include "shell/grm_commands.h"
+
+#include "dialogs/depth_section_params.h"
+#include "dialogs/grm_parameter_dialogs.h"
+#include "grm/auto_grm.h"
+#include "grm/grm_window.h"
+#include "kit/kit_events.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_windows.h"
+#include "model/shot_sorting.h"
+#include "resources/command_ids.h"
+#include "shell/child_windows.h"
+#include "shell/main_display.h"
+#include "shell/main_program.h"
+#include "shell/menu_states.h"
+#include "shell/shot_commands.h"
+#include "support/message_boxes.h"
+
+namespace {
+
+constexpr int kEnabled = 1;
+
+// The main program's side of the interpretation: its menus, flags and dialogs.
+class ShellGrmHost : public GrmHost {
+  public:
+    explicit ShellGrmHost(MainState& state) : state_(state) {}
+
+    void ShowGrmMenu() override
+    {
+        WMenu(kMenuGrm);
+        WMenuToolbar(kToolbarGrm);
+    }
+    void EnableDepthViews() override
+    {
+        WMenuSetState(kCmdGrmElevation, kEnabled, 1);
+        WMenuSetState(kCmdGrmDepth, kEnabled, 1);
+    }
+    void SetPointerMoves(bool on) override { WEventTypeEnable(MouseMove, on); }
+    bool GraphLabels() const override { return state_.settings.view.LVLabels; }
+    void SetGraphLabels(bool on) override { state_.settings.view.LVLabels = on; }
+    // The velocity-analysis plots are not drawn yet: every set goes on.
+    GrmCurveSetAnswer PreviewCurveSet(const GrmCurveSet&) override { return GrmCurveSetAnswer::Continue; }
+    GrmReviewAnswer ReviewSegmentFits(const SegmentFitStatistics& statistics, GRMParameters& params) override
+    {
+        return AskSegmentFitReview(statistics, params, state_.project.spread.unitCaption);
+    }
+    DepthSectionParams& SectionParameters() override { return state_.depthSection; }
+    CompositeSectionHooks CompositeHooks() override
+    {
+        CompositeSectionHooks hooks;
+        hooks.parameters = [](DepthSectionParams& params) {
+            int status = 0;
+            EditDepthSectionParams(params, status);
+            return status == 0;
+        };
+        hooks.velocityRange = &state_.velRange;
+        return hooks;
+    }
+    GrmWindowExit RunWindow(int& sectionMode) override
+    {
+        sectionMode = 1;
+        return RunGrmEventLoop(state_.project.composite);
+    }
+    void SetModelDisplay(int mode) override { state_.settings.view.IModelDisplay = mode; }
+
+  private:
+    MainState& state_;
+};
+
+// One X-Y value per interpreted layer, zeros when the table had to be made or grown.
+void SizeXYTable(GRMParameters& params, int layers)
+{
+    if (layers <= 0)
+        return;
+    if (params.xyTable.Allocated() && static_cast<int>(params.xyTable.size()) >= layers)
+        return;
+    params.xyTable.Allocate(layers);
+    params.xyCount = layers;
+}
+
+} // namespace
+
+void GrmInterpretationCommand(MainState& state)
+{
+    ProjectData& p = state.project;
+    Spread& spread = p.spread;
+    if (!spread.recipCubesInUse) {
+        ShowInfo("Please estimate reciprocal times first");
+        return;
+    }
+    CloseRefractionWindow(state.settings.windows);
+    if (state.settings.windows.shotWindow > 0) {
+        StoreCurrentPicks(state);
+        CloseShot(state);
+    }
+    SortShots(spread, state.MainStatus, state.surveyPlan, state.settings.modelEstimation.IGSPACE);
+    if (state.MainStatus != 0)
+        return;
+    SizeXYTable(state.grm, spread.layerCount);
+    EditGRMParameters(state.grm, SegmentLengthRanges{}, spread.unitCaption, state.MainStatus);
+    if (state.MainStatus == 0) {
+        ShellGrmHost host(state);
+        WindowSetCurrent(0);
+        AutoGRM(spread, p.model, p.timeIntercepts, p.composite, p.averaged, state.grm, host);
+        state.app.AssignArrivals = false;
+        DrawMainDisplay(state);
+    }
+    WindowSetCurrent(0);
+    WMenu(kMenuMain);
+    WMenuToolbar(kToolbarMain);
+    // The menu is loaded afresh: its items' states are set again.
+    GreyUnbuiltCommands();
+    SyncMainMenu(state);
+    ShowKeyHintOnce(state);
+}
