@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "grm/synthetic_survey.h"
+#include "kit/kit_testing.h"
+#include "resources/dialogs.h"
 #include "shown_messages.h"
 
 namespace {
@@ -261,6 +263,31 @@ TEST(AutoGrmTest, TheSkipMaskExistsOnlyWhileThePreviewWaitsAndHasThePositionCoun
         EXPECT_EQ(context.PairSkipMask().size(), wait ? n * n : 0u);
         EXPECT_TRUE(context.HasPass());
     }
+}
+
+TEST(AutoGrmTest, TheReviewDialogsButtonsGiveTheReviewsAnswer)
+{
+    struct Case {
+        std::vector<std::string> script;
+        GrmReviewAnswer answer;
+    };
+    // Revise opens the parameters (velocity-analysis options, then the segment
+    // parameters); their Cancel is the review's Cancel.
+    const Case cases[] = {
+        {{"button 1"}, GrmReviewAnswer::Ok},
+        {{"button 2"}, GrmReviewAnswer::Cancel},
+        {{"button 1251", "button 1", "button 1"}, GrmReviewAnswer::Revise},
+        {{"button 1251", "button 2"}, GrmReviewAnswer::Cancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.front() + " then " + std::to_string(c.script.size() - 1) + " more");
+        KitTestReset();
+        RegisterProgramDialogs();
+        GRMParameters params = ExactSurveyParameters(4);
+        KitScriptQueue(c.script);
+        EXPECT_EQ(AskSegmentFitReview(SegmentFitStatistics{}, params, "(m)"), c.answer);
+    }
+    KitTestReset();
 }
 
 } // namespace
