@@ -252,3 +252,36 @@ TEST_F(KestrailRun, LayerToolsOnTheExampleSurvey)
         for (int p = 1; p <= spread.shots(s).pickCount; ++p)
             EXPECT_EQ(again.shots(s).SYNTIMES(p), spread.shots(s).SYNTIMES(p)) << s << ", " << p;
 }
+
+// GRM Interpretation on the example survey after its layer assignments and reciprocal
+// times: parameters accepted with the graphs off, the review's OK, Close with the
+// missing-composite question answered OK, Save As; reopened, the file holds the
+// flat-layer results: direct rows at 500 m/s, the refractor's at 2000 m/s.
+TEST_F(KestrailRun, GrmInterpretationOfTheExampleSurveyIsSavedWithTheProject)
+{
+    const std::string example = std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq";
+    const std::string saved = PathOf("grm.kvq");
+    const Outcome outcome =
+        RunScript({"command 40076", "command 40098", "command 40078", "button 1", "check 1039 0", "button 1",
+                   "button 1", "command 1", "button 1", "command 40003", "file " + saved, "command 40007"},
+                  {example});
+    ASSERT_EQ(outcome.code, 0);
+    const std::vector<std::string>& t = outcome.transcript;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 153 shown"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 182 shown"), 1) << "the missing-composite question";
+    EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
+
+    MainState state;
+    state.ProjectPath = saved;
+    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+    const TimeInterceptResults& r = state.project.timeIntercepts;
+    EXPECT_TRUE(r.ResultsValid);
+    ASSERT_GE(r.NVFLAT.size(), 2u);
+    ASSERT_GT(r.NVFLAT(1), 0);
+    ASSERT_GT(r.NVFLAT(2), 0);
+    for (int k = 1; k <= r.NVFLAT(1); ++k)
+        EXPECT_NEAR(r.VELFLAT(k, 1), 500, 10) << k;
+    for (int k = 1; k <= r.NVFLAT(2); ++k)
+        EXPECT_NEAR(r.VELFLAT(k, 2), 2000, 60) << k;
+    EXPECT_FALSE(state.project.composite.DDVALID);
+}
