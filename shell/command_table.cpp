@@ -15,6 +15,7 @@
 #include "shell/inversion_commands.h"
 #include "shell/model_commands.h"
 #include "shell/pick_commands.h"
+#include "shell/shot_gestures.h"
 #include "shell/print_command.h"
 #include "shell/refraction_commands.h"
 #include "shell/shot_commands.h"
@@ -229,6 +230,7 @@ const std::map<int, Handler>& Table()
         {kCmdPickParameters, [](MainState& s, int) { PickParametersCommand(s); }},
         {kCmdGuidedPickParameters, [](MainState& s, int) { GuidedPickParametersCommand(s); }},
         {kCmdViewWavelet, [](MainState& s, int) { ViewWaveletCommand(s); }},
+        {kCmdSelectWavelet, [](MainState& s, int) { SelectWaveletCommand(s); }},
         // OK of the shot window's second form starts the simple-pick training.
         {kCmdOk,
          [](MainState& s, int w) {

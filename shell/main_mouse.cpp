@@ -16,6 +16,7 @@
 #include "shell/main_graph_settings.h"
 #include "shell/menu_states.h"
 #include "shell/shot_commands.h"
+#include "shell/shot_gestures.h"
 #include "shell/status_readouts.h"
 #include "shell/view_properties_command.h"
 #include "support/array_stats.h"
@@ -111,6 +112,14 @@ void DrawBox(const RubberBand& band)
 {
     SetColour(kRubberColour);
     XorBox(band.anchorX, band.anchorY, band.currentX, band.currentY);
+}
+
+// The guide line of the shot window; XorLine switches exclusive-or on and off itself.
+void DrawShotLine(const RubberBand& band)
+{
+    WindowSetCurrent(band.window);
+    SetColour(kRubberColour);
+    XorLine(band.anchorX, band.anchorY, band.currentX, band.currentY);
 }
 
 // ---- Figures drawn in exclusive-or -------------------------------------------------
@@ -589,18 +598,34 @@ void Move(MainState& state, const EventRecord& event)
         DrawBox(band);
         return;
     }
+    if (band.shotLine) {
+        DrawShotLine(band);
+        band.currentX = event.x;
+        band.currentY = event.y;
+        DrawShotLine(band);
+        return;
+    }
     if (Dragging(band)) {
         ContinueDrag(state, event);
         return;
     }
     const bool held = (band.buttonWord == 1 || band.buttonWord == 3) && event.time - band.downTime > kClickMs;
-    if (held && state.settings.view.LZOOM && state.app.TracesLoaded && event.win > 0 &&
-        event.win == state.settings.windows.shotWindow) {
+    const int shotWindow = state.settings.windows.shotWindow;
+    if (held && (state.settings.view.LZOOM || SelectingWavelet(state)) && state.app.TracesLoaded &&
+        event.win > 0 && event.win == shotWindow) {
         ShotZoomBoxStart(state);
         band.currentX = event.x;
         band.currentY = event.y;
         DrawBox(band);
         band.buttonHeld = true;
+        return;
+    }
+    // Held and moved with no zoom: a line along the breaks for the guided picker.
+    if (held && state.app.TracesLoaded && band.window > 0 && band.window == shotWindow) {
+        band.currentX = event.x;
+        band.currentY = event.y;
+        band.shotLine = true;
+        DrawShotLine(band);
         return;
     }
     if (held && IsMainOrSplit(state, event.win) && state.app.DataLoaded) {
@@ -867,11 +892,24 @@ void ButtonUp(MainState& state, const EventRecord& event)
         break;
     }
     band.drag = DragMode::kNone;
+    if (band.shotLine) {
+        DrawShotLine(band);
+        band.shotLine = false;
+        band.buttonWord = 0;
+        ShotGuideLine(state, band.anchorX, band.anchorY, band.currentX, band.currentY);
+        return;
+    }
     if (band.buttonHeld) {
         DrawBox(band);
         band.buttonHeld = false;
         const bool bigEnough = std::abs(band.releaseX - band.anchorX) >= kSmallestBox &&
                                std::abs(band.releaseY - band.anchorY) >= kSmallestBox;
+        if (band.window > 0 && band.window == state.settings.windows.shotWindow && SelectingWavelet(state)) {
+            state.settings.view.LPickWin = state.shot.pickWindowWanted;
+            ShotWaveletBox(state, band.anchorX, band.anchorY, band.releaseX, band.releaseY);
+            band.buttonWord = 0;
+            return;
+        }
         if (band.window > 0 && band.window == state.settings.windows.shotWindow) {
             ShotZoomBox(state, band.anchorX, band.anchorY, band.releaseX, band.releaseY, bigEnough);
             band.buttonWord = 0;
@@ -929,6 +967,9 @@ void InterruptGesture(MainState& state, bool endDrags)
         DrawBox(band);
     }
     band.buttonHeld = false;
+    if (band.shotLine)
+        DrawShotLine(band);
+    band.shotLine = false;
     band.buttonWord = 0;
     if (endDrags && (band.drag == DragMode::kApparentVelocity || band.drag == DragMode::kFault))
         band.drag = DragMode::kNone;

@@ -87,6 +87,11 @@ struct ShotWindowRecords {
     SelectedWavelet wavelet; // cut from a trace for the wavelet picker
     GraphFrame waveletFrame; // View Wavelet's frame
     bool pickWindowWanted = false; // Pick Window's tick while a zoom box is drawn
+    // Select Wavelet's mode: on until its box is drawn, with Zoom and Pick Window as they
+    // were before it began.
+    bool waveletSelect = false;
+    bool zoomBeforeSelect = false;
+    bool pickWindowBeforeSelect = false;
     RemoveRange removeRange;       // the removal dialog's values
     int chosenTrace = 0;           // the trace the pop-up menu was opened on
     float firstBreakTime = 0;      // ms, Set Shot Delay's last answer

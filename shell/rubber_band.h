@@ -20,6 +20,7 @@ enum class DragMode {
 
 struct RubberBand {
     bool buttonHeld = false; // a zoom box is shown
+    bool shotLine = false;   // a guide line is shown in the shot window
     int anchorX = 0;         // position at button down
     int anchorY = 0;
     int currentX = 0; // last move

@@ -12,6 +12,7 @@
 #include "shell/child_windows.h"
 #include "shell/command_table.h"
 #include "shell/main_display.h"
+#include "shell/shot_gestures.h"
 #include "shell/trace_file_dialogs.h"
 #include "shots/pick_window.h"
 #include "shots/shot_headers.h"
@@ -217,25 +218,12 @@ void CursorToFirstTrace(MainState& state)
     FollowCursor(state);
 }
 
-// The trace nearest to a point of the shot window (by position or by number); 0 off the
-// traces.
-int TraceUnder(MainState& state, int x, int y)
-{
-    const ShotWindowRecords& s = state.shot;
-    const TraceRecord& r = s.CurrentShotTraces;
-    const float across = IsTrue32(state.trparms.vertical) ? PageToWorldX(WindowToPageX(x), s.TRAXES)
-                                                          : PageToWorldY(WindowToPageY(y), s.TRAXES);
-    const int ntr = std::min(r.NTRACE, r.GEOLOC.Extent());
-    const int trace =
-        IsTrue32(state.trparms.byPosition) ? NearestIndex(r.GEOLOC.data(), ntr, across) : NintToInt32(across);
-    return trace >= 1 && trace <= ntr ? trace : 0;
-}
-
 } // namespace
 
 void CloseShot(MainState& state)
 {
     ShotWindowRecords& s = state.shot;
+    EndWaveletSelection(state);
     ClosePickWindow(s.pickWindow, state.settings.windows.shotWindow, s.TRAXES);
     CloseShotWindow(state.settings.windows);
     state.app.TracesLoaded = false;
@@ -252,6 +240,20 @@ void TickShotItem(MainState& state, int command, bool on)
 }
 
 } // namespace
+
+// The trace nearest to a point of the shot window (by position or by number); 0 off the
+// traces.
+int TraceUnder(MainState& state, int x, int y)
+{
+    const ShotWindowRecords& s = state.shot;
+    const TraceRecord& r = s.CurrentShotTraces;
+    const float across = IsTrue32(state.trparms.vertical) ? PageToWorldX(WindowToPageX(x), s.TRAXES)
+                                                          : PageToWorldY(WindowToPageY(y), s.TRAXES);
+    const int ntr = std::min(r.NTRACE, r.GEOLOC.Extent());
+    const int trace =
+        IsTrue32(state.trparms.byPosition) ? NearestIndex(r.GEOLOC.data(), ntr, across) : NintToInt32(across);
+    return trace >= 1 && trace <= ntr ? trace : 0;
+}
 
 void RedrawPickWindow(MainState& state)
 {

@@ -55,6 +55,10 @@ void CloseShot(MainState& state);
 // Stores the picks of the shot on show into its shot of the survey (picked from now on).
 void StoreCurrentPicks(MainState& state);
 
+// The trace nearest to a point of the shot window (by position or by number); 0 off the
+// traces.
+int TraceUnder(MainState& state, int x, int y);
+
 // The pointer moved over the shot window: read-outs and the pick window.
 void ShotMouseMove(MainState& state, int x, int y);
 // A click on the shot window: the trace under it gets its pick at the time clicked.

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "kit/kit_recording.h"
+#include "kit/kit_events.h"
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
+#include "shell/main_mouse.h"
+#include "shell/shot_gestures.h"
 #include "shots/guided_pick.h"
 #include "shots/hatherly_pick.h"
 #include "shots/pick_bx.h"
@@ -282,6 +285,110 @@ TEST_F(PickSessionTest, SimpleWaveletAndGuidedPicksReachTheSurvey)
             << "trace " << t;
     }
     EXPECT_EQ(shot.pickCount, k);
+}
+
+
+// The shot window's drawn gestures, played by posted mouse events with their times.
+class ShotGestureTest : public PickCommandsTest {
+  protected:
+    void Mouse(int type, int x, int y, std::int64_t time)
+    {
+        EventRecord event;
+        event.win = ShotWindow();
+        event.value1 = 1;
+        event.x = x;
+        event.y = y;
+        event.time = time;
+        HandleMouseEvent(state, type, event);
+    }
+    // Pressed at (x1, y1), held 250 ms, moved to (x2, y2) and released there.
+    void Drag(int x1, int y1, int x2, int y2)
+    {
+        Mouse(MouseButDown, x1, y1, 1000);
+        Mouse(MouseMove, (x1 + x2) / 2, (y1 + y2) / 2, 1250);
+        Mouse(MouseMove, x2, y2, 1300);
+        Mouse(MouseButUp, x2, y2, 1350);
+    }
+    int WindowX(float trace) const
+    {
+        const GraphFrame& f = state.shot.TRAXES;
+        return static_cast<int>(std::lround((f.XORIG + WorldToPageX(trace, f)) * 1000.0f));
+    }
+    int WindowY(float ms) const
+    {
+        const GraphFrame& f = state.shot.TRAXES;
+        return static_cast<int>(std::lround(10000.0f - (f.YORIG + WorldToPageY(ms, f)) * 1250.0f));
+    }
+};
+
+TEST_F(ShotGestureTest, SelectWaveletCutsTheBoxedSamplesOfTheTraceUnderItsCentre)
+{
+    state.settings.view.LZOOM = true;
+    state.settings.view.LPickWin = true;
+    RunCommand(state, kCmdSelectWavelet, ShotWindow());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].size(), 229u) << ShownMessages()[0];
+    EXPECT_FALSE(state.settings.view.LZOOM);
+    EXPECT_FALSE(state.settings.view.LPickWin);
+    EXPECT_FALSE(state.shot.wavelet.selected);
+
+    // A box around 50 .. 60 ms of trace 4 (0.25 ms a sample, no delay: samples 200 .. 240).
+    Drag(WindowX(3.8f), WindowY(50.0f), WindowX(4.2f), WindowY(60.0f));
+    const SelectedWavelet& w = state.shot.wavelet;
+    ASSERT_TRUE(w.selected);
+    EXPECT_FALSE(SelectingWavelet(state));
+    EXPECT_TRUE(state.settings.view.LZOOM) << "Zoom as it was before the mode";
+    EXPECT_TRUE(state.settings.view.LPickWin);
+    EXPECT_FLOAT_EQ(w.dt, Traces().SAMPINT);
+    const TraceRecord& r = Traces();
+    const int first = static_cast<int>(std::lround((50.0 - r.DELAY) / r.SAMPINT));
+    ASSERT_NEAR(static_cast<double>(w.samples.size()), 41.0, 1.0);
+    double sum = 0;
+    for (std::size_t k = 0; k < w.samples.size(); ++k)
+        sum += r.TRACES(first + static_cast<int>(k), 4);
+    EXPECT_NEAR(w.samples.front(), r.TRACES(first, 4) / sum, 1e-6 * std::fabs(r.TRACES(first, 4) / sum) + 1e-12)
+        << "the first sample untapered, divided by the sum";
+    EXPECT_NEAR(w.samples.back(), 0.0f, 1e-6f) << "tapered to nothing at the end";
+}
+
+TEST_F(ShotGestureTest, ALineDraggedAlongTheBreaksPicksTheTracesItSpans)
+{
+    KitScriptQueue({"radio 1328", "field 1331 100", "field 1332 100", "button 1"});
+    RunCommand(state, kCmdGuidedPickParameters, ShotWindow()); // Hatherly in 100 ms windows
+    TraceRecord expected = Traces();
+    const KitImage before = KitWindowImage(ShotWindow());
+
+    const int x1 = WindowX(5.0f), y1 = WindowY(64.1f), x2 = WindowX(20.0f), y2 = WindowY(92.8f);
+    Drag(x1, y1, x2, y2);
+    EXPECT_FALSE(state.rubberBand.shotLine);
+
+    const ShotDisplayAxes axes{IsTrue32(state.trparms.vertical), IsTrue32(state.trparms.byPosition)};
+    const AutoPickSettings params{state.settings.simplePick, state.settings.hatherlyPick, state.settings.boxPick,
+                                  state.settings.waveletPick};
+    GuidedPick(expected, state.shot.TRAXES, axes, GuideLine{x1, y1, x2, y2}, state.settings.guidedPick, params,
+               state.shot.wavelet);
+    int picked = 0;
+    for (int t = 1; t <= expected.NTRACE; ++t) {
+        EXPECT_EQ(Traces().IBPICK(t), expected.IBPICK(t)) << "trace " << t;
+        picked += t >= 5 && t <= 20 && Traces().IBPICK(t) > 0;
+    }
+    EXPECT_GT(picked, 5);
+    EXPECT_NE(KitWindowImage(ShotWindow()), before);
+}
+
+TEST_F(ShotGestureTest, ACommandDuringTheLineErasesItAndPicksNothing)
+{
+    const KitImage before = KitWindowImage(ShotWindow());
+    const TraceRecord unpicked = Traces();
+    Mouse(MouseButDown, WindowX(5.0f), WindowY(60.0f), 1000);
+    Mouse(MouseMove, WindowX(12.0f), WindowY(80.0f), 1250);
+    ASSERT_TRUE(state.rubberBand.shotLine);
+    InterruptGesture(state, false);
+    EXPECT_FALSE(state.rubberBand.shotLine);
+    EXPECT_EQ(KitWindowImage(ShotWindow()), before) << "the line drawn twice is gone";
+    Mouse(MouseButUp, WindowX(12.0f), WindowY(80.0f), 1300);
+    for (int t = 1; t <= unpicked.NTRACE; ++t)
+        EXPECT_EQ(Traces().IBPICK(t), unpicked.IBPICK(t));
 }
 
 } // namespace
