@@ -1,5 +1,7 @@
 #include "shell/grm_commands.h"
 
+#include "shell/edit_commands.h"
+
 #include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameter_dialogs.h"
 #include "grm/auto_grm.h"
@@ -88,6 +90,7 @@ void GrmInterpretationCommand(MainState& state)
         ShowInfo("Please estimate reciprocal times first");
         return;
     }
+    LeaveAssignArrivals(state);
     CloseRefractionWindow(state.settings.windows);
     if (state.settings.windows.shotWindow > 0) {
         StoreCurrentPicks(state);

@@ -1,6 +1,8 @@
 // Invert Model and Estimate Reciprocal Times.
 #include "shell/inversion_commands.h"
 
+#include "shell/edit_commands.h"
+
 #include "dialogs/model_parameters.h"
 #include "dialogs/refraction_layers.h"
 #include "kit/kit_windows.h"
@@ -205,13 +207,15 @@ void EstimateModelCommand(MainState& state)
     if (!AskEstimation(state, previous))
         return;
     ResetForEstimate(state, previous);
+    // The Assign Arrivals mode ends with its menu and toolbar, before the model's displays
+    // are chosen.
+    LeaveAssignArrivals(state);
     ViewFlags& view = state.settings.view;
     const bool fill = view.LCFill;
     view.LCFill = false;
     view.LAYERS = true;
     view.IModelDisplay = kModel2D;
     view.IDataDisplay = kDataForwardFit;
-    state.app.AssignArrivals = false;
     SyncMainMenu(state);
 
     const int layers = state.settings.modelEstimation.layers;
@@ -244,6 +248,7 @@ void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit)
     int previous = 0;
     if (!AskEstimation(state, previous))
         return;
+    LeaveAssignArrivals(state);
     ViewFlags& view = state.settings.view;
     bool fill = view.LCFill;
     if (!forceFit) {

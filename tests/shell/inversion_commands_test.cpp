@@ -176,4 +176,21 @@ TEST_F(InversionCommands, EstimateModelStopsAtEveryCancel)
     EXPECT_FALSE(p.spread.saved);
 }
 
+TEST_F(InversionCommands, EstimateModelEndsTheAssignArrivalsModeWithItsMenu)
+{
+    ProjectData& p = state.project;
+    p.model = LayeredModel{};
+    p.spread.recipCubesInUse = true;
+    p.spread.layersMade = true;
+    state.settings.modelEstimation.layers = 2;
+    RunCommand(state, kCmdAssignArrivals, 0);
+    ASSERT_TRUE(state.app.AssignArrivals);
+    ASSERT_EQ(KitMenuItemState(0, kCmdAssignArrivals, 1), -1) << "the mode's menu";
+    KitScriptQueue({"field 1002 2", "button 1", "button 1", "button 2"}); // stop at the first pass
+    RunCommand(state, kCmdEstimateModel, 0);
+    EXPECT_FALSE(state.app.AssignArrivals);
+    EXPECT_NE(KitMenuItemState(0, kCmdAssignArrivals, 1), -1) << "the main menu is back";
+    EXPECT_EQ(state.settings.view.IDataDisplay, kDataForwardFit);
+}
+
 } // namespace
