@@ -76,12 +76,15 @@ TEST_F(TimeDepthEditorTest, ColumnsPerRefractorAndTheirWayBack)
     EXPECT_EQ(s.DDTD(2, 1), 7.25f) << "a blank filled in";
     EXPECT_EQ(s.DDVEL(3, 3), 1e20f) << "an emptied cell is blank";
     for (int i = 1; i <= 4; ++i) {
-        for (int l = 1; l <= 3; ++l)
-            if (!(i == 3 && l == 3))
+        for (int l = 1; l <= 3; ++l) {
+            if (!(i == 3 && l == 3)) {
                 EXPECT_EQ(s.DDVEL(i, l), before.DDVEL(i, l))
                     << i << " " << l << ": shown as F9.1, kept exactly";
-        if (i > 2)
+            }
+        }
+        if (i > 2) {
             EXPECT_EQ(s.DDTD(i, 1), before.DDTD(i, 1)) << i;
+        }
         EXPECT_EQ(s.DDTD(i, 2), before.DDTD(i, 2)) << i;
     }
 }

@@ -137,9 +137,9 @@ TEST_F(ReadTraceFileTest, SampleIntervalQuestionRefusesNonPositiveAnswers)
     std::int32_t index = 0, status = 1;
     ReadTraceFile(rec, path, index, status, false, false, 0, prompts);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(asked, 3) << "F25: asked again until positive";
+    EXPECT_EQ(asked, 3) << "asked again until positive";
     EXPECT_EQ(rec.SAMPINT, 0.5f);
-    EXPECT_EQ(rec.IBPICK(2), 20) << "the pick waited for the interval (F6)";
+    EXPECT_EQ(rec.IBPICK(2), 20) << "the pick waited for the interval";
 
     prompts.askRealNumber = [](const std::string&, float&) { return -1; };
     TraceRecord cancelled;

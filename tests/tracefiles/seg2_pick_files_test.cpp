@@ -71,7 +71,7 @@ TEST(Seg2PickFiles, ReadingStopsAfterOneLinePerTraceOrAnUnreadableTime)
     rec.SAMPINT = 0.0f;
     PendingPicks pending;
     Read(rec, "h\nh\nh\n5 2\n", true, &pending);
-    EXPECT_EQ(rec.IBPICK(2), 0) << "F6: no division by a zero interval";
+    EXPECT_EQ(rec.IBPICK(2), 0) << "no division by a zero interval";
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].trace, 2);
 }

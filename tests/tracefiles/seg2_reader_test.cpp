@@ -57,7 +57,7 @@ TEST_F(Seg2Reader, PackedFormatDecodesExponentsAndRefusesBigEndian)
     Seg2Fixture f;
     Seg2Trace t;
     t.format = 3;
-    t.ns = 5; // a second, partly used group: reads past 2.5 ns bytes (F3)
+    t.ns = 5; // a second, partly used group: reads past 2.5 ns bytes
     f.traces = {t};
     // Exponents 1, 2, -1, 0 (bytes 21 0F); mantissas 100, -3 (ones' complement FFFC), 7, 1;
     // then exponent 3 for the fifth sample, mantissa 5.
@@ -86,7 +86,7 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
     } cases[] = {
         {"truncated descriptor", [](Seg2Fixture& f) { f.cut = 100000; }, -1,
          "ERROR READING SEG2 FILE DESCRIP BLOCK"},
-        {"pointer table shorter than the count (F2)", [](Seg2Fixture& f) { f.pointerBytes = 4; }, -1,
+        {"pointer table shorter than the count", [](Seg2Fixture& f) { f.pointerBytes = 4; }, -1,
          "TRACE POINTER BLOCK SHORTER"},
         {"cut inside the last trace", [](Seg2Fixture& f) { f.cut = 8; }, -1, "ERROR READING SEG2 TRACE DATA"},
         {"trace block id", [](Seg2Fixture& f) { f.traces[1].id = 0x4423; }, -1,
@@ -95,12 +95,12 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
         {"overlong file string",
          [](Seg2Fixture& f) { f.fileStrings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
          "ERROR PARSING FILE DESCRIPTOR BLOCK"},
-        {"overlong trace string (F7)",
+        {"overlong trace string",
          [](Seg2Fixture& f) { f.traces[1].strings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
          "ERROR PARSING TRACE DESCRIPTOR BLOCK"},
         {"trace 3 longer", [](Seg2Fixture& f) { f.traces[2].ns = 9; }, -1,
          "All traces in file must be of equal length"},
-        {"negative trace count (F5)", [](Seg2Fixture& f) { f.countField = 0xfffe; }, -1,
+        {"negative trace count", [](Seg2Fixture& f) { f.countField = 0xfffe; }, -1,
          "NEGATIVE NUMBER OF TRACES"},
         {"sample count beyond the file",
          [](Seg2Fixture& f) {
@@ -111,7 +111,7 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
         {"fatal bad sample interval",
          [](Seg2Fixture& f) { f.traces[0].strings.push_back("SAMPLE_INTERVAL abc"); }, -1,
          "Fatal error reading data:: \"SAMPLE_INTERVAL\": \"abc                           \""},
-        {"format 5 after format 2 (F3)",
+        {"format 5 after format 2",
          [](Seg2Fixture& f) {
              f.traces[0].format = 2;
              f.traces[2].format = 5;
@@ -144,7 +144,7 @@ TEST_F(Seg2Reader, ShorterTraceIsReadWithItsTailZeroed)
     EXPECT_TRUE(TranscriptShows("TRACE:     3 has     5 Samples, not     8"));
     EXPECT_EQ(rec.TRACES(5, 3), 305.0f);
     for (int k = 6; k <= 8; ++k)
-        EXPECT_EQ(rec.TRACES(k, 3), 0.0f) << "F4: no undefined tail";
+        EXPECT_EQ(rec.TRACES(k, 3), 0.0f) << "no undefined tail";
 }
 
 TEST_F(Seg2Reader, ZeroTracesRebuildEmptyArrays)
@@ -157,7 +157,7 @@ TEST_F(Seg2Reader, ZeroTracesRebuildEmptyArrays)
     Seg2Fixture f;
     EXPECT_EQ(Read(f, rec), 0);
     EXPECT_EQ(rec.NTRACE, 0);
-    EXPECT_EQ(rec.GEOLOC.Extent(), 0) << "F5: no stale arrays under a new count";
+    EXPECT_EQ(rec.GEOLOC.Extent(), 0) << "no stale arrays under a new count";
     EXPECT_EQ(rec.TRSPACING, 1.0f);
 }
 
@@ -202,7 +202,7 @@ TEST_F(Seg2Reader, FirstBreakWithoutIntervalWaitsForIt)
     std::int32_t status = 1;
     SEG2IN(rec, path, status, false, &pending);
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(rec.IBPICK(1), 0) << "F6: nothing divided by a zero interval";
+    EXPECT_EQ(rec.IBPICK(1), 0) << "nothing divided by a zero interval";
     ASSERT_EQ(pending.size(), 2u);
     rec.SAMPINT = 0.5f;
     ApplyPendingPicks(rec, pending);

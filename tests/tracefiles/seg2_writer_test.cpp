@@ -92,7 +92,7 @@ TEST_F(Seg2Writer, IntegerFormatsScaleToThePeakOfTheSamplesWritten)
     TraceRecord rec = MakeRecord(2, 50);
     for (int k = 1; k <= 50; ++k)
         rec.TRACES(k, 2) = 0.0f;  // all zero: written as zeros
-    rec.TRACES(7, 1) = -40000.0f; // far above the stale TRACEMAX of 1 (F9)
+    rec.TRACES(7, 1) = -40000.0f; // far above the stale TRACEMAX of 1
     struct Case {
         int format;
         float peak;
@@ -159,7 +159,7 @@ TEST_F(Seg2Writer, RefusalsAndCancelLeaveTheOldFileAlone)
         ev = EventRecord{};
     });
     const TraceRecord rec = MakeRecord(200, 10);
-    EXPECT_EQ(SEG2OUT(rec, path, false, 1, false, false), -1) << "F11: failure reported";
+    EXPECT_EQ(SEG2OUT(rec, path, false, 1, false, false), -1) << "failure reported";
     const auto kept = ReadBytes(path);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "original recording") << "F10";
     EXPECT_FALSE(std::filesystem::exists(path + ".kestrail-tmp"));

@@ -175,11 +175,11 @@ TEST_F(TraceBinFile, DamagedFilesFailCleanly)
         std::vector<unsigned char> bytes;
         const char* message;
     } cases[] = {
-        {"cut in the fifth trace (F17)", std::vector<unsigned char>(good.begin(), good.begin() + fifth + 30),
+        {"cut in the fifth trace", std::vector<unsigned char>(good.begin(), good.begin() + fifth + 30),
          "READ ERROR OR END OF FILE AT BYTE"},
         {"wrong magic", std::vector<unsigned char>{'X', 'R', 'A', 'V', 'E', 'N', 'T', 'H'},
          "File is not Soldanet Trace file"},
-        {"samples before the header (F18)",
+        {"samples before the header",
          [&] {
              std::vector<unsigned char> b = head;
              Block(b, "TRACES  ", 1, 1, std::vector<unsigned char>(40));

@@ -54,7 +54,7 @@ TEST(ResetMainFrames, LowerFrameWithoutYIntervalsKeepsItsLength)
     EXPECT_EQ(lower.YLEN, 0.75f);
 }
 
-// F28: frames start all-zero, and a layout before any scaling must not divide by the
+// Frames start all-zero, and a layout before any scaling must not divide by the
 // zero interval counts.
 TEST(ResetMainFrames, ZeroCountsGiveNoInfinity_F28)
 {

@@ -188,7 +188,7 @@ TEST(ModelVelocityGrid, GroundAndAirAsEachPointsOwnTest)
 }
 
 // Station arrays of exactly NTOPO values: the ground polygon's far points do not go
-// into them (F30).
+// into them.
 TEST_F(ModelSection, ModelFillKeepsTheGroundPolygonOutOfTheStationArrays)
 {
     LayeredModel m = MakeModel({Box(2000, 30, 10, 70, 25)}, {0, 100}, {40, 40}, 500);

@@ -78,7 +78,7 @@ TEST_F(ReportInterpretationTables, TimeInterceptRowsGatherEntriesWithinOneUnitAn
     EXPECT_EQ(At(kVel[1], avg), "  2000.0");
     EXPECT_EQ(At(kRef[0], avg), "     5.0") << "the blank time-depth is out of the mean";
     EXPECT_EQ(At(kRef[1], avg), "     9.0");
-    // F31: the zero and the blank velocity of the third column stay out of its mean, so
+    // The zero and the blank velocity of the third column stay out of its mean, so
     // it has none at all.
     EXPECT_EQ(At(kVel[2], avg), "<none>");
 }

@@ -47,7 +47,7 @@ TEST_F(ReportShotParameters, OneRowPerShotUnderTheHeadings)
 
 TEST_F(ReportShotParameters, ShotWithoutPicksHasBlankTypeAndRange)
 {
-    // F29: such a shot has no first or last receiver to read.
+    // Such a shot has no first or last receiver to read.
     const Spread spread = MakeSpread({{40, {}, {}}});
     ReportState r = StartPage();
     PrintShotParameters(spread, r);

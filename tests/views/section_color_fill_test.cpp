@@ -107,7 +107,7 @@ TEST(VelocityColorIndex, MapsTheRangeOntoTheRamp)
         {9000, 1000, 3000, false, 255},
         {500, 1000, 3000, true, 255},
         {1e9f, 0, 1e-20f, false, 255},
-        // An empty range gives one colour (F27).
+        // An empty range gives one colour.
         {2000, 2000, 2000, false, 16},
         {2000, 3000, 1000, true, 16},
     };

@@ -186,7 +186,7 @@ TEST_F(TravelTimePlot, FittedSegmentsInModeFive)
     EXPECT_EQ(status, 0) << "shot 2 has no fits and draws only its picks";
 }
 
-// F26: with colour by layer, layers 10 and above take the ten curve colours in turn
+// With colour by layer, layers 10 and above take the ten curve colours in turn
 // instead of reading past them.
 TEST_F(TravelTimePlot, LayerColoursWrapForHighLayers_F26)
 {
