@@ -132,10 +132,10 @@ TEST(TextEdit, CleanTextBlanksUnprintables)
         EXPECT_EQ(one[0], e.blanked ? ' ' : static_cast<char>(e.code)) << e.code;
         // Long texts are looked at several characters at a time: every place counts.
         for (int at = 0; at < 20; ++at) {
-            std::string text(20, 'A');
-            text[static_cast<std::size_t>(at)] = static_cast<char>(e.code);
-            EXPECT_EQ(CleanText(text, 20), e.blanked ? 1 : 0) << e.code << " at " << at;
-            EXPECT_EQ(text[static_cast<std::size_t>(at)], e.blanked ? ' ' : static_cast<char>(e.code));
+            std::string row(20, 'A');
+            row[static_cast<std::size_t>(at)] = static_cast<char>(e.code);
+            EXPECT_EQ(CleanText(row, 20), e.blanked ? 1 : 0) << e.code << " at " << at;
+            EXPECT_EQ(row[static_cast<std::size_t>(at)], e.blanked ? ' ' : static_cast<char>(e.code));
         }
     }
 }
