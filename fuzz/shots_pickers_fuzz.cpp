@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "fuzz_bytes.h"
 #include "fuzz_scratch.h"
 
 #include "kit/kit_testing.h"
@@ -25,29 +26,10 @@
 
 namespace {
 
-// Takes the next value of T from the parameter bytes (zeros once they run out).
-class Params {
-  public:
-    Params(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    template <typename T> T Next()
-    {
-        T v{};
-        if (used_ + sizeof(T) <= size_)
-            std::memcpy(&v, data_ + used_, sizeof(T));
-        used_ += sizeof(T);
-        return v;
-    }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t used_ = 0;
-};
-
 int PickOne(const std::uint8_t* data, std::size_t size)
 {
     constexpr std::size_t kParamBytes = 64;
-    Params p(data, size < kParamBytes ? size : kParamBytes);
+    FuzzBytes p(data, size < kParamBytes ? size : kParamBytes);
     const float a = p.Next<float>(), c = p.Next<float>(), scale = p.Next<float>(), dt = p.Next<float>();
     const int w = p.Next<std::int16_t>(), lo = p.Next<std::int16_t>(), hi = p.Next<std::int16_t>();
     const int waveletLength = p.Next<std::uint8_t>();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz_bytes.h"
 #include "fuzz_scratch.h"
 
 #include "exchange/store_shot_picks.h"
@@ -18,28 +19,9 @@
 
 namespace {
 
-class Bytes {
-  public:
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    template <typename T> T Next()
-    {
-        T v{};
-        if (used_ + sizeof(T) <= size_)
-            std::memcpy(&v, data_ + used_, sizeof(T));
-        used_ += sizeof(T);
-        return v;
-    }
-    bool Left() const { return used_ < size_; }
-
-  private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t used_ = 0;
-};
-
 int Exchange(const std::uint8_t* data, std::size_t size)
 {
-    Bytes b(data, size);
+    FuzzBytes b(data, size);
     TraceRecord record;
     record.NTRACE = b.Next<std::uint8_t>() % 64;
     record.NSAMP = b.Next<std::uint8_t>() % 64;

@@ -13,6 +13,9 @@ void WMenuToolbar(int id);
 // menu item, sub-menu and toolbar button of the current window with that command id;
 // an id the window does not have is ignored.
 void WMenuSetState(int command, int item, int state);
+// The two items of WMenuSetState.
+constexpr int kEnabled = 1;
+constexpr int kTicked = 2;
 
 // Pops up a menu at a window-unit position of the current window and returns at once;
 // the chosen command arrives later as a type-2 event of that window, a dismissal sends

@@ -26,7 +26,6 @@ constexpr int kVspWindowFlags =
     kWindowOwnedByMain | kWindowSystemMenu | kWindowMinimiseBox | kWindowMaximiseBox;
 constexpr int kStatusParts[] = {2500, 2500, 2500};
 constexpr char kNoMemory[] = "Allocation error while fitting layers";
-constexpr int kEnabled = 1;
 constexpr int kGreyed = 0;
 
 bool Masked(const SpreadShot& shot, int p)

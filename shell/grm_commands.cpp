@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kEnabled = 1;
-
 // The main program's side of the interpretation: its menus, flags and dialogs.
 class ShellGrmHost : public GrmHost {
   public:

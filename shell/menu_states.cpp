@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kEnabled = 1;
-constexpr int kTicked = 2;
-
 // Available only with a survey loaded.
 constexpr std::array<int, 15> kDataItems = {
     kCmdViewMenu, kCmdPrint,         kCmdImportMenu,     kCmdExportMenu,     kCmdSaveAs,

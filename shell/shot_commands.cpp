@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr int kTicked = 2;
 constexpr int kSmallestHalfWidth = 23;
 constexpr std::size_t kSegyFormatOffset = 24; // the sample format word of the binary header
 constexpr char kReestimate[] = "If substantial changes have been made, please consider\r\n"

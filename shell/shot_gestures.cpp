@@ -15,10 +15,6 @@
 
 namespace {
 
-// What WMenuSetState sets of an item.
-constexpr int kEnabled = 1;
-constexpr int kTicked = 2;
-
 bool ShotOnShow(const MainState& state)
 {
     return state.settings.windows.shotWindow > 0 && state.app.TracesLoaded;

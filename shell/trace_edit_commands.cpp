@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kTicked = 2;
-
 bool FromShot(const MainState& state, int window)
 {
     return state.app.TracesLoaded && window > 0 && IsShotWindow(state, window);

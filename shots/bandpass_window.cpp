@@ -263,12 +263,7 @@ void BandpassWindow::SetImpulseFrame()
     f.NYINT = std::max(count, 1);
     f.XLEN = 8.0f;
     f.YLEN = 6.0f / static_cast<float>(f.NYINT);
-    f.XORIG = 1.25f;
-    f.YORIG = 1.25f;
-    f.XPMIN = 0.0f;
-    f.XPMAX = 8.0f;
-    f.YPMIN = 0.0f;
-    f.YPMAX = 6.0f;
+    PlaceFilterGraph(f);
     f.LBOTTOM = 0;
     f.LLEFT = 0;
     f.LRIGHT = 0;

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kEnabled = 1;
-constexpr int kTicked = 2;
-
 void GreyItems(const std::vector<MenuItemResource>& items, const std::function<bool(int)>& built)
 {
     for (const MenuItemResource& item : items) {

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr float kBlank = 1e10f;
-constexpr int kEnabled = 1;
 constexpr char kEditingTitle[] = "Soldanet Limited Shot Editing";
 
 bool NeedsRescale(const TraceRecord& record, const ShownShape& shape)

@@ -24,6 +24,16 @@ float BinFrequency(std::size_t i, std::size_t n, float nyquist)
 
 } // namespace
 
+void PlaceFilterGraph(GraphFrame& f)
+{
+    f.XORIG = 1.25f;
+    f.YORIG = 1.25f;
+    f.XPMIN = 0.0f;
+    f.XPMAX = 8.0f;
+    f.YPMIN = 0.0f;
+    f.YPMAX = 6.0f;
+}
+
 void SetSpectrumFrame(GraphFrame& f, const std::vector<float>& spectrum, float nyquist,
                       const BandpassFreqs& freqs, float& axisTop)
 {
@@ -49,12 +59,7 @@ void SetSpectrumFrame(GraphFrame& f, const std::vector<float>& spectrum, float n
     f.NYINT = std::max(count, 1);
     f.XLEN = 8.0f / static_cast<float>(f.NXINT);
     f.YLEN = 6.0f / static_cast<float>(f.NYINT);
-    f.XORIG = 1.25f;
-    f.YORIG = 1.25f;
-    f.XPMIN = 0.0f;
-    f.XPMAX = 8.0f;
-    f.YPMIN = 0.0f;
-    f.YPMAX = 6.0f;
+    PlaceFilterGraph(f);
     f.NXMINOR = 5;
     f.NYMINOR = 5;
     f.LBOTTOM = FrameLogical(true);

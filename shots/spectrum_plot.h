@@ -8,6 +8,10 @@
 #include "support/graph_frame.h"
 #include "views/plot_colors.h"
 
+// Places a frame as the filter window's graphs lie: 8 x 6 page units from (1.25, 1.25),
+// clipped to that area.
+void PlaceFilterGraph(GraphFrame& frame);
+
 // Lays out frame for spectrum (values for 0 ... one bin below nyquist Hz): frequencies up
 // to the last value of 1 % of the peak, or the top corner of the design when higher;
 // axisTop keeps that frequency for a spectrum without power.

@@ -190,12 +190,12 @@ TEST_F(BandpassWindowTest, DraggingACornerPointMovesItsCorner)
     for (int t = 1; t <= record.NTRACE; ++t)
         for (int j = 1; j <= record.NSAMP; ++j)
             stack[static_cast<std::size_t>(j - 1)] += record.TRACES(j, t);
-    std::vector<float> spectrum(static_cast<std::size_t>(SpectrumLength(record.NSAMP)));
+    std::vector<float> power(static_cast<std::size_t>(SpectrumLength(record.NSAMP)));
     const int taper = static_cast<int>(std::lround(record.NSAMP * freqs.FSmooth));
-    SPECTRUM(stack.data(), spectrum.data(), record.NSAMP, taper);
+    SPECTRUM(stack.data(), power.data(), record.NSAMP, taper);
     GraphFrame graph{};
     float top = 0;
-    SetSpectrumFrame(graph, spectrum, 500.0f, freqs, top);
+    SetSpectrumFrame(graph, power, 500.0f, freqs, top);
     const int spectrumWindow = shotWindow + 1; // the first window the filter opens
     auto at = [&](float hz, float height, int& ix, int& iy) {
         ix = PageToWindowX(WorldToPageX(hz, graph) + graph.XORIG);
