@@ -1,5 +1,7 @@
 #include "grm/auto_grm.h"
 
+#include "grm/grm_leave.h"
+#include "grm/grm_window_state.h"
 #include "support/message_boxes.h"
 
 GrmCallContext::GrmCallContext(Spread& spread, const LayeredModel& model, GRMParameters& params,
@@ -48,9 +50,12 @@ void DiscardInterpretation(TimeInterceptResults& results)
 
 namespace {
 
-// The way out shared by every exit after start-up: the host's flags as they were.
-void RestoreHost(GrmHost& host, const GrmCallContext& context)
+// The way out shared by every exit after start-up: child windows still open closed
+// with their edits kept, and the host's flags as they were.
+void RestoreHost(GrmHost& host, const GrmCallContext& context, GrmWindowState* window = nullptr)
 {
+    if (window != nullptr && window->table != nullptr)
+        CloseGrmSubWindows(*window);
     host.SetGraphLabels(context.SavedLVLabels);
     host.SetPointerMoves(true);
 }
@@ -89,10 +94,10 @@ GrmCallExit AutoGRM(Spread& spread, LayeredModel& model, TimeInterceptResults& r
     };
     GrmCallContext context(spread, model, params, results, std::move(hooks));
     current = &context;
+    GrmWindowState window(spread, model, results, composite, averaged, params, context, host);
 
     context.SavedLVLabels = host.GraphLabels();
     host.SetGraphLabels(false);
-    context.HighlightedSegment = 0;
     host.SetPointerMoves(false);
     composite.DDSTEP = spread.stationSpacing;
     composite.DDXFIRST = spread.lineStart;
@@ -104,14 +109,14 @@ GrmCallExit AutoGRM(Spread& spread, LayeredModel& model, TimeInterceptResults& r
         RestoreHost(host, context);
         return GrmCallExit::NoMemory;
     }
-    context.VelocityLineLayer = 0;
+    window.VelocityLineLayer = 0;
 
     for (;;) {
         context.AbandonFromPreview = false;
         const GrmPassOutcome outcome =
             context.Pass().Run(composite, averaged, host.SectionParameters(), host.CompositeHooks());
         if (outcome == GrmPassOutcome::NoMemory) {
-            RestoreHost(host, context);
+            RestoreHost(host, context, &window);
             return GrmCallExit::NoMemory;
         }
         if (outcome == GrmPassOutcome::Abandoned) {
@@ -124,26 +129,25 @@ GrmCallExit AutoGRM(Spread& spread, LayeredModel& model, TimeInterceptResults& r
                     DiscardInterpretation(results);
                 else
                     results.ResultsValid = resultsValid;
-                RestoreHost(host, context);
+                RestoreHost(host, context, &window);
                 return GrmCallExit::AbandonedPreview;
             }
             // The pass marked the results and both sections not valid.
             ReleaseGrmSegments(results);
-            RestoreHost(host, context);
+            RestoreHost(host, context, &window);
             return GrmCallExit::AbandonedReview;
         }
         // The window shows the new results: a section made before no longer matches them.
         composite.DDVALID = false;
-        context.UpToDate = true;
-        context.HighlightedSegment = 0;
-        int mode = 1;
-        const GrmWindowExit exit = host.RunWindow(mode);
+        window.UpToDate = true;
+        window.GrmDisplayMode = 1;
+        const GrmWindowExit exit = host.RunWindow(window);
         if (exit == GrmWindowExit::Recalculate)
             continue;
+        RestoreHost(host, context, &window);
         ReleaseGrmSegments(results);
-        if (mode >= 4 && mode <= 6)
-            host.SetModelDisplay(mode);
-        RestoreHost(host, context);
+        if (window.GrmDisplayMode >= 4 && window.GrmDisplayMode <= 6)
+            host.SetModelDisplay(window.GrmDisplayMode);
         return GrmCallExit::Left;
     }
 }

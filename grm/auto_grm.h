@@ -43,9 +43,6 @@ class GrmCallContext {
 
     int PassNumber() const { return pass_ ? pass_->PassNumber() : 1; }
     bool SavedLVLabels = false;
-    bool UpToDate = false;
-    int VelocityLineLayer = 0;
-    int HighlightedSegment = 0;
     bool AbandonFromPreview = false; // the last pass was given up in the preview
     bool ResultsReplaced = false;    // a pass of this call replaced the results
 

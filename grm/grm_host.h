@@ -3,6 +3,7 @@
 // GRM views provide. The shell implements it when it runs GRM Interpretation; tests
 // implement it with a host that records the calls.
 #pragma once
+#include <array>
 #include <string>
 
 #include "dialogs/depth_section_params.h"
@@ -10,11 +11,24 @@
 #include "dialogs/segment_fit_errors.h"
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
+#include "support/graph_frame.h"
+
+struct GrmWindowState;
 
 // How the user left the GRM window.
 enum class GrmWindowExit {
     Leave,       // done: the results go back to the main window
     Recalculate, // run the pass again (Refresh, or Cancel when asked about changed data)
+};
+
+// The frames of the GRM window's panels, kept by the host for the run.
+struct GrmWindowFrames {
+    GraphFrame& travelTime;
+    GraphFrame& velocity;
+    GraphFrame& timeDepth;       // the time-depth panel
+    GraphFrame& secondTimeDepth; // the pass's second velocity-analysis panel
+    GraphFrame& depth;
+    GraphFrame& elevation;
 };
 
 class GrmHost {
@@ -39,11 +53,24 @@ class GrmHost {
     virtual DepthSectionParams& SectionParameters() = 0;
     virtual CompositeSectionHooks CompositeHooks() = 0;
 
-    // The GRM window over the pass's results until the user leaves it. sectionMode is the
-    // section view's display mode when the user left (1-6).
-    virtual GrmWindowExit RunWindow(int& sectionMode) = 0;
+    // The GRM window over the pass's results until the user leaves it; the state's
+    // display mode is the one the user left in. By default the window's own loop.
+    virtual GrmWindowExit RunWindow(GrmWindowState& state);
+    // The frames the window draws in; by default frames of the host's own.
+    virtual GrmWindowFrames WindowFrames()
+    {
+        return {ownFrames_[0], ownFrames_[1], ownFrames_[2], ownFrames_[3], ownFrames_[4], ownFrames_[5]};
+    }
+    // The key-hint dialog goes at the first key, command or release in any GRM window.
+    virtual void TakeDownKeyHint() {}
+    // The split data window closed and the view switches' checks set from the view flags.
+    virtual void CloseSplitWindow() {}
+    virtual void SetViewChecks() {}
     // A composite display mode left in the GRM window becomes the main model display.
     virtual void SetModelDisplay(int mode) = 0;
+
+  private:
+    std::array<GraphFrame, 6> ownFrames_{};
 };
 
 // The review through the "Velocity Segment Fitting Errors" dialog: OK, Cancel, or

@@ -1,17 +1,16 @@
-// The GRM window's loop as far as leaving it: the window waits for the user and lets
-// him go by the close box or Close, asking first when no composite section was made.
+// The GRM window: its set-up over the pass's results and its event loop, which serves
+// the window, its child windows and the X-Y Analysis dialog until a handler ends it.
 #pragma once
-#include "grm/grm_host.h"
-#include "survey/composite_section.h"
+#include <array>
 
-// Asked when the GRM window is left without a composite section made in it.
-inline constexpr char kMissingCompositeQuestion[] =
-    "By closing this window now you will leave with no GRM interpretation because you did not use the Make "
-    "Composite Section menu option under Calculate.\r\nDo you wish to proceed?";
+#include "grm/grm_dispatch.h"
 
-// True when the user may leave: the section is valid, or he confirms leaving without one.
-bool ConfirmLeaveGrmWindow(const CompositeSection& composite);
+// Widths of the GRM window's six status-bar parts, in 0-9999 of the window width.
+constexpr std::array<int, 6> kGrmStatusBarLayout = {1500, 1500, 1500, 1500, 1500, 2500};
 
-// Waits for events in the GRM window (window 0) until the user leaves it with its close
-// box or Close (command 1). Events of other kinds and windows are passed over.
-GrmWindowExit RunGrmEventLoop(const CompositeSection& composite);
+// Lays out and draws the window afresh after a pass: time-depth view, nothing pressed or
+// shown, the results up to date, commands without a handler greyed.
+void SetUpGrmWindow(const GrmDispatchTable& table, GrmWindowState& state);
+
+// Set-up, then events until a handler sets state.leave, which is returned (and cleared).
+GrmWindowExit RunGrmWindow(GrmWindowState& state);

@@ -5,14 +5,15 @@
 #include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameter_dialogs.h"
 #include "grm/auto_grm.h"
-#include "grm/grm_window.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "model/shot_sorting.h"
+#include "resources/dialog_ids.h"
 #include "resources/command_ids.h"
 #include "shell/child_windows.h"
 #include "shell/main_display.h"
+#include "shell/main_event_loop.h"
 #include "shell/main_program.h"
 #include "shell/menu_states.h"
 #include "shell/shot_commands.h"
@@ -56,15 +57,19 @@ class ShellGrmHost : public GrmHost {
         hooks.velocityRange = &state_.velRange;
         return hooks;
     }
-    GrmWindowExit RunWindow(int& sectionMode) override
+    GrmWindowFrames WindowFrames() override
     {
-        sectionMode = 1;
-        return RunGrmEventLoop(state_.project.composite);
+        ProjectData& p = state_.project;
+        return {p.travelTimeFrame, p.velocityFrame, p.timeDepthFrame, secondTimeDepth_, p.depthFrame, p.elevationFrame};
     }
+    void TakeDownKeyHint() override { CloseHint(kDlgKeyHintShown, state_.hints.keyHintOpen); }
+    void CloseSplitWindow() override { ::CloseSplitWindow(state_.settings.windows); }
+    void SetViewChecks() override { ::SetViewChecks(state_); }
     void SetModelDisplay(int mode) override { state_.settings.view.IModelDisplay = mode; }
 
   private:
     MainState& state_;
+    GraphFrame secondTimeDepth_; // kept for the run, not saved
 };
 
 // One X-Y value per interpreted layer, zeros when the table had to be made or grown.

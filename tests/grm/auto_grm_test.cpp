@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grm/grm_window_state.h"
 #include "grm/synthetic_survey.h"
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
@@ -44,12 +45,12 @@ struct FakeHost : GrmHost {
     }
     DepthSectionParams& SectionParameters() override { return sectionParams; }
     CompositeSectionHooks CompositeHooks() override { return {}; }
-    GrmWindowExit RunWindow(int& mode) override
+    GrmWindowExit RunWindow(GrmWindowState& window) override
     {
         EXPECT_FALSE(labels) << "labels are off while the GRM window is up";
         EXPECT_FALSE(pointerMoves);
         const std::size_t k = static_cast<std::size_t>(windowCount++);
-        mode = leaveMode;
+        window.GrmDisplayMode = leaveMode;
         return k < windowExits.size() ? windowExits[k] : GrmWindowExit::Leave;
     }
     void SetModelDisplay(int mode) override { modelDisplay = mode; }

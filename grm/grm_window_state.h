@@ -1,0 +1,94 @@
+// GrmWindowState: the one record every handler of the GRM window receives. It lives for
+// one GRM interpretation call (created after the work state, destroyed with it), so the
+// words that outlast a recalculation (the shown layer, UpToDate) keep their values
+// across the passes of the call; the window set-up clears what each new window starts
+// without.
+#pragma once
+#include <array>
+#include <optional>
+
+#include "dialogs/grm_parameters.h"
+#include "grm/grm_host.h"
+#include "kit/kit_events.h"
+#include "support/graph_frame.h"
+#include "survey/composite_section.h"
+#include "survey/layered_model.h"
+#include "survey/spread.h"
+#include "survey/time_intercept_results.h"
+
+class GrmCallContext;
+class GrmDispatchTable;
+
+// Numbers of the GRM window's child windows; 0 or less is "not open" (the split window's
+// closed value is 0, the others' -1).
+struct GrmSubWindows {
+    int split = 0;
+    int shotPair = -1;
+    int xy = -1;
+    int portion = -1;
+    int shot = -1; // the GRM shot window
+    int pick = -1; // its pick window
+};
+
+// The frames Last Zoom goes back to, copied at each window set-up.
+struct GrmLastZoomFrames {
+    GraphFrame depth;
+    GraphFrame elevation;
+    GraphFrame velocity;
+    GraphFrame timeDepth;
+    GraphFrame secondTimeDepth;
+    GraphFrame travelTime;
+};
+
+struct GrmWindowState {
+    GrmWindowState(Spread& survey, LayeredModel& layers, TimeInterceptResults& grmResults, CompositeSection& section,
+                   CompositeSection& averagedSection, GRMParameters& parameters, GrmCallContext& call,
+                   GrmHost& program)
+        : spread(survey), model(layers), results(grmResults), composite(section), averaged(averagedSection),
+          params(parameters), context(call), host(program), frames(program.WindowFrames())
+    {
+    }
+
+    Spread& spread;
+    LayeredModel& model;
+    TimeInterceptResults& results;
+    CompositeSection& composite;
+    CompositeSection& averaged;
+    GRMParameters& params;
+    GrmCallContext& context;
+    GrmHost& host;
+    GrmWindowFrames frames;
+    GrmLastZoomFrames lastZoom;
+
+    // The event being handled: its type, record and window (EventWindow).
+    int eventType = 0;
+    EventRecord event;
+    int EventWindow = 0;
+
+    int GrmDisplayMode = 1; // 1-3 segments, 4-6 composite section
+    bool LSplitWindow = false;
+    GrmSubWindows windows;
+
+    int ShownSegment = 0;      // the GRM segment the commands act on, 1-based, 0 none
+    int VelocityLineLayer = 0; // the flat layer shown in the shot-pair window, 0 none
+    int HighlightedSegment = 0;
+    int HitSegment = 0;     // segment last found under the pointer
+    int HitFlatSegment = 0; // flat-layer row last found under the pointer
+    int PressedSegment = 0;
+    int PressedPoint = 0;
+    int PressedButton = 0;
+    bool SegmentDragged = false;
+    bool ZoomBoxDrawn = false;
+    bool FaultDragged = false;   // the two pointer-drag modes the loop itself clears
+    bool LineEndDragged = false;
+
+    // The X-Y window's value in station spacings, and the value it opened with.
+    float XYStations = 0.0f;
+    float XYStationsOpened = 0.0f;
+
+    bool UpToDate = false; // no data edit since the last pass
+    // The table the window's loop dispatches with; null until the first set-up.
+    const GrmDispatchTable* table = nullptr;
+    // Set by a handler that ends the window: the loop returns it after the handler.
+    std::optional<GrmWindowExit> leave;
+};

@@ -1,0 +1,63 @@
+// A GRM window over empty records, with a host that counts what the window asked of the
+// program, and the main window open with the GRM menu.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "grm/auto_grm.h"
+#include "grm/grm_window.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_testing.h"
+#include "kit/kit_windows.h"
+#include "resources/command_ids.h"
+#include "resources/resources.h"
+
+struct CountingHost : GrmHost {
+    int hintsTakenDown = 0;
+    int splitCloses = 0;
+    int viewChecks = 0;
+    DepthSectionParams sectionParams;
+
+    void ShowGrmMenu() override {}
+    void EnableDepthViews() override {}
+    void SetPointerMoves(bool) override {}
+    bool GraphLabels() const override { return false; }
+    void SetGraphLabels(bool) override {}
+    GrmCurveSetAnswer PreviewCurveSet(const GrmCurveSet&) override { return GrmCurveSetAnswer::Continue; }
+    GrmReviewAnswer ReviewSegmentFits(const SegmentFitStatistics&, GRMParameters&) override
+    {
+        return GrmReviewAnswer::Ok;
+    }
+    DepthSectionParams& SectionParameters() override { return sectionParams; }
+    CompositeSectionHooks CompositeHooks() override { return {}; }
+    void SetModelDisplay(int) override {}
+    void TakeDownKeyHint() override { ++hintsTakenDown; }
+    void CloseSplitWindow() override { ++splitCloses; }
+    void SetViewChecks() override { ++viewChecks; }
+};
+
+class GrmWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        KitTestReset();
+        RegisterProgramResources();
+        WindowSpec spec;
+        spec.flags = kWindowStandard;
+        spec.width = 800;
+        spec.height = 600;
+        spec.menu = kMenuGrm;
+        WindowOpenMain(spec);
+        WMenuToolbar(kToolbarGrm);
+    }
+    void TearDown() override { KitTestReset(); }
+
+    Spread spread;
+    LayeredModel model;
+    TimeInterceptResults results;
+    CompositeSection composite;
+    CompositeSection averaged;
+    GRMParameters params;
+    CountingHost host;
+    GrmCallContext context{spread, model, params, results, {}};
+    GrmWindowState state{spread, model, results, composite, averaged, params, context, host};
+};
