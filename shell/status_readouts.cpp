@@ -1,6 +1,7 @@
 // Status-bar read-outs.
 #include "shell/status_readouts.h"
 
+#include "grm/grm_segment_access.h"
 #include "kit/kit_menus.h"
 #include "support/fortran_edit.h"
 #include "support/interpolation.h"
@@ -9,6 +10,7 @@
 #include "support/plot_pen.h"
 #include "support/text_edit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +21,7 @@ constexpr int kArrow = 0;
 constexpr int kCrossHair = 3;
 constexpr int kNorthSouth = 7;
 constexpr int kWestEast = 8;
+constexpr int kUpArrow = 11;
 
 std::string I(long long value, int w)
 {
@@ -64,6 +67,31 @@ struct Nearest {
         return false;
     }
 };
+
+// The pick of shot s nearer than the best so far (0 none); a hidden shot only with
+// viewMasked.
+int NearestPick(const Pointer& p, const Spread& spread, int s, const GraphFrame& frame, bool viewMasked,
+                Nearest& nearest)
+{
+    if (!spread.shots.Contains(s))
+        return 0;
+    const SpreadShot& sh = spread.shots(s);
+    if (sh.hidden && !viewMasked)
+        return 0;
+    int found = 0;
+    for (int j = 1; j <= sh.pickCount && sh.OFFSETS.Contains(j) && sh.TRTIMES.Contains(j); ++j)
+        if (nearest.Offer(p, sh.OFFSETS(j), sh.TRTIMES(j), frame))
+            found = j;
+    return found;
+}
+
+// With nothing under the pointer: part 5 blank, the pointer's distance and time in 3 and 4.
+void SetPointerTime(ReadoutTexts& t, const Pointer& p, const GraphFrame& frame)
+{
+    t.Set(5, "");
+    t.Set(3, "Dist: " + F(PageToWorldX(p.pageX, frame), 8, 2));
+    t.Set(4, "Time: " + F(PageToWorldY(p.pageY, frame), 8, 2));
+}
 
 std::string Trimmed(std::string text)
 {
@@ -114,16 +142,11 @@ TravelTimeHit FindTravelTimePoint(int ix, int iy, const Spread& spread, const Gr
     TravelTimeHit hit;
     const Pointer p = PointerIn(ix, iy, frame);
     Nearest nearest;
-    for (int s = 1; s <= spread.shotCount; ++s) {
-        const SpreadShot& sh = spread.shots(s);
-        if (sh.hidden && !viewMasked)
-            continue;
-        for (int j = 1; j <= sh.pickCount; ++j)
-            if (nearest.Offer(p, sh.OFFSETS(j), sh.TRTIMES(j), frame)) {
-                hit.shot = s;
-                hit.pick = j;
-            }
-    }
+    for (int s = 1; s <= spread.shotCount; ++s)
+        if (const int j = NearestPick(p, spread, s, frame, viewMasked, nearest); j > 0) {
+            hit.shot = s;
+            hit.pick = j;
+        }
     hit.distance = nearest.best;
     ReadoutTexts& t = hit.texts;
     if (hit.shot > 0) {
@@ -139,9 +162,7 @@ TravelTimeHit FindTravelTimePoint(int ix, int iy, const Spread& spread, const Gr
     t.shape = kArrow;
     t.Set(1, I(spread.shotCount, 5) + " Shots");
     t.Set(2, I(spread.pickCapacity, 5) + " Receivers");
-    t.Set(5, "");
-    t.Set(3, "Dist: " + F(PageToWorldX(p.pageX, frame), 8, 2));
-    t.Set(4, "Time: " + F(PageToWorldY(p.pageY, frame), 8, 2));
+    SetPointerTime(t, p, frame);
     return hit;
 }
 
@@ -217,9 +238,7 @@ FitSegmentHit FindFitSegmentEnd(const Spread& spread, int ix, int iy, const Grap
         return hit;
     }
     t.shape = kArrow;
-    t.Set(5, "");
-    t.Set(3, "Dist: " + F(PageToWorldX(p.pageX, frame), 8, 2));
-    t.Set(4, "Time: " + F(PageToWorldY(p.pageY, frame), 8, 2));
+    SetPointerTime(t, p, frame);
     return hit;
 }
 
@@ -522,9 +541,7 @@ void ShowVelAnalReadout(int ix, int iy, float& distance, GraphFrame& frame, floa
         t.Set(5, " ");
     } else {
         t.shape = kArrow;
-        t.Set(5, "");
-        t.Set(3, "Dist: " + F(PageToWorldX(p.pageX, frame), 8, 2));
-        t.Set(4, "Time: " + F(PageToWorldY(p.pageY, frame), 8, 2));
+        SetPointerTime(t, p, frame);
     }
     WriteReadout(t);
 }
@@ -544,8 +561,12 @@ void ShowRecipTimeReadout(int ix, int iy, const GraphFrame& frame, float recipTi
 void ShowSectionReadout(int ix, int iy, bool fromOwnWindow, const GraphFrame& upper, const GraphFrame& lower,
                         int kind)
 {
-    if (!fromOwnWindow)
-        return;
+    if (fromOwnWindow)
+        WriteReadout(SectionReadoutTexts(ix, iy, upper, lower, kind));
+}
+
+ReadoutTexts SectionReadoutTexts(int ix, int iy, const GraphFrame& upper, const GraphFrame& lower, int kind)
+{
     const float pageX = WindowToPageX(ix);
     const float pageY = WindowToPageY(iy);
     const float ux = PageToWorldX(pageX, upper);
@@ -564,7 +585,278 @@ void ShowSectionReadout(int ix, int iy, bool fromOwnWindow, const GraphFrame& up
         t.Set(3, "");
         t.Set(4, "");
     }
-    WriteReadout(t);
+    return t;
+}
+
+CurveHit FindCurvePoint(int ix, int iy, const Spread& curves, const GraphFrame& frame, bool viewMasked)
+{
+    CurveHit hit;
+    const Pointer p = PointerIn(ix, iy, frame);
+    Nearest nearest;
+    for (int c = 1; c <= curves.shotCount; ++c)
+        if (const int j = NearestPick(p, curves, c, frame, viewMasked, nearest); j > 0) {
+            hit.curve = c;
+            hit.point = j;
+        }
+    hit.distance = nearest.best;
+    ReadoutTexts& t = hit.texts;
+    if (hit.curve > 0) {
+        const SpreadShot& sh = curves.shots(hit.curve);
+        t.shape = kCrossHair;
+        t.Set(1, "Curve: " + I(hit.curve, 5));
+        t.Set(2, "Point: " + I(hit.point, 5));
+        t.Set(3, "Dist: " + F(sh.OFFSETS(hit.point), 7, 1));
+        t.Set(4, "Time: " + F(sh.TRTIMES(hit.point), 7, 1));
+        t.Set(5, " ");
+        return hit;
+    }
+    t.shape = kArrow;
+    t.Set(1, I(curves.shotCount, 5) + " Curves");
+    t.Set(2, I(curves.pickCapacity, 5) + " Points");
+    SetPointerTime(t, p, frame);
+    return hit;
+}
+
+void ShowCurveReadout(int ix, int iy, float& distance, const Spread& curves, const GraphFrame& frame,
+                      int& curve, int& point, bool viewMasked)
+{
+    const CurveHit hit = FindCurvePoint(ix, iy, curves, frame, viewMasked);
+    curve = hit.curve;
+    point = hit.point;
+    distance = hit.distance;
+    WriteReadout(hit.texts);
+}
+
+CurveHit FindShotPairPoint(int ix, int iy, const Spread& pair, const GraphFrame& upper,
+                           const GraphFrame& lower, bool viewMasked)
+{
+    CurveHit hit;
+    Nearest nearest;
+    for (int c = 1; c <= std::min(pair.shotCount, 2); ++c) {
+        const GraphFrame& frame = c == 1 ? upper : lower;
+        if (const int j = NearestPick(PointerIn(ix, iy, frame), pair, c, frame, viewMasked, nearest); j > 0) {
+            hit.curve = c;
+            hit.point = j;
+        }
+    }
+    hit.distance = nearest.best;
+    ReadoutTexts& t = hit.texts;
+    if (hit.curve > 0) {
+        const SpreadShot& sh = pair.shots(hit.curve);
+        t.shape = kCrossHair;
+        t.Set(1, hit.curve == 1 ? "V Analysis" : "TimeDepth");
+        t.Set(2, "Point: " + I(hit.point, 5));
+        t.Set(3, "Dist: " + F(sh.OFFSETS(hit.point), 7, 1));
+        t.Set(4, "Time: " + F(sh.TRTIMES(hit.point), 7, 1));
+        t.Set(5, " ");
+        return hit;
+    }
+    const Pointer p = PointerIn(ix, iy, upper);
+    t.shape = kArrow;
+    t.Set(1, I(pair.shotCount, 5) + " Curves");
+    t.Set(2, I(pair.pickCapacity, 5) + " Points");
+    SetPointerTime(t, p, upper);
+    return hit;
+}
+
+void ShowShotPairReadout(int ix, int iy, float& distance, const Spread& pair, const GraphFrame& upper,
+                         const GraphFrame& lower, int& curve, int& point, bool viewMasked)
+{
+    const CurveHit hit = FindShotPairPoint(ix, iy, pair, upper, lower, viewMasked);
+    curve = hit.curve;
+    point = hit.point;
+    distance = hit.distance;
+    WriteReadout(hit.texts);
+}
+
+namespace {
+
+std::string RecipStatusText(int status)
+{
+    switch (status) {
+    case 3:
+        return "Average of 2 values";
+    case 4:
+        return "Set to single value";
+    case 6:
+        return "Estimate from model";
+    case 8:
+        return "Edited by user";
+    default:
+        return "";
+    }
+}
+
+// Pointer page x between the page x of two world distances, in either order.
+bool Between(float px, float x1, float x2, const GraphFrame& frame)
+{
+    const float a = WorldToPageX(x1, frame);
+    const float b = WorldToPageX(x2, frame);
+    return px >= std::fmin(a, b) && px <= std::fmax(a, b);
+}
+
+float Cell(const FArray<float, 2>& table, int e, int d)
+{
+    return table.Contains(e, d) ? table(e, d) : 1e20f;
+}
+
+} // namespace
+
+SegmentHit FindSegmentItem(int ix, int iy, const TimeInterceptResults& results, const GraphFrame& upper,
+                           const GraphFrame& lower, int kind, bool splitWindow, int layer, bool& shown)
+{
+    constexpr float kBlankValue = 1e10f;
+    SegmentHit hit;
+    hit.layer = layer;
+    hit.texts.width = kShortReadout;
+    const int segments = HeldSegments(results);
+    // What was found: 1 a curve point, 2 a velocity piece, 3 a time/intercept bar.
+    int found = 0;
+    float barVelocity = 0;
+    float barTimeDepth = 0;
+    float from = 0;
+    float to = 0;
+    if (!splitWindow && (kind == 1 || kind == 2)) {
+        const Pointer p = PointerIn(ix, iy, lower);
+        Nearest nearest;
+        for (int c = 1; c <= segments; ++c) {
+            const GrmSegment& g = results.Segments(c);
+            const FArray<float>& y = kind == 1 ? g.TimeDepths : g.Depths;
+            for (int i = 1; i <= HeldPoints(g); ++i)
+                if (nearest.Offer(p, g.Positions(i), y(i), lower)) {
+                    hit.segment = c;
+                    hit.point = i;
+                    found = 1;
+                }
+        }
+    } else if (splitWindow) {
+        const Pointer p = PointerIn(ix, iy, upper);
+        float best = kReadoutTolerance;
+        for (int c = 1; c <= segments; ++c) {
+            const GrmSegment& g = results.Segments(c);
+            const int points = HeldPoints(g);
+            for (int j = 1; j <= HeldPieces(g); ++j) {
+                const int first = g.PieceFirst(j);
+                const int last = g.PieceLast(j);
+                if (first < 1 || first > points || last < 1 || last > points)
+                    continue;
+                if (!Between(p.px, g.Positions(first), g.Positions(last), upper))
+                    continue;
+                const float d = std::fabs(WorldToPageY(g.PieceVelocities(j), upper) - p.py);
+                if (d < best) {
+                    best = d;
+                    hit.segment = c;
+                    hit.piece = j;
+                    from = g.Positions(first);
+                    to = g.Positions(last);
+                    found = 2;
+                }
+            }
+        }
+        // The time-depth bars lie in the lower panel: the pointer is taken against its frame.
+        const Pointer q = PointerIn(ix, iy, lower);
+        const float half = results.StationSpacing;
+        for (int d = 1; d <= FlatColumns(results); ++d) {
+            const int rows = FlatRows(results, results.VELFLAT, d);
+            for (int e = 1; e <= rows; ++e) {
+                const float v = results.VELFLAT(e, d);
+                const float x1 = Cell(results.POSFIRST, e, d);
+                const float x2 = Cell(results.POSLAST, e, d);
+                if (v < kBlankValue && x1 < kBlankValue && x2 < kBlankValue && Between(p.px, x1, x2, upper)) {
+                    const float dv = std::fabs(WorldToPageY(v, upper) - p.py);
+                    if (dv < best) {
+                        best = dv;
+                        hit = SegmentHit{e, 0, d, 0, 0, {}};
+                        barVelocity = v;
+                        from = x1;
+                        to = x2;
+                        found = 3;
+                    }
+                }
+                const float td = Cell(results.TDEPTH, e, d);
+                const float xc = Cell(results.POSC, e, d);
+                if (kind == 1 && td < kBlankValue && xc < kBlankValue &&
+                    Between(q.px, xc - half, xc + half, lower)) {
+                    const float dt = std::fabs(WorldToPageY(td, lower) - q.py);
+                    if (dt < best) {
+                        best = dt;
+                        hit = SegmentHit{e, 0, d, 0, 0, {}};
+                        barVelocity = 0;
+                        barTimeDepth = td;
+                        from = xc - half;
+                        to = xc + half;
+                        found = 3;
+                    }
+                }
+            }
+        }
+        hit.texts.width = kShortReadout;
+    }
+    ReadoutTexts& t = hit.texts;
+    if (found == 1) {
+        const GrmSegment& g = results.Segments(hit.segment);
+        t.shape = kCrossHair;
+        t.Set(1, " Segment: " + I(hit.segment, 5));
+        t.Set(2, " Point: " + I(hit.point, 5));
+        t.Set(3, " Layer: " + I(g.Layer, 5));
+        t.Set(4, " Dist: " + F(g.Positions(hit.point), 7, 1));
+        if (kind == 1)
+            t.Set(5, " Time-Depth: " + F(g.TimeDepths(hit.point), 7, 1));
+        else
+            t.Set(5, " Depth: " + F(g.Depths(hit.point), 7, 1));
+        std::string status = RecipStatusText(g.RecipStatus);
+        status.resize(20, ' ');
+        t.Set(6, "Recip Time: " + F(g.RecipTime, 7, 1) + ": " + status);
+    } else if (found == 2) {
+        const GrmSegment& g = results.Segments(hit.segment);
+        t.shape = kCrossHair;
+        t.Set(1, " Segment V: " + I(hit.piece, 5));
+        t.Set(2, " Velocity: " + F(g.PieceVelocities(hit.piece), 8, 1));
+        t.Set(3, " From: " + F(from, 7, 1));
+        t.Set(4, " To: " + F(to, 7, 1));
+        t.Set(5, "");
+        t.Set(6, "");
+    } else if (found == 3) {
+        t.shape = kUpArrow;
+        t.Set(1, (hit.layer == 1 ? " Surface V: " : " Refractor V: ") + I(hit.flatSegment, 5));
+        t.Set(2, " Layer: " + I(hit.layer, 5));
+        if (barVelocity > 0)
+            t.Set(3, " Velocity: " + F(barVelocity, 8, 1));
+        else
+            t.Set(3, " TimeDepth: " + F(barTimeDepth, 8, 1));
+        t.Set(4, " From: " + F(from, 7, 1));
+        t.Set(5, " To: " + F(to, 7, 1));
+        t.Set(6, "");
+    }
+    if (found > 0) {
+        shown = true;
+        return hit;
+    }
+    t.shape = kArrow;
+    if (shown) {
+        t.Set(1, I(results.SegmentCount, 5) + " Segments");
+        t.Set(2, I(FlatRows(results, results.VELFLAT, 1), 5) + " Surface Vs");
+        t.Set(5, "");
+        t.Set(6, "");
+        shown = false;
+    }
+    const ReadoutTexts position = SectionReadoutTexts(ix, iy, upper, lower, kind);
+    for (const auto& [part, text] : position.parts)
+        t.Set(part, text);
+    return hit;
+}
+
+void ShowSegmentReadout(int ix, int iy, const TimeInterceptResults& results, const GraphFrame& upper,
+                        const GraphFrame& lower, int& flatSegment, int& segment, int& layer, int& point,
+                        int& piece, int kind, bool splitWindow, bool& shown)
+{
+    const SegmentHit hit = FindSegmentItem(ix, iy, results, upper, lower, kind, splitWindow, layer, shown);
+    flatSegment = hit.flatSegment;
+    segment = hit.segment;
+    layer = hit.layer;
+    point = hit.point;
+    piece = hit.piece;
+    WriteReadout(hit.texts);
 }
 
 void ShowFitErrors(const Spread& spread)

@@ -11,6 +11,7 @@
 #include "survey/composite_section.h"
 #include "survey/layered_model.h"
 #include "survey/spread.h"
+#include "survey/time_intercept_results.h"
 
 // The texts one read-out writes, each padded to the read-out's width, and the pointer
 // shape it sets (-1 leaves the shape alone).
@@ -42,6 +43,44 @@ TravelTimeHit FindTravelTimePoint(int ix, int iy, const Spread& spread, const Gr
                                   bool viewMasked);
 void ShowTravelTimeReadout(int ix, int iy, float& distance, const Spread& spread, const GraphFrame& frame,
                            int& shot, int& pick, bool viewMasked);
+
+// The point of a GRM curve set (curves laid out as the shots of a Spread) nearest to the
+// pointer: its curve and point.
+struct CurveHit {
+    int curve = 0;
+    int point = 0;
+    float distance = kReadoutTolerance; // page units
+    ReadoutTexts texts;
+};
+CurveHit FindCurvePoint(int ix, int iy, const Spread& curves, const GraphFrame& frame, bool viewMasked);
+void ShowCurveReadout(int ix, int iy, float& distance, const Spread& curves, const GraphFrame& frame,
+                      int& curve, int& point, bool viewMasked);
+// The shot pair's two curves, curve 1 (velocity analysis) in the upper frame and curve 2
+// (time-depths) in the lower one, each point against its own frame.
+CurveHit FindShotPairPoint(int ix, int iy, const Spread& pair, const GraphFrame& upper,
+                           const GraphFrame& lower, bool viewMasked);
+void ShowShotPairReadout(int ix, int iy, float& distance, const Spread& pair, const GraphFrame& upper,
+                         const GraphFrame& lower, int& curve, int& point, bool viewMasked);
+
+// What lies under the pointer in the GRM window's panels: a point of a GRM segment's
+// curve in the lower panel (GRM window), or in the split window's velocity panel a
+// segment's velocity piece or a time/intercept row (velocity bar, or for kind 1 its
+// time-depth bar). layer is the time/intercept column and keeps its value unless a row
+// is found. shown remembers between calls that an item was reported, so that the counts
+// are written once after it.
+struct SegmentHit {
+    int flatSegment = 0; // time/intercept row
+    int segment = 0;     // GRM segment
+    int layer = 0;       // time/intercept column of the row
+    int point = 0;       // point of segment
+    int piece = 0;       // velocity piece of segment
+    ReadoutTexts texts;
+};
+SegmentHit FindSegmentItem(int ix, int iy, const TimeInterceptResults& results, const GraphFrame& upper,
+                           const GraphFrame& lower, int kind, bool splitWindow, int layer, bool& shown);
+void ShowSegmentReadout(int ix, int iy, const TimeInterceptResults& results, const GraphFrame& upper,
+                        const GraphFrame& lower, int& flatSegment, int& segment, int& layer, int& point,
+                        int& piece, int kind, bool splitWindow, bool& shown);
 
 // The velocity plot: the survey's size and the pointer's distance and velocity.
 ReadoutTexts VelocityReadoutTexts(int ix, int iy, const Spread& spread, const GraphFrame& frame);
@@ -137,6 +176,8 @@ void ShowRecipTimeReadout(int ix, int iy, const GraphFrame& frame, float recipTi
 // that shows them (fromOwnWindow).
 void ShowSectionReadout(int ix, int iy, bool fromOwnWindow, const GraphFrame& upper, const GraphFrame& lower,
                         int kind);
+// Its texts: parts 3 and 4.
+ReadoutTexts SectionReadoutTexts(int ix, int iy, const GraphFrame& upper, const GraphFrame& lower, int kind);
 
 // The forward model's fit: "RMS: " and "AVG: " errors in status-bar parts 3 and 4.
 void ShowFitErrors(const Spread& spread);

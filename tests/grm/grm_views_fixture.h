@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "support/plot_frames.h"
 #include "survey/time_intercept_results.h"
 
 inline GrmSegment MakeGrmSegment(std::vector<float> x, std::vector<float> td, std::vector<float> depth,
@@ -59,4 +60,19 @@ inline TimeInterceptResults MakeGrmResults()
     }
     r.FlatRowMask(1, 2) = -1;
     return r;
+}
+
+// A panel over distances 0..100 across the page's 10 units, its y over four page units
+// from originY with ystep world units per page unit.
+inline GraphFrame DistancePanel(float originY, float ystep)
+{
+    GraphFrame f;
+    f.YORIG = originY;
+    f.XLEN = f.YLEN = 1;
+    f.XSTEP = 10;
+    f.YSTEP = ystep;
+    f.NXINT = 10;
+    f.NYINT = 4;
+    FrameCoefficients(f);
+    return f;
 }
