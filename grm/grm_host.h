@@ -12,6 +12,7 @@
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
 #include "support/graph_frame.h"
+#include "survey/grm_section_grid.h"
 
 struct GrmWindowState;
 
@@ -61,6 +62,8 @@ class GrmHost {
     {
         return {ownFrames_[0], ownFrames_[1], ownFrames_[2], ownFrames_[3], ownFrames_[4], ownFrames_[5]};
     }
+    // The gridded section read with the project (the elevation panel draws its boundaries).
+    virtual const GrmSectionGrid& SectionGrid() { return ownGrid_; }
     // The key-hint dialog goes at the first key, command or release in any GRM window.
     virtual void TakeDownKeyHint() {}
     // The split data window closed and the view switches' checks set from the view flags.
@@ -71,6 +74,7 @@ class GrmHost {
 
   private:
     std::array<GraphFrame, 6> ownFrames_{};
+    GrmSectionGrid ownGrid_;
 };
 
 // The review through the "Velocity Segment Fitting Errors" dialog: OK, Cancel, or

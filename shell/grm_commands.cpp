@@ -62,6 +62,7 @@ class ShellGrmHost : public GrmHost {
         ProjectData& p = state_.project;
         return {p.travelTimeFrame, p.velocityFrame, p.timeDepthFrame, secondTimeDepth_, p.depthFrame, p.elevationFrame};
     }
+    const GrmSectionGrid& SectionGrid() override { return state_.project.grid; }
     void TakeDownKeyHint() override { CloseHint(kDlgKeyHintShown, state_.hints.keyHintOpen); }
     void CloseSplitWindow() override { ::CloseSplitWindow(state_.settings.windows); }
     void SetViewChecks() override { ::SetViewChecks(state_); }
