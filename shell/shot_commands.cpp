@@ -14,6 +14,7 @@
 #include "shell/main_display.h"
 #include "shell/shot_gestures.h"
 #include "shell/trace_file_dialogs.h"
+#include "shots/pick_cursor_keys.h"
 #include "shots/pick_window.h"
 #include "shots/shot_headers.h"
 #include "shots/shot_loading.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int kSmallestHalfWidth = 23;
 constexpr std::size_t kSegyFormatOffset = 24; // the sample format word of the binary header
 constexpr char kReestimate[] = "If substantial changes have been made, please consider\r\n"
                                "using Calculate/Estimate Model, Layer Assignments and Reciprocal Times again";
@@ -125,13 +125,9 @@ void Track(MainState& state, int ix, int iy)
 void FollowCursor(MainState& state)
 {
     ShotWindowRecords& s = state.shot;
-    const bool vertical = IsTrue32(state.trparms.vertical);
-    const float across = s.cursorWords.traceCoord;
-    const float time = s.cursorWords.time;
-    const float px = WorldToPageX(vertical ? across : time, s.TRAXES);
-    const float py = WorldToPageY(vertical ? time : across, s.TRAXES);
-    const int wx = NintToInt32((px + s.TRAXES.XORIG) * 1000.0f);
-    const int wy = NintToInt32(10000.0f - (py + s.TRAXES.YORIG) * 1250.0f);
+    int wx = 0;
+    int wy = 0;
+    PickCursorWindowPoint(s.cursorWords, s.TRAXES, state.trparms, wx, wy);
     WindowSetCurrent(state.settings.windows.shotWindow);
     WCursorSetPosition(wx, wy);
     state.rubberBand.currentX = wx;
@@ -140,49 +136,15 @@ void FollowCursor(MainState& state)
     Track(state, wx, wy);
 }
 
-void MoveSample(MainState& state, int step)
+void MoveCursor(MainState& state, PickCursorKey key)
 {
     ShotWindowRecords& s = state.shot;
-    const int sample = s.cursor.Sample + step;
-    if (sample < 1 || sample > s.CurrentShotTraces.NSAMP)
+    if (!MovePickCursor(key, s.CurrentShotTraces, state.trparms, state.settings.view.NWindowBy2, s.cursor,
+                        s.cursorWords))
         return;
-    s.cursor.Sample = sample;
-    s.cursorWords.time += static_cast<float>(step) * s.CurrentShotTraces.SAMPINT;
-    FollowCursor(state);
-}
-
-// To the neighbouring trace; the cursor snaps to that trace's pick when it lies within
-// the pick window's half width.
-void MoveTrace(MainState& state, int step)
-{
-    ShotWindowRecords& s = state.shot;
-    const TraceRecord& r = s.CurrentShotTraces;
-    const int trace = s.cursor.Trace + step;
-    if (trace < 1 || trace > std::min(r.NTRACE, r.IBPICK.Extent()))
-        return;
-    s.cursor.Trace = trace;
-    s.cursorWords.traceCoord = IsTrue32(state.trparms.byPosition)
-                                   ? r.GEOLOC(trace)
-                                   : s.cursorWords.traceCoord + static_cast<float>(step);
-    const int pick = r.IBPICK(trace);
-    const int nw = state.settings.view.NWindowBy2;
-    if (pick > 0 && pick - nw < s.cursor.Sample && s.cursor.Sample < pick + nw) {
-        s.cursor.Sample = pick;
-        s.cursorWords.time = static_cast<float>(pick) * r.SAMPINT + r.DELAY;
-    }
-    FollowCursor(state);
-}
-
-void PageCursor(MainState& state, int direction)
-{
-    ShotWindowRecords& s = state.shot;
-    const int nw = state.settings.view.NWindowBy2;
-    const bool fits = direction < 0 ? nw < s.cursor.Sample : s.cursor.Sample < s.CurrentShotTraces.NSAMP - nw;
-    if (!fits)
-        return;
-    s.cursor.Sample += direction * nw;
-    s.cursorWords.time += static_cast<float>(direction * nw) * s.CurrentShotTraces.SAMPINT;
-    s.pickWindow.DrawnTrace = 0;
+    // A page moves the pick window off the traces it shows.
+    if (key == PickCursorKey::PageUp || key == PickCursorKey::PageDown)
+        s.pickWindow.DrawnTrace = 0;
     FollowCursor(state);
 }
 
@@ -190,16 +152,9 @@ void PageCursor(MainState& state, int direction)
 void SetPick(MainState& state, int trace, int sample)
 {
     ShotWindowRecords& s = state.shot;
-    TraceRecord& r = s.CurrentShotTraces;
-    if (trace < 1 || trace > std::min(r.NTRACE, r.IBPICK.Extent()))
-        return;
     WindowSetCurrent(state.settings.windows.shotWindow);
-    DrawPicks(r, s.TRAXES, state.trparms, state.settings.colors.KFBRK);
-    r.IBPICK(trace) = sample;
-    DrawPicks(r, s.TRAXES, state.trparms, state.settings.colors.KFBRK);
-    r.LPICKS = kTrue32;
-    r.LPICKSAVED = kFalse32;
-    s.pickWindow.DrawnTrace = 0;
+    if (SetTracePick(s.CurrentShotTraces, s.TRAXES, state.trparms, state.settings.colors.KFBRK, trace, sample))
+        s.pickWindow.DrawnTrace = 0;
 }
 
 // Puts the cursor on trace 1 at its pick (or where it is) after a shot was opened.
@@ -569,12 +524,10 @@ void PickWindowCommand(MainState& state)
 void PickWindowSizeCommand(MainState& state, bool enlarge)
 {
     int& n = state.settings.view.NWindowBy2;
-    if (enlarge) {
-        if (n < state.shot.CurrentShotTraces.NSAMP / 3)
-            n += n / 10;
-    } else if (n > kSmallestHalfWidth) {
-        n -= n / 10;
-    }
+    if (enlarge)
+        EnlargePickWindow(n, state.shot.CurrentShotTraces.NSAMP);
+    else
+        ContractPickWindow(n);
     RedrawPickWindow(state);
 }
 
@@ -687,25 +640,24 @@ void ShotWindowKey(MainState& state, const EventRecord& event)
     state.rubberBand.currentY = event.y;
     state.rubberBand.buttonHeld = false;
     WindowSetCurrent(state.settings.windows.shotWindow);
-    const bool vertical = IsTrue32(state.trparms.vertical);
     switch (key) {
     case kKeyRight:
-        vertical ? MoveTrace(state, 1) : MoveSample(state, 1);
+        MoveCursor(state, PickCursorKey::Right);
         break;
     case kKeyLeft:
-        vertical ? MoveTrace(state, -1) : MoveSample(state, -1);
+        MoveCursor(state, PickCursorKey::Left);
         break;
     case kKeyUp:
-        vertical ? MoveSample(state, -1) : MoveTrace(state, -1);
+        MoveCursor(state, PickCursorKey::Up);
         break;
     case kKeyDown:
-        vertical ? MoveSample(state, 1) : MoveTrace(state, 1);
+        MoveCursor(state, PickCursorKey::Down);
         break;
     case kKeyPageUp:
-        PageCursor(state, -1);
+        MoveCursor(state, PickCursorKey::PageUp);
         break;
     case kKeyPageDown:
-        PageCursor(state, 1);
+        MoveCursor(state, PickCursorKey::PageDown);
         break;
     case ' ':
         PickAtCursor(state);
