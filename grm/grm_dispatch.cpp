@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "grm/grm_edit_commands.h"
 #include "grm/grm_leave.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -26,6 +27,7 @@ GrmDispatchTable MakeGrmDispatchTable()
 {
     GrmDispatchTable table;
     AddGrmLeaveCommands(table);
+    AddGrmEditCommands(table);
     return table;
 }
 

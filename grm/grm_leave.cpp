@@ -161,6 +161,8 @@ void Cancel(GrmWindowState& state)
     if (state.EventWindow == 0 || IsOpen(w.split, state)) {
         state.HitSegment = 0;
         state.HitFlatSegment = 0;
+        // Cancel of a floating menu: nothing it was shown for stays chosen.
+        ClearMenuTargets(state.menu);
     } else if (IsOpen(w.shot, state)) {
         CloseShot(state);
     } else if (IsOpen(w.portion, state)) {

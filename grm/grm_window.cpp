@@ -90,6 +90,8 @@ void SetUpGrmWindow(const GrmDispatchTable& table, GrmWindowState& state)
     // A new window starts with nothing shown, pressed or chosen: indices of the last
     // window may lie beyond the new results.
     state.ShownSegment = 0;
+    state.ShownFlatSegment = 0;
+    ClearMenuTargets(state.menu);
     state.HighlightedSegment = 0;
     state.HitSegment = 0;
     state.HitFlatSegment = 0;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dialogs/grm_parameters.h"
+#include "grm/grm_edits.h"
 #include "grm/grm_host.h"
 #include "kit/kit_events.h"
 #include "support/graph_frame.h"
@@ -85,6 +86,12 @@ struct GrmWindowState {
     // The X-Y window's value in station spacings, and the value it opened with.
     float XYStations = 0.0f;
     float XYStationsOpened = 0.0f;
+
+    // The time/intercept row shown in the shot-pair window, in column VelocityLineLayer;
+    // 0 while a GRM segment (or nothing) is shown there.
+    int ShownFlatSegment = 0;
+    // What the floating menus were shown for.
+    GrmMenuTargets menu;
 
     bool UpToDate = false; // no data edit since the last pass
     // The table the window's loop dispatches with; null until the first set-up.

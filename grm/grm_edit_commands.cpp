@@ -1,0 +1,185 @@
+#include "grm/grm_edit_commands.h"
+
+#include <algorithm>
+
+#include "dialogs/ask_real_number.h"
+#include "grm/auto_grm.h"
+#include "grm/composite_builder.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_windows.h"
+#include "resources/command_ids.h"
+#include "support/message_boxes.h"
+#include "support/plot_frames.h"
+#include "views/section_scaling.h"
+
+namespace {
+
+// The section view's windows, where the point and segment menus are shown.
+bool FromSectionView(const GrmWindowState& state)
+{
+    return state.EventWindow == 0 || (state.windows.split > 0 && state.EventWindow == state.windows.split);
+}
+
+bool FromWindow(const GrmWindowState& state, int window)
+{
+    return window > 0 && state.EventWindow == window;
+}
+
+void ClearPointerState(GrmWindowState& state)
+{
+    state.PressedButton = 0;
+    state.ZoomBoxDrawn = false;
+    state.FaultDragged = false;
+    state.LineEndDragged = false;
+}
+
+// A command of the point or segment menu: the edit on the menu's target, which it uses
+// up, then the section view redrawn.
+void MenuEdit(GrmWindowState& state, GrmEditEffects (*edit)(TimeInterceptResults&, int, int))
+{
+    if (!FromSectionView(state))
+        return;
+    ApplyGrmEdit(state, edit(state.results, state.menu.MenuSegment, state.menu.MenuPoint));
+    ClearMenuTargets(state.menu);
+    RedrawGrmWindow(state);
+}
+
+void SetMask(GrmWindowState& state, bool masked)
+{
+    if (!FromSectionView(state))
+        return;
+    ApplyGrmEdit(state, SetMenuTargetMask(state.results, state.menu, masked));
+    ClearMenuTargets(state.menu);
+    RedrawGrmWindow(state);
+}
+
+void MaskSegment(GrmWindowState& state)
+{
+    if (FromSectionView(state)) {
+        SetMask(state, true);
+        return;
+    }
+    if (!FromWindow(state, state.windows.shotPair))
+        return;
+    // Toggle Mask of the shot-pair window: what it shows.
+    bool masked = false;
+    const GrmEditEffects effects = ToggleShownMask(state.results, state.ShownSegment, state.ShownFlatSegment,
+                                                   state.VelocityLineLayer, masked);
+    if (!effects.Any())
+        return;
+    ApplyGrmEdit(state, effects);
+    RedrawGrmWindow(state);
+    WindowSetCurrent(state.windows.shotPair);
+}
+
+void EditReciprocalTime(GrmWindowState& state)
+{
+    if (!FromSectionView(state))
+        return;
+    const int k = state.menu.MenuSegment;
+    ClearMenuTargets(state.menu);
+    float value = 0;
+    if (!SegmentReciprocalTime(state.spread, state.results, k, value))
+        return;
+    int status = 0;
+    AskRealNumber("Enter reciprocal time:", value, status);
+    if (status != 0)
+        return;
+    SurfaceVelocityTable surface;
+    if (state.context.HasPass()) {
+        const FArray<float>& v = state.context.Pass().SurfaceVelocities();
+        surface.count = std::min(v.Extent(), state.spread.receiverPositions.Extent());
+        if (surface.count > 0) {
+            surface.positions = &state.spread.receiverPositions(1);
+            surface.velocities = &v(1);
+        }
+    }
+    ApplyGrmEdit(state, SetSegmentReciprocalTime(state.spread, state.results, k, value, surface));
+    RedrawGrmWindow(state);
+}
+
+// After a change of the fault list: the window whose menu sent the command redrawn.
+void FaultsChanged(GrmWindowState& state)
+{
+    ApplyGrmEdit(state, FaultEditEffects());
+    if (FromSectionView(state))
+        RedrawGrmWindow(state);
+    else if (state.table != nullptr && state.table->redraw)
+        state.table->redraw(state);
+    ClearPointerState(state);
+}
+
+void NewFault(GrmWindowState& state)
+{
+    if (!state.menu.NewFault)
+        return;
+    const float x = state.menu.NewFaultX;
+    ClearMenuTargets(state.menu);
+    if (!AddFault(state.model, x)) {
+        ShowInfo("Cannot allocate arrays in AutoGRM");
+        ClearPointerState(state);
+        return;
+    }
+    FaultsChanged(state);
+}
+
+void DeleteFaultCommand(GrmWindowState& state)
+{
+    const int f = state.menu.ChosenFault;
+    ClearMenuTargets(state.menu);
+    if (!DeleteFault(state.model, f))
+        return;
+    FaultsChanged(state);
+}
+
+void MakeComposite(GrmWindowState& state)
+{
+    FArray<float> unused;
+    FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
+    MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
+                         state.host.SectionParameters(), state.host.CompositeHooks(), optimumXY);
+    ScaleDepthAxis(state.frames.depth, state.composite);
+    ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
+    // The panels stay 3 high whatever their new intervals.
+    for (GraphFrame* f : {&state.frames.depth, &state.frames.elevation}) {
+        if (f->NYINT > 0)
+            f->YLEN = 3.0f / static_cast<float>(f->NYINT);
+        FrameCoefficients(*f);
+    }
+    RedrawGrmWindow(state);
+}
+
+void Refresh(GrmWindowState& state)
+{
+    // The pass builds the segments afresh from the picks; the flat-layer tables it
+    // replaces itself.
+    ReleaseGrmSegments(state.results);
+    ClearPointerState(state);
+    state.leave = GrmWindowExit::Recalculate;
+}
+
+} // namespace
+
+void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects)
+{
+    if (ApplyGrmEditEffects(effects, state.spread, state.UpToDate, state.composite)) {
+        WindowSetCurrent(0);
+        WMenuSetState(kCmdRefresh, kEnabled, 1);
+    }
+}
+
+void AddGrmEditCommands(GrmDispatchTable& table)
+{
+    table.AddCommand(kCmdDeletePoint, [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentPoint); });
+    table.AddCommand(kCmdDeleteHereToEnd, [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentToEnd); });
+    table.AddCommand(kCmdDeleteBeginningToHere,
+                     [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentFromStart); });
+    table.AddCommand(kCmdMaskSegment, MaskSegment);
+    table.AddCommand(kCmdUnmaskSegment, [](GrmWindowState& s) { SetMask(s, false); });
+    table.AddCommand(kCmdEditReciprocalTime, EditReciprocalTime);
+    table.AddCommand(kCmdNewFault, NewFault);
+    table.AddCommand(kCmdDeleteFault, DeleteFaultCommand);
+    table.AddCommand(kCmdClosePopup, [](GrmWindowState& s) { ClearMenuTargets(s.menu); });
+    table.AddCommand(kCmdMakeCompositeSection, MakeComposite);
+    table.AddCommand(kCmdRefresh, Refresh);
+}

@@ -1,0 +1,11 @@
+// The GRM window's editing commands: the point and segment menus' masks, deletions and
+// reciprocal time, Toggle Mask of the shot-pair window, New and Delete Fault, Make
+// Composite Section and Refresh.
+#pragma once
+#include "grm/grm_dispatch.h"
+
+void AddGrmEditCommands(GrmDispatchTable& table);
+
+// The survey's saved flag, UpToDate and the composite's valid flag after an edit; Refresh
+// is enabled when the interpretation no longer matches the data.
+void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects);
