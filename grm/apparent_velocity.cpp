@@ -35,9 +35,12 @@ std::string ApparentVelocityText(float velocity)
     return text;
 }
 
-void ShowApparentVelocity(ApparentVelocityLine& line, GraphFrame& CursorFrame)
+namespace {
+
+// Draws the line in the current window, stores its velocity and shows it in status-bar
+// part 5 of that window; the exclusive-or mode is on afterwards.
+void DrawLineAndShowVelocity(ApparentVelocityLine& line, GraphFrame& CursorFrame)
 {
-    WindowSetCurrent(0);
     PlotPen(CursorFrame.XORIG, CursorFrame.YORIG, -3, CursorFrame);
     SaveXorMode();
     XorModeOn();
@@ -45,5 +48,29 @@ void ShowApparentVelocity(ApparentVelocityLine& line, GraphFrame& CursorFrame)
     DrawToWorld(line.X2, line.T2, CursorFrame);
     line.Velocity = ApparentVelocity(line);
     WStatusBarText(5, ApparentVelocityText(line.Velocity));
+}
+
+} // namespace
+
+void ShowApparentVelocity(ApparentVelocityLine& line, GraphFrame& CursorFrame)
+{
+    WindowSetCurrent(0);
+    DrawLineAndShowVelocity(line, CursorFrame);
+    RestoreXorMode();
+}
+
+void ShowGrmApparentVelocity(int window, ApparentVelocityLine& line, GraphFrame& CursorFrame,
+                             GraphFrame& VelocityCursorFrame)
+{
+    WindowSetCurrent(window);
+    DrawLineAndShowVelocity(line, CursorFrame);
+    // Equal end times have no velocity to draw at; the status text shows it blank.
+    if (line.Velocity <= 1e10f) {
+        WindowSetCurrent(0);
+        PlotPen(VelocityCursorFrame.XORIG, VelocityCursorFrame.YORIG, -3, VelocityCursorFrame);
+        MoveToWorld(line.X1, line.Velocity, VelocityCursorFrame);
+        DrawToWorld(line.X2, line.Velocity, VelocityCursorFrame);
+    }
+    WindowSetCurrent(window);
     RestoreXorMode();
 }

@@ -28,3 +28,11 @@ std::string ApparentVelocityText(float velocity);
 // plot the line lies in. Leaves the main window current and the exclusive-or mode as it
 // was.
 void ShowApparentVelocity(ApparentVelocityLine& line, GraphFrame& CursorFrame);
+
+// The same for the fitted line of a time/intercept segment in `window` (the Shot Pair
+// window), which also shows the velocity as a horizontal line across the segment's
+// distances in the GRM window's velocity panel (window 0), against VelocityCursorFrame,
+// in exclusive-or too. A blank velocity draws no panel line. Leaves `window` current and
+// the exclusive-or mode as it was.
+void ShowGrmApparentVelocity(int window, ApparentVelocityLine& line, GraphFrame& CursorFrame,
+                             GraphFrame& VelocityCursorFrame);

@@ -44,8 +44,20 @@ void RemovePoint(SpreadShot& curve, int k)
     --curve.pickCount;
 }
 
-// Takes the picks of a shot on one side of it into the curve, in the given index order.
-void Gather(const SpreadShot& shot, SpreadShot& curve, bool forward, int& largestLayer)
+// Whether x lies between a (counted) and b (not counted), in either order.
+bool FromTo(float x, float a, float b)
+{
+    return a < b ? a <= x && x < b : b < x && x <= a;
+}
+
+bool Within(float x, float a, float b)
+{
+    return std::min(a, b) <= x && x <= std::max(a, b);
+}
+
+} // namespace
+
+void GatherShotPicks(const SpreadShot& shot, SpreadShot& curve, bool forward, int& largestLayer)
 {
     const int n = shot.pickCount;
     const int room = curve.OFFSETS.Extent();
@@ -61,8 +73,7 @@ void Gather(const SpreadShot& shot, SpreadShot& curve, bool forward, int& larges
     }
 }
 
-// Equal neighbours of the forward curve merge into the nearer point.
-void MergeForward(SpreadShot& c, bool shift)
+void MergeForwardCurve(SpreadShot& c, bool shift)
 {
     for (int j = 1; j < c.pickCount;) {
         if (c.OFFSETS(j + 1) != c.OFFSETS(j)) {
@@ -81,7 +92,7 @@ void MergeForward(SpreadShot& c, bool shift)
 }
 
 // The reverse curve grows towards lower positions: it merges from its far end.
-void MergeReverse(SpreadShot& c, bool shift)
+void MergeReverseCurve(SpreadShot& c, bool shift)
 {
     for (int k = c.pickCount; k >= 2; --k) {
         if (c.OFFSETS(k - 1) != c.OFFSETS(k))
@@ -97,34 +108,21 @@ void MergeReverse(SpreadShot& c, bool shift)
     }
 }
 
-void FitFrame(GraphFrame& frame, const CurvePair& pair)
+void FitCurveFrame(GraphFrame& frame, const Spread& curves, float originY, float height, bool bottomLabels)
 {
-    ScaleDistanceAxis(frame, pair);
-    ScaleTimeAxis(frame, pair);
+    ScaleDistanceAxis(frame, curves);
+    ScaleTimeAxis(frame, curves);
     frame.XORIG = 1.25f;
-    frame.YORIG = 4.25f;
+    frame.YORIG = originY;
     frame.XPMIN = 0;
     frame.XPMAX = 8;
-    frame.YPMAX = 3;
+    frame.YPMAX = height;
     frame.XLEN = frame.NXINT > 0 ? 8.0f / static_cast<float>(frame.NXINT) : 8.0f;
-    frame.YLEN = frame.NYINT > 0 ? 3.0f / static_cast<float>(frame.NYINT) : 3.0f;
-    frame.LBOTTOM = 0;
+    frame.YLEN = frame.NYINT > 0 ? height / static_cast<float>(frame.NYINT) : height;
+    frame.LBOTTOM = bottomLabels ? -1 : 0;
     frame.LLEFT = -1;
     frame.LRIGHT = -1;
 }
-
-// Whether x lies between a (counted) and b (not counted), in either order.
-bool FromTo(float x, float a, float b)
-{
-    return a < b ? a <= x && x < b : b < x && x <= a;
-}
-
-bool Within(float x, float a, float b)
-{
-    return std::min(a, b) <= x && x <= std::max(a, b);
-}
-
-} // namespace
 
 bool AllocCurvePair(CurvePair& pair, const Spread& survey, int capacity)
 {
@@ -172,15 +170,15 @@ void CollectPicksAtPosition(const Spread& survey, CurvePair& pair, float a, floa
         if (shot.pickCount < 1)
             continue;
         if (ShotStandsAt(shot, a, d))
-            Gather(shot, forward, true, largestLayer);
+            GatherShotPicks(shot, forward, true, largestLayer);
         if (ShotStandsAt(shot, b, d))
-            Gather(shot, reverse, false, largestLayer);
+            GatherShotPicks(shot, reverse, false, largestLayer);
     }
     if (forward.pickCount < 1 || reverse.pickCount < 1)
         return;
-    MergeForward(forward, shift);
-    MergeReverse(reverse, shift);
-    FitFrame(frame, pair);
+    MergeForwardCurve(forward, shift);
+    MergeReverseCurve(reverse, shift);
+    FitCurveFrame(frame, pair, 4.25f, 3.0f, false);
 }
 
 float CurveTimeAt(const float* positions, const float* times, const std::int32_t* layers, int n, float x,

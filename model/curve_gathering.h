@@ -28,6 +28,25 @@ void CollectPicksAtPosition(const Spread& survey, CurvePair& pair, float a, floa
                             float depthB, float upholeA, float upholeB, int& largestLayer, GraphFrame& frame,
                             bool shift);
 
+// Takes the unmasked picks of a shot into one curve of a pair, in ascending position:
+// forward, those at or beyond the shot (first pick first); else those at or before it
+// (last pick first). A pick at a position already held goes after the points there. The
+// curve never takes more points than its room. Raises largestLayer to the highest layer
+// taken.
+void GatherShotPicks(const SpreadShot& shot, SpreadShot& curve, bool forward, int& largestLayer);
+
+// Merges the neighbours of a gathered curve that share a position into one point. shift:
+// the kept point takes the time of the removed one and the points farther from the shot
+// move by the same difference; else the two times are averaged. The
+// forward curve merges from its first point, the reverse one from its last.
+void MergeForwardCurve(SpreadShot& curve, bool shift);
+void MergeReverseCurve(SpreadShot& curve, bool shift);
+
+// Fits the frame's axes to the curves' positions and times (from 0 ms) and lays it out
+// 8 page units wide at x 1.25, `height` high at originY, labelled left and right and,
+// with bottomLabels, below.
+void FitCurveFrame(GraphFrame& frame, const Spread& curves, float originY, float height, bool bottomLabels);
+
 // The time (ms) of a curve of n points at x for the given layer, by the straight line
 // through the two points around x, or through the end pair when x lies less than
 // tolerance beyond an end; a one-point curve of the layer gives its time anywhere. 1e20
