@@ -176,6 +176,38 @@ TEST(MakeCompositeSectionTest, AveragesPiecesOnTheStationGrid)
         EXPECT_EQ(none.section.DDDPTH(i, 1), 1e20f);
 }
 
+TEST(MakeCompositeSectionTest, AverageVelocityAboveComesFromTheLargestXYAndTimeDepth)
+{
+    // Refractor 2000 m/s 10 m under 500 m/s: optimum X-Y 5.164, time-depth 19.365 ms. The
+    // average is computed as 2000 sqrt(1000 A / (A + 2 V B)) with B in ms, giving 516.38;
+    // with B in seconds the relation would give the earth's 500.
+    const double ic = std::asin(0.25);
+    const float xy = static_cast<float>(20 * std::tan(ic));
+    const float td = static_cast<float>(1000 * 10 * std::cos(ic) / 500);
+    TimeInterceptResults r = Segments({{10, 12, 14, 16, 18, 20}, {10, 12, 14, 16, 18, 20}}, {2000, 2000}, td);
+    r.LayerMaxXY(1) = xy;
+    for (int p = 1; p <= 6; ++p)
+        r.Segments(2).TimeDepths(p) = td + 2; // time-depth error 1 ms
+    r.FlatRowMask.Allocate(1, 2);
+    Build b(0, 30, 2);
+    b.params.SurfaceVelocityFill = 4; // no surface velocity: every station falls back
+    ASSERT_EQ(MakeCompositeSection(r, 1, b.section, b.averaged, b.params, {}, b.optimum),
+              CompositeOutcome::Built);
+    EXPECT_NEAR(b.section.DDVAVG(1), 516.38, 0.01);
+    // The fallback cells of the averaged record hold that velocity and an error, no depth.
+    const float kbar = 516.38f * 2000 * 0.001f / std::sqrt(2000.0f * 2000 - 516.38f * 516.38f);
+    const int at14 = 8;
+    EXPECT_NEAR(b.averaged.DDVEL(at14, 1), 516.38, 0.01);
+    EXPECT_NEAR(b.averaged.DDDERR(at14, 1), kbar, 1e-4);
+    EXPECT_EQ(b.averaged.DDDPTH(at14, 1), 1e20f);
+    EXPECT_EQ(b.section.DDDERR(at14, 1), 0);
+
+    // Covered, but with no largest X-Y: 0.
+    r.LayerMaxXY(1) = 0;
+    MakeCompositeSection(r, 1, b.section, b.averaged, b.params, {}, b.optimum);
+    EXPECT_EQ(b.section.DDVAVG(1), 0);
+}
+
 TEST(MakeCompositeSectionTest, CancelsLeaveTheRecordsAsTheyWere)
 {
     TimeInterceptResults r = Segments({{10, 12, 14}}, {1500}, 10);

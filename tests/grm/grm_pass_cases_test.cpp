@@ -39,15 +39,6 @@ Outcome RunPass(Spread& spread, GRMParameters params, const LayeredModel& model 
     return o;
 }
 
-// The row of column c shot from position x (0 when none).
-int RowAt(const TimeInterceptResults& r, int c, float x)
-{
-    for (int e = 1; e <= r.NVFLAT(c); ++e)
-        if (r.POSFLAT(e, c) == x)
-            return e;
-    return 0;
-}
-
 const SyntheticEarth kFlat;
 
 TEST(GrmPassCasesTest, BuriedShotsTakeTheVelocityFromSlantDistancesOrTheUpholeTime)
@@ -70,7 +61,7 @@ TEST(GrmPassCasesTest, BuriedShotsTakeTheVelocityFromSlantDistancesOrTheUpholeTi
         const Outcome o = RunPass(s, ExactSurveyParameters());
         ASSERT_EQ(o.outcome, GrmPassOutcome::Stored);
         const TimeInterceptResults& r = o.results;
-        const int row = RowAt(r, 1, 75);
+        const int row = FlatRowAt(r, 1, 75);
         ASSERT_GT(row, 0);
         EXPECT_NEAR(r.VELFLAT(row, 1), 500, 1e-2);
         EXPECT_FLOAT_EQ(r.POSFIRST(row, 1), 70);
@@ -94,8 +85,8 @@ TEST(GrmPassCasesTest, CrossoverDepthTakesTheVelocityAboveFromItsOwnPositionAndB
     const TimeInterceptResults& r = o.results;
     ASSERT_EQ(r.NVFLAT(1), 1);
     ASSERT_EQ(r.NVFLAT(2), 2);
-    const int fromStart = RowAt(r, 2, 0);
-    const int fromEnd = RowAt(r, 2, 150);
+    const int fromStart = FlatRowAt(r, 2, 0);
+    const int fromEnd = FlatRowAt(r, 2, 150);
     // From 0 the run starts at the first unmasked pick: no crossover, depth 0.
     EXPECT_EQ(r.DEPTH(fromStart, 2), 0);
     EXPECT_EQ(r.TDEPTH(fromStart, 2), 1e20f);

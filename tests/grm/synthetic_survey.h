@@ -12,6 +12,7 @@
 #include "survey/spread.h"
 #include "survey/spread_storage.h"
 #include "survey/survey_plan.h"
+#include "survey/time_intercept_results.h"
 
 struct SyntheticEarth {
     float v1 = 500;
@@ -173,4 +174,13 @@ inline GRMParameters ExactSurveyParameters(int method = 4)
     p.VELMAX = 10000;
     p.velocityAnalysisMethod = method;
     return p;
+}
+
+// The first flat-layer row of column c shot from position x (0 when none).
+inline int FlatRowAt(const TimeInterceptResults& r, int c, float x)
+{
+    for (int e = 1; e <= r.NVFLAT(c); ++e)
+        if (r.POSFLAT(e, c) == x)
+            return e;
+    return 0;
 }

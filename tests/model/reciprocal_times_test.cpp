@@ -15,22 +15,6 @@ namespace {
 constexpr float kHeadWave = 88.7298f;
 constexpr float kCriticalOffset = 2.58199f;
 
-// Removes the shot's picks before x.
-void DropBelow(SpreadShot& shot, float x)
-{
-    int kept = 0;
-    for (int p = 1; p <= shot.pickCount; ++p) {
-        if (shot.OFFSETS(p) < x)
-            continue;
-        ++kept;
-        shot.OFFSETS(kept) = shot.OFFSETS(p);
-        shot.TRTIMES(kept) = shot.TRTIMES(p);
-        shot.ILAYER(kept) = shot.ILAYER(p);
-        shot.LMASK(kept) = shot.LMASK(p);
-    }
-    shot.pickCount = kept;
-}
-
 class ReciprocalTimesTest : public PlotTest {
   protected:
     LayeredModel model = TwoLayers(10, 2000);
@@ -114,7 +98,7 @@ TEST_F(ReciprocalTimesTest, OneSideMeasuredTheModelOrNothing)
             if (c.forwardEnd <= 50)
                 forward.pickCount = 11;
         }
-        DropBelow(reverse, c.reverseStart);
+        KeepPicksWithin(reverse, c.reverseStart, 1e30f);
         if (c.directAtEnds) {
             forward.ILAYER(21) = forward.ILAYER(20) = 0;
             reverse.ILAYER(1) = reverse.ILAYER(2) = 0;
@@ -131,7 +115,7 @@ TEST_F(ReciprocalTimesTest, DepthAndUpholeComeFromAShotStandingAtEachPosition)
     // Out of position order, and two shots at 0: the first of them in the array gives the
     // uphole time of the forward curve; the reverse shot does not reach 0.
     Spread s = Assigned({100, 0, 0}, Every(0, 100, 5));
-    DropBelow(s.shots(1), 50);
+    KeepPicksWithin(s.shots(1), 50, 1e30f);
     s.shots(1).upholeTime = 2;
     s.shots(2).upholeTime = 1;
     s.shots(3).upholeTime = 5;

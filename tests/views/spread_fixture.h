@@ -68,3 +68,21 @@ inline Spread MakeSpread(const std::vector<ShotSpec>& specs, const std::string& 
     EXPECT_EQ(status, 0);
     return spread;
 }
+
+// Keeps the shot's picks whose positions lie within first..last, in their order.
+inline void KeepPicksWithin(SpreadShot& shot, float first, float last)
+{
+    int kept = 0;
+    for (int p = 1; p <= shot.pickCount; ++p) {
+        if (shot.OFFSETS(p) < first || shot.OFFSETS(p) > last)
+            continue;
+        ++kept;
+        shot.OFFSETS(kept) = shot.OFFSETS(p);
+        shot.GEOLOC(kept) = shot.GEOLOC(p);
+        shot.TRTIMES(kept) = shot.TRTIMES(p);
+        shot.SYNTIMES(kept) = shot.SYNTIMES(p);
+        shot.ILAYER(kept) = shot.ILAYER(p);
+        shot.LMASK(kept) = shot.LMASK(p);
+    }
+    shot.pickCount = kept;
+}
