@@ -134,11 +134,14 @@ bool Make(MainState& state, int layers, bool useBoreholes, bool forceFit)
     return true;
 }
 
-void ShowEstimateTexts()
+// The starting model's own times and fit: the first pass judges its first iteration's gain
+// against them, not against the fit of the model the estimate replaced.
+void InitialCalculation(MainState& state)
 {
     WindowSetCurrent(0);
     WindowPutText(500, 300, "Initial Calclation                ");
     WindowPutText(5000, 300, "error:");
+    RunForwardCalculation(state, false);
 }
 
 // One inversion pass after its stop rules were asked; false after Cancel.
@@ -224,7 +227,7 @@ void EstimateModelCommand(MainState& state)
         return;
     state.PlannedModel = false;
     state.RebuildModel = false;
-    ShowEstimateTexts();
+    InitialCalculation(state);
     DrawMainDisplay(state, false);
 
     Spread& spread = state.project.spread;
@@ -264,7 +267,7 @@ void EstimateModelWithBoreholesCommand(MainState& state, bool forceFit)
         fill = view.LCFill;
         view.LCFill = false;
     }
-    ShowEstimateTexts();
+    InitialCalculation(state);
     DrawMainDisplay(state, false);
 
     if (!InversionPass(state, spread.firstPass))

@@ -110,18 +110,19 @@ TEST_F(InversionCommands, ReciprocalTimesNeedTheLayerAssignments)
 }
 
 // The answers of an estimate: 2 layers (dialog 148), the proposed layers (157), and the
-// stop rules of both passes (151). The velocities converge slowly beside the depths
-// (their smallest damping is large for them): a stop ratio of 0.99 ends the second pass
-// near 0.4 ms on this survey, so the passes here may run on.
+// stop rules of both passes (151): 10 iterations, ratio 0.99, stop error 0.01 ms.
 const std::vector<std::string> kEstimateAnswers = {"field 1002 2",    "button 1",        "button 1",
                                                    "field 1021 10",   "field 1022 0.99", "field 1024 0.01",
-                                                   "button 1",        "field 1021 40",   "field 1022 0.999",
+                                                   "button 1",        "field 1021 10",   "field 1022 0.99",
                                                    "field 1024 0.01", "button 1"};
 
 TEST_F(InversionCommands, EstimateModelFindsTheEarthInTwoPasses)
 {
     ProjectData& p = state.project;
     p.model = LayeredModel{};
+    // The fit of the model the estimate replaces: the first pass must judge its gain
+    // against the new starting model, or it stops after one iteration far from the earth.
+    p.spread.rmsError = 0.03f;
     p.spread.recipCubesInUse = true;
     p.spread.layersMade = true;
     state.settings.modelEstimation.layers = 2;
