@@ -1,0 +1,122 @@
+// A user's whole road to an inverted model on the built program: Estimate Model in its two
+// passes, layer assignment, reciprocal times and Invert Model, then Save As; the project
+// reopened holds the earth the picks came from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "shell/main_state.h"
+#include "shell/project_steps.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class InversionRun : public TempFolderTest {};
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line)
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+// The RMS fit errors (ms) the status bar showed, in order.
+std::vector<double> StatusRms(const std::vector<std::string>& lines)
+{
+    constexpr char kRms[] = "status 0 3 RMS:";
+    std::vector<double> rms;
+    for (const std::string& line : lines)
+        if (line.rfind(kRms, 0) == 0)
+            rms.push_back(std::stod(line.substr(std::strlen(kRms))));
+    return rms;
+}
+
+// The status-bar RMS lines shown after the last inversion dialog closed.
+std::vector<double> RmsAfterLastInversion(const std::vector<std::string>& lines)
+{
+    const auto last = std::find(lines.rbegin(), lines.rend(), "dialog 152 hidden");
+    if (last == lines.rend())
+        return {};
+    return StatusRms(std::vector<std::string>(last.base(), lines.end()));
+}
+
+// Estimate Model with 2 layers (dialog 148), the proposed layer-making answers (157),
+// both passes' inversion parameters (151); then assignment, reciprocal times, Invert
+// Model, Save As and Exit.
+std::vector<std::string> WholeRoad(const std::string& saved)
+{
+    std::vector<std::string> script = {"command 40073", "field 1002 2", "button 1", "button 1"};
+    for (int pass = 1; pass <= 2; ++pass)
+        script.insert(script.end(), {"field 1021 10", "field 1022 0.99", "field 1024 0.01", "button 1"});
+    script.insert(script.end(), {"command 40076", "command 40098", "command 40082", "command 40003",
+                                 "file " + saved, "command 40007"});
+    return script;
+}
+
+// What every run of the whole road shows: each dialog shown and hidden as often as the
+// road opens it, the message between the passes, no save question at Exit.
+void ExpectTheRoadsDialogs(const ProgramOutcome& outcome)
+{
+    const std::vector<std::string>& t = outcome.transcript;
+    const struct {
+        const char* dialog;
+        int times;
+    } shown[] = {{"148", 1}, {"157", 1}, {"151", 2}, {"150", 1}, {"152", 3}};
+    for (const auto& s : shown) {
+        EXPECT_EQ(Count(t, std::string("dialog ") + s.dialog + " shown"), s.times) << s.dialog;
+        EXPECT_EQ(Count(t, std::string("dialog ") + s.dialog + " hidden"), s.times) << s.dialog;
+    }
+    EXPECT_TRUE(Has(t, "message Soldanet Library Message | ready to make layers again"));
+    EXPECT_FALSE(Has(t, "dialog 186 shown")) << "saved: no Save Changes question at Exit";
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& l) { return l.rfind("ask ", 0) == 0; }));
+    EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
+}
+
+} // namespace
+
+// The example survey (500 m/s over 2000 m/s, the boundary 8 m below stations at elevation
+// 100, picks rounded to 0.1 ms) from a fresh estimate to the inverted model.
+TEST_F(InversionRun, ExampleSurveyFromEstimateToInvertedModel)
+{
+    const std::string example = std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq";
+    const std::string saved = PathOf("est.kvq");
+    const ProgramOutcome outcome = RunProgram(dir.string(), WholeRoad(saved), {example});
+    ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 2000 ? outcome.raw.size() - 2000 : 0);
+    ExpectTheRoadsDialogs(outcome);
+    const std::vector<double> rms = RmsAfterLastInversion(outcome.transcript);
+    ASSERT_FALSE(rms.empty());
+    EXPECT_LE(rms.back(), 0.2);
+
+    MainState state;
+    state.ProjectPath = saved;
+    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+    const LayeredModel& m = state.project.model;
+    const Spread& spread = state.project.spread;
+    ASSERT_EQ(m.NBOD, 1);
+    std::printf("RMS %.3f ms, VBKG %.1f, VBOD(1) %.1f, boundary", spread.rmsError, m.VBKG, m.VBOD(1));
+    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
+        std::printf(" %.2f@%.1f", m.ZVRT(v), m.XVRT(v));
+    std::printf("\n");
+    EXPECT_LE(spread.rmsError, 0.2f);
+    EXPECT_NEAR(m.VBKG, 500, 10);
+    EXPECT_NEAR(m.VBOD(1), 2000, 40);
+    int between = 0;
+    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
+        if (m.XVRT(v) >= 2.5f && m.XVRT(v) <= 117.5f) { // the outer geophones
+            ++between;
+            EXPECT_NEAR(m.ZVRT(v), 92, 0.4) << "node at " << m.XVRT(v);
+        }
+    EXPECT_GT(between, 2);
+    EXPECT_TRUE(spread.layersMade);
+    EXPECT_TRUE(spread.recipCubesInUse);
+}
