@@ -82,7 +82,75 @@ void ExpectTheRoadsDialogs(const ProgramOutcome& outcome)
     EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
 }
 
+// The flat travel-time file of a survey over flat layers: 48 geophones at 0, 5, ..., 235 m,
+// shots at 0, 60, 120, 180 and 235 m on the surface, each recording every geophone; a line
+// per pick with the shot's number, its position, the geophone's and the time in ms. The
+// time is the first arrival of 500 m/s over 2000 m/s below a refractor 10 m down,
+// min(x / 500, x / 2000 + 38.7298 ms); the intercept is 2 h cos(ic) / V1.
+void WriteFlatLayerSurvey(const std::string& path)
+{
+    std::ofstream out(path);
+    const double intercept = 2 * 10 * std::sqrt(1 - 0.25 * 0.25) / 500 * 1000;
+    const double shots[] = {0, 60, 120, 180, 235};
+    for (int s = 0; s < 5; ++s)
+        for (int g = 0; g < 48; ++g) {
+            const double x = std::abs(5.0 * g - shots[s]);
+            const double t = std::min(x / 500 * 1000, x / 2000 * 1000 + intercept);
+            out << s + 1 << ' ' << shots[s] << ' ' << 5 * g << ' ' << t << '\n';
+        }
+}
+
 } // namespace
+
+// A survey over flat layers imported from its flat travel-time file (columns 1 to 4, times
+// in ms), then the whole road with a forward calculation between the reciprocal times and
+// the inversion.
+TEST_F(InversionRun, FlatLayerSurveyFromImportToInvertedModel)
+{
+    const std::string times = PathOf("flat.txt");
+    WriteFlatLayerSurvey(times);
+    const std::string saved = PathOf("flat.kvq");
+    std::vector<std::string> script = {"command 40055", "radio 1212",   "button 1",     "file " + times,
+                                       "field 1194 1",  "field 1195 2", "field 1198 3", "field 1199 4",
+                                       "radio 1314",    "button 1"};
+    std::vector<std::string> road = WholeRoad(saved);
+    road.insert(road.begin() + 14, "command 40077"); // after 40098
+    script.insert(script.end(), road.begin(), road.end());
+    const ProgramOutcome outcome = RunProgram(dir.string(), script);
+    ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 2000 ? outcome.raw.size() - 2000 : 0);
+    ExpectTheRoadsDialogs(outcome);
+    const std::vector<double> rms = StatusRms(outcome.transcript);
+    ASSERT_FALSE(rms.empty());
+
+    MainState state;
+    state.ProjectPath = saved;
+    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+    const LayeredModel& m = state.project.model;
+    const Spread& spread = state.project.spread;
+    ASSERT_EQ(spread.shotCount, 5);
+    ASSERT_EQ(m.NBOD, 1);
+    std::printf("RMS %.3f ms (largest shown %.3f ms), VBKG %.1f, VBOD(1) %.1f, boundary", spread.rmsError,
+                *std::max_element(rms.begin(), rms.end()), m.VBKG, m.VBOD(1));
+    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
+        std::printf(" %.2f@%.1f", m.ZVRT(v), m.XVRT(v));
+    std::printf("\n");
+    EXPECT_LT(spread.rmsError, 0.5f);
+    EXPECT_NEAR(m.VBKG, 500, 10);
+    EXPECT_NEAR(m.VBOD(1), 2000, 40);
+    // Head waves leave the refractor from 2.58 m beyond their shot: every node from there
+    // to 2.58 m short of the far end shot is crossed by one.
+    int covered = 0;
+    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
+        if (m.XVRT(v) >= 2.58f && m.XVRT(v) <= 235 - 2.58f) {
+            ++covered;
+            EXPECT_NEAR(m.ZVRT(v), -10, 0.3) << "node at " << m.XVRT(v) << " (3 %)";
+        }
+    EXPECT_GT(covered, 2);
+    ASSERT_TRUE(spread.recipCubesInUse);
+    ASSERT_EQ(spread.shotPositionCount, 5);
+    EXPECT_EQ(spread.KOLOR(1, 5, 1), 3) << "both end shots reach each other";
+    EXPECT_NEAR(spread.RECIP(1, 5, 1), 156.2298f, 0.01f);
+}
 
 // The example survey (500 m/s over 2000 m/s, the boundary 8 m below stations at elevation
 // 100, picks rounded to 0.1 ms) from a fresh estimate to the inverted model.
