@@ -5,6 +5,7 @@
 
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_leave.h"
+#include "grm/grm_shot_window.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -28,6 +29,7 @@ GrmDispatchTable MakeGrmDispatchTable()
     GrmDispatchTable table;
     AddGrmLeaveCommands(table);
     AddGrmEditCommands(table);
+    AddGrmShotWindowCommands(table);
     return table;
 }
 

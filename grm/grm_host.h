@@ -4,6 +4,7 @@
 // implement it with a host that records the calls.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "dialogs/depth_section_params.h"
@@ -12,6 +13,9 @@
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
 #include "support/graph_frame.h"
+#include "tracefiles/trace_file_prompts.h"
+#include "views/plot_colors.h"
+#include "views/trparms.h"
 #include "survey/grm_section_grid.h"
 
 struct GrmWindowState;
@@ -30,6 +34,16 @@ struct GrmWindowFrames {
     GraphFrame& secondTimeDepth; // the pass's second velocity-analysis panel
     GraphFrame& depth;
     GraphFrame& elevation;
+};
+
+// The shot display's settings, which the GRM shot window shares with the main program's
+// shot window and which outlive the GRM window.
+struct GrmShotSettings {
+    TRPARMS& params;
+    int& halfWidth; // of the pick window, samples
+    float& gain;    // of the pick window
+    bool& pickWindowWanted;
+    PlotColors colours;
 };
 
 class GrmHost {
@@ -69,11 +83,31 @@ class GrmHost {
     // The split data window closed and the view switches' checks set from the view flags.
     virtual void CloseSplitWindow() {}
     virtual void SetViewChecks() {}
+    // The shot display's settings; by default settings of the host's own.
+    virtual GrmShotSettings ShotSettings()
+    {
+        return {ownShot_.params, ownShot_.halfWidth, ownShot_.gain, ownShot_.pickWindowWanted, PlotColors{}};
+    }
+    // The questions the trace-file writers may ask.
+    virtual TraceFilePrompts TracePrompts() { return {}; }
+    // The view properties of the GRM sections: the frame of the section on show first,
+    // then the other two, and the data panel's; repaint draws the window.
+    virtual void EditSectionProperties(GraphFrame& /*first*/, GraphFrame& /*second*/, GraphFrame& /*third*/,
+                                       GraphFrame& /*data*/, int /*displayMode*/,
+                                       const std::function<void()>& /*repaint*/)
+    {
+    }
     // A composite display mode left in the GRM window becomes the main model display.
     virtual void SetModelDisplay(int mode) = 0;
 
   private:
     std::array<GraphFrame, 6> ownFrames_{};
+    struct {
+        TRPARMS params;
+        int halfWidth = 50;
+        float gain = 1.0f;
+        bool pickWindowWanted = false;
+    } ownShot_;
     GrmSectionGrid ownGrid_;
 };
 

@@ -10,6 +10,7 @@
 #include "dialogs/grm_parameters.h"
 #include "grm/grm_edits.h"
 #include "grm/grm_host.h"
+#include "grm/grm_shot_display.h"
 #include "kit/kit_events.h"
 #include "support/graph_frame.h"
 #include "survey/composite_section.h"
@@ -92,6 +93,8 @@ struct GrmWindowState {
     int ShownFlatSegment = 0;
     // What the floating menus were shown for.
     GrmMenuTargets menu;
+    // The shot the GRM shot window shows.
+    GrmShotDisplay shotDisplay;
 
     bool UpToDate = false; // no data edit since the last pass
     // The table the window's loop dispatches with; null until the first set-up.

@@ -4,6 +4,7 @@
 
 #include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameter_dialogs.h"
+#include "dialogs/view_properties.h"
 #include "grm/auto_grm.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
@@ -17,6 +18,7 @@
 #include "shell/main_program.h"
 #include "shell/menu_states.h"
 #include "shell/shot_commands.h"
+#include "shell/trace_file_dialogs.h"
 #include "support/message_boxes.h"
 
 namespace {
@@ -67,6 +69,20 @@ class ShellGrmHost : public GrmHost {
     void CloseSplitWindow() override { ::CloseSplitWindow(state_.settings.windows); }
     void SetViewChecks() override { ::SetViewChecks(state_); }
     void SetModelDisplay(int mode) override { state_.settings.view.IModelDisplay = mode; }
+    GrmShotSettings ShotSettings() override
+    {
+        ViewFlags& v = state_.settings.view;
+        return {state_.trparms, v.NWindowBy2, v.windowGain, v.LPickWin, state_.settings.colors};
+    }
+    TraceFilePrompts TracePrompts() override { return TraceFileDialogs(); }
+    void EditSectionProperties(GraphFrame& first, GraphFrame& second, GraphFrame& third, GraphFrame& data,
+                               int displayMode, const std::function<void()>& repaint) override
+    {
+        ProgramSettings& s = state_.settings;
+        EditViewProperties({first, second, third, data}, {s.captions, s.labelStyle, s.sectionFill, state_.velRange},
+                           s.view.IDataDisplay, s.view.IModelDisplay, displayMode, state_.viewProperties, repaint,
+                           state_.MainStatus);
+    }
 
   private:
     MainState& state_;

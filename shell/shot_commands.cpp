@@ -16,6 +16,7 @@
 #include "shell/trace_file_dialogs.h"
 #include "shots/pick_cursor_keys.h"
 #include "shots/pick_window.h"
+#include "shots/save_shot_traces.h"
 #include "shots/shot_headers.h"
 #include "shots/shot_loading.h"
 #include "shots/shot_menus.h"
@@ -23,9 +24,6 @@
 #include "shots/trace_scaling.h"
 #include "support/message_boxes.h"
 #include "dialogs/trace_output_params.h"
-#include "tracefiles/seg2_writer.h"
-#include "tracefiles/segy_writer.h"
-#include "tracefiles/trace_bin_file.h"
 #include "support/array_stats.h"
 #include "support/plot_fills.h"
 #include "support/plot_frames.h"
@@ -409,31 +407,11 @@ void SaveTracesCommand(MainState& state)
     if (!ShotOpen(state) || shot == nullptr)
         return;
     TraceRecord& r = state.shot.CurrentShotTraces;
-    std::string path = shot->tracePath;
-    switch (shot->traceKind) {
-    case kTraceSeg2:
-        SEG2OUT(r, path, false, kSampleFloat32, false, false);
-        break;
-    case kTraceSegy: {
-        // The file's own sample format when its headers are kept.
-        std::int16_t format = kSampleFloat32;
-        if ((r.KEEPSEGY & 1) != 0)
-            std::memcpy(&format, r.SEGYBIN.data() + kSegyFormatOffset, sizeof format);
-        bool headerFailed = false;
-        SEGYOUT(r, path, format, true, true, headerFailed, TraceFileDialogs());
-        break;
-    }
-    case kTraceZtd: {
-        int status = 0;
-        std::array<unsigned char, kTracePlotParamsStoredBytes> plot{};
-        std::memcpy(plot.data(), &state.trparms, plot.size());
-        ReadWriteTraceBin(r, state.shot.TRAXES, plot, "SAVE", path, status);
-        break;
-    }
-    default:
-        ShowInfo("Only Draventhor, SEG-2 and SEG-Y files can be saved.");
-        break;
-    }
+    // The file's own sample format when its headers are kept.
+    std::int16_t format = kSampleFloat32;
+    if ((r.KEEPSEGY & 1) != 0)
+        std::memcpy(&format, r.SEGYBIN.data() + kSegyFormatOffset, sizeof format);
+    SaveShotTraces(r, *shot, state.shot.TRAXES, state.trparms, format, TraceFileDialogs());
 }
 
 void ShotWindowOk(MainState& state)

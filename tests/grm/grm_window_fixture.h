@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grm/auto_grm.h"
 #include "grm/grm_window.h"
 #include "kit/kit_menus.h"
@@ -33,6 +35,15 @@ struct CountingHost : GrmHost {
     void TakeDownKeyHint() override { ++hintsTakenDown; }
     void CloseSplitWindow() override { ++splitCloses; }
     void SetViewChecks() override { ++viewChecks; }
+    // The section properties' frames in the order they came, and the display mode.
+    std::vector<const GraphFrame*> propertiesFrames;
+    int propertiesMode = 0;
+    void EditSectionProperties(GraphFrame& first, GraphFrame& second, GraphFrame& third, GraphFrame& data,
+                               int displayMode, const std::function<void()>&) override
+    {
+        propertiesFrames = {&first, &second, &third, &data};
+        propertiesMode = displayMode;
+    }
 };
 
 class GrmWindowTest : public ::testing::Test {
