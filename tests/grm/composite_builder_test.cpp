@@ -208,6 +208,52 @@ TEST(MakeCompositeSectionTest, AverageVelocityAboveComesFromTheLargestXYAndTimeD
     EXPECT_EQ(b.section.DDVAVG(1), 0);
 }
 
+TEST(MakeCompositeSectionTest, SlopeInterceptRowsServeTheRefractorsUpToTheirLastLayers)
+{
+    // Three refractors, one row each, no GRM segment: time-depths 5, 6 and 7 ms read
+    // within one spacing of x = 10, velocities 1500, 2500 and 3500 over 0..20.
+    TimeInterceptResults r;
+    r.StationSpacing = 2;
+    r.LayerCount = 3;
+    r.RowCount = 1;
+    r.NVFLAT.Allocate(4);
+    for (FArray<float, 2>* a :
+         {&r.VELFLAT, &r.POSFLAT, &r.POSFIRST, &r.POSLAST, &r.POSC, &r.TDEPTH, &r.DEPTH})
+        a->AllocateBounds({FBounds{1, 1}, FBounds{1, 4}}, 1e20f);
+    r.FlatRowMask.Allocate(1, 4);
+    r.LayerMaxXY.Allocate(3);
+    r.LayerMaxTimeDepth.Allocate(3);
+    for (int c = 2; c <= 4; ++c) {
+        r.NVFLAT(c) = 1;
+        r.VELFLAT(1, c) = 500.0f + 1000.0f * static_cast<float>(c - 1);
+        r.POSFIRST(1, c) = 0;
+        r.POSLAST(1, c) = 20;
+        r.POSC(1, c) = 10;
+        r.TDEPTH(1, c) = 3.0f + static_cast<float>(c);
+    }
+    Build b(0, 20, 2);
+    b.params.UseInterceptTimeDepth = true;
+    b.params.UseInterceptVelocity = true;
+    b.params.InterceptTimeDepthLastLayer = 2;
+    b.params.InterceptVelocityLastLayer = 2;
+    b.params.RefractorVelocityFill = 3;
+    b.params.TimeDepthFill = 3;
+    ASSERT_EQ(MakeCompositeSection(r, 3, b.section, b.averaged, b.params, {}, b.optimum),
+              CompositeOutcome::Built);
+    const CompositeSection& s = b.section;
+    for (int i = 1; i <= s.DDNP; ++i) {
+        SCOPED_TRACE(s.DDPOS(i));
+        const bool near = std::fabs(s.DDPOS(i) - 10) <= 2;
+        EXPECT_EQ(s.DDTD(i, 1), near ? 5 : 1e20f);
+        EXPECT_EQ(s.DDTD(i, 2), near ? 6 : 1e20f);
+        EXPECT_EQ(s.DDTD(i, 3), 1e20f);
+        EXPECT_FLOAT_EQ(s.DDVEL(i, 2), 1500);
+        EXPECT_FLOAT_EQ(s.DDVEL(i, 3), 2500);
+        EXPECT_EQ(s.DDVEL(i, 4), 1e20f);
+    }
+    EXPECT_EQ(s.DDNAVG(1), 0);
+}
+
 TEST(MakeCompositeSectionTest, CancelsLeaveTheRecordsAsTheyWere)
 {
     TimeInterceptResults r = Segments({{10, 12, 14}}, {1500}, 10);
