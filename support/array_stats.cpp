@@ -3,6 +3,7 @@
 #include "support/vector_clones.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -133,19 +134,49 @@ void WidenMinMaxInOrder(const float* arr, int n, float& min, float& max)
 
 namespace {
 
+// The vector form of WidenMinMaxInOrder over n values (a whole number of steps of 8 x
+// kVectors), widening lo and hi lane by lane.
+template <int kVectors, typename Floats>
+__attribute__((always_inline)) inline void WidenLanesKept(const float* values, int n, Floats* lo, Floats* hi)
+{
+    using Masks = std::int32_t __attribute__((vector_size(32)));
+    constexpr int kWidth = 8;
+    const Floats floor = Floats{} + 1e-30f;
+    const Floats ceiling = Floats{} + 1e15f;
+    const Floats zero = {};
+    for (int i = 0; i < n; i += kWidth * kVectors) {
+#pragma GCC unroll 4
+        for (int j = 0; j < kVectors; ++j) {
+            Floats v;
+            std::memcpy(&v, values + i + j * kWidth, sizeof v);
+            Masks bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            bits &= Masks{} + 0x7FFFFFFF;
+            Floats a;
+            std::memcpy(&a, &bits, sizeof a);
+            const Masks keep = (a == zero) | ((a >= floor) & (a <= ceiling));
+            lo[j] = (keep & (v < lo[j])) ? v : lo[j];
+            hi[j] = (keep & (hi[j] < v)) ? v : hi[j];
+        }
+    }
+}
+
 // WidenMinMax over words taken from in (as IEEE floats, most significant byte first when
 // swap) and, when out is given, stored there as floats: one pass that converts and
 // measures. Vector lanes, merged at the end; only zeros can tell the lanes' order apart (0
-// and -0 compare equal), so a result of zero is taken again in order.
+// and -0 compare equal), so a result of zero is taken again in order. The pass takes the
+// plain minimum and maximum and, beside them, the range of the magnitudes' bit patterns:
+// only when that shows a value to leave out (NaN, above 1e15, dust below 1e-30) are the
+// values gone over again with the rule applied to each.
 template <bool swap>
 __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, float* out, int n, float& min,
                                                             float& max)
 {
     using Floats = float __attribute__((vector_size(32)));
-    using Masks = std::int32_t __attribute__((vector_size(32)));
+    using Words = std::uint32_t __attribute__((vector_size(32)));
     using Bytes = unsigned char __attribute__((vector_size(32)));
     constexpr int kWidth = 8;
-    constexpr int kVectors = 4;
+    constexpr int kVectors = 2;
     constexpr int kStep = kWidth * kVectors;
     const auto* src = static_cast<const unsigned char*>(in);
     const float* values = out ? out : static_cast<const float*>(in);
@@ -161,22 +192,23 @@ __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, floa
         }
         WidenMinMaxInOrder(values + from, to - from, lo, hi);
     };
-    if (n < 4 * kStep) {
+    if (n < 8 * kStep) {
         scalarRun(0, n, min, max);
         return;
     }
-    const Floats floor = Floats{} + 1e-30f;
-    const Floats ceiling = Floats{} + 1e15f;
-    const Floats zero = {};
-    const Masks magnitudeBits = Masks{} + 0x7FFFFFFF;
     Floats lo[kVectors];
     Floats hi[kVectors];
+    Words largest[kVectors];     // of the magnitudes' bits
+    Words smallestLess1[kVectors]; // of the magnitudes' bits less 1: 0 comes out largest
     for (int j = 0; j < kVectors; ++j) {
         lo[j] = Floats{} + min;
         hi[j] = Floats{} + max;
+        largest[j] = Words{};
+        smallestLess1[j] = Words{} + 0xFFFFFFFFu;
     }
     const int whole = n - n % kStep;
     for (int i = 0; i < whole; i += kStep) {
+#pragma GCC unroll 4
         for (int j = 0; j < kVectors; ++j) {
             const std::size_t at = static_cast<std::size_t>(i + j * kWidth);
             Floats v;
@@ -192,15 +224,29 @@ __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, floa
             }
             if (out)
                 std::memcpy(out + at, &v, sizeof v);
-            Masks bits;
+            Words bits;
             std::memcpy(&bits, &v, sizeof bits);
-            bits &= magnitudeBits;
-            Floats a;
-            std::memcpy(&a, &bits, sizeof a);
-            const Masks keep = (a == zero) | ((a >= floor) & (a <= ceiling));
-            lo[j] = (keep & (v < lo[j])) ? v : lo[j];
-            hi[j] = (keep & (hi[j] < v)) ? v : hi[j];
+            bits &= Words{} + 0x7FFFFFFFu;
+            largest[j] = largest[j] < bits ? bits : largest[j];
+            bits -= 1u;
+            smallestLess1[j] = bits < smallestLess1[j] ? bits : smallestLess1[j];
+            lo[j] = v < lo[j] ? v : lo[j];
+            hi[j] = hi[j] < v ? v : hi[j];
         }
+    }
+    std::uint32_t top = 0;
+    std::uint32_t bottomLess1 = 0xFFFFFFFFu;
+    for (int j = 0; j < kVectors; ++j)
+        for (int k = 0; k < kWidth; ++k) {
+            top = std::max(top, largest[j][k]);
+            bottomLess1 = std::min(bottomLess1, smallestLess1[j][k]);
+        }
+    if (top > std::bit_cast<std::uint32_t>(1e15f) || bottomLess1 < std::bit_cast<std::uint32_t>(1e-30f) - 1u) {
+        for (int j = 0; j < kVectors; ++j) {
+            lo[j] = Floats{} + min;
+            hi[j] = Floats{} + max;
+        }
+        WidenLanesKept<kVectors>(values, whole, lo, hi);
     }
     float mn = min;
     float mx = max;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -24,10 +25,6 @@ bool HasAsterisk(std::string_view text, int len)
     return len > 0 && text.substr(0, static_cast<std::size_t>(len)).find('*') != std::string_view::npos;
 }
 
-// The usual value, a plain decimal such as "-0.00025" or "4.2704E-005" followed by blanks,
-// straight through from_chars, which rounds as the field reader's strtod does. Anything
-// else (a blank inside, a '+' in front, a Fortran exponent such as "1.5-3" or "1D3", more
-// than six exponent digits, overflow) returns false and goes the long way.
 // Whether text holds only blanks.
 bool AllBlank(std::string_view text)
 {
@@ -50,12 +47,45 @@ bool ReadPlainInteger(std::string_view field, long long& value)
     return ec == std::errc() && AllBlank({stop, static_cast<std::size_t>(end - stop)});
 }
 
+// Most values of all: at most 15 digits with at most one point among them and an optional
+// '-' in front, then blanks. The digits as an integer and the power of ten they are
+// divided by are both exact in a double, so the one division rounds as from_chars does.
+bool ReadShortDecimal(std::string_view field, double& value)
+{
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = !field.empty() && field[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int afterPoint = -1;
+    for (; i < field.size() && count <= 15; ++i) {
+        const char c = field[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            ++count;
+            afterPoint += afterPoint >= 0 ? 1 : 0;
+        } else if (c == '.' && afterPoint < 0) {
+            afterPoint = 0;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || count > 15 || !AllBlank(field.substr(i)))
+        return false;
+    const double magnitude = static_cast<double>(digits) / kTens[std::max(afterPoint, 0)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The usual value, a plain decimal such as "-0.00025" or "4.2704E-005" followed by blanks,
 // straight through from_chars, which rounds as the field reader's strtod does. Anything
 // else (a blank inside, a '+' in front, a Fortran exponent such as "1.5-3" or "1D3", more
 // than six exponent digits, overflow) returns false and goes the long way.
 bool ReadPlainDecimal(std::string_view field, double& value)
 {
+    if (ReadShortDecimal(field, value))
+        return true;
     if (field.empty())
         return false;
     const char first = field[0];

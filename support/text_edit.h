@@ -31,3 +31,6 @@ void StripNonDigits(std::string& str, int n);
 int CleanText(std::string& str, int n);
 // The same over a raw byte buffer, such as a header read from a binary file.
 int CleanTextRaw(char* bytes, int n);
+// Whether bytes(1:n) are all printable ASCII (codes 32-126): then CleanTextRaw changes
+// nothing.
+bool PlainText(const char* bytes, int n);

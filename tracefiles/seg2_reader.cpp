@@ -3,6 +3,7 @@
 #include "tracefiles/seg2_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -110,8 +111,17 @@ class Seg2Reader {
     int ntrace_ = 0; // the file's trace count; the record takes it when its arrays do
     std::vector<std::uint32_t> pointers_;
     std::vector<unsigned char> work_;
+    // The last string read, as read: in text_ (lastLength_ bytes) or, when blanking
+    // changed it there, in lastString_.
+    std::string_view LastString() const
+    {
+        return lastInText_ ? std::string_view(text_.data(), static_cast<std::size_t>(lastLength_))
+                           : std::string_view(lastString_);
+    }
+    std::array<char, kMaxString> text_; // the string being parsed
+    int lastLength_ = 0;
+    bool lastInText_ = false;
     std::string lastString_;
-    std::string text_; // the string being parsed, its storage kept from string to string
 };
 
 bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
@@ -119,7 +129,6 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
 {
     const char* readError = traceStrings ? "SEG2IN - ERROR READING SEG2 TRACE HEADER"
                                          : "SEG2IN - ERROR READING SEG2 FILE BLOCK STRING";
-    std::string& text = text_;
     for (;;) {
         // Length and text are taken where they lie in the reader's block: a trace string
         // is a few dozen bytes, and a file holds thousands of them.
@@ -141,8 +150,8 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
             ShowInfo(std::string(traceStrings ? "Trace" : "File") +
                      " Descriptor Block String longer than 4096 characters: " + EditInteger(n, 10) + kCrLf2 +
                      NulsToBlanks(next) + kCrLf2 + "Last successful read: \"" +
-                     NulsToBlanks(
-                         lastString_.substr(0, TrimLen(lastString_, static_cast<int>(lastString_.size())))) +
+                     NulsToBlanks(std::string(LastString().substr(
+                         0, TrimLen(LastString(), static_cast<int>(LastString().size()))))) +
                      "\"");
             // The position is now inside the string: nothing after it can be trusted.
             status = Fail(traceStrings ? "SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK"
@@ -155,13 +164,20 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
             status = Fail(readError, traceStrings ? i : n);
             return false;
         }
-        text.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
-        lastString_ = text;
+        // Parsed where it lies in a buffer of the reader's; the bytes stay there as the
+        // last string read unless blanking changed some.
+        std::memcpy(text_.data(), bytes, static_cast<std::size_t>(n));
+        lastLength_ = n;
+        lastInText_ = true;
         const int m = n - Seg2Terminators.stringLength;
         if (m < 3)
             continue;
-        text.resize(static_cast<std::size_t>(m));
-        CleanText(text, m);
+        if (!PlainText(text_.data(), m)) {
+            lastString_.assign(text_.data(), static_cast<std::size_t>(n));
+            lastInText_ = false;
+            CleanTextRaw(text_.data(), m);
+        }
+        const std::string_view text(text_.data(), static_cast<std::size_t>(m));
         bool failed = false;
         if (!traceStrings) {
             ParseSeg2FileString(text, rec_, failed);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -22,54 +23,66 @@ constexpr int kWordLength = 30;
 
 } // namespace
 
-// Walks one string word by word as the descriptor strings are laid out.
+// Walks one string word by word as the descriptor strings are laid out, in place: every
+// value of every trace string comes through here.
 class Seg2Words {
   public:
-    explicit Seg2Words(const std::string& text) : text_(text), n_(static_cast<int>(text.size())) {}
+    explicit Seg2Words(std::string_view text) : text_(text) {}
 
-    std::string Next() { return std::string(NextView()); }
-
-    // The next word, blank-padded to 30, as NextWord gives it; valid until the next call.
-    // Taken without building a string: every value of every trace string comes through here.
+    // The next word, cut to 30 characters; empty when none is left. Blank-padded to 30
+    // it is the word NextWord gives; the readers of values and texts take it either way.
     std::string_view NextView()
     {
-        std::size_t length = 0;
-        if (n_ >= 1 && pos_ >= 1 && pos_ <= n_) {
-            const char* text = text_.data();
-            int start = pos_;
-            while (start <= n_ && text[start - 1] == ' ')
-                ++start;
-            if (start <= n_) {
-                int end = start;
-                while (end <= n_ && text[end - 1] != ' ')
-                    ++end;
-                pos_ = end; // the blank after the word, or n + 1
-                length = static_cast<std::size_t>(std::min(end - start, kWordLength));
-                std::memcpy(word_.data(), text + start - 1, length);
-            }
-        }
-        std::memset(word_.data() + length, ' ', word_.size() - length);
-        return {word_.data(), word_.size()};
+        const std::size_t n = text_.size();
+        std::size_t start = pos_;
+        while (start < n && text_[start] == ' ')
+            ++start;
+        if (start >= n)
+            return {};
+        const std::size_t end = BlankAtOrAfter(start);
+        pos_ = end; // the blank after the word, or the end
+        return text_.substr(start, std::min<std::size_t>(end - start, kWordLength));
     }
 
     // The characters from the current position to the end, cut to 30; false when the
     // position is past the end.
-    bool Rest(std::string& rest) const
+    bool Rest(std::string_view& rest) const
     {
-        int from = pos_;
-        if (from <= n_ && text_[static_cast<std::size_t>(from - 1)] == ' ')
+        std::size_t from = pos_;
+        if (from < text_.size() && text_[from] == ' ')
             ++from; // the blank that ended the previous word
-        if (from > n_)
+        if (from >= text_.size())
             return false;
-        rest = text_.substr(static_cast<std::size_t>(from - 1), kWordLength);
+        rest = text_.substr(from, kWordLength);
         return true;
     }
 
   private:
-    const std::string& text_;
-    int n_;
-    int pos_ = 1;
-    std::array<char, kWordLength> word_{};
+    // The first blank at or after from, or the end; eight characters at a time, the first
+    // character in the lowest byte.
+    static_assert(std::endian::native == std::endian::little);
+    std::size_t BlankAtOrAfter(std::size_t from) const
+    {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+        const std::size_t n = text_.size();
+        for (; from + 8 <= n; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text_.data() + from, sizeof w);
+            const std::uint64_t x = w ^ (kOnes * ' '); // blanks become zero bytes
+            // The lowest byte flagged is the first zero byte (a borrow only flags bytes
+            // above a zero byte).
+            const std::uint64_t zeros = (x - kOnes) & ~x & kHighBits;
+            if (zeros != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+        }
+        while (from < n && text_[from] != ' ')
+            ++from;
+        return from;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
 };
 
 namespace {
@@ -91,7 +104,7 @@ bool KeywordIs(std::string_view word, std::string_view keyword)
     return true;
 }
 
-template <std::size_t N> void StoreText(FixedText<N>& field, const std::string& value, std::int32_t& length)
+template <std::size_t N> void StoreText(FixedText<N>& field, std::string_view value, std::int32_t& length)
 {
     SetFixedText(field, value);
     length = TrimLen(std::string_view(field.data(), N), static_cast<int>(N));
@@ -175,7 +188,7 @@ using State = Seg2TraceState;
 // Read into nothing: values that have no place in the record.
 void Ignore(Record&, Words&, Values&, State&) {}
 
-const Seg2TraceKeyword kTraceKeywords[] = {
+constexpr Seg2TraceKeyword kTraceKeywords[] = {
     {"ALIAS_FILTER", "ALIAS_FILTER",
      [](Record& r, Words&, Values& v, State& s) {
          if (v.Real(r.ALIASFREQ(s.i)))
@@ -186,7 +199,7 @@ const Seg2TraceKeyword kTraceKeywords[] = {
      }},
     {"AMPLITUDE_RECOVERY", "AMPLITUDE_RECOVERY",
      [](Record& r, Words& w, Values&, State& s) {
-         const std::string word = w.Next();
+         const std::string_view word = w.NextView();
          r.IAMPREC(s.i) = word.starts_with("NONE")        ? 1
                           : word.starts_with("AGC")       ? 3
                           : word.starts_with("SPHERICAL") ? 2
@@ -329,7 +342,7 @@ const Seg2TraceKeyword kTraceKeywords[] = {
     {"LINE_ID", "LINE_ID",
      [](Record& r, Words& w, Values&, State& s) {
          float a = 0.0f;
-         if (!ReadRealText(w.Next(), a, kWordLength))
+         if (!ReadRealText(w.NextView(), a, kWordLength))
              r.ILINEID(s.i) = NintToInt32(a);
      },
      [](const Record& r, State& s, Seg2Line& l) {
@@ -472,8 +485,8 @@ const Seg2TraceKeyword kTraceKeywords[] = {
      }},
     {"TRACE_TYPE", "TRACE_TYPE",
      [](Record& r, Words& w, Values&, State& s) {
-         const std::string word = w.Next();
-         r.LRADAR = word.find("RADAR") != std::string::npos ? kTrue32 : kFalse32;
+         const std::string_view word = w.NextView();
+         r.LRADAR = word.find("RADAR") != std::string_view::npos ? kTrue32 : kFalse32;
          SetFixedText(r.TRACETYPE(s.i), word);
      },
      [](const Record& r, State& s, Seg2Line& l) {
@@ -503,7 +516,7 @@ const Seg2TraceKeyword kTraceKeywords[] = {
     {"", "RAW_RECORD ",
      [](Record& r, Words& w, Values&, State&) {
          std::int32_t n = 0;
-         if (!ReadIntText(w.Next(), n, kWordLength))
+         if (!ReadIntText(w.NextView(), n, kWordLength))
              r.SHOTNUM = n;
      },
      nullptr},
@@ -512,7 +525,7 @@ const Seg2TraceKeyword kTraceKeywords[] = {
     {"", "RECEIVER_SPEC", Ignore, nullptr},
     {"", "SOURCE ",
      [](Record& r, Words& w, Values&, State& s) {
-         std::string value;
+         std::string_view value;
          w.Rest(value);
          SetFixedText(r.SOURCE(s.i), value);
          Underscores(r.SOURCE(s.i), kWordLength);
@@ -527,27 +540,112 @@ std::span<const Seg2TraceKeyword> Seg2TraceKeywords()
     return kTraceKeywords;
 }
 
+namespace {
+
+// The first eight characters of a text, blank-padded, as one number.
+std::uint64_t FirstEight(std::string_view text)
+{
+    std::array<char, 8> bytes;
+    if (text.size() >= bytes.size()) {
+        std::memcpy(bytes.data(), text.data(), bytes.size());
+    } else {
+        bytes.fill(' ');
+        std::copy(text.begin(), text.end(), bytes.begin());
+    }
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    return value;
+}
+
+// The entries of the table grouped by the low five bits of their match's first two
+// letters (a letter's case and a few other characters fall together, which only adds an
+// entry to compare), in the table's order within a group, each as eight-character pieces:
+// a word is the entry's when each piece of the word, blank-padded, agrees with the entry's
+// over the characters the match has.
+struct KeywordIndex {
+    static constexpr std::size_t kPieces = [] {
+        std::size_t longest = 0;
+        for (const Seg2TraceKeyword& k : kTraceKeywords)
+            longest = std::max(longest, k.match.size());
+        return (longest + 7) / 8;
+    }();
+    struct Entry {
+        std::array<std::uint64_t, kPieces> piece{}; // zeros past the match's end
+        std::array<std::uint64_t, kPieces> mask{};  // ones over the characters the match has
+        std::size_t pieces = 0;
+        const Seg2TraceKeyword* keyword = nullptr;
+    };
+    static constexpr std::size_t kGroups = 32 * 32;
+    std::vector<Entry> entries;
+    std::array<std::uint8_t, kGroups + 1> from{}; // group g: entries from[g] .. from[g + 1]
+
+    static std::size_t Group(std::string_view padded)
+    {
+        return (static_cast<std::size_t>(padded[0]) & 31) * 32 + (static_cast<std::size_t>(padded[1]) & 31);
+    }
+
+    KeywordIndex()
+    {
+        static_assert(std::size(kTraceKeywords) < 256);
+        for (std::size_t g = 0; g < kGroups; ++g) {
+            from[g] = static_cast<std::uint8_t>(entries.size());
+            for (const Seg2TraceKeyword& k : kTraceKeywords) {
+                const std::string padded = std::string(k.match) + "  ";
+                if (k.match.empty() || Group(padded) != g)
+                    continue;
+                Entry e;
+                e.keyword = &k;
+                e.pieces = (k.match.size() + 7) / 8;
+                for (std::size_t p = 0; p < e.pieces; ++p) {
+                    std::memset(&e.mask[p], 0xFF, std::min<std::size_t>(k.match.size() - 8 * p, 8));
+                    e.piece[p] = FirstEight(k.match.substr(8 * p)) & e.mask[p];
+                }
+                entries.push_back(e);
+            }
+        }
+        from[kGroups] = static_cast<std::uint8_t>(entries.size());
+    }
+
+    const Seg2TraceKeyword* Find(std::string_view word) const
+    {
+        std::array<char, 8 * kPieces> padded;
+        const std::uint64_t first = FirstEight(word);
+        std::memcpy(padded.data(), &first, sizeof first);
+        bool restPadded = false;
+        const std::size_t g = Group({padded.data(), 2});
+        for (std::size_t at = from[g]; at < from[g + 1]; ++at) {
+            const Entry& e = entries[at];
+            if ((first & e.mask[0]) != e.piece[0])
+                continue;
+            if (e.pieces > 1 && !restPadded) {
+                std::fill(padded.begin() + 8, padded.end(), ' ');
+                if (word.size() > 8)
+                    std::memcpy(padded.data() + 8, word.data() + 8, std::min(word.size(), padded.size()) - 8);
+                restPadded = true;
+            }
+            bool same = true;
+            for (std::size_t p = 1; p < e.pieces && same; ++p) {
+                std::uint64_t piece;
+                std::memcpy(&piece, padded.data() + 8 * p, sizeof piece);
+                same = (piece & e.mask[p]) == e.piece[p];
+            }
+            if (same)
+                return e.keyword;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
 const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word)
 {
-    // Every trace string of a file comes through here: try only the keywords that begin
-    // with the word's first letter, still in the table's order.
-    using Bucket = std::vector<const Seg2TraceKeyword*>;
-    static const std::array<Bucket, 256> byFirst = [] {
-        std::array<Bucket, 256> buckets;
-        for (const Seg2TraceKeyword& k : kTraceKeywords)
-            if (!k.match.empty())
-                buckets[static_cast<unsigned char>(k.match.front())].push_back(&k);
-        return buckets;
-    }();
+    // Every trace string of a file comes through here. The first entry whose match begins
+    // the word blank-padded, as KeywordIs tells.
+    static const KeywordIndex index;
     if (word.empty())
         return nullptr;
-    for (const Seg2TraceKeyword* k : byFirst[static_cast<unsigned char>(word.front())]) {
-        if (word.size() > 1 && k->match.size() > 1 && word[1] != k->match[1])
-            continue; // settled by the second letter, as most are
-        if (KeywordIs(word, k->match))
-            return k;
-    }
-    return nullptr;
+    return index.Find(word);
 }
 
 namespace {
@@ -565,18 +663,18 @@ bool ParseTrace(TraceRecord& rec, Seg2Words& words, std::string_view key, Seg2Tr
 
 } // namespace
 
-void ParseSeg2FileString(const std::string& text, TraceRecord& rec, bool& failed)
+void ParseSeg2FileString(std::string_view text, TraceRecord& rec, bool& failed)
 {
     failed = false;
     Seg2Words words(text);
-    const std::string key = words.Next();
-    std::string value;
+    const std::string_view key = words.NextView();
+    std::string_view value;
     auto& len = rec.SEG2LEN;
 
     if (KeywordIs(key, "ACQUISITION_DATE")) {
-        StoreText(rec.ACQUISITION_DATE, words.Next(), len[kSeg2AcquisitionDate - 1]);
+        StoreText(rec.ACQUISITION_DATE, words.NextView(), len[kSeg2AcquisitionDate - 1]);
     } else if (KeywordIs(key, "ACQUISITION_TIME")) {
-        StoreText(rec.ACQUISITION_TIME, words.Next(), len[kSeg2AcquisitionTime - 1]);
+        StoreText(rec.ACQUISITION_TIME, words.NextView(), len[kSeg2AcquisitionTime - 1]);
     } else if (KeywordIs(key, "CLIENT")) {
         if (words.Rest(value))
             StoreText(rec.CLIENT, value, len[kSeg2Client - 1]);
@@ -600,31 +698,28 @@ void ParseSeg2FileString(const std::string& text, TraceRecord& rec, bool& failed
         if (words.Rest(value))
             StoreText(rec.OBSERVER, value, len[kSeg2Observer - 1]);
     } else if (KeywordIs(key, "PROCESSING_DATE")) {
-        StoreText(rec.PROCESSING_DATE, words.Next(), len[kSeg2ProcessingDate - 1]);
+        StoreText(rec.PROCESSING_DATE, words.NextView(), len[kSeg2ProcessingDate - 1]);
     } else if (KeywordIs(key, "PROCESSING_TIME")) {
-        StoreText(rec.PROCESSING_TIME, words.Next(), len[kSeg2ProcessingTime - 1]);
+        StoreText(rec.PROCESSING_TIME, words.NextView(), len[kSeg2ProcessingTime - 1]);
     } else if (KeywordIs(key, "TRACE_SORT")) {
-        StoreText(rec.TRACE_SORT, words.Next(), len[kSeg2TraceSort - 1]);
+        StoreText(rec.TRACE_SORT, words.NextView(), len[kSeg2TraceSort - 1]);
     } else if (KeywordIs(key, "UNITS")) {
-        const std::string w = words.Next();
+        const std::string_view w = words.NextView();
         len[kSeg2Units - 1] = TrimLen(w, static_cast<int>(w.size()));
         SetFixedText(rec.UNITS, w);
     } else if (KeywordIs(key, "NOTE")) {
-        const std::string note = text.size() > 4 ? text.substr(4, 500) : std::string();
+        const std::string_view note = text.size() > 4 ? text.substr(4, 500) : std::string_view();
         SetFixedText(rec.NOTE, note);
         len[kSeg2Note - 1] = static_cast<std::int32_t>(note.size());
     }
 }
 
-void ParseSeg2TraceString(TraceRecord& rec, const std::string& text, int i, float& firstBreak,
+void ParseSeg2TraceString(TraceRecord& rec, std::string_view text, int i, float& firstBreak,
                           bool& receiverPositions, bool& failed)
 {
     failed = false;
     Seg2Words words(text);
-    std::array<char, kWordLength> keyText{};
-    const std::string_view first = words.NextView();
-    std::copy(first.begin(), first.end(), keyText.begin());
-    const std::string_view key(keyText.data(), keyText.size());
+    const std::string_view key = words.NextView();
     Seg2TraceState state;
     state.i = i;
     state.firstBreak = firstBreak;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -102,6 +103,40 @@ TEST(ArrayStats, WidenMinMaxOfLongArraysKeepsTheRuleAndTheOrder)
         EXPECT_EQ(mn, -40.0f) << swapped;
         EXPECT_EQ(mx, 70.0f) << swapped;
         EXPECT_EQ(std::memcmp(out.data(), v.data(), 4 * v.size()), 0) << swapped;
+    }
+
+    // Each value at the edges of the rule, in the first and a middle vector step, at the
+    // end of the steps and in the tail: every routine gives what the rule one by one gives.
+    // The other values lie on the other side of zero, so that a value wrongly kept widens
+    // the range.
+    const float edges[] = {1e15f, std::nextafter(1e15f, 2e15f), -1e15f, 1e-30f, std::nextafter(1e-30f, 0.0f),
+                           -1e-30f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), nan, 1e20f, -1e-35f};
+    for (const float edge : edges) {
+        for (const std::size_t at : {std::size_t{0}, std::size_t{77}, std::size_t{255}, std::size_t{258}}) {
+            std::vector<float> w(259);
+            for (std::size_t k = 0; k < w.size(); ++k)
+                w[k] = (std::signbit(edge) ? 1.0f : -1.0f) * (1.0f + static_cast<float>(k % 11) / 10.0f);
+            w[at] = edge;
+            float expectMin = 1e30f, expectMax = -1e30f;
+            for (const float x : w) {
+                const float a = std::abs(x);
+                if (a == 0.0f || (a >= 1e-30f && a <= 1e15f)) {
+                    expectMin = std::min(expectMin, x);
+                    expectMax = std::max(expectMax, x);
+                }
+            }
+            std::vector<float> out(w.size());
+            float copiedMin = 1e30f, copiedMax = -1e30f;
+            CopyFloatsWidenMinMax(w.data(), out.data(), static_cast<int>(w.size()), copiedMin, copiedMax);
+            mn = 1e30f;
+            mx = -1e30f;
+            WidenMinMax(w.data(), static_cast<int>(w.size()), mn, mx);
+            EXPECT_EQ(mn, expectMin) << edge << " at " << at;
+            EXPECT_EQ(mx, expectMax) << edge << " at " << at;
+            EXPECT_EQ(copiedMin, expectMin) << edge << " at " << at;
+            EXPECT_EQ(copiedMax, expectMax) << edge << " at " << at;
+        }
     }
 
     std::vector<float> zeros(200, 0.0f);

@@ -237,39 +237,67 @@ std::string RandomNumberText(std::mt19937& random)
     return text;
 }
 
+// ReadRealText and ReadIntText of text against the readers that build the strings; false
+// after the first difference (reported).
+bool ReadsAsTheReference(const std::string& text)
+{
+    const std::string_view field = std::string_view(text).substr(0, std::min<std::size_t>(text.size(), 20));
+    const bool asterisk = text.find('*') != std::string::npos;
+
+    float real = -7.0f;
+    const bool realFailed = ReadRealText(text, real, static_cast<int>(text.size()));
+    double reference = 0.0;
+    const bool referenceOk = ReferenceReadReal(field, reference);
+    if (asterisk) {
+        EXPECT_FALSE(realFailed) << text;
+        EXPECT_EQ(real, 1e20f) << text;
+    } else {
+        EXPECT_EQ(realFailed, !referenceOk) << '"' << text << '"';
+        if (realFailed != !referenceOk)
+            return false;
+        if (referenceOk)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(real), std::bit_cast<std::uint32_t>(static_cast<float>(reference)))
+                << '"' << text << '"';
+        else
+            EXPECT_EQ(real, -7.0f) << text;
+    }
+
+    int integer = -7;
+    const bool intFailed = ReadIntText(text, integer, static_cast<int>(text.size()));
+    long long referenceInt = 0;
+    const bool intOk = ReferenceReadInteger(field, referenceInt) && referenceInt >= INT_MIN && referenceInt <= INT_MAX;
+    if (!asterisk) {
+        EXPECT_EQ(intFailed, !intOk) << '"' << text << '"';
+        EXPECT_EQ(integer, intOk ? static_cast<int>(referenceInt) : -7) << '"' << text << '"';
+    }
+    return !::testing::Test::HasFailure();
+}
+
 } // namespace
 
 TEST(NumberText, ReadersMatchTheStringBuildingReadersOnRandomTexts)
 {
     std::mt19937 random(20261212);
-    for (int n = 0; n < 300000; ++n) {
-        const std::string text = RandomNumberText(random);
-        const std::string_view field = std::string_view(text).substr(0, std::min<std::size_t>(text.size(), 20));
-        const bool asterisk = text.find('*') != std::string::npos;
+    for (int n = 0; n < 300000; ++n)
+        ASSERT_TRUE(ReadsAsTheReference(RandomNumberText(random)));
+}
 
-        float real = -7.0f;
-        const bool realFailed = ReadRealText(text, real, static_cast<int>(text.size()));
-        double reference = 0.0;
-        const bool referenceOk = ReferenceReadReal(field, reference);
-        if (asterisk) {
-            EXPECT_FALSE(realFailed) << text;
-            EXPECT_EQ(real, 1e20f) << text;
-        } else {
-            ASSERT_EQ(realFailed, !referenceOk) << '"' << text << '"';
-            if (referenceOk)
-                ASSERT_EQ(std::bit_cast<std::uint32_t>(real), std::bit_cast<std::uint32_t>(static_cast<float>(reference)))
-                    << '"' << text << '"';
-            else
-                ASSERT_EQ(real, -7.0f) << text;
-        }
-
-        int integer = -7;
-        const bool intFailed = ReadIntText(text, integer, static_cast<int>(text.size()));
-        long long referenceInt = 0;
-        const bool intOk = ReferenceReadInteger(field, referenceInt) && referenceInt >= INT_MIN && referenceInt <= INT_MAX;
-        if (!asterisk) {
-            ASSERT_EQ(intFailed, !intOk) << '"' << text << '"';
-            ASSERT_EQ(integer, intOk ? static_cast<int>(referenceInt) : -7) << '"' << text << '"';
-        }
+TEST(NumberText, ReadersMatchTheStringBuildingReadersAtTheEdgesOfTheShortDecimals)
+{
+    // Up to 15 digits with at most one point are divided out directly; one digit more, a
+    // second point, a sign of the other kind or a lone point or sign go the long way.
+    const char* const texts[] = {
+        "999999999999999",  "9999999999999999",  "-999999999999999", "0.123456789012345", "0.1234567890123456",
+        "0.000000000000001", "123456789.012345", "-0",               "-0.0",              "0",
+        "5.",               "-.5",               ".5",               ".",                 "-",
+        "1.2.3",            "12 3",              "--1",              "+1.5",              "0.1",
+        "0.3",              "-0.00025",          "1666.66",          "2000",              "007",
+        "1.5 ",             "1.5x",              "4.270400E-005",    "0.00025   ",        "-0.01",
+    };
+    for (const char* text : texts) {
+        std::string padded = text;
+        EXPECT_TRUE(ReadsAsTheReference(padded));
+        padded.resize(30, ' ');
+        EXPECT_TRUE(ReadsAsTheReference(padded));
     }
 }

@@ -130,12 +130,16 @@ TEST(TextEdit, CleanTextBlanksUnprintables)
         std::string one(1, static_cast<char>(e.code));
         EXPECT_EQ(CleanText(one, 1), e.blanked ? 1 : 0) << e.code;
         EXPECT_EQ(one[0], e.blanked ? ' ' : static_cast<char>(e.code)) << e.code;
-        // Long texts are looked at several characters at a time: every place counts.
-        for (int at = 0; at < 20; ++at) {
-            std::string row(20, 'A');
-            row[static_cast<std::size_t>(at)] = static_cast<char>(e.code);
-            EXPECT_EQ(CleanText(row, 20), e.blanked ? 1 : 0) << e.code << " at " << at;
-            EXPECT_EQ(row[static_cast<std::size_t>(at)], e.blanked ? ' ' : static_cast<char>(e.code));
+        // Long texts are looked at several characters at a time, the last ones overlapping
+        // those before: every place of every length counts.
+        for (const int n : {7, 8, 9, 16, 20}) {
+            for (int at = 0; at < n; ++at) {
+                std::string row(static_cast<std::size_t>(n), 'A');
+                row[static_cast<std::size_t>(at)] = static_cast<char>(e.code);
+                EXPECT_EQ(PlainText(row.data(), n), e.code >= 32 && e.code <= 126) << e.code << " at " << at;
+                EXPECT_EQ(CleanText(row, n), e.blanked ? 1 : 0) << e.code << " at " << at;
+                EXPECT_EQ(row[static_cast<std::size_t>(at)], e.blanked ? ' ' : static_cast<char>(e.code));
+            }
         }
     }
 }

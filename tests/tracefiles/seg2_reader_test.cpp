@@ -98,6 +98,16 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
         {"overlong trace string",
          [](Seg2Fixture& f) { f.traces[1].strings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
          "ERROR PARSING TRACE DESCRIPTOR BLOCK"},
+        {"overlong string after one with a tab, shown as read",
+         [](Seg2Fixture& f) {
+             f.traces[1].strings = {"DATUM 3", "SKEW\t0.5", "NOTE " + std::string(4100, 'x')};
+         },
+         -1, "Last successful read: \"SKEW\t0.5"},
+        {"overlong string after a plain one after one with a tab",
+         [](Seg2Fixture& f) {
+             f.traces[1].strings = {"SKEW\t0.5", "DATUM 3", "NOTE " + std::string(4100, 'x')};
+         },
+         -1, "Last successful read: \"DATUM 3"},
         {"trace 3 longer", [](Seg2Fixture& f) { f.traces[2].ns = 9; }, -1,
          "All traces in file must be of equal length"},
         {"negative trace count", [](Seg2Fixture& f) { f.countField = 0xfffe; }, -1,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <string_view>
+
 #include "kit/kit_testing.h"
 #include "seg2_fixtures.h"
 
@@ -143,4 +147,61 @@ TEST(Seg2Strings, EveryKeywordWrittenIsReadByItsOwnEntry)
     EXPECT_EQ(FindSeg2TraceKeyword("NOTCH_FREQ")->keyword, "NOTCH_FREQUENCY");
     EXPECT_EQ(FindSeg2TraceKeyword("SKEWED"), nullptr);
     EXPECT_EQ(FindSeg2TraceKeyword("RECEIVER")->keyword, "");
+}
+
+namespace {
+
+// The rule itself: the first entry whose match begins the word blank-padded.
+const Seg2TraceKeyword* FirstEntryByTheRule(std::string_view word)
+{
+    for (const Seg2TraceKeyword& k : Seg2TraceKeywords()) {
+        bool begins = !k.match.empty();
+        for (std::size_t j = 0; j < k.match.size() && begins; ++j)
+            begins = (j < word.size() ? word[j] : ' ') == k.match[j];
+        if (begins)
+            return &k;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Seg2Strings, KeywordLookupFollowsTheRuleForEveryWord)
+{
+    struct Case {
+        const char* word;
+        const char* entry; // match of the entry taken; nullptr for none
+    } cases[] = {
+        {"SKEW", "SKEW "},
+        {"sKEW", nullptr}, // letters of the other case fall into the same group
+        {"\xd3KEW", nullptr},
+        {"RECEIVER_LINE_NUMBER", nullptr},
+        {"RECEIVER", "RECEIVER "},
+        {"RECEIVER_GEOMETRY", "RECEIVER_GEOM"},
+        {"SHOT_SEQUENCE_NUM", "SHOT_SEQUENCE"},
+        {"STATIC_CORRECTIONS", "STATIC_CORREC"},
+        {"DIGITAL_LOW_CUT_FILTERS", "DIGITAL_LOW_CUT_FILTER"},
+        {"SOURCE", "SOURCE "},
+        {"SOURCE_", nullptr},
+        {"S", nullptr},
+        {"STAC", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Seg2TraceKeyword* k = FindSeg2TraceKeyword(c.word);
+        EXPECT_EQ(k ? k->match : std::string_view("(none)"), c.entry ? c.entry : "(none)") << c.word;
+    }
+
+    // Words made of the matches' beginnings and a few characters more, some of them blanks.
+    std::mt19937 random(1213);
+    const auto keywords = Seg2TraceKeywords();
+    std::uniform_int_distribution<std::size_t> pickEntry(0, keywords.size() - 1);
+    std::uniform_int_distribution<int> pick(0, 99);
+    static const char extra[] = "_ ABEOSNRTabz\x01\xc1";
+    for (int n = 0; n < 50000; ++n) {
+        const std::string_view match = keywords[pickEntry(random)].match;
+        std::string word(match.substr(0, static_cast<std::size_t>(pick(random)) % (match.size() + 1)));
+        for (int more = pick(random) % 6; more > 0; --more)
+            word.push_back(extra[static_cast<std::size_t>(pick(random)) % (sizeof extra - 1)]);
+        ASSERT_EQ(FindSeg2TraceKeyword(word), FirstEntryByTheRule(word)) << '"' << word << '"';
+    }
 }
