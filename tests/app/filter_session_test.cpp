@@ -6,6 +6,8 @@
 #include "support/temp_folder.h"
 
 #include "program_run.h"
+#include "seg2_shot_spread.h"
+#include "transcript_lines.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
 #include "shots/trace_filter.h"
@@ -26,19 +28,9 @@ class FilterSession : public TempFolderTest {
     std::string OneShotProject()
     {
         MainState state;
-        Spread& spread = state.project.spread;
-        int status = 0;
-        AllocSpread(spread, 1, status);
-        spread.shotCount = 1;
-        spread.pickCapacity = 24;
-        spread.stationSpacing = 5.0f;
-        spread.projectName = "ONE";
-        SpreadShot& shot = spread.shots(1);
-        AllocShotArrays(shot, 24, status);
-        shot.tracePath = (kData / "refrapy" / "field_example_02" / "1.dat").string();
-        shot.traceKind = kTraceSeg2;
-        shot.delay = 1e20f;
-        shot.shotNumber = 1;
+        MakeSeg2ShotSpread(state.project.spread, {(kData / "refrapy" / "field_example_02" / "1.dat").string()}, 24,
+                           "ONE");
+        state.project.spread.stationSpacing = 5.0f;
         state.ProjectPath = PathOf("ONE.KVQ");
         EXPECT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
         return state.ProjectPath;
@@ -55,8 +47,7 @@ class FilterSession : public TempFolderTest {
 
     static bool Has(const ProgramOutcome& o, const std::string& part)
     {
-        return std::any_of(o.transcript.begin(), o.transcript.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return HasLineContaining(o.transcript, part);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 
 #include "program_run.h"
+#include "transcript_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ class KestrailRun : public TempFolderTest {
 
 bool Has(const std::vector<std::string>& lines, const std::string& line)
 {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return HasLine(lines, line);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "png_image.h"
 #include "program_run.h"
+#include "transcript_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,13 +20,12 @@ class PlotColorsSession : public TempFolderTest {};
 
 bool Has(const ProgramOutcome& o, const std::string& line)
 {
-    return std::find(o.transcript.begin(), o.transcript.end(), line) != o.transcript.end();
+    return HasLine(o.transcript, line);
 }
 
 bool HasStart(const ProgramOutcome& o, const std::string& start)
 {
-    return std::any_of(o.transcript.begin(), o.transcript.end(),
-                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return HasLineStarting(o.transcript, start);
 }
 
 // The text after key= in the settings file without its leading blanks, or "" when it

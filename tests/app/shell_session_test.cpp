@@ -9,6 +9,7 @@
 #include "program_run.h"
 
 #include "png_image.h"
+#include "transcript_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,13 +34,12 @@ class ShellSession : public TempFolderTest {
 
     static bool Has(const Outcome& o, const std::string& line)
     {
-        return std::find(o.transcript.begin(), o.transcript.end(), line) != o.transcript.end();
+        return HasLine(o.transcript, line);
     }
 
     static bool HasStart(const Outcome& o, const std::string& start)
     {
-        return std::any_of(o.transcript.begin(), o.transcript.end(),
-                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        return HasLineStarting(o.transcript, start);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "tracefiles/read_trace_file.h"
 
 #include "program_run.h"
+#include "transcript_lines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +24,7 @@ using ShotWindowRun = TempFolderTest;
 
 bool Has(const std::vector<std::string>& lines, const std::string& start)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    return HasLineStarting(lines, start);
 }
 
 // Picks of shot i by trace map, 20 ms + 0.37 ms per trace, off the samples on purpose.

@@ -13,6 +13,7 @@
 #include "program_run.h"
 #include "shots/real_records.h"
 #include "support/temp_folder.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class SpreadImportRun : public TempFolderTest {
 
 bool Has(const std::vector<std::string>& lines, const std::string& line)
 {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return HasLine(lines, line);
 }
 
 std::vector<std::string> Lines(const std::string& path)

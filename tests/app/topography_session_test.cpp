@@ -8,6 +8,7 @@
 #include "support/value_checks.h"
 
 #include "program_run.h"
+#include "transcript_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -59,7 +60,7 @@ class TopographySession : public TempFolderTest {
 
     static bool Has(const ProgramOutcome& run, const std::string& line)
     {
-        return std::find(run.transcript.begin(), run.transcript.end(), line) != run.transcript.end();
+        return HasLine(run.transcript, line);
     }
 
     std::string copy;

@@ -219,9 +219,10 @@ TEST_F(ShotHeaderEditorTest, KeptHeadersTakeTheEditsThroughTheirScalars)
             for (int b = 1; b <= 240; ++b) {
                 const bool edited = (i == 2 && ((b >= 81 && b <= 84) || (b >= 37 && b <= 40))) ||
                                     (i == 3 && b >= 41 && b <= 44);
-                if (!edited)
+                if (!edited) {
                     EXPECT_EQ(rec.SEGYTRHD(i)[b - 1], before.SEGYTRHD(i)[b - 1])
                         << "scalar " << c.scalar << " trace " << i << " byte " << b;
+                }
             }
         EXPECT_EQ(SegyGet16(th, kSegyTrElevationScalar), c.scalar) << "the scalars stay";
     }

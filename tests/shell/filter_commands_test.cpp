@@ -7,7 +7,9 @@
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
 #include "shots/trace_filter.h"
+#include "seg2_shot_spread.h"
 #include "shown_messages.h"
+#include "transcript_lines.h"
 #include "survey/spread_storage.h"
 #include "tracefiles/read_trace_file.h"
 
@@ -21,15 +23,12 @@ const std::filesystem::path kData = std::filesystem::path(KESTRAIL_TESTDATA);
 
 bool Shown(const std::string& line)
 {
-    const auto& lines = KitTranscriptLines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+    return HasLine(KitTranscriptLines(), line);
 }
 
 bool ShownPart(const std::string& part)
 {
-    const auto& lines = KitTranscriptLines();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return HasLineContaining(KitTranscriptLines(), part);
 }
 
 TraceRecord Read(const std::string& path)
@@ -48,19 +47,9 @@ class FilterCommandsTest : public MainWindowTest {
     {
         MainWindowTest::SetUp();
         Spread& spread = state.project.spread;
-        int status = 0;
-        AllocSpread(spread, 1, status);
-        spread.shotCount = 1;
-        spread.pickCapacity = 24;
-        spread.stationSpacing = 5.0f;
-        spread.projectName = "FIELD";
-        SpreadShot& shot = spread.shots(1);
-        AllocShotArrays(shot, 24, status);
         std::filesystem::copy_file(kData / "refrapy" / "field_example_02" / "1.dat", dir / "1.dat");
-        shot.tracePath = (dir / "1.dat").string();
-        shot.traceKind = kTraceSeg2;
-        shot.delay = 1e20f;
-        shot.shotNumber = 1;
+        MakeSeg2ShotSpread(spread, {(dir / "1.dat").string()}, 24, "FIELD");
+        spread.stationSpacing = 5.0f;
         spread.saved = true;
         state.app.DataLoaded = true;
     }

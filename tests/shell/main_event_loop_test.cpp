@@ -12,6 +12,7 @@
 #include "shell/status_bar_layout.h"
 
 #include "settings_fixture.h"
+#include "transcript_lines.h"
 
 TEST(KeyboardShortcuts, KeysBecomeTheCommandsOfTheirWindow)
 {
@@ -34,10 +35,7 @@ namespace {
 
 bool Shown(const std::string& line)
 {
-    for (const std::string& l : KitTranscriptLines())
-        if (l == line)
-            return true;
-    return false;
+    return HasLine(KitTranscriptLines(), line);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shots/pick_bx.h"
 #include "shots/simple_pick.h"
 #include "shots/wavelet_pick.h"
+#include "seg2_shot_spread.h"
 #include "shown_messages.h"
 #include "support/plot_frames.h"
 #include "survey/spread_storage.h"
@@ -26,20 +27,9 @@ namespace {
 // One shot whose traces are a copy of a record of tests/data, opened in the shot window.
 void OpenOneShot(MainState& state, const std::filesystem::path& dir, const std::string& relative, int traces)
 {
-    Spread& spread = state.project.spread;
-    int status = 0;
-    AllocSpread(spread, 1, status);
-    spread.shotCount = 1;
-    spread.pickCapacity = traces;
-    spread.projectName = "FIELD";
-    SpreadShot& shot = spread.shots(1);
-    AllocShotArrays(shot, traces, status);
     const auto file = std::filesystem::path(KESTRAIL_TESTDATA) / relative;
     std::filesystem::copy_file(file, dir / file.filename());
-    shot.tracePath = (dir / file.filename()).string();
-    shot.traceKind = kTraceSeg2;
-    shot.delay = 1e20f;
-    shot.shotNumber = 1;
+    MakeSeg2ShotSpread(state.project.spread, {(dir / file.filename()).string()}, traces, "FIELD");
     state.app.DataLoaded = true;
     RunCommand(state, kCmdPickBreaks, 0);
 }

@@ -8,7 +8,9 @@
 #include "shell/main_event_loop.h"
 #include "shell/shot_commands.h"
 #include "support/plot_frames.h"
+#include "seg2_shot_spread.h"
 #include "shown_messages.h"
+#include "transcript_lines.h"
 #include "survey/spread_storage.h"
 #include "tracefiles/read_trace_file.h"
 
@@ -21,10 +23,7 @@ const std::filesystem::path kField = std::filesystem::path(KESTRAIL_TESTDATA) / 
 
 bool Shown(const std::string& line)
 {
-    for (const std::string& l : KitTranscriptLines())
-        if (l == line)
-            return true;
-    return false;
+    return HasLine(KitTranscriptLines(), line);
 }
 
 // Two shots whose traces are copies of 1.dat and 10.dat in the test's folder; shot 1
@@ -35,22 +34,13 @@ class ShotWindowTest : public MainWindowTest {
     {
         MainWindowTest::SetUp();
         Spread& spread = state.project.spread;
-        int status = 0;
-        AllocSpread(spread, 2, status);
-        spread.shotCount = 2;
-        spread.pickCapacity = 24;
-        spread.stationSpacing = 5.0f;
-        spread.projectName = "FIELD";
-        const char* files[] = {"1.dat", "10.dat"};
-        for (int i = 1; i <= 2; ++i) {
-            SpreadShot& shot = spread.shots(i);
-            AllocShotArrays(shot, 24, status);
-            std::filesystem::copy_file(kField / files[i - 1], dir / files[i - 1]);
-            shot.tracePath = (dir / files[i - 1]).string();
-            shot.traceKind = kTraceSeg2;
-            shot.delay = 1e20f;
-            shot.shotNumber = i;
+        std::vector<std::string> copies;
+        for (const char* file : {"1.dat", "10.dat"}) {
+            std::filesystem::copy_file(kField / file, dir / file);
+            copies.push_back((dir / file).string());
         }
+        MakeSeg2ShotSpread(spread, copies, 24, "FIELD");
+        spread.stationSpacing = 5.0f;
         SpreadShot& first = spread.shots(1);
         first.pickCount = 3;
         for (int k = 1; k <= 3; ++k) {

@@ -11,6 +11,7 @@
 #include "support/temp_folder.h"
 #include "test_paths.h"
 #include "tracefiles/read_trace_file.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ class ShearSubtraction : public TempFolderTest {
 
     bool Shown(const std::string& line) const
     {
-        const auto& lines = KitTranscriptLines();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(line) != std::string::npos; });
+        return HasLineContaining(KitTranscriptLines(), line);
     }
 
     bool zoom = false;
