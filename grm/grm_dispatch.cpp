@@ -6,6 +6,7 @@
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_leave.h"
 #include "grm/grm_shot_window.h"
+#include "grm/grm_view_commands.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -30,6 +31,7 @@ GrmDispatchTable MakeGrmDispatchTable()
     AddGrmLeaveCommands(table);
     AddGrmEditCommands(table);
     AddGrmShotWindowCommands(table);
+    AddGrmViewCommands(table);
     return table;
 }
 
@@ -161,10 +163,11 @@ void DispatchGrmEvent(const GrmDispatchTable& table, GrmWindowState& state, int 
 
 void RedrawGrmWindow(GrmWindowState& state)
 {
-    if (state.table != nullptr && state.table->redraw) {
-        state.table->redraw(state);
+    WindowSetCurrent(0);
+    if (state.table != nullptr && state.table->sectionView) {
+        state.table->sectionView(state);
+        WindowSetCurrent(0);
         return;
     }
-    WindowSetCurrent(0);
     WindowFillRect();
 }

@@ -60,6 +60,8 @@ class GrmDispatchTable {
     GrmHandler mouseMove;
     GrmHandler redraw;
     GrmHandler resize;
+    // Draws the section view: what RedrawGrmWindow runs.
+    GrmHandler sectionView;
     GrmHandler fieldChanged;
     // Push buttons of dialogs, close requests of every window: the window's own.
     GrmHandler pushButton;
@@ -84,7 +86,8 @@ int GrmLetterCommand(int key, int displayMode);
 // Greys the window's commands that have no handler.
 void GreyUnhandledGrmCommands(const GrmDispatchTable& table);
 
-// Draws the section view through the table's redraw; clears the window without one.
+// Draws the section view through the table's sectionView and leaves the GRM window
+// current; clears the window without one.
 void RedrawGrmWindow(GrmWindowState& state);
 
 // Handles one event of the GRM window or one of its child windows.

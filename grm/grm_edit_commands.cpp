@@ -134,18 +134,7 @@ void DeleteFaultCommand(GrmWindowState& state)
 
 void MakeComposite(GrmWindowState& state)
 {
-    FArray<float> unused;
-    FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
-    MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
-                         state.host.SectionParameters(), state.host.CompositeHooks(), optimumXY);
-    ScaleDepthAxis(state.frames.depth, state.composite);
-    ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
-    // The panels stay 3 high whatever their new intervals.
-    for (GraphFrame* f : {&state.frames.depth, &state.frames.elevation}) {
-        if (f->NYINT > 0)
-            f->YLEN = 3.0f / static_cast<float>(f->NYINT);
-        FrameCoefficients(*f);
-    }
+    BuildGrmCompositeSection(state);
     RedrawGrmWindow(state);
 }
 
@@ -159,6 +148,22 @@ void Refresh(GrmWindowState& state)
 }
 
 } // namespace
+
+void BuildGrmCompositeSection(GrmWindowState& state)
+{
+    FArray<float> unused;
+    FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
+    MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
+                         state.host.SectionParameters(), state.host.CompositeHooks(), optimumXY);
+    ScaleDepthAxis(state.frames.depth, state.composite);
+    ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
+    // The panels stay 3 high whatever their new intervals.
+    for (GraphFrame* f : {&state.frames.depth, &state.frames.elevation}) {
+        if (f->NYINT > 0)
+            f->YLEN = 3.0f / static_cast<float>(f->NYINT);
+        FrameCoefficients(*f);
+    }
+}
 
 void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects)
 {

@@ -17,6 +17,9 @@
 #include "views/plot_colors.h"
 #include "views/trparms.h"
 #include "survey/grm_section_grid.h"
+#include "survey/label_table.h"
+#include "views/graph_settings.h"
+#include "views/vel_color_range.h"
 
 struct GrmWindowState;
 
@@ -44,6 +47,17 @@ struct GrmShotSettings {
     float& gain;    // of the pick window
     bool& pickWindowWanted;
     PlotColors colours;
+};
+
+// The program's view switches that the GRM window's View menu turns; they outlast the
+// window.
+struct GrmViewSwitches {
+    bool& LSplitWindow;
+    bool& LARCS;
+    bool& LEBars;
+    bool& LCFill;
+    bool& LAYERS;
+    bool& LZOOM;
 };
 
 class GrmHost {
@@ -99,8 +113,32 @@ class GrmHost {
     }
     // A composite display mode left in the GRM window becomes the main model display.
     virtual void SetModelDisplay(int mode) = 0;
+    // The views' colours, captions and unit caption the GRM windows draw with.
+    virtual GraphSettings ViewSettings() const { return {}; }
+    // The view switches; by default switches of the host's own.
+    virtual GrmViewSwitches ViewSwitches()
+    {
+        OwnSwitches& o = ownSwitches_;
+        return {o.LSplitWindow, o.LARCS, o.LEBars, o.LCFill, o.LAYERS, o.LZOOM};
+    }
+    // The section labels and the velocity colour range the composite panels draw with.
+    virtual LabelTable& SectionLabels() { return ownLabels_; }
+    virtual VelColorRange& VelocityRange() { return ownRange_; }
+    // Opens the split data window or raises it and makes it current; its number, 0 when
+    // there is none.
+    virtual int OpenSplitWindow() { return 0; }
+    // The program's help document at its contents.
+    virtual void ShowHelp() {}
 
   private:
+    struct OwnSwitches {
+        bool LSplitWindow = false;
+        bool LARCS = false;
+        bool LEBars = false;
+        bool LCFill = true;
+        bool LAYERS = false;
+        bool LZOOM = false;
+    };
     std::array<GraphFrame, 6> ownFrames_{};
     struct {
         TRPARMS params;
@@ -109,6 +147,9 @@ class GrmHost {
         bool pickWindowWanted = false;
     } ownShot_;
     GrmSectionGrid ownGrid_;
+    OwnSwitches ownSwitches_;
+    LabelTable ownLabels_;
+    VelColorRange ownRange_;
 };
 
 // The review through the "Velocity Segment Fitting Errors" dialog: OK, Cancel, or

@@ -101,4 +101,10 @@ struct GrmWindowState {
     const GrmDispatchTable* table = nullptr;
     // Set by a handler that ends the window: the loop returns it after the handler.
     std::optional<GrmWindowExit> leave;
+
+    // The Reassignment window's shots (working copies of the survey's) and their frame;
+    // what a click on a pick there does: true Assign Arrivals, false Display Traces.
+    Spread PortionShots;
+    GraphFrame PortionFrame;
+    bool PortionAssignMode = false;
 };

@@ -10,11 +10,13 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "model/shot_sorting.h"
-#include "resources/dialog_ids.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "shell/child_windows.h"
+#include "shell/help_contents.h"
 #include "shell/main_display.h"
 #include "shell/main_event_loop.h"
+#include "shell/main_graph_settings.h"
 #include "shell/main_program.h"
 #include "shell/menu_states.h"
 #include "shell/shot_commands.h"
@@ -83,6 +85,20 @@ class ShellGrmHost : public GrmHost {
                            s.view.IDataDisplay, s.view.IModelDisplay, displayMode, state_.viewProperties, repaint,
                            state_.MainStatus);
     }
+    GraphSettings ViewSettings() const override { return MainGraphSettings(state_); }
+    GrmViewSwitches ViewSwitches() override
+    {
+        ViewFlags& v = state_.settings.view;
+        return {v.LSplitWindow, v.LARCS, v.LEBars, v.LCFill, v.LAYERS, v.LZOOM};
+    }
+    LabelTable& SectionLabels() override { return state_.project.labels; }
+    VelColorRange& VelocityRange() override { return state_.velRange; }
+    int OpenSplitWindow() override
+    {
+        ::OpenSplitWindow(state_);
+        return state_.settings.windows.splitWindow;
+    }
+    void ShowHelp() override { ShowHelpContents(state_, 0); }
 
   private:
     MainState& state_;

@@ -39,7 +39,7 @@ class GrmLeave : public GrmWindowTest {
             calls.push_back(evenWhenSaved ? "store picks" : "store unsaved picks");
             return shotStore;
         };
-        table.redraw = record("redraw");
+        table.sectionView = record("redraw");
         SetUpGrmWindow(table, state);
         calls.clear();
         KitTranscriptClear();

@@ -17,7 +17,10 @@ struct CountingHost : GrmHost {
     int hintsTakenDown = 0;
     int splitCloses = 0;
     int viewChecks = 0;
+    int helps = 0;
+    int splitWindow = 0; // opened at the first split view
     DepthSectionParams sectionParams;
+    CompositeSectionHooks compositeHooks;
 
     void ShowGrmMenu() override {}
     void EnableDepthViews() override {}
@@ -30,10 +33,16 @@ struct CountingHost : GrmHost {
         return GrmReviewAnswer::Ok;
     }
     DepthSectionParams& SectionParameters() override { return sectionParams; }
-    CompositeSectionHooks CompositeHooks() override { return {}; }
+    CompositeSectionHooks CompositeHooks() override { return compositeHooks; }
     void SetModelDisplay(int) override {}
     void TakeDownKeyHint() override { ++hintsTakenDown; }
-    void CloseSplitWindow() override { ++splitCloses; }
+    void CloseSplitWindow() override
+    {
+        ++splitCloses;
+        if (splitWindow > 0)
+            WindowCloseChild(splitWindow);
+        splitWindow = 0;
+    }
     void SetViewChecks() override { ++viewChecks; }
     // The section properties' frames in the order they came, and the display mode.
     std::vector<const GraphFrame*> propertiesFrames;
@@ -44,6 +53,19 @@ struct CountingHost : GrmHost {
         propertiesFrames = {&first, &second, &third, &data};
         propertiesMode = displayMode;
     }
+    int OpenSplitWindow() override
+    {
+        if (splitWindow <= 0) {
+            WindowSpec spec;
+            spec.flags = kWindowStandard;
+            spec.width = 400;
+            spec.height = 300;
+            splitWindow = WindowOpenChild(spec);
+        }
+        WindowSetCurrent(splitWindow);
+        return splitWindow;
+    }
+    void ShowHelp() override { ++helps; }
 };
 
 class GrmWindowTest : public ::testing::Test {

@@ -1,0 +1,149 @@
+// DrawGrmSections, DrawGrmChildWindow and the redraw and resize events.
+#include "grm/grm_window_drawing.h"
+
+#include "grm/grm_section_view.h"
+#include "grm/grm_window.h"
+#include "kit/kit_menus.h"
+#include "kit/kit_windows.h"
+#include "support/plot_fills.h"
+#include "support/plot_pen.h"
+#include "views/travel_time_plot.h"
+
+#include <algorithm>
+
+namespace {
+
+// The five status-bar parts of the GRM child windows.
+constexpr std::array<int, 5> kChildStatusBarLayout = {1500, 1500, 1200, 1200, 5000};
+
+// The host's view settings with the switches as the View menu has them now.
+GraphSettings CurrentSettings(GrmWindowState& state)
+{
+    GraphSettings settings = state.host.ViewSettings();
+    const GrmViewSwitches switches = state.host.ViewSwitches();
+    settings.LARCS = switches.LARCS;
+    settings.LEBars = switches.LEBars;
+    settings.LCFill = switches.LCFill;
+    settings.LAYERS = switches.LAYERS;
+    return settings;
+}
+
+bool Open(int window)
+{
+    return window > 0;
+}
+
+void Start(GraphFrame& frame, bool print)
+{
+    if (print) {
+        PlotPen(0, 1, 1, frame);
+        ClearPage();
+    } else {
+        PlotPen(1, 0, 1, frame);
+    }
+}
+
+} // namespace
+
+GrmWindowKind GrmWindowKindOf(const GrmWindowState& state, int window)
+{
+    const GrmSubWindows& w = state.windows;
+    if (window == 0)
+        return GrmWindowKind::Grm;
+    if (window < 0)
+        return GrmWindowKind::Other;
+    if (window == w.split)
+        return GrmWindowKind::Split;
+    if (window == w.shotPair)
+        return GrmWindowKind::ShotPair;
+    if (window == w.xy)
+        return GrmWindowKind::XY;
+    if (window == w.portion)
+        return GrmWindowKind::Portion;
+    if (window == w.shot)
+        return GrmWindowKind::Shot;
+    return GrmWindowKind::Other;
+}
+
+void DrawGrmSections(GrmWindowState& state, bool print, bool splitLayout)
+{
+    GrmHost& host = state.host;
+    const GrmSectionSources sources{state.spread,        state.results,      state.composite,
+                                    state.model,         host.SectionGrid(), host.SectionLabels(),
+                                    host.VelocityRange()};
+    const GrmSectionFrames frames{state.frames.velocity, state.frames.timeDepth, state.frames.depth,
+                                  state.frames.elevation};
+    GrmSectionWindows windows;
+    windows.split = splitLayout && state.LSplitWindow;
+    windows.eventWindow = state.EventWindow;
+    if (windows.split) {
+        // Without a split window the view keeps to the GRM window.
+        const int split = std::max(host.OpenSplitWindow(), 0);
+        state.windows.split = split;
+        windows.split = split > 0;
+        windows.openSplitWindow = [split] {
+            WindowSetCurrent(split);
+            return split;
+        };
+    }
+    if (windows.split && !print) {
+        // The one-window layout's velocity panel must not stay behind in the GRM window.
+        WindowSetCurrent(0);
+        PlotPen(1, 0, 1);
+    }
+    PlotGRMSections(state.GrmDisplayMode, sources, frames, print, windows, CurrentSettings(state));
+}
+
+bool DrawGrmChildWindow(GrmWindowState& state, GrmWindowKind kind, bool print)
+{
+    int status = 0;
+    switch (kind) {
+    case GrmWindowKind::Portion:
+        if (!Open(state.windows.portion))
+            return false;
+        if (!print)
+            WindowSetCurrent(state.windows.portion);
+        Start(state.PortionFrame, print);
+        PlotTravelTimes(state.PortionFrame, state.PortionShots, status, CurrentSettings(state));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GrmRedrawEvent(GrmWindowState& state)
+{
+    const GrmWindowKind kind = GrmWindowKindOf(state, state.EventWindow);
+    if (kind == GrmWindowKind::Grm || kind == GrmWindowKind::Split) {
+        WindowSetCurrent(0);
+        DrawGrmSections(state, false);
+    } else {
+        DrawGrmChildWindow(state, kind, false);
+    }
+    state.PressedButton = 0;
+    state.ZoomBoxDrawn = false;
+}
+
+void GrmResizeEvent(GrmWindowState& state)
+{
+    const GrmWindowKind kind = GrmWindowKindOf(state, state.EventWindow);
+    switch (kind) {
+    case GrmWindowKind::Grm:
+    case GrmWindowKind::Split:
+        WindowSetCurrent(0);
+        DrawGrmSections(state, false);
+        // Each window keeps the status bar it was set up with.
+        WindowSetCurrent(0);
+        WStatusBarLayout(static_cast<int>(kGrmStatusBarLayout.size()), kGrmStatusBarLayout);
+        break;
+    case GrmWindowKind::Other:
+        break;
+    default:
+        WindowSetCurrent(state.EventWindow);
+        WStatusBarLayout(static_cast<int>(kChildStatusBarLayout.size()), kChildStatusBarLayout);
+        DrawGrmChildWindow(state, kind, false);
+        break;
+    }
+    state.PressedButton = 0;
+    state.ZoomBoxDrawn = false;
+}
