@@ -135,16 +135,21 @@ bool AllocCurvePair(CurvePair& pair, const Spread& survey, int capacity)
     if (status != 0)
         return false;
     pair.shotCount = 2;
-    const int room = std::max(capacity, 0);
     for (int c = 1; c <= 2; ++c) {
-        SpreadShot& curve = pair.shots(c);
         pair.CALCFLAG(c) = 0;
-        if (!curve.OFFSETS.Allocate(room) || !curve.TRTIMES.Allocate(room) || !curve.ILAYER.Allocate(room)) {
+        if (!AllocCurve(pair.shots(c), capacity)) {
             pair = CurvePair{};
             return false;
         }
     }
     return true;
+}
+
+bool AllocCurve(SpreadShot& curve, int capacity)
+{
+    const int room = std::max(capacity, 0);
+    curve.pickCount = 0;
+    return curve.OFFSETS.Allocate(room) && curve.TRTIMES.Allocate(room) && curve.ILAYER.Allocate(room);
 }
 
 void CollectPicksAtPosition(const Spread& survey, CurvePair& pair, float a, float b, float depthA,

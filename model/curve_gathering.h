@@ -18,6 +18,10 @@ using CurvePair = Spread;
 // cannot be had (the pair is then empty).
 bool AllocCurvePair(CurvePair& pair, const Spread& survey, int capacity);
 
+// Makes one curve afresh, empty, with room for `capacity` points; false when the memory
+// cannot be had.
+bool AllocCurve(SpreadShot& curve, int capacity);
+
 // Gathers the unmasked picks of the shots standing at a into curve 1 (those at or beyond
 // each shot) and of the shots standing at b into curve 2 (at or before each shot), both
 // in ascending position; raises largestLayer to the highest layer met. When both curves

@@ -110,6 +110,22 @@ TEST_F(ReciprocalTimesTest, OneSideMeasuredTheModelOrNothing)
     }
 }
 
+TEST_F(ReciprocalTimesTest, TheModelsTimeIsTakenWithoutDrawingItsRays)
+{
+    // The curves overlap but neither reaches the other shot: the model's head-wave time
+    // fills in, and the model's ray switch (on while the main display draws rays) draws
+    // nothing here.
+    Spread s = Assigned({0, 100}, Every(0, 100, 5));
+    KeepPicksWithin(s.shots(1), 0, 70);
+    KeepPicksWithin(s.shots(2), 30, 1e30f);
+    model.drawRays = true;
+    KitRecordingStart();
+    Estimate(s);
+    EXPECT_EQ(s.KOLOR(1, 2, 1), 6);
+    EXPECT_NEAR(s.RECIP(1, 2, 1), kHeadWave, 2e-3f);
+    EXPECT_TRUE(KitRecording().empty());
+}
+
 TEST_F(ReciprocalTimesTest, DepthAndUpholeComeFromAShotStandingAtEachPosition)
 {
     // Out of position order, and two shots at 0: the first of them in the array gives the
