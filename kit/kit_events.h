@@ -20,12 +20,14 @@ enum KitEventType {
 
 // Key codes of the keys without a character (type-1 events' first value).
 enum KitKeyCode {
+    kKeyEscape = 27,
     kKeyUp = 258,
     kKeyDown = 259,
     kKeyRight = 260,
     kKeyLeft = 261,
     kKeyPageUp = 262,
     kKeyPageDown = 263,
+    kKeyEnd = 271,
     kKeyPadMinus = 290,
     kKeyPadPlus = 292,
 };

@@ -6,6 +6,7 @@
 #include "dialogs/grm_parameter_dialogs.h"
 #include "dialogs/view_properties.h"
 #include "grm/auto_grm.h"
+#include "grm/grm_preview.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -43,8 +44,15 @@ class ShellGrmHost : public GrmHost {
     void SetPointerMoves(bool on) override { WEventTypeEnable(MouseMove, on); }
     bool GraphLabels() const override { return state_.settings.view.LVLabels; }
     void SetGraphLabels(bool on) override { state_.settings.view.LVLabels = on; }
-    // The velocity-analysis plots are not drawn yet: every set goes on.
-    GrmCurveSetAnswer PreviewCurveSet(const GrmCurveSet&) override { return GrmCurveSetAnswer::Continue; }
+    // Drawn in panels of the run's own, so that a preview given up leaves the project's
+    // frames as they were.
+    GrmCurveSetAnswer PreviewCurveSet(const GrmCurveSet& set) override
+    {
+        WindowSetCurrent(0);
+        const GraphSettings settings = MainGraphSettings(state_);
+        const GrmPreviewSources sources{state_.project.model, state_.grm, state_.project.composite, settings};
+        return PreviewGrmCurveSet(set, sources, previewPanels_);
+    }
     GrmReviewAnswer ReviewSegmentFits(const SegmentFitStatistics& statistics, GRMParameters& params) override
     {
         return AskSegmentFitReview(statistics, params, state_.project.spread.unitCaption);
@@ -103,6 +111,7 @@ class ShellGrmHost : public GrmHost {
   private:
     MainState& state_;
     GraphFrame secondTimeDepth_; // kept for the run, not saved
+    std::array<GraphFrame, 2> previewPanels_{};
 };
 
 // One X-Y value per interpreted layer, zeros when the table had to be made or grown.

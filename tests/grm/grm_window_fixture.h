@@ -81,6 +81,12 @@ class GrmWindowTest : public ::testing::Test {
         spec.menu = kMenuGrm;
         WindowOpenMain(spec);
         WMenuToolbar(kToolbarGrm);
+        // The window's first resize is not the user's.
+        int type = 0;
+        EventRecord event;
+        do
+            WEventPeek(type, event);
+        while (type != 0);
     }
     void TearDown() override { KitTestReset(); }
 
