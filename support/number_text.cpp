@@ -71,7 +71,7 @@ bool ReadShortDecimal(std::string_view field, double& value)
             break;
         }
     }
-    if (count == 0 || count > 15 || !AllBlank(field.substr(i)))
+    if (count == 0 || count > 15 || (i < field.size() && !AllBlank(field.substr(i))))
         return false;
     const double magnitude = static_cast<double>(digits) / kTens[std::max(afterPoint, 0)];
     value = negative ? -magnitude : magnitude;
@@ -167,13 +167,18 @@ void FormatRealField(std::string& text, float value, int& nkeep)
 
 bool ReadRealText(std::string_view text, float& value, int len)
 {
+    // A short plain decimal holds no asterisk: it is read before one is looked for.
+    double v = 0.0;
+    if (text.size() <= 20 && ReadShortDecimal(text, v)) {
+        value = static_cast<float>(v);
+        return false;
+    }
     if (HasAsterisk(text, len)) {
         value = kRealBlank;
         return false;
     }
     // What (BN,G20.0) reads from the first 20 characters, without parsing the format each
     // time: descriptor strings read thousands of values a file.
-    double v = 0.0;
     const std::string_view field = text.substr(0, std::min<std::size_t>(text.size(), 20));
     if (!ReadPlainDecimal(field, v) && !ReadRealField(field, 0, 0, v))
         return true;

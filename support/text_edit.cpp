@@ -139,33 +139,6 @@ void StripNonDigits(std::string& str, int n)
     std::fill(kept, first + n, ' ');
 }
 
-bool PlainText(const char* bytes, int n)
-{
-    // Eight characters at a time (does any byte lie below 32 or above 126?), the last eight
-    // overlapping those before: every descriptor string of every trace file is looked at.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    if (n < 8) {
-        bool plain = true;
-        for (int at = 0; at < n; ++at) {
-            const auto code = static_cast<unsigned char>(bytes[at]);
-            plain &= code >= 32 && code <= 126;
-        }
-        return plain;
-    }
-    auto outside = [&](int at) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes + at, sizeof w);
-        const std::uint64_t below32 = (w - kOnes * 32) & ~w;
-        const std::uint64_t above126 = (w + kOnes * (127 - 126)) | w;
-        return (below32 | above126) & kHighBits;
-    };
-    std::uint64_t any = outside(n - 8);
-    for (int at = 0; at + 8 < n; at += 8)
-        any |= outside(at);
-    return any == 0;
-}
-
 int CleanTextRaw(char* bytes, int n)
 {
     // Through a table, without a branch per character, and only when some character may

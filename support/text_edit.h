@@ -1,6 +1,8 @@
 // Changing fixed-length texts in place. A routine given n changes str(1:n) only, blank-
 // padding a shorter string to n first; a length below 1 changes nothing.
 #pragma once
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,30 @@ int CleanText(std::string& str, int n);
 // The same over a raw byte buffer, such as a header read from a binary file.
 int CleanTextRaw(char* bytes, int n);
 // Whether bytes(1:n) are all printable ASCII (codes 32-126): then CleanTextRaw changes
-// nothing.
-bool PlainText(const char* bytes, int n);
+// nothing. Inline: every descriptor string of every trace file is looked at.
+inline bool PlainText(const char* bytes, int n)
+{
+    // Eight characters at a time (does any byte lie below 32 or above 126?), the last eight
+    // overlapping those before.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    if (n < 8) {
+        bool plain = true;
+        for (int at = 0; at < n; ++at) {
+            const auto code = static_cast<unsigned char>(bytes[at]);
+            plain &= code >= 32 && code <= 126;
+        }
+        return plain;
+    }
+    auto outside = [&](int at) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + at, sizeof w);
+        const std::uint64_t below32 = (w - kOnes * 32) & ~w;
+        const std::uint64_t above126 = (w + kOnes * (127 - 126)) | w;
+        return (below32 | above126) & kHighBits;
+    };
+    std::uint64_t any = outside(n - 8);
+    for (int at = 0; at + 8 < n; at += 8)
+        any |= outside(at);
+    return any == 0;
+}

@@ -64,17 +64,24 @@ class Seg2Words {
     std::size_t BlankAtOrAfter(std::size_t from) const
     {
         constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
         const std::size_t n = text_.size();
-        for (; from + 8 <= n; from += 8) {
+        // The blanks of the eight characters from at on, each as its byte's high bit (no
+        // carry crosses a byte, so each bit tells of its own byte alone).
+        auto blanks = [&](std::size_t at) {
+            constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
             std::uint64_t w;
-            std::memcpy(&w, text_.data() + from, sizeof w);
+            std::memcpy(&w, text_.data() + at, sizeof w);
             const std::uint64_t x = w ^ (kOnes * ' '); // blanks become zero bytes
-            // The lowest byte flagged is the first zero byte (a borrow only flags bytes
-            // above a zero byte).
-            const std::uint64_t zeros = (x - kOnes) & ~x & kHighBits;
-            if (zeros != 0)
-                return from + static_cast<std::size_t>(std::countr_zero(zeros) / 8);
+            return ~(((x & kLow7) + kLow7) | x | kLow7);
+        };
+        for (; from + 8 <= n; from += 8)
+            if (const std::uint64_t found = blanks(from); found != 0)
+                return from + static_cast<std::size_t>(std::countr_zero(found) / 8);
+        if (from < n && n >= 8) {
+            // The last eight characters, those before from left out.
+            const std::size_t last = n - 8;
+            const std::uint64_t found = blanks(last) & (~std::uint64_t{0} << (8 * (from - last)));
+            return found != 0 ? last + static_cast<std::size_t>(std::countr_zero(found) / 8) : n;
         }
         while (from < n && text_[from] != ' ')
             ++from;
@@ -559,9 +566,11 @@ std::uint64_t FirstEight(std::string_view text)
 
 // The entries of the table grouped by the low five bits of their match's first two
 // letters (a letter's case and a few other characters fall together, which only adds an
-// entry to compare), in the table's order within a group, each as eight-character pieces:
-// a word is the entry's when each piece of the word, blank-padded, agrees with the entry's
-// over the characters the match has.
+// entry to compare), in the table's order within a group. A word is an entry's when its
+// first eight characters, blank-padded, agree with the match's over the characters the
+// match has, and so do the rest: eight at a time where the word is as long as the match,
+// the last eight overlapping those before (a word shorter than a match that goes on has
+// only blanks to agree with, and is compared so).
 struct KeywordIndex {
     static constexpr std::size_t kPieces = [] {
         std::size_t longest = 0;
@@ -570,8 +579,10 @@ struct KeywordIndex {
         return (longest + 7) / 8;
     }();
     struct Entry {
-        std::array<std::uint64_t, kPieces> piece{}; // zeros past the match's end
-        std::array<std::uint64_t, kPieces> mask{};  // ones over the characters the match has
+        std::uint64_t head = 0; // the first eight characters, zeros past the match's end
+        std::uint64_t mask = 0; // ones over the characters the match has of them
+        std::array<std::size_t, kPieces> at{};   // where each further eight lie
+        std::array<std::uint64_t, kPieces> piece{};
         std::size_t pieces = 0;
         const Seg2TraceKeyword* keyword = nullptr;
     };
@@ -579,9 +590,9 @@ struct KeywordIndex {
     std::vector<Entry> entries;
     std::array<std::uint8_t, kGroups + 1> from{}; // group g: entries from[g] .. from[g + 1]
 
-    static std::size_t Group(std::string_view padded)
+    static std::size_t Group(std::uint64_t head)
     {
-        return (static_cast<std::size_t>(padded[0]) & 31) * 32 + (static_cast<std::size_t>(padded[1]) & 31);
+        return (head & 31) * 32 + ((head >> 8) & 31);
     }
 
     KeywordIndex()
@@ -590,15 +601,16 @@ struct KeywordIndex {
         for (std::size_t g = 0; g < kGroups; ++g) {
             from[g] = static_cast<std::uint8_t>(entries.size());
             for (const Seg2TraceKeyword& k : kTraceKeywords) {
-                const std::string padded = std::string(k.match) + "  ";
-                if (k.match.empty() || Group(padded) != g)
+                if (k.match.empty() || Group(FirstEight(k.match)) != g)
                     continue;
                 Entry e;
                 e.keyword = &k;
-                e.pieces = (k.match.size() + 7) / 8;
-                for (std::size_t p = 0; p < e.pieces; ++p) {
-                    std::memset(&e.mask[p], 0xFF, std::min<std::size_t>(k.match.size() - 8 * p, 8));
-                    e.piece[p] = FirstEight(k.match.substr(8 * p)) & e.mask[p];
+                std::memset(&e.mask, 0xFF, std::min<std::size_t>(k.match.size(), 8));
+                e.head = FirstEight(k.match) & e.mask;
+                for (std::size_t at = 8; at < k.match.size(); at += 8) {
+                    e.at[e.pieces] = std::min(at, k.match.size() - 8);
+                    e.piece[e.pieces] = FirstEight(k.match.substr(e.at[e.pieces]));
+                    ++e.pieces;
                 }
                 entries.push_back(e);
             }
@@ -608,26 +620,23 @@ struct KeywordIndex {
 
     const Seg2TraceKeyword* Find(std::string_view word) const
     {
-        std::array<char, 8 * kPieces> padded;
-        const std::uint64_t first = FirstEight(word);
-        std::memcpy(padded.data(), &first, sizeof first);
-        bool restPadded = false;
-        const std::size_t g = Group({padded.data(), 2});
-        for (std::size_t at = from[g]; at < from[g + 1]; ++at) {
-            const Entry& e = entries[at];
-            if ((first & e.mask[0]) != e.piece[0])
+        const std::uint64_t head = FirstEight(word);
+        const std::size_t g = Group(head);
+        for (std::size_t i = from[g]; i < from[g + 1]; ++i) {
+            const Entry& e = entries[i];
+            if ((head & e.mask) != e.head)
                 continue;
-            if (e.pieces > 1 && !restPadded) {
-                std::fill(padded.begin() + 8, padded.end(), ' ');
-                if (word.size() > 8)
-                    std::memcpy(padded.data() + 8, word.data() + 8, std::min(word.size(), padded.size()) - 8);
-                restPadded = true;
+            const std::string_view match = e.keyword->match;
+            if (word.size() < match.size()) {
+                if (KeywordIs(word, match))
+                    return e.keyword;
+                continue;
             }
             bool same = true;
-            for (std::size_t p = 1; p < e.pieces && same; ++p) {
+            for (std::size_t p = 0; p < e.pieces && same; ++p) {
                 std::uint64_t piece;
-                std::memcpy(&piece, padded.data() + 8 * p, sizeof piece);
-                same = (piece & e.mask[p]) == e.piece[p];
+                std::memcpy(&piece, word.data() + e.at[p], sizeof piece);
+                same = piece == e.piece[p];
             }
             if (same)
                 return e.keyword;

@@ -55,6 +55,11 @@ TEST(Seg2Strings, TraceKeywordsFillTheirFields)
              EXPECT_EQ(r.IHICUT(3), 250);
          }},
         {{"AMPLITUDE_RECOVERY AGC"}, [](const TraceRecord& r) { EXPECT_EQ(r.IAMPREC(3), 3); }},
+        {{"TRACE_TYPE  !RADAR"}, // a word begins right after a blank in the last eight characters
+         [](const TraceRecord& r) {
+             EXPECT_EQ(FixedTextTrim(r.TRACETYPE(3)), "!RADAR");
+             EXPECT_TRUE(IsTrue32(r.LRADAR));
+         }},
         {{"AMPLITUDE_RECOVERY OTHER"}, [](const TraceRecord& r) { EXPECT_EQ(r.IAMPREC(3), 0); }},
         {{"RECEIVER_STATION_NUMBER 1001"}, [](const TraceRecord& r) { EXPECT_EQ(r.IRCVSTN(3), 1001); }},
         {{"SHOT_SEQUENCE_NUMBER 17", "SHOT_SEQUENCE 4"},
