@@ -38,6 +38,8 @@ class BlockReader {
     // Moves to offset from the file's start: inside the block at no cost, else by a seek
     // (its status returned, 0 when done).
     int Seek(std::int64_t offset);
+    // The file offset of the next byte to hand out.
+    std::int64_t Position() const { return blockStart_ + pos_; }
 
     // Small enough to stay in the cache between the read and the copy out of it.
     static constexpr std::int64_t kDefaultBlockBytes = 256 * 1024;

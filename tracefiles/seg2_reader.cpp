@@ -111,17 +111,9 @@ class Seg2Reader {
     int ntrace_ = 0; // the file's trace count; the record takes it when its arrays do
     std::vector<std::uint32_t> pointers_;
     std::vector<unsigned char> work_;
-    // The last string read, as read: in text_ (lastLength_ bytes) or, when blanking
-    // changed it there, in lastString_.
-    std::string_view LastString() const
-    {
-        return lastInText_ ? std::string_view(text_.data(), static_cast<std::size_t>(lastLength_))
-                           : std::string_view(lastString_);
-    }
-    std::array<char, kMaxString> text_; // the string being parsed
-    int lastLength_ = 0;
-    bool lastInText_ = false;
-    std::string lastString_;
+    std::array<char, kMaxString> text_; // a string being blanked
+    std::int64_t lastOffset_ = 0;       // where the last string read lies in the file
+    int lastLength_ = 0;                // and its length; 0 before the first
 };
 
 bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
@@ -147,11 +139,14 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
                 status = Fail("SEG2IN - ERROR READING SEG2 FILE BLOCK STRING", length);
                 return false;
             }
+            // The last string read, read again where it lies (it was read there before).
+            std::string last(static_cast<std::size_t>(lastLength_), ' ');
+            if (file_->Seek(lastOffset_) != 0 || file_->Read(last.data(), lastLength_) != 0)
+                last.clear();
             ShowInfo(std::string(traceStrings ? "Trace" : "File") +
                      " Descriptor Block String longer than 4096 characters: " + EditInteger(n, 10) + kCrLf2 +
                      NulsToBlanks(next) + kCrLf2 + "Last successful read: \"" +
-                     NulsToBlanks(std::string(LastString().substr(
-                         0, TrimLen(LastString(), static_cast<int>(LastString().size()))))) +
+                     NulsToBlanks(last.substr(0, TrimLen(last, static_cast<int>(last.size())))) +
                      "\"");
             // The position is now inside the string: nothing after it can be trusted.
             status = Fail(traceStrings ? "SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK"
@@ -159,25 +154,24 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
                           traceStrings ? i : 0);
             return false;
         }
+        const std::int64_t offset = file_->Position();
         const unsigned char* bytes = nullptr;
         if (file_->NextRun(bytes, n, n) != n) {
             status = Fail(readError, traceStrings ? i : n);
             return false;
         }
-        // Parsed where it lies in a buffer of the reader's; the bytes stay there as the
-        // last string read unless blanking changed some.
-        std::memcpy(text_.data(), bytes, static_cast<std::size_t>(n));
+        lastOffset_ = offset;
         lastLength_ = n;
-        lastInText_ = true;
         const int m = n - Seg2Terminators.stringLength;
         if (m < 3)
             continue;
-        if (!PlainText(text_.data(), m)) {
-            lastString_.assign(text_.data(), static_cast<std::size_t>(n));
-            lastInText_ = false;
+        // Parsed where it lies in the reader's block; copied only to be blanked.
+        std::string_view text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(m));
+        if (!PlainText(text.data(), m)) {
+            std::memcpy(text_.data(), bytes, static_cast<std::size_t>(m));
             CleanTextRaw(text_.data(), m);
+            text = std::string_view(text_.data(), static_cast<std::size_t>(m));
         }
-        const std::string_view text(text_.data(), static_cast<std::size_t>(m));
         bool failed = false;
         if (!traceStrings) {
             ParseSeg2FileString(text, rec_, failed);
