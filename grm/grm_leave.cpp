@@ -86,7 +86,7 @@ void DropPortion(GrmWindowState& state)
 
 void CloseSplit(GrmWindowState& state)
 {
-    state.LSplitWindow = false;
+    state.LSplitWindow = state.host.ViewSwitches().LSplitWindow = false;
     state.host.CloseSplitWindow();
     state.windows.split = 0;
     state.host.SetViewChecks();

@@ -75,6 +75,7 @@ void SetUpGrmWindow(const GrmDispatchTable& table, GrmWindowState& state)
     state.table = &table;
     state.leave.reset();
     state.GrmDisplayMode = 1;
+    state.LSplitWindow = state.host.ViewSwitches().LSplitWindow;
     SetUpGrmFrames(state.frames, state.spread, state.results, state.model, state.host.SectionGrid());
     WindowSetCurrent(0);
     RedrawGrmWindow(state);

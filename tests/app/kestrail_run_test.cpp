@@ -256,20 +256,24 @@ TEST_F(KestrailRun, LayerToolsOnTheExampleSurvey)
 
 // GRM Interpretation on the example survey after its layer assignments and reciprocal
 // times: parameters accepted with the graphs off, the review's OK, Close with the
-// missing-composite question answered OK, Save As; reopened, the file holds the
-// flat-layer results: direct rows at 500 m/s, the refractor's at 2000 m/s.
+// missing-composite question answered OK, Save As; then a second run given up in the
+// review, and Exit without saving. Reopened, the file holds the flat-layer results:
+// direct rows at 500 m/s, the refractor's at 2000 m/s.
 TEST_F(KestrailRun, GrmInterpretationOfTheExampleSurveyIsSavedWithTheProject)
 {
     const std::string example = std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq";
     const std::string saved = PathOf("grm.kvq");
     const Outcome outcome =
         RunScript({"command 40076", "command 40098", "command 40078", "button 1", "check 1039 0", "button 1",
-                   "button 1", "command 1", "button 1", "command 40003", "file " + saved, "command 40007"},
+                   "button 1", "command 1", "button 1", "command 40003", "file " + saved, "command 40078",
+                   "button 1", "check 1039 0", "button 1", "button 2", "command 40007",
+                   "button 7"}, // the save question: No
                   {example});
-    ASSERT_EQ(outcome.code, 0);
+    ASSERT_EQ(outcome.code, 0) << outcome.raw;
     const std::vector<std::string>& t = outcome.transcript;
-    EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 153 shown"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 153 shown"), 2);
     EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 182 shown"), 1) << "the missing-composite question";
+    EXPECT_EQ(std::count(t.begin(), t.end(), "dialog 186 shown"), 1) << "the given-up run changed the project";
     EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
 
     MainState state;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "grm/grm_dispatch.h"
 #include "grm/grm_window_state.h"
 #include "grm/synthetic_survey.h"
 #include "kit/kit_testing.h"
@@ -23,6 +25,7 @@ struct FakeHost : GrmHost {
     std::vector<GrmWindowExit> windowExits;    // one per window; Leave when used up
     GrmCurveSetAnswer previewAnswer = GrmCurveSetAnswer::Continue;
     int leaveMode = 1;
+    std::function<void(GrmWindowState&)> openWindow; // opens child windows in the GRM window
     int reviewCount = 0;
     int windowCount = 0;
     int previewCount = 0;
@@ -51,6 +54,8 @@ struct FakeHost : GrmHost {
         EXPECT_FALSE(pointerMoves);
         const std::size_t k = static_cast<std::size_t>(windowCount++);
         window.GrmDisplayMode = leaveMode;
+        if (openWindow)
+            openWindow(window);
         return k < windowExits.size() ? windowExits[k] : GrmWindowExit::Leave;
     }
     void SetModelDisplay(int mode) override { modelDisplay = mode; }
@@ -153,6 +158,36 @@ TEST(AutoGrmTest, RecalculationRunsThePassAgainIntoAFreshWindow)
     EXPECT_EQ(c.host.reviewCount, 3);
     EXPECT_EQ(c.host.windowCount, 3);
     EXPECT_TRUE(c.results.ResultsValid);
+}
+
+TEST(AutoGrmTest, AbandoningAfterARefreshCarriesTheChildWindowsEditsBack)
+{
+    Call c;
+    std::vector<std::string> closed;
+    GrmDispatchTable table;
+    table.subWindows.copyBackPortion = [&closed](GrmWindowState&) {
+        closed.push_back("copy back");
+        return true;
+    };
+    table.subWindows.closePortion = [&closed](GrmWindowState&) { closed.push_back("close portion"); };
+    table.subWindows.storeShotPicks = [&closed](GrmWindowState&, bool) {
+        closed.push_back("store picks");
+        return GrmShotStore::Stored;
+    };
+    table.subWindows.closeShot = [&closed](GrmWindowState&) { closed.push_back("close shot"); };
+    // The first window opens the portion and shot windows and asks for a Refresh; they stay
+    // open through the pass, whose review is then cancelled.
+    c.host.openWindow = [&table](GrmWindowState& w) {
+        w.table = &table;
+        w.windows.portion = 5;
+        w.windows.shot = 6;
+    };
+    c.host.windowExits = {GrmWindowExit::Recalculate};
+    c.host.reviews = {GrmReviewAnswer::Ok, GrmReviewAnswer::Cancel};
+    EXPECT_EQ(c.Run(), GrmCallExit::AbandonedReview);
+    const std::vector<std::string> expected = {"store picks", "close shot", "copy back", "close portion"};
+    EXPECT_EQ(closed, expected);
+    EXPECT_FALSE(c.results.ResultsValid);
 }
 
 TEST(AutoGrmTest, CancelInTheReviewInvalidatesResultsAndSections)

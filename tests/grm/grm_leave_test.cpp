@@ -224,11 +224,12 @@ TEST_F(GrmLeave, APortionCancelledIsNotAskedAboutWhenLeaving)
 
 TEST_F(GrmLeave, TheSplitWindowsCloseBoxRedrawsTheSectionAlone)
 {
-    state.LSplitWindow = true;
+    state.LSplitWindow = host.ViewSwitches().LSplitWindow = true;
     state.windows.split = kSplitWindow;
     host.viewChecks = 0;
     Send(CloseRequest, 0, kSplitWindow);
     EXPECT_FALSE(state.LSplitWindow);
+    EXPECT_FALSE(host.ViewSwitches().LSplitWindow);
     EXPECT_EQ(state.windows.split, 0);
     EXPECT_EQ(host.splitCloses, 1);
     EXPECT_EQ(host.viewChecks, 1);
