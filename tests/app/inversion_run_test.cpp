@@ -82,74 +82,106 @@ void ExpectTheRoadsDialogs(const ProgramOutcome& outcome)
     EXPECT_TRUE(outcome.raw.ends_with("exit 0\n"));
 }
 
-// The flat travel-time file of a survey over flat layers: 48 geophones at 0, 5, ..., 235 m,
+// 500 m/s over 2000 m/s below a plane refractor whose depth under the flat surface at 0
+// runs straight from depthStart at x = 0 to depthEnd at x = 235 m.
+struct TwoLayerEarth {
+    double depthStart = 10, depthEnd = 10;
+
+    static constexpr double kV1 = 500, kV2 = 2000, kEnd = 235;
+    static double SinCritical() { return kV1 / kV2; }
+    double Dip() const { return std::atan((depthEnd - depthStart) / kEnd); }
+    double Depth(double x) const { return depthStart + (depthEnd - depthStart) * x / kEnd; }
+
+    // First arrival (ms) from a shot at xs to a geophone at xr: the direct wave, or the
+    // head wave of the plane refractor with the depth measured square to it below the
+    // shot, down dip or up dip (x sin(ic +- dip) + 2 h cos(ic)) / V1.
+    double Time(double xs, double xr) const
+    {
+        const double x = std::abs(xr - xs);
+        const double ic = std::asin(SinCritical());
+        const double dip = xr >= xs ? Dip() : -Dip();
+        const double h = Depth(xs) * std::cos(Dip());
+        const double head = (x * std::sin(ic + dip) + 2 * h * std::cos(ic)) / kV1;
+        return 1000 * std::min(x / kV1, head);
+    }
+};
+
+// The flat travel-time file of a survey over the earth: 48 geophones at 0, 5, ..., 235 m,
 // shots at 0, 60, 120, 180 and 235 m on the surface, each recording every geophone; a line
-// per pick with the shot's number, its position, the geophone's and the time in ms. The
-// time is the first arrival of 500 m/s over 2000 m/s below a refractor 10 m down,
-// min(x / 500, x / 2000 + 38.7298 ms); the intercept is 2 h cos(ic) / V1.
-void WriteFlatLayerSurvey(const std::string& path)
+// per pick with the shot's number, its position, the geophone's and the time in ms.
+void WriteSurvey(const std::string& path, const TwoLayerEarth& earth)
 {
     std::ofstream out(path);
-    const double intercept = 2 * 10 * std::sqrt(1 - 0.25 * 0.25) / 500 * 1000;
+    out.precision(9);
     const double shots[] = {0, 60, 120, 180, 235};
     for (int s = 0; s < 5; ++s)
-        for (int g = 0; g < 48; ++g) {
-            const double x = std::abs(5.0 * g - shots[s]);
-            const double t = std::min(x / 500 * 1000, x / 2000 * 1000 + intercept);
-            out << s + 1 << ' ' << shots[s] << ' ' << 5 * g << ' ' << t << '\n';
-        }
+        for (int g = 0; g < 48; ++g)
+            out << s + 1 << ' ' << shots[s] << ' ' << 5 * g << ' ' << earth.Time(shots[s], 5.0 * g) << '\n';
 }
 
 } // namespace
 
-// A survey over flat layers imported from its flat travel-time file (columns 1 to 4, times
+// A survey over two layers imported from its flat travel-time file (columns 1 to 4, times
 // in ms), then the whole road with a forward calculation between the reciprocal times and
-// the inversion.
-TEST_F(InversionRun, FlatLayerSurveyFromImportToInvertedModel)
+// the inversion. Depths within 0.3 m (3 % of 10 m), velocities within 2 %.
+TEST_F(InversionRun, TwoLayerSurveyFromImportToInvertedModel)
 {
-    const std::string times = PathOf("flat.txt");
-    WriteFlatLayerSurvey(times);
-    const std::string saved = PathOf("flat.kvq");
-    std::vector<std::string> script = {"command 40055", "radio 1212",   "button 1",     "file " + times,
-                                       "field 1194 1",  "field 1195 2", "field 1198 3", "field 1199 4",
-                                       "radio 1314",    "button 1"};
-    std::vector<std::string> road = WholeRoad(saved);
-    road.insert(road.begin() + 14, "command 40077"); // after 40098
-    script.insert(script.end(), road.begin(), road.end());
-    const ProgramOutcome outcome = RunProgram(dir.string(), script);
-    ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 2000 ? outcome.raw.size() - 2000 : 0);
-    ExpectTheRoadsDialogs(outcome);
-    const std::vector<double> rms = StatusRms(outcome.transcript);
-    ASSERT_FALSE(rms.empty());
+    const struct {
+        const char* what;
+        TwoLayerEarth earth;
+    } cases[] = {
+        {"flat refractor 10 m down", {10, 10}},
+        {"refractor dipping from 8 to 12 m", {8, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string times = PathOf("times.txt");
+        WriteSurvey(times, c.earth);
+        const std::string saved = PathOf("inverted.kvq");
+        std::vector<std::string> script = {"command 40055", "radio 1212",   "button 1",     "file " + times,
+                                           "field 1194 1",  "field 1195 2", "field 1198 3", "field 1199 4",
+                                           "radio 1314",    "button 1"};
+        std::vector<std::string> road = WholeRoad(saved);
+        road.insert(road.begin() + 14, "command 40077"); // after 40098
+        script.insert(script.end(), road.begin(), road.end());
+        const ProgramOutcome outcome = RunProgram(dir.string(), script);
+        ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 2000 ? outcome.raw.size() - 2000 : 0);
+        ExpectTheRoadsDialogs(outcome);
+        const std::vector<double> rms = StatusRms(outcome.transcript);
+        ASSERT_FALSE(rms.empty());
 
-    MainState state;
-    state.ProjectPath = saved;
-    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
-    const LayeredModel& m = state.project.model;
-    const Spread& spread = state.project.spread;
-    ASSERT_EQ(spread.shotCount, 5);
-    ASSERT_EQ(m.NBOD, 1);
-    std::printf("RMS %.3f ms (largest shown %.3f ms), VBKG %.1f, VBOD(1) %.1f, boundary", spread.rmsError,
-                *std::max_element(rms.begin(), rms.end()), m.VBKG, m.VBOD(1));
-    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
-        std::printf(" %.2f@%.1f", m.ZVRT(v), m.XVRT(v));
-    std::printf("\n");
-    EXPECT_LT(spread.rmsError, 0.5f);
-    EXPECT_NEAR(m.VBKG, 500, 10);
-    EXPECT_NEAR(m.VBOD(1), 2000, 40);
-    // Head waves leave the refractor from 2.58 m beyond their shot: every node from there
-    // to 2.58 m short of the far end shot is crossed by one.
-    int covered = 0;
-    for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v)
-        if (m.XVRT(v) >= 2.58f && m.XVRT(v) <= 235 - 2.58f) {
-            ++covered;
-            EXPECT_NEAR(m.ZVRT(v), -10, 0.3) << "node at " << m.XVRT(v) << " (3 %)";
+        MainState state;
+        state.ProjectPath = saved;
+        ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+        const LayeredModel& m = state.project.model;
+        const Spread& spread = state.project.spread;
+        ASSERT_EQ(spread.shotCount, 5);
+        ASSERT_EQ(m.NBOD, 1);
+        std::printf("%s: RMS %.3f ms (largest shown %.3f ms), VBKG %.1f, VBOD(1) %.1f, boundary", c.what,
+                    spread.rmsError, *std::max_element(rms.begin(), rms.end()), m.VBKG, m.VBOD(1));
+        for (int v = m.IV1(1); v <= m.IV2(1) - 4; v += 3)
+            std::printf(" %.2f@%.1f", m.ZVRT(v), m.XVRT(v));
+        std::printf("\n");
+        EXPECT_LT(spread.rmsError, 0.5f);
+        EXPECT_NEAR(m.VBKG, 500, 10);
+        EXPECT_NEAR(m.VBOD(1), 2000, 40);
+        // Head waves leave the refractor a critical offset (depth x tan ic) beyond their
+        // shot: every node from there to as far short of the far end shot is crossed.
+        const double tanCritical = std::tan(std::asin(TwoLayerEarth::SinCritical()));
+        int covered = 0;
+        for (int v = m.IV1(1); v <= m.IV2(1) - 4; ++v) {
+            const double x = m.XVRT(v);
+            if (x >= c.earth.depthStart * tanCritical && x <= TwoLayerEarth::kEnd - c.earth.depthEnd * tanCritical) {
+                ++covered;
+                EXPECT_NEAR(m.ZVRT(v), -c.earth.Depth(x), 0.3) << "node at " << x;
+            }
         }
-    EXPECT_GT(covered, 2);
-    ASSERT_TRUE(spread.recipCubesInUse);
-    ASSERT_EQ(spread.shotPositionCount, 5);
-    EXPECT_EQ(spread.KOLOR(1, 5, 1), 3) << "both end shots reach each other";
-    EXPECT_NEAR(spread.RECIP(1, 5, 1), 156.2298f, 0.01f);
+        EXPECT_GT(covered, 2);
+        ASSERT_TRUE(spread.recipCubesInUse);
+        ASSERT_EQ(spread.shotPositionCount, 5);
+        EXPECT_EQ(spread.KOLOR(1, 5, 1), 3) << "both end shots reach each other";
+        EXPECT_NEAR(spread.RECIP(1, 5, 1), c.earth.Time(0, 235), 0.01) << "156.2298 ms over the flat refractor";
+    }
 }
 
 // The example survey (500 m/s over 2000 m/s, the boundary 8 m below stations at elevation
