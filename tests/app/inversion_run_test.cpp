@@ -1,6 +1,6 @@
 // A user's whole road to an inverted model on the built program: Estimate Model in its two
 // passes, layer assignment, reciprocal times and Invert Model, then Save As; the project
-// reopened holds the earth the picks came from.
+// reopened holds the earth the picks came from (or, for field picks, a better fit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/sgt_to_flat.h"
 #include "program_run.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -61,6 +63,22 @@ std::vector<std::string> WholeRoad(const std::string& saved)
     script.insert(script.end(), {"command 40076", "command 40098", "command 40082", "command 40003",
                                  "file " + saved, "command 40007"});
     return script;
+}
+
+// Create Spread from a flat travel-time file: shot number, shot position, geophone
+// position and time in columns 1 to 4, the time in ms or (seconds) in s.
+std::vector<std::string> ImportFlatTimes(const std::string& path, bool seconds)
+{
+    return {"command 40055", "radio 1212",   "button 1",     "file " + path, "field 1194 1",
+            "field 1195 2",  "field 1198 3", "field 1199 4", seconds ? "radio 1315" : "radio 1314",
+            "button 1"};
+}
+
+// Loads the project the program saved, as the program loads it.
+bool Reopen(MainState& state, const std::string& path)
+{
+    state.ProjectPath = path;
+    return RunProjectFile(state, "LOAD") == ProjectFileOutcome::Ok;
 }
 
 // What every run of the whole road shows: each dialog shown and hidden as often as the
@@ -138,9 +156,7 @@ TEST_F(InversionRun, TwoLayerSurveyFromImportToInvertedModel)
         const std::string times = PathOf("times.txt");
         WriteSurvey(times, c.earth);
         const std::string saved = PathOf("inverted.kvq");
-        std::vector<std::string> script = {"command 40055", "radio 1212",   "button 1",     "file " + times,
-                                           "field 1194 1",  "field 1195 2", "field 1198 3", "field 1199 4",
-                                           "radio 1314",    "button 1"};
+        std::vector<std::string> script = ImportFlatTimes(times, false);
         std::vector<std::string> road = WholeRoad(saved);
         road.insert(road.begin() + 14, "command 40077"); // after 40098
         script.insert(script.end(), road.begin(), road.end());
@@ -151,8 +167,7 @@ TEST_F(InversionRun, TwoLayerSurveyFromImportToInvertedModel)
         ASSERT_FALSE(rms.empty());
 
         MainState state;
-        state.ProjectPath = saved;
-        ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+        ASSERT_TRUE(Reopen(state, saved));
         const LayeredModel& m = state.project.model;
         const Spread& spread = state.project.spread;
         ASSERT_EQ(spread.shotCount, 5);
@@ -198,8 +213,7 @@ TEST_F(InversionRun, ExampleSurveyFromEstimateToInvertedModel)
     EXPECT_LE(rms.back(), 0.2);
 
     MainState state;
-    state.ProjectPath = saved;
-    ASSERT_EQ(RunProjectFile(state, "LOAD"), ProjectFileOutcome::Ok);
+    ASSERT_TRUE(Reopen(state, saved));
     const LayeredModel& m = state.project.model;
     const Spread& spread = state.project.spread;
     ASSERT_EQ(m.NBOD, 1);
@@ -219,4 +233,68 @@ TEST_F(InversionRun, ExampleSurveyFromEstimateToInvertedModel)
     EXPECT_GT(between, 2);
     EXPECT_TRUE(spread.layersMade);
     EXPECT_TRUE(spread.recipCubesInUse);
+}
+
+// Published field picks, through the same road after their stations' elevations came in
+// as topography. These earths are not two flat layers, so the figures are printed, not
+// pinned: the run ends normally, the fit improves on the starting model and the
+// refractor is the faster layer.
+TEST_F(InversionRun, PublishedFieldPicksFromEstimateToInvertedModel)
+{
+    const char* files[] = {"pygimli/koenigsee.sgt", "pygimli/jmulda-a0.sgt",
+                           "refrapy/field_example_02/field_example_02.sgt"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const std::string sgt = TestDataPath(file);
+        const std::string flat = PathOf("picks.txt");
+        {
+            std::ofstream out(flat);
+            out << SgtToFlat(sgt);
+        }
+        const std::string saved = PathOf("inverted.kvq");
+        // The picks, then the position list's elevations as topography (position in column
+        // 1, elevation in column 2), then the whole road.
+        std::vector<std::string> script = ImportFlatTimes(flat, true);
+        script.insert(script.end(), {"command 40093", "file " + sgt, "field 1240 1", "field 1239 2",
+                                     "field 1334 0", "field 1335 0", "button 1"});
+        const std::vector<std::string> road = WholeRoad(saved);
+        script.insert(script.end(), road.begin(), road.end());
+        const ProgramOutcome outcome = RunProgram(dir.string(), script);
+        ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 3000 ? outcome.raw.size() - 3000 : 0);
+        const std::vector<std::string>& t = outcome.transcript;
+        for (const std::string& line : t)
+            if (line.rfind("message ", 0) == 0)
+                EXPECT_EQ(line, "message Soldanet Library Message | ready to make layers again");
+
+        // The starting model's fit: the first RMS shown once the estimate's layers are made.
+        const auto made = std::find(t.begin(), t.end(), "dialog 157 hidden");
+        ASSERT_NE(made, t.end());
+        const std::vector<double> shown = StatusRms(std::vector<std::string>(made, t.end()));
+        ASSERT_FALSE(shown.empty());
+        const double start = shown.front();
+
+        MainState state;
+        ASSERT_TRUE(Reopen(state, saved));
+        const LayeredModel& m = state.project.model;
+        const Spread& spread = state.project.spread;
+        ASSERT_EQ(m.NBOD, 1);
+        int picks = 0;
+        for (int s = 1; s <= spread.shotCount; ++s)
+            picks += spread.shots(s).pickCount;
+        std::printf("%s: %d shots, %d picks, %d stations; RMS %.2f -> %.2f ms; V %.0f over %.0f m/s; "
+                    "boundary elevation",
+                    file, spread.shotCount, picks, m.NTOPO, start, spread.rmsError, m.VBKG, m.VBOD(1));
+        for (int v = m.IV1(1); v <= m.IV2(1) - 4; v += 4)
+            std::printf(" %.1f@%.1f", m.ZVRT(v), m.XVRT(v));
+        std::printf("\n");
+        EXPECT_LT(spread.rmsError, start);
+        EXPECT_LT(m.VBKG, m.VBOD(1));
+        EXPECT_TRUE(spread.layersMade);
+        EXPECT_TRUE(spread.recipCubesInUse);
+        int estimated = 0;
+        for (int i = 1; i <= spread.KOLOR.Extent(1); ++i)
+            for (int j = i + 1; j <= spread.KOLOR.Extent(2); ++j)
+                estimated += spread.KOLOR(i, j, 1) != 0 ? 1 : 0;
+        EXPECT_GT(estimated, 0) << "reciprocal times between the shot positions";
+    }
 }
