@@ -5,6 +5,7 @@
 
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_leave.h"
+#include "grm/grm_pair_views.h"
 #include "grm/grm_shot_window.h"
 #include "grm/grm_view_commands.h"
 #include "kit/kit_menus.h"
@@ -32,6 +33,7 @@ GrmDispatchTable MakeGrmDispatchTable()
     AddGrmEditCommands(table);
     AddGrmShotWindowCommands(table);
     AddGrmViewCommands(table);
+    AddGrmPairViewCommands(table);
     return table;
 }
 

@@ -13,6 +13,7 @@
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
 #include "support/graph_frame.h"
+#include "support/window_placement.h"
 #include "tracefiles/trace_file_prompts.h"
 #include "views/plot_colors.h"
 #include "views/trparms.h"
@@ -58,6 +59,19 @@ struct GrmViewSwitches {
     bool& LCFill;
     bool& LAYERS;
     bool& LZOOM;
+};
+
+// The program's words the GRM child windows read and write: their placements in the
+// settings file, the key hint's flags (shown once per run, by whichever window comes
+// first, the main window included) and the Zoom view flag.
+struct GrmSubWindowPlaces {
+    WindowPlacement* shotPair = nullptr;
+    WindowPlacement* xy = nullptr;
+    WindowPlacement* portion = nullptr;
+    DialogPosition* xyDialog = nullptr;
+    bool* keyHintShown = nullptr;
+    bool* keyHintOpen = nullptr;
+    const bool* zoom = nullptr;
 };
 
 class GrmHost {
@@ -129,6 +143,15 @@ class GrmHost {
     virtual int OpenSplitWindow() { return 0; }
     // The program's help document at its contents.
     virtual void ShowHelp() {}
+    // Where the child windows open and what they share with the program; by default
+    // words of the host's own (the start-up placements, the key hint not yet shown, Zoom
+    // as the view switch says).
+    virtual GrmSubWindowPlaces SubWindowPlaces()
+    {
+        OwnPlaces& o = ownPlaces_;
+        const bool* zoom = &ownSwitches_.LZOOM;
+        return {&o.shotPair, &o.xy, &o.portion, &o.xyDialog, &o.keyHintShown, &o.keyHintOpen, zoom};
+    }
 
   private:
     struct OwnSwitches {
@@ -138,6 +161,12 @@ class GrmHost {
         bool LCFill = true;
         bool LAYERS = false;
         bool LZOOM = false;
+    };
+    struct OwnPlaces {
+        WindowPlacement shotPair, xy, portion;
+        DialogPosition xyDialog;
+        bool keyHintShown = false;
+        bool keyHintOpen = false;
     };
     std::array<GraphFrame, 6> ownFrames_{};
     struct {
@@ -150,6 +179,7 @@ class GrmHost {
     OwnSwitches ownSwitches_;
     LabelTable ownLabels_;
     VelColorRange ownRange_;
+    OwnPlaces ownPlaces_;
 };
 
 // The review through the "Velocity Segment Fitting Errors" dialog: OK, Cancel, or

@@ -118,10 +118,7 @@ struct GrmPass::Impl {
             for (int l = 1; l <= kept.Extent(); ++l)
                 p.optimumXY_(l) = kept(l);
         }
-        faults.clear();
-        const LayeredModel& model = p.model_;
-        for (int f = 1; f <= std::min(model.NFAULTS, model.FAULTPOS.Extent()); ++f)
-            faults.push_back(model.FAULTPOS(f));
+        faults = ModelFaults(p.model_);
         direct = intercept = grm = FitStats{};
         directLengthMin = grmLengthMin = 1000000;
         directLengthMax = grmLengthMax = 0;

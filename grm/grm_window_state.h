@@ -10,6 +10,7 @@
 #include "dialogs/grm_parameters.h"
 #include "grm/grm_edits.h"
 #include "grm/grm_host.h"
+#include "grm/grm_pair_views.h"
 #include "grm/grm_shot_display.h"
 #include "kit/kit_events.h"
 #include "support/graph_frame.h"
@@ -95,6 +96,8 @@ struct GrmWindowState {
     GrmMenuTargets menu;
     // The shot the GRM shot window shows.
     GrmShotDisplay shotDisplay;
+    // What the Shot Pair and X-Y Analysis windows show.
+    GrmPairViews pairViews;
 
     bool UpToDate = false; // no data edit since the last pass
     // The table the window's loop dispatches with; null until the first set-up.

@@ -1,4 +1,4 @@
-// ComputePairFunctions, PairStationCount and StorePairFunctions.
+// ComputePairFunctions, PairStationCount, ModelFaults and the storing of computed functions.
 #include "grm/pair_functions.h"
 
 #include <algorithm>
@@ -89,10 +89,29 @@ void ComputePairFunctions(const CurvePair& pair, int firstA, int countA, int fir
     FitPiece(out, s, n, h);
 }
 
-void StorePairFunctions(const PairFunctions& f, VelAnalCurves& velocity, TimeDepthCurves& timeDepth, int s,
-                        SegmentTables& tables)
+bool FindPairLayerOverlap(const CurvePair& pair, int layer, PairLayerOverlap& o)
 {
-    const int n = static_cast<int>(f.x.size());
+    if (pair.shotCount < 2 || pair.shots.Extent() < 2)
+        return false;
+    bool failed = true;
+    LayerPickRange(pair, layer, o.first1, o.last1, o.first2, o.last2, o.count1, o.count2, failed);
+    if (failed)
+        return false;
+    bool none = true;
+    CurveOverlap(pair, o.first1, o.last1, o.first2, o.last2, o.start, o.end, none);
+    return !none;
+}
+
+std::vector<float> ModelFaults(const LayeredModel& model)
+{
+    std::vector<float> faults;
+    for (int f = 1; f <= std::min(model.NFAULTS, model.FAULTPOS.Extent()); ++f)
+        faults.push_back(model.FAULTPOS(f));
+    return faults;
+}
+
+void StoreSegmentTables(const PairFunctions& f, SegmentTables& tables)
+{
     const int k = static_cast<int>(f.pieces.size());
     if (tables.SegFirst.Extent() < k) {
         tables.SegFirst.Allocate(k);
@@ -107,6 +126,14 @@ void StorePairFunctions(const PairFunctions& f, VelAnalCurves& velocity, TimeDep
         tables.SegVelocity(j) = p.velocity;
         tables.SegRms(j) = p.rms;
     }
+}
+
+void StorePairFunctions(const PairFunctions& f, VelAnalCurves& velocity, TimeDepthCurves& timeDepth, int s,
+                        SegmentTables& tables)
+{
+    StoreSegmentTables(f, tables);
+    const int n = static_cast<int>(f.x.size());
+    const int k = static_cast<int>(f.pieces.size());
     SpreadShot& v = velocity.shots(s);
     SpreadShot& t = timeDepth.shots(s);
     // Never more than the entries' room.

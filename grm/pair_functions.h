@@ -8,6 +8,7 @@
 
 #include "model/curve_gathering.h"
 #include "support/farray.h"
+#include "survey/layered_model.h"
 
 // The window's working curves: laid out as a survey whose shots are curves.
 using PairFunctionCurves = CurvePair; // shot 1 tV, shot 2 tG of the pair shown
@@ -56,7 +57,23 @@ void ComputePairFunctions(const CurvePair& pair, int firstA, int countA, int fir
                           float tAB, const float* faults, int faultCount, int n, float& x0,
                           const PairFunctionOptions& options, PairFunctions& out);
 
-// Writes entry s of the analysis records and the segment tables from computed functions
-// (the tables are resized to the piece count when they are smaller).
+// Where a layer's points of the pair lie: the point range and count in each curve, and
+// the stretch both curves cover.
+struct PairLayerOverlap {
+    int first1 = 0, last1 = 0, count1 = 0;
+    int first2 = 0, last2 = 0, count2 = 0;
+    float start = 0, end = 0;
+};
+
+// False when either curve has no point of the layer or the two do not overlap.
+bool FindPairLayerOverlap(const CurvePair& pair, int layer, PairLayerOverlap& overlap);
+
+// The model's fault positions that its array holds, in its order.
+std::vector<float> ModelFaults(const LayeredModel& model);
+
+// Writes the pieces into the segment tables (resized to the piece count when smaller).
+void StoreSegmentTables(const PairFunctions& f, SegmentTables& tables);
+
+// Writes entry s of the analysis records and the segment tables from computed functions.
 void StorePairFunctions(const PairFunctions& f, VelAnalCurves& velocity, TimeDepthCurves& timeDepth, int s,
                         SegmentTables& tables);

@@ -149,7 +149,12 @@ bool AllocCurve(SpreadShot& curve, int capacity)
 {
     const int room = std::max(capacity, 0);
     curve.pickCount = 0;
-    return curve.OFFSETS.Allocate(room) && curve.TRTIMES.Allocate(room) && curve.ILAYER.Allocate(room);
+    // The mask words too, none set, so that the travel-time plot can draw the curve.
+    if (!curve.OFFSETS.Allocate(room) || !curve.TRTIMES.Allocate(room) || !curve.ILAYER.Allocate(room) ||
+        !curve.LMASK.Allocate(room))
+        return false;
+    curve.LMASK.Fill(0);
+    return true;
 }
 
 void CollectPicksAtPosition(const Spread& survey, CurvePair& pair, float a, float b, float depthA,

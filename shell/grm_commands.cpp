@@ -107,6 +107,17 @@ class ShellGrmHost : public GrmHost {
         return state_.settings.windows.splitWindow;
     }
     void ShowHelp() override { ShowHelpContents(state_, 0); }
+    GrmSubWindowPlaces SubWindowPlaces() override
+    {
+        WindowRegistry& w = state_.settings.windows;
+        return {&w.pair,
+                &w.xy,
+                &w.portion,
+                &w.xyDialog,
+                &state_.hints.keyHintShown,
+                &state_.hints.keyHintOpen,
+                &state_.settings.view.LZOOM};
+    }
 
   private:
     MainState& state_;

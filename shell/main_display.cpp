@@ -6,7 +6,7 @@
 #include "model/forward_mrg.h"
 #include "shell/child_windows.h"
 #include "shell/main_graph_settings.h"
-#include "shell/status_bar_layout.h"
+#include "shots/status_bar_layout.h"
 #include "support/plot_fills.h"
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"

@@ -15,7 +15,7 @@
 #include "shell/menu_states.h"
 #include "shell/project_steps.h"
 #include "shell/settings_file.h"
-#include "shell/status_bar_layout.h"
+#include "shots/status_bar_layout.h"
 
 #include <algorithm>
 #include <cctype>

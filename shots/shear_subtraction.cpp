@@ -13,6 +13,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 #include "shots/shear_difference.h"
+#include "shots/status_bar_layout.h"
 #include "shots/trace_display.h"
 #include "shots/trace_scaling.h"
 #include "support/graph_frame.h"
@@ -33,7 +34,6 @@ using namespace ShotHintField;
 constexpr char kDifferenceTitle[] = "Soldanet Limited Shot Difference";
 constexpr int kSmallestBox = 20; // window units a zoom box spans at least, across and down
 constexpr int kBoxColour = 13;
-constexpr std::array<int, 5> kStatusParts = {1500, 1500, 1200, 1200, 5000};
 constexpr std::array<int, 6> kResizedStatusParts = {1500, 1500, 1500, 1500, 1500, 1500};
 constexpr const char* kShotFilter =
     "*.DAT;*.ABM;*.BSN;*.EGG;*.ORG;*.OYO;*.SG2;*SGY;*.SEG;*.FPX;*.?DT;*.RX2;*.ANT;"
@@ -117,7 +117,7 @@ void DifferenceWindow::Open()
     WEventTypeEnable(FieldChanged, true);
 
     WindowSetCurrent(window_);
-    WStatusBarLayout(static_cast<int>(kStatusParts.size()), kStatusParts);
+    WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
     WMenuSetState(kCmdZoom, 2, links_.zoom && *links_.zoom ? 1 : 0);
     WindowBringToTop(window_);
     Recompute();

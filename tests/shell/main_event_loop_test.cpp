@@ -9,7 +9,7 @@
 #include "resources/command_ids.h"
 #include "shell/main_display.h"
 #include "shell/main_program.h"
-#include "shell/status_bar_layout.h"
+#include "shots/status_bar_layout.h"
 
 #include "settings_fixture.h"
 #include "transcript_lines.h"
