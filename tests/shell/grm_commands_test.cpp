@@ -91,6 +91,29 @@ TEST_F(GrmCommand, ClosingTheWindowLeavesTheFlatLayerResultsInTheProject)
     EXPECT_TRUE(ShownMessages().empty());
 }
 
+TEST_F(GrmCommand, TheGraphsWaitForTheUserAndClosingThemGivesOnlyTheRunUp)
+{
+    TimeInterceptResults& r = state.project.timeIntercepts;
+    // Graphs on, waiting: End stops them at the first set, then review OK and Close.
+    KitScriptQueue({"button 1", "check 1039 1", "check 1042 1", "button 1", "key 271", "button 1", "command 1",
+                    "button 1"});
+    RunCommand(state, kCmdGrmInterpretation, 0);
+    EXPECT_TRUE(r.ResultsValid);
+    EXPECT_EQ(Lines("dialog 153 shown").size(), 1u);
+    EXPECT_EQ(KitEventsQueued(), 0);
+
+    // The close box during the graphs, confirmed: the run is given up before its review,
+    // the earlier results stay and the program goes on.
+    KitTranscriptClear();
+    KitScriptQueue({"button 1", "button 1", "close", "button 1"});
+    RunCommand(state, kCmdGrmInterpretation, 0);
+    EXPECT_TRUE(Lines("dialog 153 shown").empty());
+    EXPECT_EQ(Lines("dialog 182 shown").size(), 1u);
+    EXPECT_TRUE(r.ResultsValid);
+    EXPECT_TRUE(state.running);
+    EXPECT_EQ(Lines("exit").size(), 0u);
+}
+
 TEST_F(GrmCommand, CancelledParametersLeaveEverything)
 {
     state.project.timeIntercepts.ResultsValid = true;
