@@ -11,6 +11,7 @@
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
+#include "shots/trace_scaling.h"
 #include "support/plot_frame_copies.h"
 #include "support/plot_frames.h"
 #include "views/axis_scaling.h"
@@ -201,12 +202,35 @@ void UnzoomSections(GrmWindowState& state)
     state.spread.saved = false;
 }
 
+// The shot window's traces scaled afresh (to their picks alone or to the whole record)
+// and drawn; without a shot shown there is nothing to scale.
+void RescaleShot(GrmWindowState& state, bool toPicks)
+{
+    GrmShotDisplay& d = state.shotDisplay;
+    if (!d.loaded)
+        return;
+    ScaleTraceDisplay(d.traces, d.frame, state.host.ShotSettings().params, toPicks);
+    DrawGrmChildWindow(state, GrmWindowKind::Shot, false);
+}
+
 void Unzoom(GrmWindowState& state)
 {
     if (state.EventWindow >= 0)
         WindowSetCurrent(state.EventWindow);
-    if (GrmWindowKindOf(state, state.EventWindow) == GrmWindowKind::Grm)
-        UnzoomSections(state);
+    switch (GrmWindowKindOf(state, state.EventWindow)) {
+    case GrmWindowKind::Grm: UnzoomSections(state); break;
+    case GrmWindowKind::Shot: RescaleShot(state, false); break;
+    default: break;
+    }
+}
+
+// Only the shot window has breaks to zoom to.
+void ZoomToBreaks(GrmWindowState& state)
+{
+    if (GrmWindowKindOf(state, state.EventWindow) != GrmWindowKind::Shot)
+        return;
+    WindowSetCurrent(state.EventWindow);
+    RescaleShot(state, true);
 }
 
 void LastZoom(GrmWindowState& state)
@@ -314,6 +338,7 @@ void AddGrmViewCommands(GrmDispatchTable& table)
     table.AddCommand(kCmdPanLeft, Ending(PanLeft));
     table.AddCommand(kCmdPanRight, Ending(PanRight));
     table.AddCommand(kCmdAutoscaleVelocityColors, Ending(AutoscaleColors));
+    table.AddCommand(kCmdZoomToBreaks, Ending(ZoomToBreaks));
     table.AddCommand(kCmdGrmAssignArrivals, Ending(AssignArrivals));
     table.AddCommand(kCmdGrmDisplayTraces, Ending(DisplayTraces));
     AddGrmOutputCommands(table);

@@ -4,6 +4,7 @@
 #include "grm/grm_section_view.h"
 #include "grm/grm_window.h"
 #include "kit/kit_menus.h"
+#include "shots/trace_display.h"
 #include "kit/kit_windows.h"
 #include "support/plot_fills.h"
 #include "support/plot_pen.h"
@@ -106,6 +107,19 @@ bool DrawGrmChildWindow(GrmWindowState& state, GrmWindowKind kind, bool print)
         Start(state.PortionFrame, print);
         PlotTravelTimes(state.PortionFrame, state.PortionShots, status, CurrentSettings(state));
         return true;
+    case GrmWindowKind::Shot: {
+        if (!Open(state.windows.shot))
+            return false;
+        GrmShotDisplay& d = state.shotDisplay;
+        if (!print)
+            WindowSetCurrent(state.windows.shot);
+        Start(d.frame, print);
+        if (d.loaded) {
+            const GrmShotSettings settings = state.host.ShotSettings();
+            PlotShotTraces(d.traces, d.frame, settings.params, settings.colours);
+        }
+        return true;
+    }
     default:
         return false;
     }

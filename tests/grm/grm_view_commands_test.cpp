@@ -17,6 +17,8 @@
 #include "kit/kit_recording.h"
 #include "support/plot_pen.h"
 #include "views/section_fixture.h"
+#include "shots/shot_record_fixture.h"
+#include "shots/trace_scaling.h"
 #include "views/spread_fixture.h"
 
 namespace {
@@ -430,4 +432,41 @@ TEST_F(GrmOutputCommands, HelpOpensTheProgramsHelp)
 {
     Command(kCmdHelpContents);
     EXPECT_EQ(host.helps, 1);
+}
+
+TEST_F(GrmViewCommands, UnzoomAndZoomToBreaksRescaleTheShotWindowOnly)
+{
+    state.windows.shot = OpenChild();
+    GrmShotDisplay& d = state.shotDisplay;
+    d.traces = SmallRecord(10, 400, 0.5f);
+    d.traces.IBPICK(4) = 100;
+    d.traces.IBPICK(5) = 120;
+    d.traces.LPICKS = -1;
+    d.loaded = true;
+    TRPARMS& params = host.ShotSettings().params;
+    GraphFrame whole;
+    GraphFrame picks;
+    ScaleTraceDisplay(d.traces, whole, params, false);
+    ScaleTraceDisplay(d.traces, picks, params, true);
+    ASSERT_NE(whole.NYINT, picks.NYINT);
+
+    d.frame = whole;
+    Command(kCmdZoomToBreaks, 0);
+    EXPECT_EQ(d.frame.NYINT, whole.NYINT) << "not from the GRM window";
+
+    const KitImage before = KitWindowImage(state.windows.shot);
+    Command(kCmdZoomToBreaks, state.windows.shot);
+    EXPECT_EQ(d.frame.NYINT, picks.NYINT);
+    EXPECT_NE(KitWindowImage(state.windows.shot), before);
+
+    Command(kCmdUnzoom, state.windows.shot);
+    EXPECT_EQ(d.frame.NYINT, whole.NYINT);
+
+    // A redraw with no shot loaded leaves the window cleared.
+    d.loaded = false;
+    Send(Expose, 0, state.windows.shot);
+    WindowSetCurrent(state.windows.shot);
+    const KitImage shown = KitWindowImage(state.windows.shot);
+    PlotPen(1, 0, 1);
+    EXPECT_EQ(KitWindowImage(state.windows.shot), shown);
 }
