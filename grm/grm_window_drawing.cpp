@@ -93,6 +93,9 @@ void DrawGrmSections(GrmWindowState& state, bool print, bool splitLayout)
         PlotPen(1, 0, 1);
     }
     PlotGRMSections(state.GrmDisplayMode, sources, frames, print, windows, CurrentSettings(state));
+    // A dragged line's velocity is drawn against the velocity panel as it is now shown.
+    if (!print && state.VelocityLineLayer > 0)
+        state.VelocityCursorFrame = state.frames.velocity;
 }
 
 bool DrawGrmChildWindow(GrmWindowState& state, GrmWindowKind kind, bool print)

@@ -9,6 +9,7 @@
 
 #include "dialogs/grm_parameters.h"
 #include "grm/grm_edits.h"
+#include "grm/apparent_velocity.h"
 #include "grm/grm_host.h"
 #include "grm/grm_pair_views.h"
 #include "grm/grm_shot_display.h"
@@ -110,4 +111,11 @@ struct GrmWindowState {
     Spread PortionShots;
     GraphFrame PortionFrame;
     bool PortionAssignMode = false;
+
+    // The time/intercept segment's line in the shot-pair window while VelocityLineLayer
+    // is positive: its ends and last velocity, the frame it lies in (the pair's travel
+    // times) and the velocity panel's frame its velocity is drawn against.
+    ApparentVelocityLine VelocityLine;
+    GraphFrame CursorFrame;
+    GraphFrame VelocityCursorFrame;
 };

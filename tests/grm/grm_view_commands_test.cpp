@@ -470,3 +470,13 @@ TEST_F(GrmViewCommands, UnzoomAndZoomToBreaksRescaleTheShotWindowOnly)
     PlotPen(1, 0, 1);
     EXPECT_EQ(KitWindowImage(state.windows.shot), shown);
 }
+
+TEST_F(GrmViewCommands, ADraggedLinesVelocityFollowsTheVelocityPanelAsShown)
+{
+    state.VelocityLineLayer = 2;
+    Command(kCmdPanLeft);
+    EXPECT_EQ(state.VelocityCursorFrame.XSTART, state.frames.velocity.XSTART);
+    Command(kCmdSplitWindow);
+    EXPECT_EQ(state.VelocityCursorFrame.YORIG, 1.25f);
+    EXPECT_EQ(state.VelocityCursorFrame.YLEN, state.frames.velocity.YLEN);
+}
