@@ -116,6 +116,9 @@ class GrmHost {
     {
         return {ownShot_.params, ownShot_.halfWidth, ownShot_.gain, ownShot_.pickWindowWanted, PlotColors{}};
     }
+    // Make Composite Section's Time Depth editor over the section before its gaps are
+    // filled; false when the user cancelled it. By default the section is accepted.
+    virtual bool EditCompositeTimeDepths(CompositeSection& /*section*/) { return true; }
     // The questions the trace-file writers may ask.
     virtual TraceFilePrompts TracePrompts() { return {}; }
     // The view properties of the GRM sections: the frame of the section on show first,

@@ -4,6 +4,7 @@
 
 #include "dialogs/depth_section_params.h"
 #include "dialogs/grm_parameter_dialogs.h"
+#include "dialogs/time_depth_editor.h"
 #include "dialogs/view_properties.h"
 #include "grm/auto_grm.h"
 #include "grm/grm_preview.h"
@@ -85,6 +86,12 @@ class ShellGrmHost : public GrmHost {
         return {state_.trparms, v.NWindowBy2, v.windowGain, v.LPickWin, state_.settings.colors};
     }
     TraceFilePrompts TracePrompts() override { return TraceFileDialogs(); }
+    bool EditCompositeTimeDepths(CompositeSection& section) override
+    {
+        int status = 0;
+        TimeDepthEditor(section, editorPlacement_, status);
+        return status == 0;
+    }
     void EditSectionProperties(GraphFrame& first, GraphFrame& second, GraphFrame& third, GraphFrame& data,
                                int displayMode, const std::function<void()>& repaint) override
     {
@@ -123,6 +130,7 @@ class ShellGrmHost : public GrmHost {
     MainState& state_;
     GraphFrame secondTimeDepth_; // kept for the run, not saved
     std::array<GraphFrame, 2> previewPanels_{};
+    GridWindowPlacement editorPlacement_;
 };
 
 // One X-Y value per interpreted layer, zeros when the table had to be made or grown.

@@ -207,6 +207,12 @@ TEST_F(GrmEditCommands, MakeCompositeSectionBuildsTheSectionFromTheEditedSegment
     host.sectionParams.UseInterceptTimeDepth = false;
     host.sectionParams.UseInterceptVelocity = false;
     results.Segments(2).Masked = true;
+    // The Time Depth editor cancelled: no valid section.
+    host.acceptTimeDepths = false;
+    Command(kCmdMakeCompositeSection);
+    EXPECT_EQ(host.timeDepthEdits, 1);
+    EXPECT_FALSE(composite.DDVALID);
+    host.acceptTimeDepths = true;
     Command(kCmdMakeCompositeSection);
     EXPECT_TRUE(composite.DDVALID);
     EXPECT_EQ(composite.DDNP, 7);

@@ -44,6 +44,14 @@ struct CountingHost : GrmHost {
         splitWindow = 0;
     }
     void SetViewChecks() override { ++viewChecks; }
+    // The Time Depth editor's answer, and how often it was asked.
+    bool acceptTimeDepths = true;
+    int timeDepthEdits = 0;
+    bool EditCompositeTimeDepths(CompositeSection&) override
+    {
+        ++timeDepthEdits;
+        return acceptTimeDepths;
+    }
     // The section properties' frames in the order they came, and the display mode.
     std::vector<const GraphFrame*> propertiesFrames;
     int propertiesMode = 0;
