@@ -139,11 +139,12 @@ void BM_XYAnalysis(benchmark::State& state)
     const GraphSettings settings;
     for (auto _ : state) {
         WindowSetCurrent(0);
-        benchmark::DoNotOptimize(XYAnalysis(s.pair, s.model, velocity, timeDepth, s.results, k, frames, 1.0f, 10.0f,
-                                            5.0f, tables, settings));
+        benchmark::DoNotOptimize(XYAnalysis(s.pair, s.model, velocity, timeDepth, s.results, k, frames, 1.0f,
+                                            10.0f, 5.0f, tables, settings));
     }
     state.counters["curves"] = velocity.shotCount;
-    state.counters["stations"] = velocity.shotCount > 0 ? velocity.shots(velocity.shotCount / 2 + 1).pickCount : 0;
+    state.counters["stations"] =
+        velocity.shotCount > 0 ? velocity.shots(velocity.shotCount / 2 + 1).pickCount : 0;
 }
 BENCHMARK(BM_XYAnalysis)->Unit(benchmark::kMillisecond);
 

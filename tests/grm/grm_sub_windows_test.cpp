@@ -1,5 +1,7 @@
 #include "grm/grm_sub_windows.h"
 
+#include "grm/grm_dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include "kit/kit_dialog_testing.h"
@@ -206,6 +208,36 @@ TEST_F(GrmSubWindowsTest, ShotPairStatusShowsTheSegmentAndGreysXYAnalysisWithout
     EXPECT_EQ(KitCurrentWindow(), windows.xy);
     EXPECT_EQ(KitMenuItemState(windows.xy, kCmdNextSegment, kEnabled), 0);
     EXPECT_EQ(KitMenuItemState(windows.xy, kCmdPreviousSegment, kEnabled), 1);
+}
+
+TEST_F(GrmSubWindowsTest, TheGrmWindowsCloseRequestsCloseTheChildWindowsAndKeepTheirPlaces)
+{
+    const GrmDispatchTable table = MakeGrmDispatchTable();
+    SetUpGrmWindow(table, state);
+    GrmSubWindowPlaces own = host.SubWindowPlaces();
+    float x = 1, r = 1, s = 0;
+    OpenShotPairWindow(windows, own);
+    OpenXYAnalysisWindow(windows, own, x, r, s, 5);
+    WindowSetCurrent(windows.xy);
+    WindowReposition(350, 280, 60, 70, 1);
+    auto closeBox = [&](int window) {
+        EventRecord e;
+        e.win = window;
+        DispatchGrmEvent(table, state, CloseRequest, e);
+    };
+
+    // The Shot Pair window's close box takes the X-Y window with it.
+    closeBox(windows.shotPair);
+    EXPECT_EQ(windows.shotPair, -1);
+    EXPECT_EQ(windows.xy, -1);
+    EXPECT_FALSE(KitDialogShown(kDlgXYAnalysis));
+    EXPECT_EQ(own.xy->x, 60);
+    EXPECT_EQ(own.xy->width, 350);
+    EXPECT_FALSE(state.leave) << "the GRM window stays";
+
+    OpenPortionWindow(windows, own);
+    closeBox(windows.portion);
+    EXPECT_EQ(windows.portion, -1);
 }
 
 } // namespace
