@@ -10,6 +10,7 @@
 #include "model/model_fixture.h"
 #include "resources/command_ids.h"
 #include "shell/command_table.h"
+#include "shell/main_program.h"
 #include "shown_messages.h"
 
 #include "main_window_fixture.h"
@@ -112,6 +113,20 @@ TEST_F(GrmCommand, TheGraphsWaitForTheUserAndClosingThemGivesOnlyTheRunUp)
     EXPECT_TRUE(r.ResultsValid);
     EXPECT_TRUE(state.running);
     EXPECT_EQ(Lines("exit").size(), 0u);
+}
+
+TEST_F(GrmCommand, TheKeyHintGoesAtTheFirstKeyInTheGrmWindow)
+{
+    state.project.composite.DDVALID = true;
+    ShowKeyHintOnce(state);
+    ASSERT_TRUE(state.hints.keyHintOpen);
+    KitTranscriptClear();
+    std::vector<std::string> script = Answers("button 1");
+    script.insert(script.end(), {"key 120", "command 1", "button 1"});
+    KitScriptQueue(script);
+    RunCommand(state, kCmdGrmInterpretation, 0);
+    EXPECT_FALSE(state.hints.keyHintOpen);
+    EXPECT_EQ(Lines("dialog 222 hidden").size(), 1u);
 }
 
 TEST_F(GrmCommand, CancelledParametersLeaveEverything)
