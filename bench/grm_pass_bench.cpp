@@ -2,44 +2,17 @@
 // over 96 receivers, two refractors and two faults, reciprocal times from the closed form.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_grm_survey.h"
 #include "bench/bench_headless.h"
-#include "grm/grm_pass.h"
-#include "tests/grm/synthetic_survey.h"
 
 namespace {
 
-struct Survey {
-    Spread spread;
-    LayeredModel model;
-    GRMParameters params;
-};
+using Survey = BenchGrmSurvey;
 
 Survey& Generated()
 {
-    static Survey s = [] {
-        Survey g;
-        SyntheticEarth earth;
-        earth.v3 = 3000;
-        earth.thickness2 = 20;
-        SyntheticLine line{0, 475, 5, {}};
-        for (int k = 0; k < 200; ++k)
-            line.shots.push_back({-10.0f + 2.5f * static_cast<float>(k)});
-        g.spread = MakeSyntheticSurvey(earth, line);
-        g.model.NFAULTS = 2;
-        g.model.FAULTPOS.Allocate(2);
-        g.model.FAULTPOS(1) = 160;
-        g.model.FAULTPOS(2) = 320;
-        g.params = ExactSurveyParameters(4);
-        return g;
-    }();
+    static Survey s = MakeBenchGrmSurvey();
     return s;
-}
-
-GrmPassHooks ReviewOk()
-{
-    GrmPassHooks hooks;
-    hooks.review = [](const SegmentFitStatistics&, GRMParameters&) { return GrmReviewAnswer::Ok; };
-    return hooks;
 }
 
 void BM_GrmPass(benchmark::State& state)
@@ -50,7 +23,7 @@ void BM_GrmPass(benchmark::State& state)
         TimeInterceptResults results;
         CompositeSection section, averaged;
         DepthSectionParams params;
-        GrmPass pass(s.spread, s.model, s.params, results, ReviewOk());
+        GrmPass pass(s.spread, s.model, s.params, results, BenchReviewOk());
         benchmark::DoNotOptimize(pass.Run(section, averaged, params));
     }
     // Both sweeps gather every pair of positions.
@@ -65,7 +38,7 @@ void BM_MakeCompositeSection(benchmark::State& state)
     TimeInterceptResults results;
     CompositeSection section, averaged;
     DepthSectionParams params;
-    GrmPass pass(s.spread, s.model, s.params, results, ReviewOk());
+    GrmPass pass(s.spread, s.model, s.params, results, BenchReviewOk());
     pass.Run(section, averaged, params);
     section.DDSTEP = s.spread.stationSpacing;
     section.DDXFIRST = s.spread.lineStart;

@@ -5,14 +5,13 @@
 // computed and drawn, as a drag of dialog 192's track bar redraws it.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_grm_survey.h"
 #include "bench/bench_headless.h"
-#include "grm/grm_pass.h"
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
 #include "grm/xy_analysis.h"
 #include "kit/kit_recording.h"
 #include "support/plot_pen.h"
-#include "tests/grm/synthetic_survey.h"
 #include "views/frame_layout.h"
 
 namespace {
@@ -26,10 +25,7 @@ int LongestSegment(const TimeInterceptResults& results)
     return longest;
 }
 
-struct Interpreted {
-    Spread spread;
-    LayeredModel model;
-    GRMParameters params;
+struct Interpreted : BenchGrmSurvey {
     TimeInterceptResults results;
     CompositeSection section, averaged;
     GrmSectionGrid grid;
@@ -43,22 +39,9 @@ Interpreted& Survey()
 {
     static Interpreted s = [] {
         Interpreted g;
-        SyntheticEarth earth;
-        earth.v3 = 3000;
-        earth.thickness2 = 20;
-        SyntheticLine line{0, 475, 5, {}};
-        for (int k = 0; k < 200; ++k)
-            line.shots.push_back({-10.0f + 2.5f * static_cast<float>(k)});
-        g.spread = MakeSyntheticSurvey(earth, line);
-        g.model.NFAULTS = 2;
-        g.model.FAULTPOS.Allocate(2);
-        g.model.FAULTPOS(1) = 160;
-        g.model.FAULTPOS(2) = 320;
-        g.params = ExactSurveyParameters(4);
-        GrmPassHooks hooks;
-        hooks.review = [](const SegmentFitStatistics&, GRMParameters&) { return GrmReviewAnswer::Ok; };
+        static_cast<BenchGrmSurvey&>(g) = MakeBenchGrmSurvey();
         DepthSectionParams params;
-        GrmPass pass(g.spread, g.model, g.params, g.results, hooks);
+        GrmPass pass(g.spread, g.model, g.params, g.results, BenchReviewOk());
         pass.Run(g.section, g.averaged, params);
         g.section.DDSTEP = g.spread.stationSpacing;
         g.section.DDXFIRST = g.spread.lineStart;
@@ -80,12 +63,12 @@ Interpreted& Survey()
         ScaleGRMElevationAxis(g.elevation, g.results, g.model, g.grid);
 
         // The pair of the longest segment, for the X-Y analysis.
-        const GrmSegment& s = g.results.Segments(LongestSegment(g.results));
+        const GrmSegment& k = g.results.Segments(LongestSegment(g.results));
         AllocCurvePair(g.pair, g.spread, g.spread.gatherCapacity);
         GraphFrame frame;
         int largest = 0;
-        CollectPicksAtPosition(g.spread, g.pair, s.ForwardPosition, s.ReversePosition, s.ForwardDepth,
-                               s.ReverseDepth, s.ForwardUphole, s.ReverseUphole, largest, frame, true);
+        CollectPicksAtPosition(g.spread, g.pair, k.ForwardPosition, k.ReversePosition, k.ForwardDepth,
+                               k.ReverseDepth, k.ForwardUphole, k.ReverseUphole, largest, frame, true);
         return g;
     }();
     return s;
