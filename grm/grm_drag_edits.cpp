@@ -2,7 +2,6 @@
 #include "grm/grm_drag_edits.h"
 
 #include "grm/grm_segment_access.h"
-#include "grm/segment_depths.h"
 #include "support/array_stats.h"
 #include "support/plot_frame_copies.h"
 #include "support/plot_frames.h"
@@ -18,11 +17,6 @@ bool HeldSegment(const TimeInterceptResults& results, int k)
     return k >= 1 && k <= HeldSegments(results);
 }
 
-bool HeldRecip(const Spread& spread, const GrmSegment& segment)
-{
-    return spread.RECIP.Contains(segment.ForwardIndex, segment.ReverseIndex, segment.Layer);
-}
-
 } // namespace
 
 void ShiftSegmentTimeDepths(TimeInterceptResults& results, int k, float shift)
@@ -35,72 +29,48 @@ void ShiftSegmentTimeDepths(TimeInterceptResults& results, int k, float shift)
         OffsetWithFloor(&segment.TimeDepths(1), n, shift, kFloor);
 }
 
-float PairReciprocalTime(const Spread& spread, const TimeInterceptResults& results, int k)
+GrmEditEffects FinishSegmentShift(Spread& spread, TimeInterceptResults& results, int k, float lastStep,
+                                  float total, const SurfaceVelocityTable& surface)
 {
-    if (!HeldSegment(results, k))
-        return 0;
-    const GrmSegment& segment = results.Segments(k);
-    return HeldRecip(spread, segment)
-               ? spread.RECIP(segment.ForwardIndex, segment.ReverseIndex, segment.Layer)
-               : 0;
+    float recip = 0;
+    if (!SegmentReciprocalTime(spread, results, k, recip))
+        return {};
+    // The moves have shifted the curve by total - lastStep already.
+    ShiftSegmentTimeDepths(results, k, lastStep - total);
+    return SetSegmentReciprocalTime(spread, results, k, recip - 2.0f * total, surface);
 }
 
-bool EditSegmentReciprocalTime(Spread& spread, TimeInterceptResults& results, int k, float shift, float recip,
-                               const GrmStations& stations)
-{
-    if (!HeldSegment(results, k) || !HeldRecip(spread, results.Segments(k)))
-        return false;
-    ShiftSegmentTimeDepths(results, k, shift);
-    GrmSegment& segment = results.Segments(k);
-    spread.RECIP(segment.ForwardIndex, segment.ReverseIndex, segment.Layer) = recip;
-    segment.RecipTime = recip;
-    segment.RecipStatus = 8;
-    ConvertSegmentDepths(results, k, stations.positions, stations.velocities, stations.count);
-    spread.saved = false;
-    return true;
-}
-
-bool FinishSegmentShift(Spread& spread, TimeInterceptResults& results, int k, float lastStep, float total,
-                        const GrmStations& stations)
-{
-    const float recip = PairReciprocalTime(spread, results, k) - 2.0f * total;
-    return EditSegmentReciprocalTime(spread, results, k, lastStep, recip, stations);
-}
-
-bool SetCompositeDepth(CompositeSection& section, Spread& spread, int station, int layer, float depth)
+GrmEditEffects SetCompositeDepth(CompositeSection& section, int station, int layer, float depth)
 {
     if (station < 1 || station > section.DDNP || layer < 1 || layer > section.DDNL ||
         !section.DDDPTH.Contains(station, layer))
-        return false;
+        return {};
     section.DDDPTH(station, layer) = depth;
-    spread.saved = false;
-    return true;
+    return {.projectChanged = true};
 }
 
-bool SetVelocityLineEnd(TimeInterceptResults& results, Spread& spread, int row, int column, int end,
-                        const ApparentVelocityLine& line)
+GrmEditEffects SetVelocityLineEnd(TimeInterceptResults& results, int row, int column, int end,
+                                  const ApparentVelocityLine& line)
 {
     if (column < 1 || column > FlatColumns(results) || row < 1 ||
         row > FlatRows(results, results.VELFLAT, column) || !results.FLATT1.Contains(row, column) ||
         !results.FLATT2.Contains(row, column))
-        return false;
+        return {};
     if (end == 1)
         results.FLATT1(row, column) = line.T1;
     else
         results.FLATT2(row, column) = line.T2;
     results.VELFLAT(row, column) = ApparentVelocity(line);
-    spread.saved = false;
-    return true;
+    return {.projectChanged = true};
 }
 
-bool MoveFault(LayeredModel& model, Spread& spread, int fault, float x)
+GrmEditEffects MoveFault(LayeredModel& model, int fault, float x)
 {
     if (fault < 1 || fault > model.NFAULTS || !model.FAULTPOS.Contains(model.NFAULTS))
-        return false;
+        return {};
     model.FAULTPOS(fault) = x;
     SortReals(&model.FAULTPOS(1), model.NFAULTS);
-    spread.saved = false;
-    return true;
+    return FaultEditEffects();
 }
 
 bool ZoomGrmSections(int mode, int x1, int y1, int x2, int y2, float centreX, float centreY,

@@ -5,6 +5,7 @@
 // without.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "dialogs/grm_parameters.h"
@@ -44,10 +45,51 @@ struct GrmLastZoomFrames {
     GraphFrame travelTime;
 };
 
+// What the pointer gestures keep beside the window's own words: what the last move found, the
+// last press and the drags it armed.
+struct GrmGesture {
+    int CursorX = 0; // last pointer position, window units
+    int CursorY = 0;
+    int HitPoint = 0;          // point of HitSegment under the pointer
+    int HitSubFit = 0;         // velocity piece of HitSegment (split window)
+    int HitFlatLayer = 0;      // column of HitFlatSegment
+    int HitStation = 0;        // composite station (display mode 5)
+    int HitCompositeLayer = 0; // layer the composite read-outs found: never a column
+    int NearFault = 0;         // fault under the pointer, and the frame it was found in
+    GraphFrame FaultFrame;
+    int HitLineEnd = 0; // end of the shot pair window's velocity line: 1, 2
+    int HitPairCurve = 0;
+    int HitPick = 0;
+    bool HitInTimePane = false; // HitPairCurve and HitPick lie in the travel-time pane
+    bool HitInPairPane = false; // ... or in the lower pane
+    int HitShot = 0;            // portion window shot (HitPick its pick)
+    int HitXYCurve = 0;
+    int HitXYPoint = 0;
+
+    int PressX = 0;
+    int PressY = 0;
+    std::int64_t PressTime = 0; // ms
+    int PressWindow = 0;
+    bool ReleasePending = false; // each press enables one release
+    int ReleasedButton = 0;
+    float DragStartY = 0; // world time-depth at the press
+    float DragLastY = 0;  // down to which the pressed segment has moved
+    int BoxX = 0;         // the zoom box's moving corner
+    int BoxY = 0;
+    bool DepthDragArmed = false;
+    bool DepthDragged = false;
+    int DragStation = 0;
+    int DragLayer = 0;
+    int DepthBand[4] = {0, 0, 0, 0}; // window points either side of the depth point
+    int ChosenFault = 0;             // the fault being dragged
+    int FaultLineTop = 0;
+    int FaultLineBottom = 0;
+};
+
 struct GrmWindowState {
-    GrmWindowState(Spread& survey, LayeredModel& layers, TimeInterceptResults& grmResults, CompositeSection& section,
-                   CompositeSection& averagedSection, GRMParameters& parameters, GrmCallContext& call,
-                   GrmHost& program)
+    GrmWindowState(Spread& survey, LayeredModel& layers, TimeInterceptResults& grmResults,
+                   CompositeSection& section, CompositeSection& averagedSection, GRMParameters& parameters,
+                   GrmCallContext& call, GrmHost& program)
         : spread(survey), model(layers), results(grmResults), composite(section), averaged(averagedSection),
           params(parameters), context(call), host(program), frames(program.WindowFrames())
     {
@@ -83,7 +125,7 @@ struct GrmWindowState {
     int PressedButton = 0;
     bool SegmentDragged = false;
     bool ZoomBoxDrawn = false;
-    bool FaultDragged = false;   // the two pointer-drag modes the loop itself clears
+    bool FaultDragged = false; // the two pointer-drag modes the loop itself clears
     bool LineEndDragged = false;
 
     // The X-Y window's value in station spacings, and the value it opened with.
@@ -99,6 +141,7 @@ struct GrmWindowState {
     GrmShotDisplay shotDisplay;
     // What the Shot Pair and X-Y Analysis windows show.
     GrmPairViews pairViews;
+    GrmGesture gesture;
 
     bool UpToDate = false; // no data edit since the last pass
     // The table the window's loop dispatches with; null until the first set-up.

@@ -18,14 +18,13 @@ struct EditRecords {
     TimeInterceptResults results = MakeGrmResults();
     float positions[4] = {0, 20, 40, 60};
     float velocities[4] = {500, 500, 500, 500};
-    GrmStations stations{positions, velocities, 4};
+    SurfaceVelocityTable stations{positions, velocities, 4};
 
     EditRecords()
     {
         spread.RECIP.Allocate(2, 2, 1);
         spread.RECIP(1, 2, 1) = 50;
         spread.RECIP(2, 1, 1) = 60;
-        spread.saved = true;
         GrmSegment& g = results.Segments(1);
         g.ForwardIndex = 1;
         g.ReverseIndex = 2;
@@ -64,7 +63,11 @@ TEST_F(DragEdits, SegmentShiftMovesTheCurveAndSetsTheReciprocalTime)
         TimeInterceptResults& r = fresh.results;
         for (float step : c.moves)
             ShiftSegmentTimeDepths(r, 1, step);
-        ASSERT_TRUE(FinishSegmentShift(fresh.spread, r, 1, c.release, c.shift, fresh.stations)) << c.what;
+        const GrmEditEffects effects =
+            FinishSegmentShift(fresh.spread, r, 1, c.release, c.shift, fresh.stations);
+        EXPECT_TRUE(effects.projectChanged) << c.what;
+        EXPECT_TRUE(effects.compositeInvalid) << c.what;
+        EXPECT_FALSE(effects.outOfDate) << c.what;
         const float before[3] = {5, 6, 7};
         for (int i = 1; i <= 3; ++i) {
             EXPECT_FLOAT_EQ(r.Segments(1).TimeDepths(i), before[i - 1] + c.shift) << c.what;
@@ -74,27 +77,19 @@ TEST_F(DragEdits, SegmentShiftMovesTheCurveAndSetsTheReciprocalTime)
         EXPECT_FLOAT_EQ(fresh.spread.RECIP(2, 1, 1), 60) << "the swapped entry stays: " << c.what;
         EXPECT_FLOAT_EQ(r.Segments(1).RecipTime, c.recip) << c.what;
         EXPECT_EQ(r.Segments(1).RecipStatus, 8) << c.what;
-        EXPECT_FALSE(fresh.spread.saved) << c.what;
         EXPECT_FLOAT_EQ(r.Segments(2).TimeDepths(1), 8) << "other segments stay: " << c.what;
     }
 }
 
-TEST_F(DragEdits, ReciprocalTimeEditsOfSegmentsOrPairsNotHeldChangeNothing)
+TEST_F(DragEdits, ShiftsOfSegmentsOrPairsNotHeldChangeNothing)
 {
-    // An edit typed in: 50 to 54 lowers every time-depth by 2.
-    ASSERT_TRUE(EditSegmentReciprocalTime(spread, results, 1, -2, 54, stations));
-    EXPECT_FLOAT_EQ(results.Segments(1).TimeDepths(1), 3);
-    EXPECT_FLOAT_EQ(spread.RECIP(1, 2, 1), 54);
-
-    spread.saved = true;
     const float kept = results.Segments(1).TimeDepths(1);
-    EXPECT_FALSE(EditSegmentReciprocalTime(spread, results, 0, 1, 1, stations));
-    EXPECT_FALSE(EditSegmentReciprocalTime(spread, results, 3, 1, 1, stations));
-    results.Segments(1).Layer = 2; // beyond the cube's layers
-    EXPECT_FALSE(FinishSegmentShift(spread, results, 1, 1, 1, stations));
+    for (int k : {0, 3})
+        EXPECT_FALSE(FinishSegmentShift(spread, results, k, 1, 1, stations).Any()) << k;
+    results.Segments(1).Layer = 2; // beyond the table's layers
+    EXPECT_FALSE(FinishSegmentShift(spread, results, 1, 1, 1, stations).Any());
     EXPECT_FLOAT_EQ(results.Segments(1).TimeDepths(1), kept);
-    EXPECT_EQ(PairReciprocalTime(spread, results, 1), 0);
-    EXPECT_TRUE(spread.saved);
+    EXPECT_FLOAT_EQ(spread.RECIP(1, 2, 1), 50);
 }
 
 TEST_F(DragEdits, CompositeDepthChangesOnlyItsPoint)
@@ -106,15 +101,16 @@ TEST_F(DragEdits, CompositeDepthChangesOnlyItsPoint)
     section.DDTD.Allocate(3, 2);
     section.DDDPTH.Fill(10);
     section.DDTD.Fill(4);
-    ASSERT_TRUE(SetCompositeDepth(section, spread, 3, 2, 17.5f));
+    const GrmEditEffects effects = SetCompositeDepth(section, 3, 2, 17.5f);
+    EXPECT_TRUE(effects.projectChanged);
+    EXPECT_FALSE(effects.outOfDate || effects.compositeInvalid);
     for (int s = 1; s <= 3; ++s)
         for (int L = 1; L <= 2; ++L) {
             EXPECT_FLOAT_EQ(section.DDDPTH(s, L), s == 3 && L == 2 ? 17.5f : 10);
             EXPECT_FLOAT_EQ(section.DDTD(s, L), 4);
         }
-    EXPECT_FALSE(spread.saved);
     for (auto [s, L] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 3}})
-        EXPECT_FALSE(SetCompositeDepth(section, spread, s, L, 1)) << s << ", " << L;
+        EXPECT_FALSE(SetCompositeDepth(section, s, L, 1).Any()) << s << ", " << L;
 }
 
 TEST_F(DragEdits, VelocityLineEndSetsItsTimeAndTheVelocity)
@@ -134,17 +130,17 @@ TEST_F(DragEdits, VelocityLineEndSetsItsTimeAndTheVelocity)
     };
     for (const Case& c : cases) {
         results.FLATT1(1, 3) = results.FLATT2(1, 3) = 0;
-        spread.saved = true;
-        ASSERT_TRUE(SetVelocityLineEnd(results, spread, 1, 3, c.end, c.line));
+        const GrmEditEffects effects = SetVelocityLineEnd(results, 1, 3, c.end, c.line);
+        EXPECT_TRUE(effects.projectChanged);
+        EXPECT_FALSE(effects.outOfDate || effects.compositeInvalid);
         EXPECT_FLOAT_EQ(results.FLATT1(1, 3), c.t1);
         EXPECT_FLOAT_EQ(results.FLATT2(1, 3), c.t2);
         EXPECT_FLOAT_EQ(results.VELFLAT(1, 3), c.velocity);
-        EXPECT_FALSE(spread.saved);
     }
     EXPECT_FLOAT_EQ(results.VELFLAT(1, 2), 800) << "other columns stay";
-    EXPECT_FALSE(SetVelocityLineEnd(results, spread, 2, 3, 1, {}));
-    EXPECT_FALSE(SetVelocityLineEnd(results, spread, 1, 6, 1, {}));
-    EXPECT_FALSE(SetVelocityLineEnd(results, spread, 0, 1, 1, {}));
+    EXPECT_FALSE(SetVelocityLineEnd(results, 2, 3, 1, {}).Any());
+    EXPECT_FALSE(SetVelocityLineEnd(results, 1, 6, 1, {}).Any());
+    EXPECT_FALSE(SetVelocityLineEnd(results, 0, 1, 1, {}).Any());
 }
 
 TEST_F(DragEdits, MovedFaultsAreRenumberedByPosition)
@@ -167,14 +163,14 @@ TEST_F(DragEdits, MovedFaultsAreRenumberedByPosition)
         model.FAULTPOS(1) = 10;
         model.FAULTPOS(2) = 20;
         model.FAULTPOS(3) = 30;
-        spread.saved = true;
-        ASSERT_TRUE(MoveFault(model, spread, c.fault, c.x));
+        const GrmEditEffects effects = MoveFault(model, c.fault, c.x);
+        EXPECT_TRUE(effects.projectChanged && effects.outOfDate);
+        EXPECT_FALSE(effects.compositeInvalid);
         for (int i = 1; i <= 3; ++i)
             EXPECT_FLOAT_EQ(model.FAULTPOS(i), c.after[i - 1]) << c.fault << " to " << c.x;
-        EXPECT_FALSE(spread.saved);
     }
-    EXPECT_FALSE(MoveFault(model, spread, 0, 1));
-    EXPECT_FALSE(MoveFault(model, spread, 4, 1));
+    EXPECT_FALSE(MoveFault(model, 0, 1).Any());
+    EXPECT_FALSE(MoveFault(model, 4, 1).Any());
 }
 
 TEST(GrmZoomBox, ZoomsThePanelUnderTheCentreAndSharesItsDistances)
