@@ -8,6 +8,7 @@
 #include "grm/grm_pair_views.h"
 #include "grm/grm_shot_window.h"
 #include "grm/grm_view_commands.h"
+#include "grm/grm_pointer.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -30,6 +31,7 @@ GrmDispatchTable MakeGrmDispatchTable()
 {
     GrmDispatchTable table;
     AddGrmLeaveCommands(table);
+    AddGrmPointerHandlers(table);
     AddGrmEditCommands(table);
     AddGrmShotWindowCommands(table);
     AddGrmViewCommands(table);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "grm/grm_window_state.h"
+#include "grm/segment_stepping.h"
 
 using GrmHandler = std::function<void(GrmWindowState&)>;
 
@@ -45,6 +46,8 @@ struct GrmSubWindowHooks {
     std::function<GrmShotStore(GrmWindowState&, bool evenWhenSaved)> storeShotPicks;
     // Closes the GRM shot window (and its pick window) and frees its traces.
     GrmHandler closeShot;
+    // Shows a GRM segment or a time/intercept row in the shot pair window.
+    std::function<void(GrmWindowState&, const GrmSegmentStep&)> openSegment;
 };
 
 class GrmDispatchTable {
@@ -91,4 +94,5 @@ void GreyUnhandledGrmCommands(const GrmDispatchTable& table);
 void RedrawGrmWindow(GrmWindowState& state);
 
 // Handles one event of the GRM window or one of its child windows.
-void DispatchGrmEvent(const GrmDispatchTable& table, GrmWindowState& state, int type, const EventRecord& event);
+void DispatchGrmEvent(const GrmDispatchTable& table, GrmWindowState& state, int type,
+                      const EventRecord& event);

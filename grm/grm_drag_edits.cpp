@@ -1,6 +1,7 @@
 // The GRM window's drag edits.
 #include "grm/grm_drag_edits.h"
 
+#include "grm/grm_section_view.h"
 #include "grm/grm_segment_access.h"
 #include "support/array_stats.h"
 #include "support/plot_frame_copies.h"
@@ -74,7 +75,7 @@ GrmEditEffects MoveFault(LayeredModel& model, int fault, float x)
 }
 
 bool ZoomGrmSections(int mode, int x1, int y1, int x2, int y2, float centreX, float centreY,
-                     const GrmSectionFrames& frames, GrmZoomCopies& last)
+                     const GrmWindowFrames& frames, GrmLastZoomFrames& last)
 {
     GraphFrame* zoomed = nullptr;
     const bool velocityPanel = InsideFrame(PageToWorldX(centreX, frames.velocity),
@@ -93,8 +94,10 @@ bool ZoomGrmSections(int mode, int x1, int y1, int x2, int y2, float centreX, fl
     last.depth = frames.depth;
     last.elevation = frames.elevation;
     last.velocity = frames.velocity;
-    if (velocityPanel || timeDepthMode)
+    if (velocityPanel || timeDepthMode) {
         last.timeDepth = frames.timeDepth;
+        last.secondTimeDepth = frames.secondTimeDepth;
+    }
     ZoomFrame(x1, y1, x2, y2, *zoomed);
     if (velocityPanel)
         CopyXAxis(frames.timeDepth, frames.velocity);
@@ -106,7 +109,7 @@ bool ZoomGrmSections(int mode, int x1, int y1, int x2, int y2, float centreX, fl
 }
 
 bool ZoomShotPairFrame(int x1, int y1, int x2, int y2, float centreX, float centreY, GraphFrame& pairTime,
-                       const GrmSectionFrames& frames)
+                       const GrmWindowFrames& frames)
 {
     if (!InsideFrame(PageToWorldX(centreX, pairTime), PageToWorldY(centreY, pairTime), pairTime))
         return false;

@@ -4,7 +4,7 @@
 #pragma once
 #include "grm/apparent_velocity.h"
 #include "grm/grm_edits.h"
-#include "grm/grm_section_view.h"
+#include "grm/grm_window_state.h"
 #include "survey/composite_section.h"
 #include "survey/layered_model.h"
 #include "survey/spread.h"
@@ -37,24 +37,17 @@ GrmEditEffects SetVelocityLineEnd(TimeInterceptResults& results, int row, int co
 // not held.
 GrmEditEffects MoveFault(LayeredModel& model, int fault, float x);
 
-// The frames Last Zoom restores after a zoom of the GRM window.
-struct GrmZoomCopies {
-    GraphFrame velocity;
-    GraphFrame timeDepth;
-    GraphFrame depth;
-    GraphFrame elevation;
-};
-
 // A zoom box in the GRM window with corners (x1, y1), (x2, y2) (window units) whose
 // centre is at page (centreX, centreY): a centre in the velocity panel zooms it, else the
 // section panel of the display mode is zoomed; the other panels take its distance axis
 // (the time-depth frame only when the velocity panel or a time-depth mode was zoomed).
-// The frames replaced are saved in last first. False, nothing zoomed or saved, for a
-// mode outside 1 to 6 outside the velocity panel.
+// The frames replaced are saved in last first (both time-depth frames with the one
+// zoomed). False, nothing zoomed or saved, for a mode outside 1 to 6 outside the
+// velocity panel.
 bool ZoomGrmSections(int mode, int x1, int y1, int x2, int y2, float centreX, float centreY,
-                     const GrmSectionFrames& frames, GrmZoomCopies& last);
+                     const GrmWindowFrames& frames, GrmLastZoomFrames& last);
 // A zoom box in the shot pair window: when the centre lies in its travel-time frame, that
 // frame is zoomed and the section frames (time-depth, depth, elevation) take its distance
 // axis; the GRM window follows at its next redraw. False when the centre lies elsewhere.
 bool ZoomShotPairFrame(int x1, int y1, int x2, int y2, float centreX, float centreY, GraphFrame& pairTime,
-                       const GrmSectionFrames& frames);
+                       const GrmWindowFrames& frames);

@@ -85,16 +85,8 @@ void EditReciprocalTime(GrmWindowState& state)
     AskRealNumber("Enter reciprocal time:", value, status);
     if (status != 0)
         return;
-    SurfaceVelocityTable surface;
-    if (state.context.HasPass()) {
-        const FArray<float>& v = state.context.Pass().SurfaceVelocities();
-        surface.count = std::min(v.Extent(), state.spread.receiverPositions.Extent());
-        if (surface.count > 0) {
-            surface.positions = &state.spread.receiverPositions(1);
-            surface.velocities = &v(1);
-        }
-    }
-    ApplyGrmEdit(state, SetSegmentReciprocalTime(state.spread, state.results, k, value, surface));
+    ApplyGrmEdit(
+        state, SetSegmentReciprocalTime(state.spread, state.results, k, value, GrmSurfaceVelocities(state)));
     RedrawGrmWindow(state);
 }
 
@@ -174,6 +166,20 @@ void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects)
         WindowSetCurrent(0);
         WMenuSetState(kCmdRefresh, kEnabled, 1);
     }
+}
+
+SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state)
+{
+    SurfaceVelocityTable surface;
+    if (state.context.HasPass()) {
+        const FArray<float>& v = state.context.Pass().SurfaceVelocities();
+        surface.count = std::min(v.Extent(), state.spread.receiverPositions.Extent());
+        if (surface.count > 0) {
+            surface.positions = &state.spread.receiverPositions(1);
+            surface.velocities = &v(1);
+        }
+    }
+    return surface;
 }
 
 void AddGrmEditCommands(GrmDispatchTable& table)

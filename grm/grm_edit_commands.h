@@ -13,3 +13,6 @@ void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects);
 // Make Composite Section without the redraw: the section built (after the depth-section
 // dialog; Cancel builds nothing) and the depth and elevation panels scaled to it.
 void BuildGrmCompositeSection(GrmWindowState& state);
+// The surface velocities of the pass along the survey's stations, from which an edited
+// segment's depths follow.
+SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state);

@@ -12,6 +12,7 @@
 #include "dialogs/segment_fit_errors.h"
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
+#include "grm/grm_readouts.h"
 #include "support/graph_frame.h"
 #include "support/window_placement.h"
 #include "tracefiles/trace_file_prompts.h"
@@ -91,7 +92,8 @@ class GrmHost {
     // One velocity-analysis curve set of the counting sweep while plots are on.
     virtual GrmCurveSetAnswer PreviewCurveSet(const GrmCurveSet& set) = 0;
     // The fitting-error review between the sweeps; parameters may be revised in place.
-    virtual GrmReviewAnswer ReviewSegmentFits(const SegmentFitStatistics& statistics, GRMParameters& params) = 0;
+    virtual GrmReviewAnswer ReviewSegmentFits(const SegmentFitStatistics& statistics,
+                                              GRMParameters& params) = 0;
     // What Make Composite Section asks between the two runs of the optimum X-Y method.
     virtual DepthSectionParams& SectionParameters() = 0;
     virtual CompositeSectionHooks CompositeHooks() = 0;
@@ -128,6 +130,8 @@ class GrmHost {
                                        const std::function<void()>& /*repaint*/)
     {
     }
+    // The status-bar read-outs of the GRM windows; by default ones that find nothing.
+    virtual GrmReadouts& Readouts() { return noReadouts_; }
     // A composite display mode left in the GRM window becomes the main model display.
     virtual void SetModelDisplay(int mode) = 0;
     // The views' colours, captions and unit caption the GRM windows draw with.
@@ -178,6 +182,7 @@ class GrmHost {
         float gain = 1.0f;
         bool pickWindowWanted = false;
     } ownShot_;
+    GrmReadouts noReadouts_;
     GrmSectionGrid ownGrid_;
     OwnSwitches ownSwitches_;
     LabelTable ownLabels_;

@@ -201,7 +201,8 @@ void AcceptXYValue(GrmWindowState& state)
     const int s = state.ShownSegment;
     // The dialog shows the X-Y clamped to its range: an unchanged value must not
     // overwrite a larger stored one.
-    if (state.XYStations != state.XYStationsOpened && s >= 1 && s <= r.SegmentCount && r.Segments.Contains(s)) {
+    if (state.XYStations != state.XYStationsOpened && s >= 1 && s <= r.SegmentCount &&
+        r.Segments.Contains(s)) {
         GrmSegment& segment = r.Segments(s);
         const float half = state.XYStations * state.spread.stationSpacing;
         if (segment.XYDistance.Contains(1))
@@ -212,6 +213,17 @@ void AcceptXYValue(GrmWindowState& state)
         state.XYStationsOpened = state.XYStations;
     }
     CloseXY(state);
+}
+
+void LeaveShotAndPortion(GrmWindowState& state)
+{
+    if (state.windows.shot > 0) {
+        if (StoreShotPicks(state, false) == GrmShotStore::Stored)
+            MarkChanged(state);
+        CloseShot(state);
+    }
+    if (state.windows.portion > 0)
+        KeepPortion(state);
 }
 
 void CloseGrmSubWindows(GrmWindowState& state)

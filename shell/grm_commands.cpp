@@ -16,6 +16,7 @@
 #include "resources/dialog_ids.h"
 #include "shell/child_windows.h"
 #include "shell/help_contents.h"
+#include "shell/grm_status_readouts.h"
 #include "shell/main_display.h"
 #include "shell/main_event_loop.h"
 #include "shell/main_graph_settings.h"
@@ -30,7 +31,7 @@ namespace {
 // The main program's side of the interpretation: its menus, flags and dialogs.
 class ShellGrmHost : public GrmHost {
   public:
-    explicit ShellGrmHost(MainState& state) : state_(state) {}
+    explicit ShellGrmHost(MainState& state) : state_(state), readouts_(state.settings.view.LViewMask) {}
 
     void ShowGrmMenu() override
     {
@@ -73,7 +74,8 @@ class ShellGrmHost : public GrmHost {
     GrmWindowFrames WindowFrames() override
     {
         ProjectData& p = state_.project;
-        return {p.travelTimeFrame, p.velocityFrame, p.timeDepthFrame, secondTimeDepth_, p.depthFrame, p.elevationFrame};
+        return {p.travelTimeFrame, p.velocityFrame, p.timeDepthFrame,
+                secondTimeDepth_,  p.depthFrame,    p.elevationFrame};
     }
     const GrmSectionGrid& SectionGrid() override { return state_.project.grid; }
     void TakeDownKeyHint() override { CloseHint(kDlgKeyHintShown, state_.hints.keyHintOpen); }
@@ -125,9 +127,11 @@ class ShellGrmHost : public GrmHost {
                 &state_.hints.keyHintOpen,
                 &state_.settings.view.LZOOM};
     }
+    GrmReadouts& Readouts() override { return readouts_; }
 
   private:
     MainState& state_;
+    GrmStatusReadouts readouts_;
     GraphFrame secondTimeDepth_; // kept for the run, not saved
     std::array<GraphFrame, 2> previewPanels_{};
     GridWindowPlacement editorPlacement_;

@@ -197,13 +197,14 @@ TEST(GrmZoomBox, ZoomsThePanelUnderTheCentreAndSharesItsDistances)
         for (int i = 0; i < 4; ++i)
             f[i].XSTART = static_cast<float>(i); // tell the old ranges apart
         const GraphFrame old[4] = {f[0], f[1], f[2], f[3]};
-        GrmZoomCopies last;
+        GrmLastZoomFrames last;
+        GraphFrame travel, second;
         last.timeDepth.XSTART = -9;
         const int top = c.inVelocityPanel ? upperTop : lowerTop;
         const int bottom = c.inVelocityPanel ? upperBottom : lowerBottom;
         const float cy = c.inVelocityPanel ? 6.0f : 2.0f;
-        const bool zoomed =
-            ZoomGrmSections(c.mode, kLeft, bottom, kRight, top, 3.0f, cy, {f[0], f[1], f[2], f[3]}, last);
+        const bool zoomed = ZoomGrmSections(c.mode, kLeft, bottom, kRight, top, 3.0f, cy,
+                                            {travel, f[0], f[1], second, f[2], f[3]}, last);
         const std::string what = "mode " + std::to_string(c.mode) + (c.inVelocityPanel ? " velocity" : "");
         EXPECT_EQ(zoomed, c.zoomed != None) << what;
         if (c.zoomed == None) {
@@ -226,13 +227,15 @@ TEST(GrmZoomBox, ZoomsThePanelUnderTheCentreAndSharesItsDistances)
 
 TEST(GrmZoomBox, ShotPairBoxHandsItsDistancesToTheSectionFrames)
 {
-    GraphFrame pair = DistancePanel(4, 10);
+    GraphFrame pair = DistancePanel(4, 10), travel, second;
     GraphFrame f[4] = {DistancePanel(4, 1000), DistancePanel(0, 4), DistancePanel(0, 5), DistancePanel(0, 6)};
     const int top = PageToWindowY(7), bottom = PageToWindowY(5);
-    EXPECT_FALSE(ZoomShotPairFrame(2000, bottom, 4000, top, 3.0f, 2.0f, pair, {f[0], f[1], f[2], f[3]}))
+    EXPECT_FALSE(ZoomShotPairFrame(2000, bottom, 4000, top, 3.0f, 2.0f, pair,
+                                   {travel, f[0], f[1], second, f[2], f[3]}))
         << "centre below the travel-time frame";
     EXPECT_FLOAT_EQ(pair.XSTEP, 10);
-    ASSERT_TRUE(ZoomShotPairFrame(2000, bottom, 4000, top, 3.0f, 6.0f, pair, {f[0], f[1], f[2], f[3]}));
+    ASSERT_TRUE(ZoomShotPairFrame(2000, bottom, 4000, top, 3.0f, 6.0f, pair,
+                                  {travel, f[0], f[1], second, f[2], f[3]}));
     EXPECT_NE(pair.XSTEP, 10);
     for (int i = 1; i < 4; ++i)
         EXPECT_EQ(f[i].XSTEP, pair.XSTEP) << i;

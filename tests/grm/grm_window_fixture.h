@@ -76,26 +76,29 @@ struct CountingHost : GrmHost {
     void ShowHelp() override { ++helps; }
 };
 
+// A fresh kit with the main window open as the GRM window.
+inline void OpenGrmMainWindow()
+{
+    KitTestReset();
+    RegisterProgramResources();
+    WindowSpec spec;
+    spec.flags = kWindowStandard;
+    spec.width = 800;
+    spec.height = 600;
+    spec.menu = kMenuGrm;
+    WindowOpenMain(spec);
+    WMenuToolbar(kToolbarGrm);
+    // The window's first resize is not the user's.
+    int type = 0;
+    EventRecord event;
+    do
+        WEventPeek(type, event);
+    while (type != 0);
+}
+
 class GrmWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        KitTestReset();
-        RegisterProgramResources();
-        WindowSpec spec;
-        spec.flags = kWindowStandard;
-        spec.width = 800;
-        spec.height = 600;
-        spec.menu = kMenuGrm;
-        WindowOpenMain(spec);
-        WMenuToolbar(kToolbarGrm);
-        // The window's first resize is not the user's.
-        int type = 0;
-        EventRecord event;
-        do
-            WEventPeek(type, event);
-        while (type != 0);
-    }
+    void SetUp() override { OpenGrmMainWindow(); }
     void TearDown() override { KitTestReset(); }
 
     Spread spread;
