@@ -5,6 +5,7 @@
 
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_leave.h"
+#include "grm/grm_segment_commands.h"
 #include "grm/grm_pair_views.h"
 #include "grm/grm_shot_window.h"
 #include "grm/grm_view_commands.h"
@@ -34,6 +35,7 @@ GrmDispatchTable MakeGrmDispatchTable()
     AddGrmPointerHandlers(table);
     AddGrmEditCommands(table);
     AddGrmShotWindowCommands(table);
+    AddGrmSegmentCommands(table);
     AddGrmViewCommands(table);
     AddGrmPairViewCommands(table);
     return table;

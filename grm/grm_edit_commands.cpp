@@ -5,6 +5,7 @@
 #include "dialogs/ask_real_number.h"
 #include "grm/auto_grm.h"
 #include "grm/composite_builder.h"
+#include "grm/grm_segment_commands.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -68,6 +69,7 @@ void MaskSegment(GrmWindowState& state)
     if (!effects.Any())
         return;
     ApplyGrmEdit(state, effects);
+    ShowShownSegmentStatus(state);
     RedrawGrmWindow(state);
     WindowSetCurrent(state.windows.shotPair);
 }
