@@ -1,7 +1,11 @@
 #include "grm/grm_leave.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "dialogs/show_confirmation.h"
 #include "grm/auto_grm.h"
+#include "grm/grm_sub_windows.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -199,18 +203,20 @@ void AcceptXYValue(GrmWindowState& state)
 {
     TimeInterceptResults& r = state.results;
     const int s = state.ShownSegment;
-    // The dialog shows the X-Y clamped to its range: an unchanged value must not
-    // overwrite a larger stored one.
-    if (state.XYStations != state.XYStationsOpened && s >= 1 && s <= r.SegmentCount &&
-        r.Segments.Contains(s)) {
+    const float spacing = state.spread.stationSpacing;
+    if (s >= 1 && s <= r.SegmentCount && r.Segments.Contains(s) && r.Segments(s).XYDistance.Contains(1) &&
+        spacing > 0) {
         GrmSegment& segment = r.Segments(s);
-        const float half = state.XYStations * state.spread.stationSpacing;
-        if (segment.XYDistance.Contains(1))
+        // The dialog shows the segment's X-Y clamped to its range: a value the user left
+        // as shown must not overwrite a larger stored one, nor round the stored one.
+        const float shown = ClampedXYAnalysisValue(segment.XYDistance(1) / (2 * spacing));
+        if (std::fabs(state.XYStations - shown) > 1e-4f * std::max(1.0f, shown)) {
+            const float half = state.XYStations * spacing;
             segment.XYDistance(1) = 2 * half;
-        // The pair's entry holds the offset either side of the point, as the pass reads it.
-        if (state.spread.XYVALUES.Contains(segment.ForwardIndex, segment.ReverseIndex, segment.Layer))
-            state.spread.XYVALUES(segment.ForwardIndex, segment.ReverseIndex, segment.Layer) = half;
-        state.XYStationsOpened = state.XYStations;
+            // The pair's entry holds the offset either side of the point, as the pass reads it.
+            if (state.spread.XYVALUES.Contains(segment.ForwardIndex, segment.ReverseIndex, segment.Layer))
+                state.spread.XYVALUES(segment.ForwardIndex, segment.ReverseIndex, segment.Layer) = half;
+        }
     }
     CloseXY(state);
 }

@@ -121,11 +121,6 @@ bool Show(SubWindow w, const GrmSubWindowPlaces& places)
     return opened;
 }
 
-float Clamped(float value)
-{
-    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kLargestValue);
-}
-
 int Tenths(float value)
 {
     return static_cast<int>(std::lround(10 * value));
@@ -149,6 +144,11 @@ void OpenPortionWindow(GrmSubWindows& windows, const GrmSubWindowPlaces& places)
     Show(Portion(windows, places), places);
 }
 
+float ClampedXYAnalysisValue(float value)
+{
+    return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, kLargestValue);
+}
+
 void OpenXYAnalysisWindow(GrmSubWindows& windows, const GrmSubWindowPlaces& places, float& xyValue,
                           float& xyRange, float& separation, float spacing)
 {
@@ -168,9 +168,9 @@ void OpenXYAnalysisWindow(GrmSubWindows& windows, const GrmSubWindowPlaces& plac
 
 void PutXYAnalysisValues(float& xyValue, float& xyRange, float& separation, float spacing)
 {
-    xyValue = Clamped(xyValue);
-    xyRange = Clamped(xyRange);
-    separation = Clamped(separation);
+    xyValue = ClampedXYAnalysisValue(xyValue);
+    xyRange = ClampedXYAnalysisValue(xyRange);
+    separation = ClampedXYAnalysisValue(separation);
     WDialogPutTrackBar(kXYValue, Tenths(xyValue));
     WDialogPutTrackBar(kXYRange, Tenths(xyRange));
     WDialogPutTrackBar(kSeparation, Tenths(separation));

@@ -18,6 +18,8 @@ inline constexpr char kShotPairHint[] = "Click on curve to display original shot
 // shows the key hint (unless the main window already has).
 void OpenShotPairWindow(GrmSubWindows& windows, const GrmSubWindowPlaces& places);
 void OpenPortionWindow(GrmSubWindows& windows, const GrmSubWindowPlaces& places);
+// A value as the X-Y Analysis dialog shows it: 0..10, NaN as 0.
+float ClampedXYAnalysisValue(float value);
 // The same for the X-Y Analysis window and its dialog, which then shows the three values
 // clamped to 0..10 (written back): the X-Y value and range in station spacings, the
 // separation in per cent; spacing is the station spacing.

@@ -128,9 +128,8 @@ struct GrmWindowState {
     bool FaultDragged = false; // the two pointer-drag modes the loop itself clears
     bool LineEndDragged = false;
 
-    // The X-Y window's value in station spacings, and the value it opened with.
+    // The X-Y window's value in station spacings.
     float XYStations = 0.0f;
-    float XYStationsOpened = 0.0f;
 
     // The time/intercept row shown in the shot-pair window, in column VelocityLineLayer;
     // 0 while a GRM segment (or nothing) is shown there.

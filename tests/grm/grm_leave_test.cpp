@@ -264,7 +264,7 @@ class XYValue : public GrmLeave {
         s.XYDistance(1) = 24;
         state.ShownSegment = 1;
         state.windows.xy = kXYWindow;
-        state.XYStations = state.XYStationsOpened = 12.0f / 5.0f;
+        state.XYStations = 24.0f / (2 * 5.0f); // as the X-Y window shows it
     }
 };
 
@@ -278,20 +278,29 @@ TEST_F(XYValue, AChangedValueGoesInAsTheHalfAndTheSegmentKeepsTheWhole)
     EXPECT_EQ(state.windows.xy, -1);
 }
 
-TEST_F(XYValue, AnUnchangedOrClampedValueStoresNothing)
+TEST_F(XYValue, AValueLeftAsShownStoresNothing)
 {
-    // The dialog shows at most 10 spacings: the 24 spacings stored stay.
-    spread.XYVALUES(1, 3, 2) = 120;
-    results.Segments(1).XYDistance(1) = 240;
-    state.XYStations = state.XYStationsOpened = 10;
-    for (const int window : {int(kDlgXYAnalysis)}) {
-        Send(PushButton, kCmdOk, window);
-        state.windows.xy = kXYWindow;
-        Send(MenuSelect, kCmdOk, kXYWindow);
+    struct Case {
+        float xy;    // the segment's full X-Y
+        float shown; // the dialog's value: at most 10 spacings
+    };
+    const Case cases[] = {{24, 2.4f}, {240, 10}, {2.582f * 2, 2.582f * 2 / 2 / 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xy);
+        for (const bool dialogButton : {true, false}) {
+            spread.XYVALUES(1, 3, 2) = c.xy / 2;
+            results.Segments(1).XYDistance(1) = c.xy;
+            state.XYStations = c.shown;
+            state.windows.xy = kXYWindow;
+            if (dialogButton)
+                Send(PushButton, kCmdOk, kDlgXYAnalysis);
+            else
+                Send(MenuSelect, kCmdOk, kXYWindow);
+            EXPECT_EQ(spread.XYVALUES(1, 3, 2), c.xy / 2);
+            EXPECT_EQ(results.Segments(1).XYDistance(1), c.xy);
+            EXPECT_EQ(state.windows.xy, -1);
+        }
     }
-    EXPECT_EQ(spread.XYVALUES(1, 3, 2), 120);
-    EXPECT_EQ(results.Segments(1).XYDistance(1), 240);
-    EXPECT_EQ(calls, (std::vector<std::string>{"close xy", "close xy"}));
 }
 
 TEST_F(XYValue, OnlyTheXYDialogsButtonsCount)

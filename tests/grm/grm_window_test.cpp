@@ -88,7 +88,7 @@ void OpenXY(GrmWindowState& state, int segment)
     state.ShownSegment = segment;
     state.windows.xy = 4;
     const float spacing = state.spread.stationSpacing;
-    state.XYStations = state.XYStationsOpened = state.results.Segments(segment).XYDistance(1) / (2 * spacing);
+    state.XYStations = state.results.Segments(segment).XYDistance(1) / 2 / spacing;
 }
 
 void PressXYOk(GrmWindowState& state)
@@ -122,7 +122,7 @@ TEST_F(GrmWindowRun, AnAcceptedXYIsReadBackAsTheSameXYByTheNextPass)
             seen.push_back(look(s, 1));
             OpenXY(s, 1);
             if (change)
-                s.XYStations = typed = 2 * s.XYStationsOpened;
+                s.XYStations = typed = 2 * s.XYStations;
             PressXYOk(s);
             return GrmWindowExit::Recalculate;
         };
