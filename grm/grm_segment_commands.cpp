@@ -132,7 +132,6 @@ void RefreshXYWindow(GrmWindowState& state)
     // The segment's full X-Y in station spacings.
     if (s.XYDistance.Contains(1) && spacing > 0)
         state.XYStations = s.XYDistance(1) / (2.0f * spacing);
-    state.XYStationsOpened = state.XYStations;
     OpenXYAnalysisWindow(state);
     if (state.windows.xy > 0) {
         WindowSetCurrent(state.windows.xy);

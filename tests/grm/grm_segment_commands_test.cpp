@@ -131,7 +131,6 @@ TEST_F(GrmSegmentCommands, XYAnalysisOpensOnlyWithAGrmSegment)
     Key('n');
     EXPECT_EQ(state.ShownSegment, 2);
     EXPECT_FLOAT_EQ(state.XYStations, 1.0f);
-    EXPECT_FLOAT_EQ(state.XYStationsOpened, 1.0f);
 }
 
 } // namespace
