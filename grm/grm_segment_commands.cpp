@@ -180,4 +180,6 @@ void AddGrmSegmentCommands(GrmDispatchTable& table)
     table.AddCommand(kCmdNextSegment, [](GrmWindowState& s) { Step(s, 1); });
     table.AddCommand(kCmdPreviousSegment, [](GrmWindowState& s) { Step(s, -1); });
     table.AddCommand(kCmdXYAnalysis, XYAnalysisCommand);
+    // Clicks on a segment open it the same way.
+    table.subWindows.openSegment = ShowSegmentStep;
 }

@@ -133,4 +133,17 @@ TEST_F(GrmSegmentCommands, XYAnalysisOpensOnlyWithAGrmSegment)
     EXPECT_FLOAT_EQ(state.XYStations, 1.0f);
 }
 
+TEST_F(GrmSegmentCommands, AClickOpensASegmentTheWayTheCommandsDo)
+{
+    ASSERT_TRUE(table.subWindows.openSegment);
+    GrmSegmentStep step;
+    step.kind = GrmSegmentStep::Kind::OpenGrm;
+    step.index = 2;
+    step.hasPrevious = true;
+    table.subWindows.openSegment(state, step);
+    EXPECT_EQ(state.ShownSegment, 2);
+    ASSERT_GT(state.windows.shotPair, 0);
+    EXPECT_EQ(Status(1), " Segment:    2      ");
+}
+
 } // namespace
