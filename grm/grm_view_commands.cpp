@@ -5,9 +5,11 @@
 
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_output_commands.h"
+#include "grm/grm_pair_views.h"
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
 #include "grm/grm_window_drawing.h"
+#include "grm/grm_xy_fields.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
@@ -213,12 +215,29 @@ void RescaleShot(GrmWindowState& state, bool toPicks)
     DrawGrmChildWindow(state, GrmWindowKind::Shot, false);
 }
 
+// The pair's travel times scaled afresh in the panel's size; shown at the next redraw.
+void UnzoomShotPair(GrmWindowState& state)
+{
+    GrmPairViews& v = state.pairViews;
+    GraphFrame& f = v.shotPairFrame;
+    const float width = f.XLEN * static_cast<float>(f.NXINT);
+    const float height = f.YLEN * static_cast<float>(f.NYINT);
+    ScaleDistanceAxis(f, v.pairCurves);
+    ScaleTimeAxis(f, v.pairCurves);
+    if (f.NXINT > 0 && width > 0)
+        f.XLEN = width / static_cast<float>(f.NXINT);
+    if (f.NYINT > 0 && height > 0)
+        f.YLEN = height / static_cast<float>(f.NYINT);
+    FrameCoefficients(f);
+}
+
 void Unzoom(GrmWindowState& state)
 {
     if (state.EventWindow >= 0)
         WindowSetCurrent(state.EventWindow);
     switch (GrmWindowKindOf(state, state.EventWindow)) {
     case GrmWindowKind::Grm: UnzoomSections(state); break;
+    case GrmWindowKind::ShotPair: UnzoomShotPair(state); break;
     case GrmWindowKind::Shot: RescaleShot(state, false); break;
     default: break;
     }
@@ -344,5 +363,6 @@ void AddGrmViewCommands(GrmDispatchTable& table)
     AddGrmOutputCommands(table);
     table.sectionView = [](GrmWindowState& state) { DrawGrmSections(state, false); };
     table.redraw = GrmRedrawEvent;
+    table.fieldChanged = XYAnalysisFieldChanged;
     table.resize = GrmResizeEvent;
 }

@@ -1,13 +1,16 @@
 // DrawGrmSections, DrawGrmChildWindow and the redraw and resize events.
 #include "grm/grm_window_drawing.h"
 
+#include "grm/grm_pair_views.h"
 #include "grm/grm_section_view.h"
+#include "grm/xy_analysis_plot.h"
 #include "grm/grm_window.h"
 #include "kit/kit_menus.h"
 #include "shots/trace_display.h"
 #include "kit/kit_windows.h"
 #include "support/plot_fills.h"
 #include "support/plot_pen.h"
+#include "support/plot_world_pen.h"
 #include "views/travel_time_plot.h"
 
 #include <algorithm>
@@ -98,6 +101,30 @@ void DrawGrmSections(GrmWindowState& state, bool print, bool splitLayout)
         state.VelocityCursorFrame = state.frames.velocity;
 }
 
+bool DrawShownFlatSegmentLine(GrmWindowState& state)
+{
+    const TimeInterceptResults& r = state.results;
+    const int i = state.ShownFlatSegment;
+    const int L = state.VelocityLineLayer;
+    // Only a row the column holds: never a column the pointer read-outs left behind.
+    if (i < 1 || L < 1 || !r.NVFLAT.Contains(L) || i > r.NVFLAT(L))
+        return false;
+    for (const FArray<float, 2>* a : {&r.POSFIRST, &r.POSLAST, &r.FLATT1, &r.FLATT2})
+        if (!a->Contains(i, L))
+            return false;
+    GraphFrame& frame = state.pairViews.shotPairFrame;
+    ApparentVelocityLine& line = state.VelocityLine;
+    line.X1 = r.POSFIRST(i, L);
+    line.T1 = r.FLATT1(i, L);
+    line.X2 = r.POSLAST(i, L);
+    line.T2 = r.FLATT2(i, L);
+    MoveToWorld(line.X1, line.T1, frame);
+    DrawToWorld(line.X2, line.T2, frame);
+    state.CursorFrame = frame;
+    state.VelocityCursorFrame = state.frames.velocity;
+    return true;
+}
+
 bool DrawGrmChildWindow(GrmWindowState& state, GrmWindowKind kind, bool print)
 {
     int status = 0;
@@ -110,6 +137,33 @@ bool DrawGrmChildWindow(GrmWindowState& state, GrmWindowKind kind, bool print)
         Start(state.PortionFrame, print);
         PlotTravelTimes(state.PortionFrame, state.PortionShots, status, CurrentSettings(state));
         return true;
+    case GrmWindowKind::ShotPair: {
+        if (!Open(state.windows.shotPair))
+            return false;
+        GrmPairViews& v = state.pairViews;
+        if (!print)
+            WindowSetCurrent(state.windows.shotPair);
+        Start(v.shotPairFrame, print);
+        if (state.ShownSegment > 0) {
+            PlotShotPair(state, state.ShownSegment);
+            state.HitSegment = 0;
+        } else {
+            PlotTravelTimes(v.shotPairFrame, v.pairCurves, status, CurrentSettings(state));
+            if (state.ShownFlatSegment > 0)
+                DrawShownFlatSegmentLine(state);
+        }
+        return true;
+    }
+    case GrmWindowKind::XY: {
+        if (!Open(state.windows.xy))
+            return false;
+        GrmPairViews& v = state.pairViews;
+        if (!print)
+            WindowSetCurrent(state.windows.xy);
+        Start(v.xyFrames[0], print);
+        PlotXYAnalysis(v.xyFrames, v.velAnalCurves, v.timeDepthCurves, state.model, CurrentSettings(state));
+        return true;
+    }
     case GrmWindowKind::Shot: {
         if (!Open(state.windows.shot))
             return false;

@@ -14,6 +14,12 @@ GrmWindowKind GrmWindowKindOf(const GrmWindowState& state, int window);
 // windows are cleared first.
 void DrawGrmSections(GrmWindowState& state, bool print, bool splitLayout = true);
 
+// The shot-pair window's line of time/intercept row ShownFlatSegment in column
+// VelocityLineLayer, in the current colour against the pair's frame; sets VelocityLine
+// to its ends and CursorFrame and VelocityCursorFrame for its velocity read-out. False,
+// nothing drawn or set, for a row or column the results do not hold.
+bool DrawShownFlatSegmentLine(GrmWindowState& state);
+
 // The content of a child window (shot pair, X-Y, portion or shot window) drawn afresh:
 // for the screen the window is made current and cleared first; for a print the hard
 // copy is started in the window's frame. False for any other window (nothing drawn).

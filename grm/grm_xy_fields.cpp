@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "grm/grm_pair_views.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 
@@ -48,4 +49,16 @@ bool ReadXYAnalysisControl(int control, float spacing, float& xyValue, float& xy
     case kSeparation: separation = Tenths(control); return true;
     default: return false;
     }
+}
+
+void XYAnalysisFieldChanged(GrmWindowState& state)
+{
+    GrmPairViews& v = state.pairViews;
+    WDialogSelect(kDlgXYAnalysis);
+    if (!ReadXYAnalysisControl(state.event.value1, v.pairCurves.stationSpacing, state.XYStations, v.XYRange,
+                               v.XYSeparation))
+        return;
+    // The values clamped and shown in every control, then the fan drawn for them.
+    OpenXYAnalysisWindow(state);
+    RecomputeXYAnalysis(state);
 }

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "grm/grm_pair_views.h"
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
 #include "grm/grm_shot_gathering.h"
 #include "grm/grm_window_drawing.h"
 #include "grm_views_fixture.h"
 #include "grm_window_fixture.h"
+#include "kit/kit_dialogs.h"
 #include "kit/kit_recording.h"
+#include "resources/dialog_ids.h"
+#include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "views/section_fixture.h"
 #include "shots/shot_record_fixture.h"
@@ -479,4 +484,147 @@ TEST_F(GrmViewCommands, ADraggedLinesVelocityFollowsTheVelocityPanelAsShown)
     Command(kCmdSplitWindow);
     EXPECT_EQ(state.VelocityCursorFrame.YORIG, 1.25f);
     EXPECT_EQ(state.VelocityCursorFrame.YLEN, state.frames.velocity.YLEN);
+}
+
+namespace {
+
+// The shot-pair window showing flat-layer row 1 of column 2: its shot at 0, its line from
+// (10, 2 ms) to (100, 38 ms) over the shot's forward curve.
+class GrmShotPairWindow : public GrmViewCommands {
+  protected:
+    void SetUp() override
+    {
+        GrmViewCommands::SetUp();
+        for (FArray<float, 2>* t : {&results.POSFLAT, &results.FLATT1, &results.FLATT2})
+            t->Allocate(1, kFlatColumns);
+        results.POSFIRST(1, 2) = 10;
+        results.FLATT1(1, 2) = 2;
+        results.FLATT2(1, 2) = 38;
+        GrmPairViews& v = state.pairViews;
+        ASSERT_TRUE(AllocCurvePair(v.pairCurves, spread, 10));
+        CollectSegmentShotCurve(spread, results, v.pairCurves, 1, 2, v.shotPairFrame);
+        FrameCoefficients(v.shotPairFrame);
+        ASSERT_EQ(v.pairCurves.shots(1).pickCount, 3);
+        state.windows.shotPair = OpenChild(kMenuShotPair);
+        state.ShownFlatSegment = 1;
+        state.VelocityLineLayer = 2;
+    }
+
+    // Whether a line joins the two world points of the pair's frame (page units).
+    bool HasLine(float x1, float t1, float x2, float t2, int target) const
+    {
+        const GraphFrame& f = state.pairViews.shotPairFrame;
+        const float px1 = f.XORIG + WorldToPageX(x1, f);
+        const float py1 = f.YORIG + WorldToPageY(t1, f);
+        const float px2 = f.XORIG + WorldToPageX(x2, f);
+        const float py2 = f.YORIG + WorldToPageY(t2, f);
+        for (const KitGrPrimitive& p : KitRecording()) {
+            if (p.kind != KitGrKind::Polyline || p.target != target || p.x.size() != 2)
+                continue;
+            if (std::fabs(p.x[0] - px1) < 1e-3f && std::fabs(p.y[0] - py1) < 1e-3f &&
+                std::fabs(p.x[1] - px2) < 1e-3f && std::fabs(p.y[1] - py2) < 1e-3f)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(GrmShotPairWindow, ARedrawDrawsTheShownRowsLineOnlyFromItsOwnColumn)
+{
+    const int pair = state.windows.shotPair;
+    KitRecordingStart();
+    Send(Expose, 0, pair);
+    KitRecordingStop();
+    EXPECT_TRUE(HasLine(10, 2, 100, 38, pair));
+    EXPECT_EQ(state.VelocityLine.X1, 10);
+    EXPECT_EQ(state.VelocityLine.T2, 38);
+    EXPECT_EQ(state.CursorFrame.XSTART, state.pairViews.shotPairFrame.XSTART);
+
+    // A column no row of the results lies in draws the curves alone.
+    for (const int column : {0, -1, kFlatColumns + 1}) {
+        SCOPED_TRACE(column);
+        state.VelocityLineLayer = column;
+        state.VelocityLine = {};
+        KitRecordingStart();
+        Send(Expose, 0, pair);
+        KitRecordingStop();
+        EXPECT_FALSE(HasLine(10, 2, 100, 38, pair));
+        EXPECT_EQ(state.VelocityLine.X2, 0);
+        EXPECT_FALSE(TargetsOf("Travel Time (ms)").empty());
+    }
+}
+
+TEST_F(GrmShotPairWindow, PrintingTheWindowPrintsTheCurvesAndTheLine)
+{
+    const int pair = state.windows.shotPair;
+    state.HitSegment = 4;
+    KitQueueAnswer("print", (std::filesystem::temp_directory_path() / "kestrail_grm_pair_print.pdf").string());
+    KitRecordingStart();
+    Command(kCmdPrint, pair);
+    KitRecordingStop();
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "kestrail_grm_pair_print.pdf");
+    EXPECT_TRUE(HasLine(10, 2, 100, 38, -1));
+    EXPECT_TRUE(HasLine(10, 2, 100, 38, pair));
+    EXPECT_EQ(state.VelocityLine.X2, 100);
+    EXPECT_EQ(state.HitSegment, 4) << "no GRM segment was shown";
+}
+
+TEST_F(GrmShotPairWindow, UnzoomRescalesTheWindowWithoutDrawingIt)
+{
+    const int pair = state.windows.shotPair;
+    GraphFrame& f = state.pairViews.shotPairFrame;
+    const GraphFrame fitted = f;
+    Send(Expose, 0, pair);
+    const KitImage shown = KitWindowImage(pair);
+    f.XSTART = 500;
+    f.NXINT = 2;
+    f.YSTEP = 1;
+    Command(kCmdUnzoom, pair);
+    EXPECT_EQ(f.XSTART, fitted.XSTART);
+    EXPECT_EQ(f.NXINT, fitted.NXINT);
+    EXPECT_EQ(f.YSTEP, fitted.YSTEP);
+    EXPECT_FLOAT_EQ(f.XLEN * static_cast<float>(f.NXINT), 8.0f) << "the panel keeps its size";
+    EXPECT_EQ(KitWindowImage(pair), shown);
+}
+
+TEST_F(GrmViewCommands, AnXYAnalysisFieldIsClampedAndEchoedIntoItsRow)
+{
+    using namespace XYAnalysisField;
+    GrmPairViews& v = state.pairViews;
+    ASSERT_TRUE(AllocCurvePair(v.pairCurves, spread, 4));
+    v.pairCurves.stationSpacing = 5;
+    state.XYStations = 2;
+    OpenXYAnalysisWindow(state);
+    const int xy = state.windows.xy;
+    ASSERT_GT(xy, 0);
+
+    WDialogSelect(kDlgXYAnalysis);
+    WDialogPutReal(kNormalizedXYValue, 12);
+    Send(FieldChanged, kNormalizedXYValue, xy);
+    EXPECT_EQ(state.XYStations, 10.0f);
+    WDialogSelect(kDlgXYAnalysis);
+    int position = 0;
+    WDialogGetTrackBar(kXYValue, position);
+    EXPECT_EQ(position, 100);
+    float value = 0;
+    WDialogGetReal(kValueXYValue, value);
+    EXPECT_EQ(value, 50.0f);
+    WDialogGetReal(kNormalizedXYValue, value);
+    EXPECT_EQ(value, 10.0f);
+
+    WDialogPutReal(kValueXYRange, -5);
+    Send(FieldChanged, kValueXYRange, xy);
+    EXPECT_EQ(v.XYRange, 0.0f);
+    WDialogSelect(kDlgXYAnalysis);
+    WDialogGetTrackBar(kXYRange, position);
+    EXPECT_EQ(position, 0);
+
+    // A label changes nothing and draws nothing.
+    const KitImage before = KitWindowImage(xy);
+    Send(FieldChanged, 1295, xy);
+    EXPECT_EQ(state.XYStations, 10.0f);
+    EXPECT_EQ(v.XYRange, 0.0f);
+    EXPECT_EQ(KitWindowImage(xy), before);
 }
