@@ -6,6 +6,7 @@
 #include "grm/xy_analysis_plot.h"
 #include "grm/grm_window.h"
 #include "kit/kit_menus.h"
+#include "shots/status_bar_layout.h"
 #include "shots/trace_display.h"
 #include "kit/kit_windows.h"
 #include "support/plot_fills.h"
@@ -16,9 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// The five status-bar parts of the GRM child windows.
-constexpr std::array<int, 5> kChildStatusBarLayout = {1500, 1500, 1200, 1200, 5000};
 
 // The host's view settings with the switches as the View menu has them now.
 GraphSettings CurrentSettings(GrmWindowState& state)
@@ -211,7 +209,7 @@ void GrmResizeEvent(GrmWindowState& state)
         break;
     default:
         WindowSetCurrent(state.EventWindow);
-        WStatusBarLayout(static_cast<int>(kChildStatusBarLayout.size()), kChildStatusBarLayout);
+        WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
         DrawGrmChildWindow(state, kind, false);
         break;
     }

@@ -1,6 +1,6 @@
 // The GRM window's views, print and export as a user reaches them: the example survey
 // interpreted, the depth view, the split view on and off, the composite depth view after
-// the depth-section dialog, a DXF export and a print, then Close.
+// the depth-section dialog and the Time Depth editor, a DXF export and a print, then Close.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,7 +54,8 @@ TEST_F(GrmViewsRun, TheSectionViewIsShownSplitExportedAndPrinted)
         {"command 40076", "command 40098", "command 40078", "button 1", "check 1039 0", "button 1", "button 1",
          "key 68",                                    // D: the depth view
          "command 40154", "command 40154",            // split on and off
-         "command 40080", "button 1",                 // Depth Composite after the depth-section dialog
+         "command 40080", "button 1", "command 1",    // Depth Composite after the depth-section dialog
+                                                      // and the Time Depth editor
          "command 40121", "file " + dxf,              // DXF export
          "command 40012", "print " + pdf,             // print
          "command 1", "command 40007", "button 7"},   // Close; Exit without saving
@@ -62,6 +63,7 @@ TEST_F(GrmViewsRun, TheSectionViewIsShownSplitExportedAndPrinted)
     ASSERT_EQ(outcome.code, 0) << outcome.raw;
     const std::vector<std::string>& t = outcome.transcript;
     EXPECT_TRUE(HasLine(t, "dialog 160 shown")) << "the depth-section parameters";
+    EXPECT_TRUE(HasLine(t, "dialog 161 shown")) << "the Time Depth editor";
     // The drawing goes to a file beside the target first.
     EXPECT_TRUE(HasLineStarting(t, "hardcopy " + dxf));
     EXPECT_TRUE(HasLine(t, "hardcopy " + pdf));
