@@ -6,12 +6,12 @@
 #include "grm/grm_segment_access.h"
 #include "grm/grm_shot_gathering.h"
 #include "grm/grm_sub_windows.h"
+#include "grm/grm_window_drawing.h"
 #include "kit/kit_windows.h"
 #include "model/curve_gathering.h"
 #include "resources/command_ids.h"
 #include "support/message_boxes.h"
 #include "support/plot_pen.h"
-#include "support/plot_world_pen.h"
 #include "views/travel_time_plot.h"
 
 namespace {
@@ -106,18 +106,10 @@ void OpenFlatSegment(GrmWindowState& state, int s, int column, bool hasNext, boo
     PlotPen(1.0f, 0.0f, 1, v.shotPairFrame);
     int status = 0;
     PlotTravelTimes(v.shotPairFrame, v.pairCurves, status, state.host.ViewSettings());
-    ApparentVelocityLine& line = state.VelocityLine;
-    line.X1 = r.POSFIRST(s, column);
-    line.T1 = r.FLATT1(s, column);
-    line.X2 = r.POSLAST(s, column);
-    line.T2 = r.FLATT2(s, column);
-    MoveToWorld(line.X1, line.T1, v.shotPairFrame);
-    DrawToWorld(line.X2, line.T2, v.shotPairFrame);
     state.VelocityLineLayer = column;
-    state.CursorFrame = v.shotPairFrame;
-    state.VelocityCursorFrame = state.frames.velocity;
     state.ShownSegment = 0;
     state.ShownFlatSegment = s;
+    DrawShownFlatSegmentLine(state);
     ShowShotPairStatus(state.windows, s, column, hasNext, hasPrevious, FlatRowMasked(r, s, column), -1.0f,
                        -1.0f);
 }
