@@ -42,7 +42,7 @@ GrmReleaseAction NewFaultMenu(GrmWindowState& state, int menu, float x, const Gr
 }
 
 // A click in the GRM window or its split window.
-GrmReleaseAction GrmWindowClick(GrmWindowState& state, GrmEventWindow window)
+GrmReleaseAction GrmWindowClick(GrmWindowState& state, GrmWindowKind window)
 {
     if (!IsClick(state))
         return {};
@@ -83,7 +83,7 @@ GrmReleaseAction GrmWindowClick(GrmWindowState& state, GrmEventWindow window)
     // The distance through the frame of the panel clicked: a zoom of one panel leaves
     // the others' distance ranges behind.
     const GraphFrame* frame = ModeSectionFrame(state);
-    if (window == GrmEventWindow::Split ||
+    if (window == GrmWindowKind::Split ||
         (!state.LSplitWindow && Inside(g.CursorX, g.CursorY, &state.frames.velocity)))
         frame = &state.frames.velocity;
     if (!frame)
@@ -92,36 +92,36 @@ GrmReleaseAction GrmWindowClick(GrmWindowState& state, GrmEventWindow window)
 }
 
 // A release in a sub-window that no drag claims.
-GrmReleaseAction SubWindowRelease(GrmWindowState& state, GrmEventWindow window, const GrmReleaseContext& c)
+GrmReleaseAction SubWindowRelease(GrmWindowState& state, GrmWindowKind window, const GrmReleaseContext& c)
 {
     GrmGesture& g = state.gesture;
-    if (window == GrmEventWindow::Portion && g.HitShot > 0) {
+    if (window == GrmWindowKind::Portion && g.HitShot > 0) {
         if (c.portionAssignMode)
             return {
                 .kind = GrmReleaseKind::AssignArrivals, .index = g.HitShot, .raise = g.ReleasedButton == 1};
         return {.kind = c.shotHasTraceFile ? GrmReleaseKind::OpenShot : GrmReleaseKind::EditTravelTimes,
                 .index = g.HitShot};
     }
-    if (window == GrmEventWindow::Shot && c.pickTrace > 0)
+    if (window == GrmWindowKind::Shot && c.pickTrace > 0)
         return {.kind = GrmReleaseKind::SetPick};
     if (!IsClick(state))
         return {};
     if (state.PressedButton == 3) {
         if (g.NearFault > 0)
             return FaultMenu(state, false);
-        if (window == GrmEventWindow::ShotPair) {
+        if (window == GrmWindowKind::ShotPair) {
             if (g.HitInPairPane && c.pairLower)
                 return NewFaultMenu(state, kMenuNewFaultPopup, c.pairPickX, *c.pairLower);
             const GraphFrame* frame = Inside(g.CursorX, g.CursorY, c.pairLower) ? c.pairLower : c.pairTime;
             if (frame)
                 return NewFaultMenu(state, kMenuNewFaultPopup, WorldX(g.CursorX, *frame), *frame);
         }
-        if (window == GrmEventWindow::XY && c.xy)
+        if (window == GrmWindowKind::XY && c.xy)
             return NewFaultMenu(state, kMenuSubWindowNewFaultPopup, WorldX(g.CursorX, *c.xy), *c.xy);
         return {};
     }
     // Only a curve of the shot pair window's own travel-time pane opens its shots.
-    if (window == GrmEventWindow::ShotPair && g.HitPairCurve > 0 && g.HitInTimePane) {
+    if (window == GrmWindowKind::ShotPair && g.HitPairCurve > 0 && g.HitInTimePane) {
         const int curve = g.HitPairCurve;
         g.HitPairCurve = 0;
         return {.kind = GrmReleaseKind::OpenPortion, .index = curve};
@@ -130,24 +130,6 @@ GrmReleaseAction SubWindowRelease(GrmWindowState& state, GrmEventWindow window, 
 }
 
 } // namespace
-
-GrmEventWindow GrmWindowOf(const GrmWindowState& state, int window)
-{
-    const GrmSubWindows& w = state.windows;
-    if (window == 0)
-        return GrmEventWindow::Grm;
-    if (w.split > 0 && window == w.split)
-        return GrmEventWindow::Split;
-    if (w.shotPair > 0 && window == w.shotPair)
-        return GrmEventWindow::ShotPair;
-    if (w.xy > 0 && window == w.xy)
-        return GrmEventWindow::XY;
-    if (w.portion > 0 && window == w.portion)
-        return GrmEventWindow::Portion;
-    if (w.shot > 0 && window == w.shot)
-        return GrmEventWindow::Shot;
-    return GrmEventWindow::Other;
-}
 
 bool IsClick(const GrmWindowState& state)
 {
@@ -267,17 +249,17 @@ GrmReleaseAction GestureRelease(GrmWindowState& state, const GrmReleaseContext& 
         g.ChosenFault = 0;
         return a;
     }
-    const GrmEventWindow pressWindow = GrmWindowOf(state, g.PressWindow);
+    const GrmWindowKind pressWindow = GrmWindowKindOf(state, g.PressWindow);
     if (state.ZoomBoxDrawn) {
         const bool big = std::abs(g.CursorX - g.PressX) >= kSmallestZoomBox &&
                          std::abs(g.PressY - g.CursorY) >= kSmallestZoomBox;
-        const bool zooms = pressWindow == GrmEventWindow::Grm || pressWindow == GrmEventWindow::ShotPair;
+        const bool zooms = pressWindow == GrmWindowKind::Grm || pressWindow == GrmWindowKind::ShotPair;
         return {.kind = GrmReleaseKind::FinishZoom, .zoom = big && zooms};
     }
     if (state.SegmentDragged)
         return {.kind = GrmReleaseKind::FinishSegment, .index = state.PressedSegment};
-    const GrmEventWindow window = GrmWindowOf(state, state.EventWindow);
-    if (window == GrmEventWindow::Grm || window == GrmEventWindow::Split)
+    const GrmWindowKind window = GrmWindowKindOf(state, state.EventWindow);
+    if (window == GrmWindowKind::Grm || window == GrmWindowKind::Split)
         return GrmWindowClick(state, window);
     return SubWindowRelease(state, window, context);
 }

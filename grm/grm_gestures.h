@@ -6,11 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "grm/grm_window_state.h"
-
-// Windows a pointer event can come from.
-enum class GrmEventWindow { Grm, Split, ShotPair, XY, Portion, Shot, Other };
-GrmEventWindow GrmWindowOf(const GrmWindowState& state, int window);
+#include "grm/grm_window_drawing.h"
 
 // A release within this many window units of its press in x and in y is a click.
 inline constexpr int kClickTolerance = 5;

@@ -1,18 +1,26 @@
 // The GRM windows' pointer handlers.
 #include "grm/grm_pointer.h"
 
+#include "dialogs/travel_time_editor.h"
 #include "grm/grm_drag_edits.h"
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_gestures.h"
 #include "grm/grm_leave.h"
+#include "grm/grm_pair_views.h"
 #include "grm/grm_readouts.h"
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
 #include "grm/grm_segment_access.h"
+#include "grm/grm_shot_gathering.h"
+#include "grm/grm_sub_windows.h"
+#include "grm/grm_window_drawing.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
+#include "model/layer_assignment.h"
+#include "resources/command_ids.h"
 #include "support/plot_curves.h"
+#include "support/plot_frame_copies.h"
 #include "support/plot_frames.h"
 #include "support/plot_modes.h"
 #include "support/plot_rubber_bands.h"
@@ -146,6 +154,65 @@ void SectionReadouts(GrmWindowState& state, bool split)
     }
 }
 
+// The Shot Pair window: a travel-time pick of the pair, else a point of its functions in
+// the lower pane; with neither, the status of what the window shows and the faults.
+void ShotPairReadouts(GrmWindowState& state)
+{
+    GrmGesture& g = state.gesture;
+    GrmPairViews& v = state.pairViews;
+    GrmReadouts& r = Readouts(state);
+    const int ix = state.event.x;
+    const int iy = state.event.y;
+    float distance = kMoveTolerance;
+    g.HitLineEnd = 0;
+    r.TravelTime(ix, iy, distance, v.pairCurves, v.shotPairFrame, g.HitPairCurve, g.HitPick);
+    g.HitInTimePane = g.HitPairCurve + g.HitPick > 1;
+    g.HitInPairPane = false;
+    if (g.HitPairCurve + g.HitPick > 0)
+        return;
+    r.ShotPair(ix, iy, distance, v.pairFunctions, v.shotPairPanelFrames[0], v.shotPairPanelFrames[1],
+               g.HitPairCurve, g.HitPick);
+    g.HitInPairPane = g.HitPairCurve + g.HitPick > 1;
+    if (g.HitPairCurve + g.HitPick > 0)
+        return;
+    // The fault search has its own tolerance: the read-outs above left theirs in distance.
+    float tolerance = kMoveTolerance;
+    FaultIn(state, v.shotPairPanelFrames[0], tolerance, 0);
+    if (g.NearFault <= 0)
+        FaultIn(state, v.shotPairPanelFrames[1], tolerance, 0);
+}
+
+// The X-Y window: a point of the velocity-analysis curves, else of the time-depths.
+void XYReadouts(GrmWindowState& state)
+{
+    GrmGesture& g = state.gesture;
+    GrmPairViews& v = state.pairViews;
+    GrmReadouts& r = Readouts(state);
+    const int ix = state.event.x;
+    const int iy = state.event.y;
+    float distance = kMoveTolerance;
+    r.Curve(ix, iy, distance, v.velAnalCurves, v.xyFrames[0], g.HitXYCurve, g.HitXYPoint);
+    if (g.HitXYCurve + g.HitXYPoint <= 0)
+        r.Curve(ix, iy, distance, v.timeDepthCurves, v.xyFrames[1], g.HitXYCurve, g.HitXYPoint);
+    float tolerance = kMoveTolerance;
+    if (g.HitXYCurve + g.HitXYPoint <= 0)
+        FaultIn(state, v.xyFrames[0], tolerance, g.HitXYCurve);
+    if (g.NearFault <= 0)
+        FaultIn(state, v.xyFrames[1], tolerance, g.HitXYCurve);
+}
+
+// The Reassignment window: the pick under the pointer, else a fault.
+void PortionReadouts(GrmWindowState& state)
+{
+    GrmGesture& g = state.gesture;
+    float distance = kMoveTolerance;
+    Readouts(state).TravelTime(state.event.x, state.event.y, distance, state.PortionShots, state.PortionFrame,
+                               g.HitShot, g.HitPick);
+    float tolerance = kMoveTolerance;
+    if (g.HitShot + g.HitPick <= 0)
+        FaultIn(state, state.PortionFrame, tolerance, g.HitShot);
+}
+
 // The drag step of a move with the left button held.
 void DragStep(GrmWindowState& state)
 {
@@ -190,12 +257,46 @@ void DragStep(GrmWindowState& state)
     }
 }
 
+// The Shot Pair window's picture of the GRM segment it shows, and the X-Y window's after
+// it (xyToo).
+void RedrawPairWindows(GrmWindowState& state, bool xyToo)
+{
+    if (state.ShownSegment <= 0)
+        return;
+    if (state.windows.shotPair > 0) {
+        WindowSetCurrent(state.windows.shotPair);
+        PlotShotPair(state, state.ShownSegment);
+    }
+    if (xyToo && state.windows.xy > 0) {
+        WindowSetCurrent(state.windows.xy);
+        RecomputeXYAnalysis(state);
+    }
+}
+
 // Redraws what shows a moved fault in the window of the release.
 void RedrawAfterFaultMove(GrmWindowState& state)
 {
-    const GrmEventWindow window = GrmWindowOf(state, state.EventWindow);
-    if (window == GrmEventWindow::Grm || window == GrmEventWindow::Split)
+    const GrmWindowKind window = GrmWindowKindOf(state, state.EventWindow);
+    switch (window) {
+    case GrmWindowKind::Grm:
+    case GrmWindowKind::Split:
         RedrawGrmWindow(state);
+        break;
+    case GrmWindowKind::ShotPair:
+        RedrawPairWindows(state, true);
+        break;
+    case GrmWindowKind::XY:
+        if (state.windows.xy > 0 && state.ShownSegment > 0) {
+            WindowSetCurrent(state.windows.xy);
+            RecomputeXYAnalysis(state);
+        }
+        break;
+    case GrmWindowKind::Portion:
+        DrawGrmChildWindow(state, window, false);
+        break;
+    default:
+        break;
+    }
 }
 
 // A zoom box released: erased, and when big enough the panel under its centre zoomed.
@@ -208,10 +309,78 @@ void FinishZoom(GrmWindowState& state, bool zoom)
     WindowSetCurrent(g.PressWindow);
     const float centreX = (WindowToPageX(g.PressX) + WindowToPageX(g.CursorX)) * 0.5f;
     const float centreY = (WindowToPageY(g.PressY) + WindowToPageY(g.CursorY)) * 0.5f;
-    if (GrmWindowOf(state, g.PressWindow) == GrmEventWindow::Grm &&
-        ZoomGrmSections(state.GrmDisplayMode, g.PressX, g.BoxY, g.BoxX, g.PressY, centreX, centreY,
-                        state.frames, state.lastZoom))
-        RedrawGrmWindow(state);
+    const GrmWindowKind window = GrmWindowKindOf(state, g.PressWindow);
+    if (window == GrmWindowKind::Grm) {
+        if (ZoomGrmSections(state.GrmDisplayMode, g.PressX, g.BoxY, g.BoxX, g.PressY, centreX, centreY,
+                            state.frames, state.lastZoom))
+            RedrawGrmWindow(state);
+    } else if (window == GrmWindowKind::ShotPair) {
+        // The GRM window's panels take the distances at their next redraw.
+        ZoomShotPairFrame(g.PressX, g.BoxY, g.BoxX, g.PressY, centreX, centreY, state.pairViews.shotPairFrame,
+                          state.frames);
+        RedrawPairWindows(state, false);
+    }
+}
+
+// A shot of the Reassignment window without a trace file: its picks in the Travel Time
+// Editor. What OK keeps marks the copy changed, so leaving the window carries it back.
+void EditPortionShot(GrmWindowState& state, int shot)
+{
+    if (!state.PortionShots.shots.Contains(shot))
+        return;
+    int status = 0;
+    TravelTimeEditor(state.PortionShots.shots(shot), status);
+    if (status != 0)
+        return;
+    state.PortionShots.shots(shot).unchanged = false;
+    state.PortionShots.saved = false;
+    DrawGrmChildWindow(state, GrmWindowKind::Portion, false);
+}
+
+// A click on a travel-time curve of the Shot Pair window: the Reassignment window on the
+// shots at that curve's shot position. Edits of the shots it showed before are carried
+// back first and an open shot's picks stored, so none is lost or stored into the wrong
+// shot.
+void OpenPortion(GrmWindowState& state, int curve)
+{
+    GrmPairViews& v = state.pairViews;
+    if (!v.pairCurves.shots.Contains(curve))
+        return;
+    const float position = v.pairCurves.shots(curve).shotInline;
+    LeaveShotAndPortion(state);
+    OpenPortionWindow(state.windows, state.host.SubWindowPlaces());
+    if (state.windows.portion <= 0)
+        return;
+    WMenuSetState(kCmdGrmAssignArrivals, kTicked, state.PortionAssignMode ? 1 : 0);
+    WMenuSetState(kCmdGrmDisplayTraces, kTicked, state.PortionAssignMode ? 0 : 1);
+    CollectPortionShots(state.spread, state.PortionShots, position, curve <= 1, state.PortionFrame);
+    CopyXAxis(state.PortionFrame, v.shotPairFrame);
+    DrawGrmChildWindow(state, GrmWindowKind::Portion, false);
+}
+
+// What a release in a sub-window needs to know of it.
+GrmReleaseContext ReleaseContext(GrmWindowState& state)
+{
+    const GrmGesture& g = state.gesture;
+    GrmPairViews& v = state.pairViews;
+    GrmReleaseContext c;
+    c.portionAssignMode = state.PortionAssignMode;
+    if (state.PortionShots.shots.Contains(g.HitShot))
+        c.shotHasTraceFile =
+            state.PortionShots.shots(g.HitShot).tracePath.find_first_not_of(' ') != std::string::npos;
+    c.pickTrace = state.windows.shot > 0 ? state.shotDisplay.cursor.Trace : 0;
+    c.pairTime = &v.shotPairFrame;
+    const GraphFrame& upper = v.shotPairPanelFrames[0];
+    const float px = WindowToPageX(state.event.x);
+    const float py = WindowToPageY(state.event.y);
+    const bool inUpper = InsideFrame(PageToWorldX(px, upper), PageToWorldY(py, upper), upper);
+    c.pairLower = inUpper ? &upper : &v.shotPairPanelFrames[1];
+    c.xy = &v.xyFrames[0];
+    const Spread& functions = v.pairFunctions;
+    if (functions.shots.Contains(g.HitPairCurve) &&
+        functions.shots(g.HitPairCurve).OFFSETS.Contains(g.HitPick))
+        c.pairPickX = functions.shots(g.HitPairCurve).OFFSETS(g.HitPick);
+    return c;
 }
 
 void Open(GrmWindowState& state, const GrmReleaseAction& a)
@@ -254,19 +423,25 @@ void GrmPointerMove(GrmWindowState& state)
         g.CursorX = e.x;
         XorFaultLine(g);
     } else {
-        switch (GrmWindowOf(state, e.win)) {
-        case GrmEventWindow::Grm:
+        switch (GrmWindowKindOf(state, e.win)) {
+        case GrmWindowKind::Grm:
             SectionReadouts(state, false);
             break;
-        case GrmEventWindow::Split:
+        case GrmWindowKind::Split:
             SectionReadouts(state, true);
             break;
-        case GrmEventWindow::ShotPair:
-        case GrmEventWindow::XY:
-        case GrmEventWindow::Portion:
-        case GrmEventWindow::Shot:
+        case GrmWindowKind::ShotPair:
+            ShotPairReadouts(state);
             break;
-        case GrmEventWindow::Other:
+        case GrmWindowKind::XY:
+            XYReadouts(state);
+            break;
+        case GrmWindowKind::Portion:
+            PortionReadouts(state);
+            break;
+        case GrmWindowKind::Shot:
+            break;
+        case GrmWindowKind::Other:
             ClearSegmentHover(state);
             WCursorShape(kArrow);
             break;
@@ -303,7 +478,7 @@ void GrmPointerRelease(GrmWindowState& state)
     WindowSetCurrent(state.event.win);
     // The feedback is erased where it was drawn, whatever the release's own position.
     const GrmGesture drawn = g;
-    const GrmReleaseAction a = GestureRelease(state, {});
+    const GrmReleaseAction a = GestureRelease(state, ReleaseContext(state));
     switch (a.kind) {
     case GrmReleaseKind::FinishDepth: {
         XorDepthBand(drawn);
@@ -338,6 +513,17 @@ void GrmPointerRelease(GrmWindowState& state)
         break;
     case GrmReleaseKind::Popup:
         WMenuFloating(a.menu, g.CursorX, g.CursorY, 0);
+        break;
+    case GrmReleaseKind::AssignArrivals:
+        // Marks the copy changed, so leaving the window carries it back.
+        ShiftLayerAssignment(state.PortionShots, a.index, g.HitPick, a.raise);
+        DrawGrmChildWindow(state, GrmWindowKind::Portion, false);
+        break;
+    case GrmReleaseKind::EditTravelTimes:
+        EditPortionShot(state, a.index);
+        break;
+    case GrmReleaseKind::OpenPortion:
+        OpenPortion(state, a.index);
         break;
     default:
         break;

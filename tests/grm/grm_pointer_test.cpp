@@ -3,6 +3,8 @@
 // pop-ups.
 #include "grm/grm_pointer.h"
 
+#include <cmath>
+
 #include "grm/grm_gestures.h"
 #include "grm/grm_readouts.h"
 #include "grm_views_fixture.h"
@@ -10,6 +12,7 @@
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "support/plot_state.h"
+#include "survey/spread_storage.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ namespace {
 struct ScriptedReadouts : GrmReadouts {
     int flatSegment = 0, segment = 0, flatLayer = 0, point = 0, piece = 0;
     int station = 0, compositeLayer = 0, fault = 0;
+    int shot = 0, pick = 0; // travel-time plots
     std::vector<float> recipTimes;
 
     void Segment(int, int, const TimeInterceptResults&, const GraphFrame&, const GraphFrame&, int, bool,
@@ -35,6 +39,11 @@ struct ScriptedReadouts : GrmReadouts {
         st = station;
     }
     void Fault(int, int, const LayeredModel&, const GraphFrame&, float&, int& f, int) override { f = fault; }
+    void TravelTime(int, int, float&, const Spread&, const GraphFrame&, int& s, int& p) override
+    {
+        s = shot;
+        p = pick;
+    }
     void RecipTime(int, int, const GraphFrame&, float recip) override { recipTimes.push_back(recip); }
 };
 
@@ -289,4 +298,123 @@ TEST_F(GrmPointer, OpeningASegmentStoresTheShotAndCarriesThePortionBackFirst)
         EXPECT_TRUE(opened.hasNext);
         EXPECT_EQ(opened.hasPrevious, !c.flat);
     }
+}
+
+namespace {
+
+// A shot at position x with picks at 0, 10, ..., 90 on layer 1.
+void MakeShot(SpreadShot& shot, float x)
+{
+    int status = 0;
+    AllocShotArrays(shot, 10, status);
+    shot.pickCount = 10;
+    shot.shotInline = x;
+    shot.smallestPick = 0;
+    shot.largestPick = 90;
+    for (int j = 1; j <= 10; ++j) {
+        shot.OFFSETS(j) = 10.0f * static_cast<float>(j - 1);
+        shot.TRTIMES(j) = std::fabs(shot.OFFSETS(j) - x);
+        shot.ILAYER(j) = 1;
+    }
+}
+
+int OpenChild()
+{
+    WindowSpec spec;
+    spec.flags = kWindowStandard | kWindowOwnedByMain;
+    spec.width = spec.height = 200;
+    return WindowOpenChild(spec);
+}
+
+} // namespace
+
+TEST_F(GrmPointer, ReleasesInTheReassignmentWindowReassignOrEditTheShotUnderThePointer)
+{
+    int status = 0;
+    AllocSpread(state.PortionShots, 1, status);
+    state.PortionShots.shotCount = 1;
+    state.PortionShots.layerCount = 2;
+    MakeShot(state.PortionShots.shots(1), 0);
+    state.PortionFrame = DistancePanel(0, 10);
+    state.windows.portion = OpenChild();
+    const int w = state.windows.portion;
+    readouts.shot = 1;
+    readouts.pick = 5;
+    SpreadShot& copy = state.PortionShots.shots(1);
+
+    // Assign Arrivals: the released button decides, however far from the press.
+    state.PortionAssignMode = true;
+    struct Case {
+        int pressed, released, pick, layer;
+    };
+    // Raised: the picks beyond the clicked one go to the next layer; lowered: those
+    // between the shot and it go to the layer below.
+    for (const Case& c : {Case{3, 1, 6, 2}, Case{1, 3, 3, 0}}) {
+        copy.unchanged = true;
+        state.PortionShots.saved = true;
+        Post(MouseMove, 0, 2000, 7000, 900, w);
+        Post(MouseButDown, c.pressed, 2000, 7000, 1000, w);
+        Post(MouseButUp, c.released, 6000, 3000, 1050, w);
+        EXPECT_EQ(copy.ILAYER(c.pick), c.layer) << "released " << c.released;
+        EXPECT_FALSE(copy.unchanged);
+        EXPECT_FALSE(state.PortionShots.saved);
+    }
+
+    // Display Traces on a shot without a trace file: the Travel Time Editor; what its OK
+    // keeps is marked for carrying back, Cancel marks nothing.
+    state.PortionAssignMode = false;
+    for (const auto& [button, marked] : {std::pair{"button 2", false}, {"button 1", true}}) {
+        copy.unchanged = true;
+        state.PortionShots.saved = true;
+        KitScriptQueue({button});
+        Post(MouseButDown, 1, 2000, 7000, 2000, w);
+        Post(MouseButUp, 1, 2000, 7000, 2050, w);
+        EXPECT_EQ(copy.unchanged, !marked) << button;
+        EXPECT_EQ(state.PortionShots.saved, !marked) << button;
+    }
+}
+
+TEST_F(GrmPointer, ACurveClickInTheShotPairWindowCarriesThePortionBackBeforeGatheringAgain)
+{
+    int status = 0;
+    spread.stationSpacing = 10;
+    spread.layerCount = 1;
+    spread.gatherCapacity = 10;
+    AllocSpread(spread, 3, status);
+    spread.shotCount = 3;
+    for (int s = 1; s <= 3; ++s)
+        MakeShot(spread.shots(s), 40.0f * static_cast<float>(s - 1));
+    GrmPairViews& v = state.pairViews;
+    AllocSpread(v.pairCurves, 2, status);
+    v.pairCurves.shotCount = 2;
+    v.pairCurves.shots(1).shotInline = 40;
+    v.shotPairFrame = DistancePanel(0, 10);
+    state.windows.shotPair = OpenChild();
+    state.windows.shot = 7;
+    state.windows.portion = 8;
+    std::vector<std::string> calls;
+    table.subWindows.storeShotPicks = [&](GrmWindowState&, bool) {
+        calls.push_back("store");
+        return GrmShotStore::Stored;
+    };
+    table.subWindows.closeShot = [&](GrmWindowState&) { calls.push_back("close shot"); };
+    table.subWindows.copyBackPortion = [&](GrmWindowState& s) {
+        calls.push_back("copy back " + std::to_string(s.PortionShots.shotCount));
+        return true;
+    };
+    table.subWindows.closePortion = [&](GrmWindowState&) { calls.push_back("close portion"); };
+    state.PortionShots.shotCount = 0;
+
+    readouts.shot = 1; // curve 1, pick 4 of the pair's travel times
+    readouts.pick = 4;
+    const int w = state.windows.shotPair;
+    Post(MouseMove, 0, 2000, 7000, 900, w);
+    Post(MouseButDown, 1, 2000, 7000, 1000, w);
+    Post(MouseButUp, 1, 2000, 7000, 1050, w);
+    const std::vector<std::string> expected = {"store", "close shot", "copy back 0", "close portion"};
+    EXPECT_EQ(calls, expected) << "the old copies go back before the new ones are gathered";
+    EXPECT_GT(state.windows.portion, 0);
+    ASSERT_GE(state.PortionShots.shotCount, 1);
+    EXPECT_EQ(state.PortionShots.shots(1).sourceIndex, 1);
+    EXPECT_FALSE(state.UpToDate);
 }
