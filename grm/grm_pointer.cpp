@@ -11,6 +11,7 @@
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
 #include "grm/grm_segment_access.h"
+#include "grm/grm_segment_commands.h"
 #include "grm/grm_shot_gathering.h"
 #include "grm/grm_sub_windows.h"
 #include "grm/grm_window_drawing.h"
@@ -175,6 +176,9 @@ void ShotPairReadouts(GrmWindowState& state)
     g.HitInPairPane = g.HitPairCurve + g.HitPick > 1;
     if (g.HitPairCurve + g.HitPick > 0)
         return;
+    // Nothing under the pointer: the status of the segment the window shows.
+    ShowShownSegmentStatus(state);
+    WindowSetCurrent(state.EventWindow);
     // The fault search has its own tolerance: the read-outs above left theirs in distance.
     float tolerance = kMoveTolerance;
     FaultIn(state, v.shotPairPanelFrames[0], tolerance, 0);
