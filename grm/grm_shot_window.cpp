@@ -7,6 +7,7 @@
 #include "dialogs/trace_plot_params.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
+#include "exchange/store_shot_picks.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
 #include "shots/pick_cursor_keys.h"
@@ -207,6 +208,40 @@ void AddShotCommand(GrmDispatchTable& table, int id, void (*handler)(GrmWindowSt
     });
 }
 
+// OK or the close box: the picks into the portion's shot the traces were read for, which
+// then counts as changed, as does the portion.
+GrmShotStore StorePicks(GrmWindowState& state, bool evenWhenSaved)
+{
+    GrmShotDisplay& d = state.shotDisplay;
+    Spread& portion = state.PortionShots;
+    if (!d.loaded || d.portionShot < 1 || d.portionShot > std::min(portion.shotCount, portion.shots.Extent()))
+        return GrmShotStore::NoShot;
+    if (!evenWhenSaved && IsTrue32(d.traces.LPICKSAVED))
+        return GrmShotStore::NothingStored;
+    int status = 0;
+    StoreShotPicks(d.traces, portion, d.portionShot, status);
+    if (status != 0)
+        return GrmShotStore::NothingStored;
+    portion.saved = false;
+    portion.shots(d.portionShot).unchanged = false;
+    return GrmShotStore::Stored;
+}
+
+// The shot window and its pick window closed and the traces let go.
+void CloseShot(GrmWindowState& state)
+{
+    GrmShotDisplay& d = state.shotDisplay;
+    if (state.windows.shot > 0) {
+        ClosePickWindow(d.pickWindow, state.windows.shot, d.frame);
+        WindowCloseChild(state.windows.shot);
+    }
+    std::int32_t status = 0;
+    FreeTraceRecord(d.traces, status);
+    d.loaded = false;
+    d.portionShot = 0;
+    d.sourceShot = 0;
+}
+
 } // namespace
 
 void RedrawGrmPickWindow(GrmWindowState& state, bool full)
@@ -277,6 +312,8 @@ void GrmShotWindowKey(GrmWindowState& state)
 void AddGrmShotWindowCommands(GrmDispatchTable& table)
 {
     table.key = GrmShotWindowKey;
+    table.subWindows.storeShotPicks = StorePicks;
+    table.subWindows.closeShot = CloseShot;
     AddShotCommand(table, kCmdPickWindow, TogglePickWindow);
     AddShotCommand(table, kCmdPickWindowGainUp, [](GrmWindowState& s) { Gain(s, 2.0f); });
     AddShotCommand(table, kCmdPickWindowGainDown, [](GrmWindowState& s) { Gain(s, 0.5f); });

@@ -220,6 +220,73 @@ TEST_F(GrmShotWindow, PropertiesFromTheShotWindowKeepTheDisplayWhenCancelled)
     EXPECT_EQ(Display().frame.XSTEP, before.XSTEP);
 }
 
+TEST_F(GrmShotWindow, OkStoresChangedPicksIntoThePortionCancelDropsThemAndTheCloseBoxAlwaysStores)
+{
+    const auto open = [this] {
+        state.PortionShots = Spread{};
+        state.PortionShots.shotCount = 1;
+        state.PortionShots.shots.Allocate(1);
+        state.PortionShots.shots(1) = ShotWithPicks(10, {});
+        state.PortionShots.shots(1).unchanged = true;
+        state.PortionShots.saved = true;
+        state.shotDisplay.portionShot = 1;
+        if (state.windows.shot <= 0) {
+            WindowSpec spec;
+            spec.flags = kWindowStandard;
+            state.windows.shot = WindowOpenChild(spec);
+        }
+        state.shotDisplay.traces = SmallRecord(10, 400, 0.5f);
+        state.shotDisplay.traces.IBPICK(2) = 80;
+        state.shotDisplay.loaded = true;
+        state.UpToDate = true;
+        WindowSetCurrent(0);
+        WMenuSetState(kCmdRefresh, kEnabled, 0);
+    };
+    struct Case {
+        const char* what;
+        int command; // 0: the close box
+        bool picksSaved;
+        bool stored, outOfDate;
+    };
+    const Case cases[] = {
+        {"OK with new picks", kCmdOk, false, true, true},
+        {"OK with the picks as saved", kCmdOk, true, false, false},
+        {"Cancel", kCmdCancel, false, false, false},
+        {"close box", 0, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        state.shotDisplay.traces.LPICKSAVED = c.picksSaved ? kTrue32 : kFalse32;
+        const int window = state.windows.shot;
+        if (c.command == 0) {
+            EventRecord e;
+            e.win = window;
+            DispatchGrmEvent(table, state, CloseRequest, e);
+        } else {
+            Command(c.command, window);
+        }
+        const SpreadShot& stored = state.PortionShots.shots(1);
+        EXPECT_EQ(stored.pickCount > 0, c.stored);
+        EXPECT_EQ(stored.unchanged, !c.stored);
+        EXPECT_EQ(state.PortionShots.saved, !c.stored);
+        EXPECT_EQ(state.UpToDate, !c.outOfDate);
+        EXPECT_EQ(KitMenuItemState(0, kCmdRefresh, kEnabled), c.outOfDate ? 1 : 0);
+        // The window is closed and its traces let go.
+        EXPECT_LE(state.windows.shot, 0);
+        EXPECT_FALSE(Display().loaded);
+        EXPECT_FALSE(Display().traces.TRACES.Allocated());
+        EXPECT_EQ(Display().portionShot, 0);
+    }
+    // OK with no shot shown.
+    KitTranscriptClear();
+    WindowSpec spec;
+    spec.flags = kWindowStandard;
+    state.windows.shot = WindowOpenChild(spec);
+    Command(kCmdOk, state.windows.shot);
+    EXPECT_EQ(ShownMessages(), (std::vector<std::string>{"No Shot!"}));
+}
+
 TEST_F(GrmShotWindow, SectionPropertiesFromTheGrmWindowPutTheSectionOnShowFirst)
 {
     struct Case {
