@@ -256,12 +256,18 @@ __attribute__((always_inline)) inline void WidenMinMaxLanes(const void* in, floa
             mx = std::max(mx, hi[j][k]);
         }
     scalarRun(whole, n, mn, mx);
-    if (mn == 0.0f || mx == 0.0f) {
-        WidenMinMaxInOrder(values, n, min, max);
-        return;
-    }
-    min = mn;
-    max = mx;
+    // Taken in order, a range ending in zero ends in the first zero seen: the caller's, or
+    // the first of the values.
+    auto firstZero = [&](float preset) {
+        if (preset == 0.0f)
+            return preset;
+        for (int i = 0; i < n; ++i)
+            if (values[i] == 0.0f)
+                return values[i];
+        return preset; // not reached: a zero was seen
+    };
+    min = mn == 0.0f ? firstZero(min) : mn;
+    max = mx == 0.0f ? firstZero(max) : mx;
 }
 
 } // namespace

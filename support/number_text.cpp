@@ -54,26 +54,29 @@ bool ReadShortDecimal(std::string_view field, double& value)
 {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const bool negative = !field.empty() && field[0] == '-';
-    std::size_t i = negative ? 1 : 0;
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
     std::uint64_t digits = 0;
-    int count = 0;
-    int afterPoint = -1;
-    for (; i < field.size() && count <= 15; ++i) {
-        const char c = field[i];
-        if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<unsigned>(c - '0');
-            ++count;
-            afterPoint += afterPoint >= 0 ? 1 : 0;
-        } else if (c == '.' && afterPoint < 0) {
-            afterPoint = 0;
-        } else {
-            break;
-        }
+    const char* const first = p;
+    // At most 16 digits are gathered (no overflow); more than 15 go the long way.
+    const char* stop = std::min(end, first + 16);
+    for (; p < stop && static_cast<unsigned char>(*p - '0') <= 9; ++p)
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    const int whole = static_cast<int>(p - first);
+    int fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const from = ++p;
+        stop = std::min(end, from + 16);
+        for (; p < stop && static_cast<unsigned char>(*p - '0') <= 9; ++p)
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        fraction = static_cast<int>(p - from);
     }
-    if (count == 0 || count > 15 || (i < field.size() && !AllBlank(field.substr(i))))
+    const int count = whole + fraction;
+    if (count == 0 || count > 15 || (p < end && !AllBlank({p, static_cast<std::size_t>(end - p)})))
         return false;
-    const double magnitude = static_cast<double>(digits) / kTens[std::max(afterPoint, 0)];
+    const double magnitude = static_cast<double>(digits) / kTens[fraction];
     value = negative ? -magnitude : magnitude;
     return true;
 }

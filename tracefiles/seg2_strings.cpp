@@ -618,7 +618,7 @@ struct KeywordIndex {
         from[kGroups] = static_cast<std::uint8_t>(entries.size());
     }
 
-    const Seg2TraceKeyword* Find(std::string_view word) const
+    __attribute__((always_inline)) const Seg2TraceKeyword* Find(std::string_view word) const
     {
         const std::uint64_t head = FirstEight(word);
         const std::size_t g = Group(head);
@@ -645,16 +645,20 @@ struct KeywordIndex {
     }
 };
 
+// Built once at start-up: every trace string of a file is looked up in it.
+const KeywordIndex kKeywordIndex;
+
+// The first entry whose match begins the word blank-padded, as KeywordIs tells.
+const Seg2TraceKeyword* FindKeyword(std::string_view word)
+{
+    return word.empty() ? nullptr : kKeywordIndex.Find(word);
+}
+
 } // namespace
 
 const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word)
 {
-    // Every trace string of a file comes through here. The first entry whose match begins
-    // the word blank-padded, as KeywordIs tells.
-    static const KeywordIndex index;
-    if (word.empty())
-        return nullptr;
-    return index.Find(word);
+    return FindKeyword(word);
 }
 
 namespace {
@@ -664,7 +668,7 @@ bool ParseTrace(TraceRecord& rec, Seg2Words& words, std::string_view key, Seg2Tr
                 bool& failed)
 {
     Seg2Values v(words, key);
-    if (const Seg2TraceKeyword* k = FindSeg2TraceKeyword(key))
+    if (const Seg2TraceKeyword* k = FindKeyword(key))
         k->read(rec, words, v, state);
     failed = v.Fatal();
     return v.Bad();

@@ -153,4 +153,18 @@ TEST(ArrayStats, WidenMinMaxOfLongArraysKeepsTheRuleAndTheOrder)
     WidenMinMax(zeros.data(), 200, mn, mx);
     EXPECT_TRUE(std::signbit(mn)) << "the first zero is -0";
     EXPECT_TRUE(std::signbit(mx));
+    mn = 0.0f;
+    mx = 0.0f;
+    WidenMinMax(zeros.data(), 200, mn, mx);
+    EXPECT_FALSE(std::signbit(mn)) << "the caller's zero comes first";
+    EXPECT_FALSE(std::signbit(mx));
+    // Zero at one end only, the first zero well inside the lanes.
+    std::vector<float> ramp(300);
+    for (std::size_t k = 0; k < ramp.size(); ++k)
+        ramp[k] = k < 150 ? 1.0f + static_cast<float>(k) : (k == 150 ? -0.0f : 0.0f);
+    mn = 1e30f;
+    mx = -1e30f;
+    WidenMinMax(ramp.data(), 300, mn, mx);
+    EXPECT_TRUE(std::signbit(mn)) << "the first zero is -0";
+    EXPECT_EQ(mx, 150.0f);
 }
