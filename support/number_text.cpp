@@ -47,13 +47,15 @@ bool ReadPlainInteger(std::string_view field, long long& value)
     return ec == std::errc() && AllBlank({stop, static_cast<std::size_t>(end - stop)});
 }
 
-// Most values of all: at most 15 digits with at most one point among them and an optional
-// '-' in front, then blanks. The digits as an integer and the power of ten they are
-// divided by are both exact in a double, so the one division rounds as from_chars does.
+// Most values of all: at most 15 digits with at most one point among them, an optional
+// '-' in front and an optional exponent ("E-005"), then blanks. The digits as an integer
+// and the power of ten they are scaled by (at most 22) are both exact in a double, so the
+// one multiplication or division rounds as from_chars does.
 bool ReadShortDecimal(std::string_view field, double& value)
 {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
     const char* p = field.data();
     const char* const end = p + field.size();
     const bool negative = p < end && *p == '-';
@@ -62,21 +64,42 @@ bool ReadShortDecimal(std::string_view field, double& value)
     const char* const first = p;
     // At most 16 digits are gathered (no overflow); more than 15 go the long way.
     const char* stop = std::min(end, first + 16);
-    for (; p < stop && static_cast<unsigned char>(*p - '0') <= 9; ++p)
+    for (; p < stop && isDigit(*p); ++p)
         digits = digits * 10 + static_cast<unsigned>(*p - '0');
     const int whole = static_cast<int>(p - first);
     int fraction = 0;
     if (p < end && *p == '.') {
         const char* const from = ++p;
         stop = std::min(end, from + 16);
-        for (; p < stop && static_cast<unsigned char>(*p - '0') <= 9; ++p)
+        for (; p < stop && isDigit(*p); ++p)
             digits = digits * 10 + static_cast<unsigned>(*p - '0');
         fraction = static_cast<int>(p - from);
     }
     const int count = whole + fraction;
-    if (count == 0 || count > 15 || (p < end && !AllBlank({p, static_cast<std::size_t>(end - p)})))
+    if (count == 0 || count > 15)
         return false;
-    const double magnitude = static_cast<double>(digits) / kTens[fraction];
+    int scale = -fraction;
+    if (p < end) {
+        if (*p == 'E' || *p == 'e') {
+            ++p;
+            const bool negativeExponent = p < end && *p == '-';
+            p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+            const char* const from = p;
+            stop = std::min(end, from + 7);
+            int exponent = 0;
+            for (; p < stop && isDigit(*p); ++p)
+                exponent = exponent * 10 + (*p - '0');
+            if (p == from || p - from > 6)
+                return false;
+            scale += negativeExponent ? -exponent : exponent;
+            if (scale < -22 || scale > 22)
+                return false;
+        }
+        if (p < end && !AllBlank({p, static_cast<std::size_t>(end - p)}))
+            return false;
+    }
+    const auto mantissa = static_cast<double>(digits);
+    const double magnitude = scale >= 0 ? mantissa * kTens[scale] : mantissa / kTens[-scale];
     value = negative ? -magnitude : magnitude;
     return true;
 }

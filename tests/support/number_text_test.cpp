@@ -284,8 +284,9 @@ TEST(NumberText, ReadersMatchTheStringBuildingReadersOnRandomTexts)
 
 TEST(NumberText, ReadersMatchTheStringBuildingReadersAtTheEdgesOfTheShortDecimals)
 {
-    // Up to 15 digits with at most one point are divided out directly; one digit more, a
-    // second point, a sign of the other kind or a lone point or sign go the long way.
+    // Up to 15 digits with at most one point and a power of ten up to 22 are scaled
+    // directly; one digit more, a larger power, a second point, a sign of the other kind,
+    // a Fortran exponent or a lone point or sign go the long way.
     const char* const texts[] = {
         "999999999999999",  "9999999999999999",  "-999999999999999", "0.123456789012345", "0.1234567890123456",
         "0.000000000000001", "123456789.012345", "-0",               "-0.0",              "0",
@@ -293,6 +294,9 @@ TEST(NumberText, ReadersMatchTheStringBuildingReadersAtTheEdgesOfTheShortDecimal
         "1.2.3",            "12 3",              "--1",              "+1.5",              "0.1",
         "0.3",              "-0.00025",          "1666.66",          "2000",              "007",
         "1.5 ",             "1.5x",              "4.270400E-005",    "0.00025   ",        "-0.01",
+        "1E22",             "1e23",              "123456789012345e7", "5e-22",            "5.0e-23",
+        "1.5e",             "1.5e+",             "2E0000005",        "2E000005",          "-0e5",
+        "7.5E+3",           "1e-0",              "1.5-3",            "1.5E3.5",           "e5",
     };
     for (const char* text : texts) {
         std::string padded = text;
