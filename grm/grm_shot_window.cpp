@@ -5,9 +5,9 @@
 
 #include "dialogs/trace_output_params.h"
 #include "dialogs/trace_plot_params.h"
+#include "exchange/store_shot_picks.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
-#include "exchange/store_shot_picks.h"
 #include "kit/kit_windows.h"
 #include "resources/command_ids.h"
 #include "shots/pick_cursor_keys.h"
