@@ -2,6 +2,7 @@
 #include "grm/grm_pointer.h"
 
 #include "dialogs/travel_time_editor.h"
+#include "grm/apparent_velocity.h"
 #include "grm/grm_drag_edits.h"
 #include "grm/grm_edit_commands.h"
 #include "grm/grm_gestures.h"
@@ -73,6 +74,25 @@ void XorDepthBand(const GrmGesture& g)
 void XorFaultLine(const GrmGesture& g)
 {
     XorVLine(g.CursorX, g.FaultLineBottom, g.FaultLineTop);
+}
+
+// The velocity line with the dragged end at the pointer: the line at its last place
+// erased, the end's time taken from the pointer, the line and its velocity drawn again.
+void MoveLineEnd(GrmWindowState& state)
+{
+    GrmGesture& g = state.gesture;
+    ApparentVelocityLine& line = state.VelocityLine;
+    const int window = state.windows.shotPair;
+    SetColour(kFeedbackColour);
+    ShowGrmApparentVelocity(window, line, state.CursorFrame, state.VelocityCursorFrame);
+    g.CursorX = state.event.x;
+    g.CursorY = state.event.y;
+    const float t = PageToWorldY(WindowToPageY(g.CursorY), state.CursorFrame);
+    if (g.HitLineEnd == 1)
+        line.T1 = t;
+    else
+        line.T2 = t;
+    ShowGrmApparentVelocity(window, line, state.CursorFrame, state.VelocityCursorFrame);
 }
 
 // The highlight of display mode 1 follows the segment point under the pointer.
@@ -166,6 +186,12 @@ void ShotPairReadouts(GrmWindowState& state)
     const int iy = state.event.y;
     float distance = kMoveTolerance;
     g.HitLineEnd = 0;
+    if (state.VelocityLineLayer > 0) {
+        const ApparentVelocityLine& line = state.VelocityLine;
+        r.LineEnd(ix, iy, distance, v.shotPairFrame, line.X1, line.X2, line.T1, line.T2, g.HitLineEnd);
+        if (g.HitLineEnd > 0)
+            return;
+    }
     r.TravelTime(ix, iy, distance, v.pairCurves, v.shotPairFrame, g.HitPairCurve, g.HitPick);
     g.HitInTimePane = g.HitPairCurve + g.HitPick > 1;
     g.HitInPairPane = false;
@@ -256,25 +282,20 @@ void DragStep(GrmWindowState& state)
         state.ZoomBoxDrawn = true;
         break;
     case GrmDragStep::LineEnd:
+        MoveLineEnd(state);
+        state.LineEndDragged = true;
+        break;
     case GrmDragStep::None:
         break;
     }
 }
 
-// The Shot Pair window's picture of the GRM segment it shows, and the X-Y window's after
-// it (xyToo).
+// The Shot Pair window drawn again, and the X-Y window after it (xyToo).
 void RedrawPairWindows(GrmWindowState& state, bool xyToo)
 {
-    if (state.ShownSegment <= 0)
-        return;
-    if (state.windows.shotPair > 0) {
-        WindowSetCurrent(state.windows.shotPair);
-        PlotShotPair(state, state.ShownSegment);
-    }
-    if (xyToo && state.windows.xy > 0) {
-        WindowSetCurrent(state.windows.xy);
-        RecomputeXYAnalysis(state);
-    }
+    DrawGrmChildWindow(state, GrmWindowKind::ShotPair, false);
+    if (xyToo)
+        DrawGrmChildWindow(state, GrmWindowKind::XY, false);
 }
 
 // Redraws what shows a moved fault in the window of the release.
@@ -290,11 +311,6 @@ void RedrawAfterFaultMove(GrmWindowState& state)
         RedrawPairWindows(state, true);
         break;
     case GrmWindowKind::XY:
-        if (state.windows.xy > 0 && state.ShownSegment > 0) {
-            WindowSetCurrent(state.windows.xy);
-            RecomputeXYAnalysis(state);
-        }
-        break;
     case GrmWindowKind::Portion:
         DrawGrmChildWindow(state, window, false);
         break;
@@ -422,6 +438,8 @@ void GrmPointerMove(GrmWindowState& state)
         XorDepthBand(g);
     } else if (state.ZoomBoxDrawn || state.SegmentDragged) {
         // The feedback follows in the drag step; no read-out meanwhile.
+    } else if (state.LineEndDragged) {
+        MoveLineEnd(state);
     } else if (state.FaultDragged) {
         XorFaultLine(g);
         g.CursorX = e.x;
@@ -488,6 +506,17 @@ void GrmPointerRelease(GrmWindowState& state)
         XorDepthBand(drawn);
         const float y = PageToWorldY(WindowToPageY(g.CursorY), state.frames.depth);
         ApplyGrmEdit(state, SetCompositeDepth(state.composite, a.index, a.layer, y));
+        RedrawGrmWindow(state);
+        break;
+    }
+    case GrmReleaseKind::FinishLineEnd: {
+        // Only the end's time moves; its position stays.
+        SetColour(kFeedbackColour);
+        ShowGrmApparentVelocity(state.windows.shotPair, state.VelocityLine, state.CursorFrame,
+                                state.VelocityCursorFrame);
+        ApplyGrmEdit(state, SetVelocityLineEnd(state.results, state.ShownFlatSegment, state.VelocityLineLayer,
+                                               a.index, state.VelocityLine));
+        DrawGrmChildWindow(state, GrmWindowKind::ShotPair, false);
         RedrawGrmWindow(state);
         break;
     }

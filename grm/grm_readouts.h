@@ -49,6 +49,12 @@ class GrmReadouts {
     }
     // The reciprocal time a dragged segment's pair will get.
     virtual void RecipTime(int /*ix*/, int /*iy*/, const GraphFrame& /*frame*/, float /*recip*/) {}
+    // The two ends of a line in a graph: which of them (1 or 2) is under the pointer.
+    virtual void LineEnd(int /*ix*/, int /*iy*/, float& /*distance*/, GraphFrame& /*frame*/, float /*x1*/,
+                         float /*x2*/, float /*t1*/, float /*t2*/, int& which)
+    {
+        which = 0;
+    }
     // Curve sets laid out as Spreads: a travel-time plot, the shot pair's two curves (one
     // per frame) and the X-Y curves.
     virtual void TravelTime(int /*ix*/, int /*iy*/, float& /*distance*/, const Spread& /*curves*/,

@@ -40,6 +40,12 @@ void GrmStatusReadouts::RecipTime(int ix, int iy, const GraphFrame& frame, float
     ShowRecipTimeReadout(ix, iy, frame, recip);
 }
 
+void GrmStatusReadouts::LineEnd(int ix, int iy, float& distance, GraphFrame& frame, float x1, float x2,
+                                float t1, float t2, int& which)
+{
+    ShowVelAnalReadout(ix, iy, distance, frame, x1, x2, t1, t2, which);
+}
+
 void GrmStatusReadouts::TravelTime(int ix, int iy, float& distance, const Spread& curves,
                                    const GraphFrame& frame, int& shot, int& pick)
 {

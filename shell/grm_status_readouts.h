@@ -20,6 +20,8 @@ class GrmStatusReadouts : public GrmReadouts {
     void Fault(int ix, int iy, const LayeredModel& model, const GraphFrame& frame, float& tolerance,
                int& fault, int keepShape) override;
     void RecipTime(int ix, int iy, const GraphFrame& frame, float recip) override;
+    void LineEnd(int ix, int iy, float& distance, GraphFrame& frame, float x1, float x2, float t1, float t2,
+                 int& which) override;
     void TravelTime(int ix, int iy, float& distance, const Spread& curves, const GraphFrame& frame, int& shot,
                     int& pick) override;
     void ShotPair(int ix, int iy, float& distance, const Spread& pair, const GraphFrame& upper,

@@ -21,6 +21,7 @@ struct ScriptedReadouts : GrmReadouts {
     int flatSegment = 0, segment = 0, flatLayer = 0, point = 0, piece = 0;
     int station = 0, compositeLayer = 0, fault = 0;
     int shot = 0, pick = 0; // travel-time plots
+    int lineEnd = 0;
     std::vector<float> recipTimes;
 
     void Segment(int, int, const TimeInterceptResults&, const GraphFrame&, const GraphFrame&, int, bool,
@@ -39,6 +40,10 @@ struct ScriptedReadouts : GrmReadouts {
         st = station;
     }
     void Fault(int, int, const LayeredModel&, const GraphFrame&, float&, int& f, int) override { f = fault; }
+    void LineEnd(int, int, float&, GraphFrame&, float, float, float, float, int& which) override
+    {
+        which = lineEnd;
+    }
     void TravelTime(int, int, float&, const Spread&, const GraphFrame&, int& s, int& p) override
     {
         s = shot;
@@ -417,4 +422,33 @@ TEST_F(GrmPointer, ACurveClickInTheShotPairWindowCarriesThePortionBackBeforeGath
     ASSERT_GE(state.PortionShots.shotCount, 1);
     EXPECT_EQ(state.PortionShots.shots(1).sourceIndex, 1);
     EXPECT_FALSE(state.UpToDate);
+}
+
+TEST_F(GrmPointer, DraggingAnEndOfTheVelocityLineRetimesThatEndAndItsVelocity)
+{
+    for (auto* t : {&results.FLATT1, &results.FLATT2})
+        t->Allocate(1, kFlatColumns);
+    results.FLATT1(1, 2) = 10;
+    results.FLATT2(1, 2) = 60;
+    state.windows.shotPair = OpenChild();
+    state.ShownFlatSegment = 1;
+    state.VelocityLineLayer = 2;
+    state.VelocityLine = {0, 100, 10, 60, 0};
+    state.CursorFrame = DistancePanel(0, 10); // 10 ms per page unit
+    spread.saved = true;
+    readouts.lineEnd = 2;
+    const int w = state.windows.shotPair;
+    Post(MouseMove, 0, 9990, PageToWindowY(6), 900, w);
+    EXPECT_EQ(state.gesture.HitLineEnd, 2);
+    Post(MouseButDown, 1, 9990, PageToWindowY(6), 1000, w);
+    EXPECT_TRUE(state.LineEndDragged);
+    Post(MouseMove, 0, 9990, PageToWindowY(2), 1100, w);
+    EXPECT_FLOAT_EQ(state.VelocityLine.T2, 20) << "the end follows the pointer at once";
+    EXPECT_FLOAT_EQ(state.VelocityLine.X2, 100) << "its position stays";
+    Post(MouseButUp, 1, 9990, PageToWindowY(2), 1200, w);
+    EXPECT_FALSE(state.LineEndDragged);
+    EXPECT_FLOAT_EQ(results.FLATT1(1, 2), 10);
+    EXPECT_FLOAT_EQ(results.FLATT2(1, 2), 20);
+    EXPECT_FLOAT_EQ(results.VELFLAT(1, 2), 10000);
+    EXPECT_FALSE(spread.saved);
 }
