@@ -96,10 +96,19 @@ void EditReciprocalTime(GrmWindowState& state)
 void FaultsChanged(GrmWindowState& state)
 {
     ApplyGrmEdit(state, FaultEditEffects());
-    if (FromSectionView(state))
+    if (FromSectionView(state)) {
         RedrawGrmWindow(state);
-    else if (state.table != nullptr && state.table->redraw)
+    } else if (state.table != nullptr && state.table->redraw) {
         state.table->redraw(state);
+        // The X-Y analysis splits its functions at the faults too.
+        const int xy = state.windows.xy;
+        if (FromWindow(state, state.windows.shotPair) && xy > 0) {
+            const int window = state.EventWindow;
+            state.EventWindow = xy;
+            state.table->redraw(state);
+            state.EventWindow = window;
+        }
+    }
     ClearPointerState(state);
 }
 

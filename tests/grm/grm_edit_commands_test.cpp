@@ -149,6 +149,28 @@ TEST_F(GrmEditCommands, EachCommandActsOnlyOnItsOwnMenusTarget)
     EXPECT_EQ(model.FAULTPOS(1), 10.0f);
 }
 
+TEST_F(GrmEditCommands, AFaultChangedFromASubWindowRedrawsItAndTheXYWindowAfterTheShotPair)
+{
+    GrmDispatchTable recording = MakeGrmDispatchTable();
+    std::vector<int> redrawn;
+    recording.redraw = [&redrawn](GrmWindowState& s) { redrawn.push_back(s.EventWindow); };
+    state.table = &recording;
+    const auto send = [&](int id, int window) {
+        EventRecord e;
+        e.win = window;
+        e.value1 = id;
+        DispatchGrmEvent(recording, state, MenuSelect, e);
+    };
+    ChooseNewFaultTarget(state.menu, 40, GraphFrame{});
+    send(kCmdNewFault, kShotPair);
+    EXPECT_EQ(redrawn, (std::vector<int>{kShotPair, kXY}));
+    redrawn.clear();
+    ChooseFaultMenuTarget(state.menu, 2);
+    send(kCmdDeleteFault, kXY);
+    EXPECT_EQ(redrawn, (std::vector<int>{kXY}));
+    EXPECT_EQ(state.EventWindow, kXY);
+}
+
 TEST_F(GrmEditCommands, EditReciprocalTimeEditsTheSegmentItsMenuWasShownFor)
 {
     state.PressedSegment = 1;
