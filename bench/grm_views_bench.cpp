@@ -5,7 +5,7 @@
 // computed and drawn, as a drag of dialog 192's track bar redraws it.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_grm_survey.h"
+#include "bench/bench_grm_interpreted.h"
 #include "bench/bench_headless.h"
 #include "grm/grm_section_scaling.h"
 #include "grm/grm_section_view.h"
@@ -15,64 +15,6 @@
 #include "views/frame_layout.h"
 
 namespace {
-
-int LongestSegment(const TimeInterceptResults& results)
-{
-    int longest = 1;
-    for (int k = 1; k <= results.SegmentCount; ++k)
-        if (results.Segments(k).PointCount > results.Segments(longest).PointCount)
-            longest = k;
-    return longest;
-}
-
-struct Interpreted : BenchGrmSurvey {
-    TimeInterceptResults results;
-    CompositeSection section, averaged;
-    GrmSectionGrid grid;
-    LabelTable labels;
-    VelColorRange range;
-    GraphFrame velocity, timeDepth, depth, elevation;
-    CurvePair pair;
-};
-
-Interpreted& Survey()
-{
-    static Interpreted s = [] {
-        Interpreted g;
-        static_cast<BenchGrmSurvey&>(g) = MakeBenchGrmSurvey();
-        DepthSectionParams params;
-        GrmPass pass(g.spread, g.model, g.params, g.results, BenchReviewOk());
-        pass.Run(g.section, g.averaged, params);
-        g.section.DDSTEP = g.spread.stationSpacing;
-        g.section.DDXFIRST = g.spread.lineStart;
-        g.section.DDXLAST = g.spread.lineEnd;
-        FArray<float> optimum;
-        MakeCompositeSection(g.results, 2, g.section, g.averaged, params, {}, optimum);
-
-        GraphFrame travelTime;
-        travelTime.NXINT = 5;
-        travelTime.XSTEP = 100;
-        ResetMainFrames(travelTime, g.velocity);
-        for (GraphFrame* f : {&g.timeDepth, &g.depth, &g.elevation}) {
-            *f = g.velocity;
-            f->YORIG = 1.25f;
-        }
-        ScaleGRMVelocityAxis(g.velocity, g.results);
-        ScaleGRMTimeDepthAxis(g.timeDepth, g.results);
-        ScaleGRMDepthAxis(g.depth, g.results);
-        ScaleGRMElevationAxis(g.elevation, g.results, g.model, g.grid);
-
-        // The pair of the longest segment, for the X-Y analysis.
-        const GrmSegment& k = g.results.Segments(LongestSegment(g.results));
-        AllocCurvePair(g.pair, g.spread, g.spread.gatherCapacity);
-        GraphFrame frame;
-        int largest = 0;
-        CollectPicksAtPosition(g.spread, g.pair, k.ForwardPosition, k.ReversePosition, k.ForwardDepth,
-                               k.ReverseDepth, k.ForwardUphole, k.ReverseUphole, largest, frame, true);
-        return g;
-    }();
-    return s;
-}
 
 // Mode 1 or 5; argument 1 records the primitives as the tests do, 0 paints only.
 void BM_PlotGRMSections(benchmark::State& state)
