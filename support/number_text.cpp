@@ -58,19 +58,22 @@ bool ReadShortDecimal(std::string_view field, double& value)
     auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
     const char* p = field.data();
     const char* const end = p + field.size();
+    // At most count characters from from on, never past the end (an empty field may
+    // have no characters at all).
+    auto limit = [end](const char* from, std::ptrdiff_t count) { return from + std::min(end - from, count); };
     const bool negative = p < end && *p == '-';
     p += negative ? 1 : 0;
     std::uint64_t digits = 0;
     const char* const first = p;
     // At most 16 digits are gathered (no overflow); more than 15 go the long way.
-    const char* stop = std::min(end, first + 16);
+    const char* stop = limit(first, 16);
     for (; p < stop && isDigit(*p); ++p)
         digits = digits * 10 + static_cast<unsigned>(*p - '0');
     const int whole = static_cast<int>(p - first);
     int fraction = 0;
     if (p < end && *p == '.') {
         const char* const from = ++p;
-        stop = std::min(end, from + 16);
+        stop = limit(from, 16);
         for (; p < stop && isDigit(*p); ++p)
             digits = digits * 10 + static_cast<unsigned>(*p - '0');
         fraction = static_cast<int>(p - from);
@@ -85,7 +88,7 @@ bool ReadShortDecimal(std::string_view field, double& value)
             const bool negativeExponent = p < end && *p == '-';
             p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
             const char* const from = p;
-            stop = std::min(end, from + 7);
+            stop = limit(from, 7);
             int exponent = 0;
             for (; p < stop && isDigit(*p); ++p)
                 exponent = exponent * 10 + (*p - '0');

@@ -304,4 +304,8 @@ TEST(NumberText, ReadersMatchTheStringBuildingReadersAtTheEdgesOfTheShortDecimal
         padded.resize(30, ' ');
         EXPECT_TRUE(ReadsAsTheReference(padded));
     }
+    // A word past the last one is empty, without characters at all: it reads as 0.
+    float real = -7.0f;
+    EXPECT_FALSE(ReadRealText(std::string_view(), real, 30));
+    EXPECT_EQ(real, 0.0f);
 }
