@@ -14,6 +14,7 @@
 #include "grm/grm_segment_access.h"
 #include "grm/grm_segment_commands.h"
 #include "grm/grm_shot_gathering.h"
+#include "grm/grm_shot_window.h"
 #include "grm/grm_sub_windows.h"
 #include "grm/grm_window_drawing.h"
 #include "kit/kit_events.h"
@@ -462,6 +463,7 @@ void GrmPointerMove(GrmWindowState& state)
             PortionReadouts(state);
             break;
         case GrmWindowKind::Shot:
+            TrackGrmPickCursor(state, e.x, e.y, g.HitTrace);
             break;
         case GrmWindowKind::Other:
             ClearSegmentHover(state);
@@ -551,6 +553,12 @@ void GrmPointerRelease(GrmWindowState& state)
         // Marks the copy changed, so leaving the window carries it back.
         ShiftLayerAssignment(state.PortionShots, a.index, g.HitPick, a.raise);
         DrawGrmChildWindow(state, GrmWindowKind::Portion, false);
+        break;
+    case GrmReleaseKind::SetPick:
+        // Only over a trace; the cursor is hidden either way until the next move.
+        if (g.HitTrace > 0)
+            SetGrmPickAtCursor(state);
+        state.shotDisplay.cursor.Trace = 0;
         break;
     case GrmReleaseKind::EditTravelTimes:
         EditPortionShot(state, a.index);

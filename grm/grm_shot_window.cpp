@@ -258,6 +258,26 @@ void RedrawGrmPickWindow(GrmWindowState& state, bool full)
     state.windows.pick = d.pickWindow.handle;
 }
 
+void TrackGrmPickCursor(GrmWindowState& state, int ix, int iy, int& trace)
+{
+    trace = 0;
+    if (!ShotShown(state))
+        return;
+    GrmShotDisplay& d = state.shotDisplay;
+    const GrmShotSettings settings = state.host.ShotSettings();
+    int sample = 0;
+    WindowSetCurrent(state.windows.shot);
+    TrackPickCursor(ix, iy, d.words, d.traces, d.frame, settings.params, trace, sample, d.cursor,
+                    d.pickWindow, LinksOf(state, settings));
+    state.windows.pick = d.pickWindow.handle;
+}
+
+void SetGrmPickAtCursor(GrmWindowState& state)
+{
+    if (CursorOnTrace(state))
+        SetPickAtCursor(state);
+}
+
 void GrmShotWindowKey(GrmWindowState& state)
 {
     const int window = state.EventWindow;

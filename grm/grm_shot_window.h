@@ -15,3 +15,10 @@ void GrmShotWindowKey(GrmWindowState& state);
 // Draws the pick window at the cursor when it is wanted and a shot is shown; full first
 // clears what it showed, so its traces are drawn again.
 void RedrawGrmPickWindow(GrmWindowState& state, bool full);
+
+// The pick cursor following the pointer (window units ix, iy) over the shot shown, with
+// its read-outs and the pick window; trace is the trace under the pointer, 0 none.
+void TrackGrmPickCursor(GrmWindowState& state, int ix, int iy, int& trace);
+// The pick of the cursor's trace set at the cursor's sample, while it stands on a trace
+// of the shot shown.
+void SetGrmPickAtCursor(GrmWindowState& state);

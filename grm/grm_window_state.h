@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "dialogs/grm_parameters.h"
-#include "grm/grm_edits.h"
 #include "grm/apparent_velocity.h"
+#include "grm/grm_edits.h"
 #include "grm/grm_host.h"
 #include "grm/grm_pair_views.h"
 #include "grm/grm_shot_display.h"
@@ -65,6 +65,7 @@ struct GrmGesture {
     int HitShot = 0;            // portion window shot (HitPick its pick)
     int HitXYCurve = 0;
     int HitXYPoint = 0;
+    int HitTrace = 0; // trace of the GRM shot window under the pointer
 
     int PressX = 0;
     int PressY = 0;

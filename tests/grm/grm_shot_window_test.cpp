@@ -313,3 +313,31 @@ TEST_F(GrmShotWindow, SectionPropertiesFromTheGrmWindowPutTheSectionOnShowFirst)
 }
 
 } // namespace
+
+TEST_F(GrmShotWindow, AClickSetsAPickOnlyOverATraceAndHidesTheCursorEitherWay)
+{
+    auto post = [&](int type, float traceCoord, float time) {
+        CursorWords at;
+        at.traceCoord = traceCoord;
+        at.time = time;
+        EventRecord e;
+        e.win = shotWindow;
+        e.value1 = type == MouseMove ? 0 : 1;
+        PickCursorWindowPoint(at, state.shotDisplay.frame, settings.params, e.x, e.y);
+        DispatchGrmEvent(table, state, type, e);
+    };
+    auto click = [&](float traceCoord, float time) {
+        for (int type : {MouseMove, MouseButDown, MouseButUp})
+            post(type, traceCoord, time);
+    };
+    click(5, 60); // sample 120 of trace 5
+    EXPECT_EQ(Display().traces.IBPICK(5), 120);
+    EXPECT_EQ(Display().cursor.Trace, 0);
+    // The cursor left on trace 6, the pointer then beyond the last trace.
+    post(MouseMove, 6, 60);
+    EXPECT_EQ(Display().cursor.Trace, 6);
+    click(30, 60);
+    EXPECT_EQ(Display().cursor.Trace, 0);
+    for (int t = 1; t <= 10; ++t)
+        EXPECT_EQ(Display().traces.IBPICK(t), t == 4 ? 100 : t == 5 ? 120 : 0) << t;
+}
