@@ -452,3 +452,44 @@ TEST_F(GrmPointer, DraggingAnEndOfTheVelocityLineRetimesThatEndAndItsVelocity)
     EXPECT_FLOAT_EQ(results.VELFLAT(1, 2), 10000);
     EXPECT_FALSE(spread.saved);
 }
+
+TEST_F(GrmPointer, AMenuCommandActsOnWhatItsOwnRightClickFound)
+{
+    model.FAULTPOS.Allocate(1);
+    model.faultCapacity = 1;
+    composite.DDVALID = true;
+    const auto rightClick = [this](int x, int y, std::int64_t time) {
+        Post(MouseMove, 0, x, y, time);
+        Post(MouseButDown, 3, x, y, time + 100);
+        Post(MouseButUp, 3, x, y, time + 150);
+    };
+    const auto command = [this](int id) {
+        EventRecord e;
+        e.value1 = id;
+        DispatchGrmEvent(table, state, MenuSelect, e);
+    };
+    // A right click on segment 1 whose menu is dismissed, then one on empty space: New
+    // Fault goes where the second click was, and the point menu's choice is gone.
+    readouts.segment = 1;
+    readouts.point = 2;
+    rightClick(2000, 7000, 1000);
+    readouts.segment = 0;
+    readouts.point = 0;
+    rightClick(5000, 7000, 2000);
+    command(kCmdNewFault);
+    ASSERT_EQ(model.NFAULTS, 1);
+    EXPECT_FLOAT_EQ(model.FAULTPOS(1), PageToWorldX(WindowToPageX(5000), state.frames.timeDepth));
+    EXPECT_FALSE(state.UpToDate);
+    command(kCmdMaskSegment);
+    EXPECT_FALSE(results.Segments(1).Masked);
+    EXPECT_TRUE(composite.DDVALID);
+
+    // A right click on the point again: Delete Point takes that point.
+    readouts.segment = 1;
+    readouts.point = 2;
+    rightClick(2000, 7000, 3000);
+    command(kCmdDeletePoint);
+    EXPECT_EQ(results.Segments(1).PointCount, 2);
+    EXPECT_FLOAT_EQ(results.Segments(1).Positions(2), 30.0f);
+    EXPECT_FALSE(composite.DDVALID);
+}
