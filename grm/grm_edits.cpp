@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grm/grm_segment_access.h"
+#include "support/sorting.h"
 #include "grm/segment_depths.h"
 #include "support/array_stats.h"
 
@@ -77,11 +78,11 @@ void DeletePoints(GrmSegment& s, int n, int first, int last)
     RemovePointsFromPieces(s, first, last);
 }
 
-// Ascending; equal positions keep their order.
+// Ascending, as the fault drag leaves them.
 void SortFaults(LayeredModel& model)
 {
     if (model.NFAULTS > 1)
-        std::stable_sort(&model.FAULTPOS(1), &model.FAULTPOS(1) + model.NFAULTS);
+        SortReals(&model.FAULTPOS(1), model.NFAULTS);
 }
 
 } // namespace
