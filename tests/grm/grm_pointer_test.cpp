@@ -493,3 +493,24 @@ TEST_F(GrmPointer, AMenuCommandActsOnWhatItsOwnRightClickFound)
     EXPECT_FLOAT_EQ(results.Segments(1).Positions(2), 30.0f);
     EXPECT_FALSE(composite.DDVALID);
 }
+
+TEST_F(GrmPointer, AZoomBoxInTheShotPairWindowHandsItsDistancesToTheSectionsWithoutARedraw)
+{
+    host.ViewSwitches().LZOOM = true;
+    state.windows.shotPair = OpenChild();
+    state.pairViews.shotPairFrame = DistancePanel(4, 10);
+    const float velocityStep = state.frames.velocity.XSTEP;
+    const KitImage grmWindow = KitWindowImage(0);
+    const int w = state.windows.shotPair;
+    const int top = PageToWindowY(7), bottom = PageToWindowY(5);
+    Post(MouseButDown, 1, 2000, bottom, 1000, w);
+    Post(MouseMove, 0, 4000, top, 1400, w);
+    Post(MouseButUp, 1, 4000, top, 1450, w);
+    const GraphFrame& pair = state.pairViews.shotPairFrame;
+    EXPECT_NE(pair.XSTEP, 10);
+    for (const GraphFrame* f : {&state.frames.timeDepth, &state.frames.depth, &state.frames.elevation})
+        EXPECT_TRUE(f->XSTART == pair.XSTART && f->XSTEP == pair.XSTEP);
+    EXPECT_EQ(state.frames.velocity.XSTEP, velocityStep);
+    EXPECT_TRUE(KitWindowImage(0) == grmWindow) << "the GRM window follows at its next redraw";
+    EXPECT_EQ(state.lastZoom.timeDepth.XSTEP, 0) << "Last Zoom keeps the GRM window's own zoom";
+}
