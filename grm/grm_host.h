@@ -13,6 +13,7 @@
 #include "grm/composite_builder.h"
 #include "grm/grm_pass.h"
 #include "grm/grm_readouts.h"
+#include "shots/shot_window.h"
 #include "support/graph_frame.h"
 #include "support/window_placement.h"
 #include "tracefiles/trace_file_prompts.h"
@@ -123,6 +124,16 @@ class GrmHost {
     virtual bool EditCompositeTimeDepths(CompositeSection& /*section*/) { return true; }
     // The questions the trace-file writers may ask.
     virtual TraceFilePrompts TracePrompts() { return {}; }
+    // What the GRM shot window shares with the main program's shot window when it opens:
+    // its placement, the key-hint flags, colours and file prompts. The window's number,
+    // loaded flag and shape are the GRM window's own. By default words of the host's own.
+    virtual ShotWindowLinks ShotWindowPlace()
+    {
+        ShotWindowLinks links;
+        links.keyHintShown = &ownShotHint_.shown;
+        links.keyHintOpen = &ownShotHint_.open;
+        return links;
+    }
     // The view properties of the GRM sections: the frame of the section on show first,
     // then the other two, and the data panel's; repaint draws the window.
     virtual void EditSectionProperties(GraphFrame& /*first*/, GraphFrame& /*second*/, GraphFrame& /*third*/,
@@ -182,6 +193,10 @@ class GrmHost {
         float gain = 1.0f;
         bool pickWindowWanted = false;
     } ownShot_;
+    struct {
+        bool shown = false;
+        bool open = false;
+    } ownShotHint_;
     GrmReadouts noReadouts_;
     GrmSectionGrid ownGrid_;
     OwnSwitches ownSwitches_;

@@ -560,6 +560,10 @@ void GrmPointerRelease(GrmWindowState& state)
             SetGrmPickAtCursor(state);
         state.shotDisplay.cursor.Trace = 0;
         break;
+    case GrmReleaseKind::OpenShot:
+        OpenGrmShot(state, a.index, g.HitPick);
+        g.HitShot = 0;
+        break;
     case GrmReleaseKind::EditTravelTimes:
         EditPortionShot(state, a.index);
         break;

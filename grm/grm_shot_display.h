@@ -4,6 +4,7 @@
 // they are stored (OK or the close box).
 #pragma once
 #include "shots/pick_window.h"
+#include "shots/shot_window.h"
 #include "support/graph_frame.h"
 #include "tracefiles/trace_record.h"
 
@@ -16,4 +17,5 @@ struct GrmShotDisplay {
     PickCursor cursor;   // trace 0 while the cursor is hidden
     CursorWords words;
     PickWindow pickWindow;
+    ShownShape shape;    // of the record last shown, for the rescale test
 };

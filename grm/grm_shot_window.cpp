@@ -6,6 +6,7 @@
 #include "dialogs/trace_output_params.h"
 #include "dialogs/trace_plot_params.h"
 #include "exchange/store_shot_picks.h"
+#include "grm/grm_edit_commands.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -276,6 +277,46 @@ void SetGrmPickAtCursor(GrmWindowState& state)
 {
     if (CursorOnTrace(state))
         SetPickAtCursor(state);
+}
+
+void OpenGrmShot(GrmWindowState& state, int shot, int pickTrace)
+{
+    Spread& portion = state.PortionShots;
+    if (shot < 1 || shot > std::min(portion.shotCount, portion.shots.Extent()))
+        return;
+    GrmShotDisplay& d = state.shotDisplay;
+    if (StorePicks(state, true) == GrmShotStore::Stored) {
+        GrmEditEffects effects;
+        effects.outOfDate = true;
+        ApplyGrmEdit(state, effects);
+    }
+    ShotWindowLinks links = state.host.ShotWindowPlace();
+    links.shotWindow = &state.windows.shot;
+    links.tracesLoaded = &d.loaded;
+    links.shape = &d.shape;
+    links.closeRefractionWindow = nullptr;
+    const GrmDispatchTable* table = state.table;
+    links.commandBuilt = [table](int id) { return table != nullptr && table->Command(id) != nullptr; };
+    if (state.windows.shot > 0) {
+        ClosePickWindow(d.pickWindow, state.windows.shot, d.frame);
+        state.windows.pick = -1;
+    } else {
+        // A child of the main window, so closing another GRM window cannot take it along.
+        WindowSetCurrent(0);
+    }
+    const GrmShotSettings settings = state.host.ShotSettings();
+    int status = 0;
+    OpenShotWindow(portion, d.traces, state.model, shot, d.frame, settings.params, true, true, status, links);
+    d.pickWindow = PickWindow{};
+    if (status != 0) {
+        d.loaded = false;
+        d.portionShot = 0;
+        d.sourceShot = 0;
+        return;
+    }
+    d.portionShot = shot;
+    d.sourceShot = portion.shots(shot).sourceIndex;
+    d.cursor.Trace = pickTrace;
 }
 
 void GrmShotWindowKey(GrmWindowState& state)

@@ -22,3 +22,9 @@ void TrackGrmPickCursor(GrmWindowState& state, int ix, int iy, int& trace);
 // The pick of the cursor's trace set at the cursor's sample, while it stands on a trace
 // of the shot shown.
 void SetGrmPickAtCursor(GrmWindowState& state);
+
+// Shot `shot` of the Reassignment window read into the GRM shot window (opened when
+// closed), the pick cursor on trace pickTrace. The shot shown before first gives its
+// picks to its copy, saved or not, so no repick is lost. A shot that cannot be read
+// leaves no shot shown.
+void OpenGrmShot(GrmWindowState& state, int shot, int pickTrace);

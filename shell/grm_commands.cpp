@@ -88,6 +88,8 @@ class ShellGrmHost : public GrmHost {
         return {state_.trparms, v.NWindowBy2, v.windowGain, v.LPickWin, state_.settings.colors};
     }
     TraceFilePrompts TracePrompts() override { return TraceFileDialogs(); }
+    // The main shot window's place and key hint serve the GRM shot window too.
+    ShotWindowLinks ShotWindowPlace() override { return ShotLinks(state_); }
     bool EditCompositeTimeDepths(CompositeSection& section) override
     {
         int status = 0;

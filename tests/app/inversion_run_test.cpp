@@ -262,9 +262,11 @@ TEST_F(InversionRun, PublishedFieldPicksFromEstimateToInvertedModel)
         const ProgramOutcome outcome = RunProgram(dir.string(), script);
         ASSERT_EQ(outcome.code, 0) << outcome.raw.substr(outcome.raw.size() > 3000 ? outcome.raw.size() - 3000 : 0);
         const std::vector<std::string>& t = outcome.transcript;
-        for (const std::string& line : t)
-            if (line.rfind("message ", 0) == 0)
+        for (const std::string& line : t) {
+            if (line.rfind("message ", 0) == 0) {
                 EXPECT_EQ(line, "message Soldanet Library Message | ready to make layers again");
+            }
+        }
 
         // The starting model's fit: the first RMS shown once the estimate's layers are made.
         const auto made = std::find(t.begin(), t.end(), "dialog 157 hidden");

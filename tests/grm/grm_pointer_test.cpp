@@ -9,6 +9,7 @@
 #include "grm/grm_readouts.h"
 #include "grm_views_fixture.h"
 #include "grm_window_fixture.h"
+#include "shown_messages.h"
 #include "support/plot_frames.h"
 #include "support/plot_pen.h"
 #include "support/plot_state.h"
@@ -513,4 +514,72 @@ TEST_F(GrmPointer, AZoomBoxInTheShotPairWindowHandsItsDistancesToTheSectionsWith
     EXPECT_EQ(state.frames.velocity.XSTEP, velocityStep);
     EXPECT_TRUE(KitWindowImage(0) == grmWindow) << "the GRM window follows at its next redraw";
     EXPECT_EQ(state.lastZoom.timeDepth.XSTEP, 0) << "Last Zoom keeps the GRM window's own zoom";
+}
+
+TEST_F(GrmPointer, AClickOnAShotOfTheReassignmentWindowShowsItsTracesAndKeepsThePicksOfTheShotBefore)
+{
+    // Two shots of the portion read from a real 24-trace record, the second copied from
+    // survey shot 7; a third whose file is missing.
+    const std::string record = std::string(KESTRAIL_TESTDATA) + "/refrapy/field_example_02/1.dat";
+    int status = 0;
+    AllocSpread(state.PortionShots, 3, status);
+    state.PortionShots.shotCount = 3;
+    state.PortionShots.pickCapacity = 24;
+    for (int k = 1; k <= 3; ++k) {
+        SpreadShot& shot = state.PortionShots.shots(k);
+        AllocShotArrays(shot, 24, status);
+        shot.tracePath = k < 3 ? record : record + ".missing";
+        shot.traceKind = kTraceSeg2;
+        shot.delay = 1e20f;
+        shot.sourceIndex = k == 2 ? 7 : k;
+        shot.unchanged = true;
+    }
+    state.PortionShots.saved = true;
+    state.PortionFrame = DistancePanel(0, 10);
+    state.windows.portion = OpenChild();
+    const int w = state.windows.portion;
+    state.PortionAssignMode = false;
+    state.UpToDate = true;
+
+    auto click = [&](int shot, int pick, std::int64_t time) {
+        readouts.shot = shot;
+        readouts.pick = pick;
+        Post(MouseMove, 0, 2000, 7000, time, w);
+        Post(MouseButDown, 1, 2000, 7000, time + 100, w);
+        Post(MouseButUp, 1, 2000, 7000, time + 150, w);
+    };
+
+    click(1, 5, 1000);
+    const GrmShotDisplay& d = state.shotDisplay;
+    ASSERT_GT(state.windows.shot, 0);
+    EXPECT_TRUE(d.loaded);
+    EXPECT_EQ(d.portionShot, 1);
+    EXPECT_EQ(d.sourceShot, 1);
+    EXPECT_EQ(d.traces.NTRACE, 24);
+    EXPECT_EQ(d.cursor.Trace, 5) << "the cursor on the trace clicked";
+    EXPECT_EQ(state.gesture.HitShot, 0);
+    EXPECT_TRUE(state.PortionShots.shots(1).unchanged) << "nothing stored before a shot was shown";
+
+    // A repick in the window, then the next shot: the first shot's copy takes its picks
+    // even though the record counts them saved.
+    state.shotDisplay.traces.IBPICK(3) = 200;
+    const int window = state.windows.shot;
+    click(2, 0, 2000);
+    EXPECT_EQ(state.windows.shot, window) << "the same window shows the next shot";
+    EXPECT_EQ(d.portionShot, 2);
+    EXPECT_EQ(d.sourceShot, 7);
+    EXPECT_FALSE(state.PortionShots.shots(1).unchanged);
+    EXPECT_FALSE(state.PortionShots.saved);
+    EXPECT_FALSE(state.UpToDate);
+    EXPECT_EQ(KitMenuItemState(0, kCmdRefresh, 1), 1);
+
+    // A shot whose file cannot be read: the shot before keeps its picks, none is shown.
+    state.PortionShots.shots(2).unchanged = true;
+    KitTranscriptClear();
+    click(3, 0, 3000);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].rfind("File \"" + record + ".missing\" not found.", 0), 0u);
+    EXPECT_FALSE(state.PortionShots.shots(2).unchanged);
+    EXPECT_FALSE(d.loaded);
+    EXPECT_EQ(d.portionShot, 0);
 }

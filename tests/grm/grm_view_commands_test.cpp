@@ -448,11 +448,11 @@ TEST_F(GrmViewCommands, UnzoomAndZoomToBreaksRescaleTheShotWindowOnly)
     d.traces.IBPICK(5) = 120;
     d.traces.LPICKS = -1;
     d.loaded = true;
-    TRPARMS& params = host.ShotSettings().params;
+    TRPARMS& shotParams = host.ShotSettings().params;
     GraphFrame whole;
     GraphFrame picks;
-    ScaleTraceDisplay(d.traces, whole, params, false);
-    ScaleTraceDisplay(d.traces, picks, params, true);
+    ScaleTraceDisplay(d.traces, whole, shotParams, false);
+    ScaleTraceDisplay(d.traces, picks, shotParams, true);
     ASSERT_NE(whole.NYINT, picks.NYINT);
 
     d.frame = whole;
