@@ -342,32 +342,11 @@ void GrmShotWindowKey(GrmWindowState& state)
     }
     if (!fromShot || !CursorOnTrace(state))
         return;
-    switch (state.event.value1) {
-    case ' ':
+    PickCursorKey key{};
+    if (state.event.value1 == ' ')
         SetPickAtCursor(state);
-        break;
-    case kKeyUp:
-        MoveCursor(state, PickCursorKey::Up);
-        break;
-    case kKeyDown:
-        MoveCursor(state, PickCursorKey::Down);
-        break;
-    case kKeyLeft:
-        MoveCursor(state, PickCursorKey::Left);
-        break;
-    case kKeyRight:
-        MoveCursor(state, PickCursorKey::Right);
-        break;
-    case kKeyPageDown:
-        MoveCursor(state, PickCursorKey::PageDown);
-        break;
-    case kKeyPageUp:
-        if (fromPick)
-            MoveCursor(state, PickCursorKey::PageUp);
-        break;
-    default:
-        break;
-    }
+    else if (PickCursorKeyOf(state.event.value1, key) && (key != PickCursorKey::PageUp || fromPick))
+        MoveCursor(state, key);
 }
 
 void AddGrmShotWindowCommands(GrmDispatchTable& table)

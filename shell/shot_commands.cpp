@@ -618,25 +618,12 @@ void ShotWindowKey(MainState& state, const EventRecord& event)
     state.rubberBand.currentY = event.y;
     state.rubberBand.buttonHeld = false;
     WindowSetCurrent(state.settings.windows.shotWindow);
+    PickCursorKey cursorKey{};
+    if (PickCursorKeyOf(key, cursorKey)) {
+        MoveCursor(state, cursorKey);
+        return;
+    }
     switch (key) {
-    case kKeyRight:
-        MoveCursor(state, PickCursorKey::Right);
-        break;
-    case kKeyLeft:
-        MoveCursor(state, PickCursorKey::Left);
-        break;
-    case kKeyUp:
-        MoveCursor(state, PickCursorKey::Up);
-        break;
-    case kKeyDown:
-        MoveCursor(state, PickCursorKey::Down);
-        break;
-    case kKeyPageUp:
-        MoveCursor(state, PickCursorKey::PageUp);
-        break;
-    case kKeyPageDown:
-        MoveCursor(state, PickCursorKey::PageDown);
-        break;
     case ' ':
         PickAtCursor(state);
         break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/kit_events.h"
 #include "shots/trace_display.h"
 #include "support/plot_frames.h"
 #include "tracefiles/real_to_int.h"
@@ -52,6 +53,32 @@ bool PageSample(const TraceRecord& r, int halfWidth, int direction, PickCursor& 
 }
 
 } // namespace
+
+bool PickCursorKeyOf(int keyCode, PickCursorKey& key)
+{
+    switch (keyCode) {
+    case kKeyUp:
+        key = PickCursorKey::Up;
+        return true;
+    case kKeyDown:
+        key = PickCursorKey::Down;
+        return true;
+    case kKeyLeft:
+        key = PickCursorKey::Left;
+        return true;
+    case kKeyRight:
+        key = PickCursorKey::Right;
+        return true;
+    case kKeyPageUp:
+        key = PickCursorKey::PageUp;
+        return true;
+    case kKeyPageDown:
+        key = PickCursorKey::PageDown;
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool MovePickCursor(PickCursorKey key, const TraceRecord& record, const TRPARMS& params, int halfWidth,
                     PickCursor& cursor, CursorWords& words)

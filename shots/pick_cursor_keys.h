@@ -9,6 +9,10 @@
 
 enum class PickCursorKey { Up, Down, Left, Right, PageUp, PageDown };
 
+// The cursor move a key code stands for (the arrow keys, Page Up and Page Down); false
+// for any other key.
+bool PickCursorKeyOf(int keyCode, PickCursorKey& key);
+
 // Moves the cursor (trace, sample) and its world words (trace coordinate, time) by one
 // key in the display's orientation: a step onto another trace snaps to that trace's pick
 // when it has one within halfWidth samples. False, with nothing changed, when the
