@@ -20,15 +20,7 @@
 
 namespace {
 
-struct Point {
-    int x, y;
-    std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
-};
-
-Point At(float x, float y, const GraphFrame& f)
-{
-    return {PageToWindowX(WorldToPageX(x, f) + f.XORIG), PageToWindowY(WorldToPageY(y, f) + f.YORIG)};
-}
+using Point = ScriptPoint;
 
 float WorldXAt(const Point& p, const GraphFrame& f)
 {
@@ -57,17 +49,17 @@ TEST_F(MouseSession, MaskAFaultALabelAndAZoomReachTheSavedProject)
     const GraphFrame& tt = p.travelTimeFrame;
     const GraphFrame& model = p.modelFrame;
     const SpreadShot& two = p.spread.shots(2);
-    const Point pick = At(two.OFFSETS(5), two.TRTIMES(5), tt);
+    const Point pick = ScriptPointAt(two.OFFSETS(5), two.TRTIMES(5), tt);
     // Model panel: in the ground over the middle of the line, away from the body's top.
     const float middle = 0.5f * (p.spread.lineStart + p.spread.lineEnd);
-    const Point inModel = At(middle, 97, model);
+    const Point inModel = ScriptPointAt(middle, 97, model);
     // Travel-time panel: high on the time axis near the line's start, away from the picks.
-    const Point beside = At(tt.XSTART + 0.05f * tt.XSTEP * static_cast<float>(tt.NXINT),
-                            tt.YSTART + 0.95f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
-    const Point box1 = At(tt.XSTART + 0.3f * tt.XSTEP * static_cast<float>(tt.NXINT),
-                          tt.YSTART + 0.6f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
-    const Point box2 = At(tt.XSTART + 0.7f * tt.XSTEP * static_cast<float>(tt.NXINT),
-                          tt.YSTART + 0.2f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
+    const Point beside = ScriptPointAt(tt.XSTART + 0.05f * tt.XSTEP * static_cast<float>(tt.NXINT),
+                                       tt.YSTART + 0.95f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
+    const Point box1 = ScriptPointAt(tt.XSTART + 0.3f * tt.XSTEP * static_cast<float>(tt.NXINT),
+                                     tt.YSTART + 0.6f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
+    const Point box2 = ScriptPointAt(tt.XSTART + 0.7f * tt.XSTEP * static_cast<float>(tt.NXINT),
+                                     tt.YSTART + 0.2f * tt.YSTEP * static_cast<float>(tt.NYINT), tt);
     const std::filesystem::path docs = std::filesystem::path(KESTRAIL_SOURCE_DIR) / "docs";
     const bool writeDocs = std::getenv("KESTRAIL_WRITE_DOCS") != nullptr;
     const std::string shot = writeDocs ? (docs / "mouse-readout.png").string() : PathOf("readout.png");

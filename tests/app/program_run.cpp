@@ -4,6 +4,7 @@
 #include "shell/main_display.h"
 #include "shell/main_program.h"
 #include "shell/project_steps.h"
+#include "support/plot_frames.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -68,4 +69,9 @@ bool LayOutProject(MainState& state, const std::string& project, const std::stri
     ::unsetenv("KESTRAIL_INI");
     std::filesystem::current_path(folder);
     return loaded;
+}
+
+ScriptPoint ScriptPointAt(float x, float y, const GraphFrame& f)
+{
+    return {PageToWindowX(WorldToPageX(x, f) + f.XORIG), PageToWindowY(WorldToPageY(y, f) + f.YORIG)};
 }

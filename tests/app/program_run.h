@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/main_state.h"
+#include "support/graph_frame.h"
 
 struct ProgramOutcome {
     int code = -1;                       // the exit code; -1 when the program did not exit
@@ -23,3 +24,12 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
 // so that a test knows where the program will draw what; false when the project cannot be
 // loaded. The current folder is kept.
 bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile);
+
+// A place in a window as a script line names it, in window units.
+struct ScriptPoint {
+    int x, y;
+    std::string Text() const { return std::to_string(x) + " " + std::to_string(y); }
+};
+
+// Where world point (x, y) of frame f lies in its window.
+ScriptPoint ScriptPointAt(float x, float y, const GraphFrame& f);
