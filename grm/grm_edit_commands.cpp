@@ -26,14 +26,6 @@ bool FromWindow(const GrmWindowState& state, int window)
     return window > 0 && state.EventWindow == window;
 }
 
-void ClearPointerState(GrmWindowState& state)
-{
-    state.PressedButton = 0;
-    state.ZoomBoxDrawn = false;
-    state.FaultDragged = false;
-    state.LineEndDragged = false;
-}
-
 // A command of the point or segment menu: the edit on the menu's target, which it uses
 // up, then the section view redrawn.
 void MenuEdit(GrmWindowState& state, GrmEditEffects (*edit)(TimeInterceptResults&, int, int))
@@ -109,7 +101,7 @@ void FaultsChanged(GrmWindowState& state)
             state.EventWindow = window;
         }
     }
-    ClearPointerState(state);
+    state.EndPress();
 }
 
 void NewFault(GrmWindowState& state)
@@ -120,7 +112,7 @@ void NewFault(GrmWindowState& state)
     ClearMenuTargets(state.menu);
     if (!AddFault(state.model, x)) {
         ShowInfo("Cannot allocate arrays in AutoGRM");
-        ClearPointerState(state);
+        state.EndPress();
         return;
     }
     FaultsChanged(state);
@@ -146,7 +138,7 @@ void Refresh(GrmWindowState& state)
     // The pass builds the segments afresh from the picks; the flat-layer tables it
     // replaces itself.
     ReleaseGrmSegments(state.results);
-    ClearPointerState(state);
+    state.EndPress();
     state.leave = GrmWindowExit::Recalculate;
 }
 
@@ -177,6 +169,13 @@ void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects)
         WindowSetCurrent(0);
         WMenuSetState(kCmdRefresh, kEnabled, 1);
     }
+}
+
+void MarkGrmOutOfDate(GrmWindowState& state)
+{
+    GrmEditEffects effects;
+    effects.outOfDate = true;
+    ApplyGrmEdit(state, effects);
 }
 
 SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state)

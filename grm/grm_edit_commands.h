@@ -9,6 +9,9 @@ void AddGrmEditCommands(GrmDispatchTable& table);
 // The survey's saved flag, UpToDate and the composite's valid flag after an edit; Refresh
 // is enabled when the interpretation no longer matches the data.
 void ApplyGrmEdit(GrmWindowState& state, const GrmEditEffects& effects);
+// The interpretation no longer matches the data (picks stored, shots carried back):
+// Refresh enabled.
+void MarkGrmOutOfDate(GrmWindowState& state);
 
 // Make Composite Section without the redraw: the section built (after the depth-section
 // dialog; Cancel builds nothing) and the depth and elevation panels scaled to it.

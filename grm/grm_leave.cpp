@@ -5,6 +5,7 @@
 
 #include "dialogs/show_confirmation.h"
 #include "grm/auto_grm.h"
+#include "grm/grm_edit_commands.h"
 #include "grm/grm_sub_windows.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -29,22 +30,6 @@ void Run(const GrmHandler& hook, GrmWindowState& state)
 bool IsOpen(int window, const GrmWindowState& state)
 {
     return window > 0 && window == state.EventWindow;
-}
-
-void ClearPointerState(GrmWindowState& state)
-{
-    state.ZoomBoxDrawn = false;
-    state.PressedButton = 0;
-    state.FaultDragged = false;
-    state.LineEndDragged = false;
-}
-
-// After an edit the window's results no longer match the data.
-void MarkChanged(GrmWindowState& state)
-{
-    WindowSetCurrent(0);
-    WMenuSetState(kCmdRefresh, kEnabled, 1);
-    state.UpToDate = false;
 }
 
 void CloseShotPair(GrmWindowState& state)
@@ -77,7 +62,7 @@ void KeepPortion(GrmWindowState& state)
 {
     const auto& copyBack = Hooks(state).copyBackPortion;
     if (copyBack && copyBack(state))
-        MarkChanged(state);
+        MarkGrmOutOfDate(state);
     Run(Hooks(state).closePortion, state);
     state.windows.portion = -1;
 }
@@ -139,7 +124,7 @@ void Ok(GrmWindowState& state)
     if (state.EventWindow == 0) {
         CloseGrmWindow(state);
         if (!state.leave)
-            ClearPointerState(state);
+            state.EndPress();
         return;
     }
     if (IsOpen(w.shot, state)) {
@@ -147,7 +132,7 @@ void Ok(GrmWindowState& state)
         if (stored == GrmShotStore::NoShot)
             ShowInfo("No Shot!");
         else if (stored == GrmShotStore::Stored)
-            MarkChanged(state);
+            MarkGrmOutOfDate(state);
         CloseShot(state);
     } else if (IsOpen(w.shotPair, state)) {
         CloseShotPair(state);
@@ -156,7 +141,7 @@ void Ok(GrmWindowState& state)
     } else if (IsOpen(w.xy, state)) {
         AcceptXYValue(state);
     }
-    ClearPointerState(state);
+    state.EndPress();
 }
 
 void Cancel(GrmWindowState& state)
@@ -176,7 +161,7 @@ void Cancel(GrmWindowState& state)
     } else if (IsOpen(w.shotPair, state)) {
         CloseShotPair(state);
     }
-    ClearPointerState(state);
+    state.EndPress();
 }
 
 void XYDialogButton(GrmWindowState& state)
@@ -225,7 +210,7 @@ void LeaveShotAndPortion(GrmWindowState& state)
 {
     if (state.windows.shot > 0) {
         if (StoreShotPicks(state, false) == GrmShotStore::Stored)
-            MarkChanged(state);
+            MarkGrmOutOfDate(state);
         CloseShot(state);
     }
     if (state.windows.portion > 0)

@@ -106,14 +106,6 @@ void Enlarge(GrmWindowState& state)
         PickWindowChanged(state);
 }
 
-void ClearPressState(GrmWindowState& state)
-{
-    state.PressedButton = 0;
-    state.ZoomBoxDrawn = false;
-    state.FaultDragged = false;
-    state.LineEndDragged = false;
-}
-
 void TogglePickWindow(GrmWindowState& state)
 {
     if (state.windows.shot <= 0)
@@ -205,7 +197,7 @@ void AddShotCommand(GrmDispatchTable& table, int id, void (*handler)(GrmWindowSt
 {
     table.AddCommand(id, [handler](GrmWindowState& state) {
         handler(state);
-        ClearPressState(state);
+        state.EndPress();
     });
 }
 
@@ -285,11 +277,8 @@ void OpenGrmShot(GrmWindowState& state, int shot, int pickTrace)
     if (shot < 1 || shot > std::min(portion.shotCount, portion.shots.Extent()))
         return;
     GrmShotDisplay& d = state.shotDisplay;
-    if (StorePicks(state, true) == GrmShotStore::Stored) {
-        GrmEditEffects effects;
-        effects.outOfDate = true;
-        ApplyGrmEdit(state, effects);
-    }
+    if (StorePicks(state, true) == GrmShotStore::Stored)
+        MarkGrmOutOfDate(state);
     ShotWindowLinks links = state.host.ShotWindowPlace();
     links.shotWindow = &state.windows.shot;
     links.tracesLoaded = &d.loaded;

@@ -41,10 +41,7 @@ GrmHandler Ending(void (*handler)(GrmWindowState&))
 {
     return [handler](GrmWindowState& state) {
         handler(state);
-        state.PressedButton = 0;
-        state.ZoomBoxDrawn = false;
-        state.FaultDragged = false;
-        state.LineEndDragged = false;
+        state.EndPress();
     };
 }
 

@@ -98,11 +98,8 @@ void SetUpGrmWindow(const GrmDispatchTable& table, GrmWindowState& state)
     state.HitFlatSegment = 0;
     state.PressedSegment = 0;
     state.PressedPoint = 0;
-    state.PressedButton = 0;
     state.SegmentDragged = false;
-    state.ZoomBoxDrawn = false;
-    state.FaultDragged = false;
-    state.LineEndDragged = false;
+    state.EndPress();
     state.composite.DDVALID = false;
     state.lastZoom = {state.frames.depth,     state.frames.elevation,       state.frames.velocity,
                       state.frames.timeDepth, state.frames.secondTimeDepth, state.frames.travelTime};

@@ -128,6 +128,14 @@ struct GrmWindowState {
     bool ZoomBoxDrawn = false;
     bool FaultDragged = false; // the two pointer-drag modes the loop itself clears
     bool LineEndDragged = false;
+    // Nothing pressed and no drag under way: what a command leaves, wherever it came from.
+    void EndPress()
+    {
+        PressedButton = 0;
+        ZoomBoxDrawn = false;
+        FaultDragged = false;
+        LineEndDragged = false;
+    }
 
     // The X-Y window's value in station spacings.
     float XYStations = 0.0f;
