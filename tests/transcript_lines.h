@@ -15,6 +15,16 @@ inline bool HasLineStarting(const std::vector<std::string>& lines, const std::st
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 
+// The lines that start with a text, in order.
+inline std::vector<std::string> LinesStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    std::vector<std::string> found;
+    for (const std::string& l : lines)
+        if (l.rfind(start, 0) == 0)
+            found.push_back(l);
+    return found;
+}
+
 inline bool HasLineContaining(const std::vector<std::string>& lines, const std::string& part)
 {
     return std::any_of(lines.begin(), lines.end(),

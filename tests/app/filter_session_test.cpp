@@ -12,7 +12,7 @@
 #include "shell/project_steps.h"
 #include "shots/trace_filter.h"
 #include "survey/spread_storage.h"
-#include "tracefiles/read_trace_file.h"
+#include "trace_file_read.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,14 +36,7 @@ class FilterSession : public TempFolderTest {
         return state.ProjectPath;
     }
 
-    static TraceRecord Read(const std::string& path)
-    {
-        TraceRecord rec;
-        std::int32_t index = 0, status = -1;
-        ReadTraceFile(rec, path, index, status, true, false, 0, TraceFilePrompts{});
-        EXPECT_EQ(status, 0) << path;
-        return rec;
-    }
+    static TraceRecord Read(const std::string& path) { return ReadWholeTraceFile(path); }
 
     static bool Has(const ProgramOutcome& o, const std::string& part)
     {

@@ -16,6 +16,7 @@
 #include "support/plot_modes.h"
 #include "support/plot_test_fixture.h"
 #include "views/spread_fixture.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -61,11 +62,7 @@ class ForwardMRGTest : public PlotTest {
 
     static std::vector<std::string> Transcript(const std::string& prefix)
     {
-        std::vector<std::string> found;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind(prefix, 0) == 0)
-                found.push_back(line);
-        return found;
+        return LinesStarting(KitTranscriptLines(), prefix);
     }
 };
 

@@ -11,7 +11,7 @@
 #include "shown_messages.h"
 #include "transcript_lines.h"
 #include "survey/spread_storage.h"
-#include "tracefiles/read_trace_file.h"
+#include "trace_file_read.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +33,7 @@ bool ShownPart(const std::string& part)
 
 TraceRecord Read(const std::string& path)
 {
-    TraceRecord rec;
-    std::int32_t index = 0, status = -1;
-    ReadTraceFile(rec, path, index, status, true, false, 0, TraceFilePrompts{});
-    EXPECT_EQ(status, 0) << path;
-    return rec;
+    return ReadWholeTraceFile(path);
 }
 
 // One shot whose traces are a copy of field_example_02/1.dat.

@@ -14,6 +14,7 @@
 #include "shown_messages.h"
 
 #include "main_window_fixture.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ class GrmCommand : public LoadedSurveyTest {
 
     std::vector<std::string> Lines(const std::string& prefix) const
     {
-        std::vector<std::string> found;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind(prefix, 0) == 0)
-                found.push_back(line);
-        return found;
+        return LinesStarting(KitTranscriptLines(), prefix);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "views/section_scaling.h"
 
 #include "main_window_fixture.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ class ModelCommands : public LoadedSurveyTest {
 
     std::vector<std::string> Transcript(const std::string& prefix) const
     {
-        std::vector<std::string> found;
-        for (const std::string& line : KitTranscriptLines())
-            if (line.rfind(prefix, 0) == 0)
-                found.push_back(line);
-        return found;
+        return LinesStarting(KitTranscriptLines(), prefix);
     }
 
     // The RMS fit the status bar shows, ms.

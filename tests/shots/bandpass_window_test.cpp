@@ -10,6 +10,7 @@
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 #include "resources/resources.h"
+#include "plain_main_window.h"
 #include "shots/bandpass_window.h"
 #include "shots/spectrum_plot.h"
 #include "shots/trace_filter.h"
@@ -53,15 +54,7 @@ class BandpassWindowTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        KitTestReset();
-        RegisterProgramResources();
-        WindowSpec main;
-        main.flags = kWindowStandard;
-        main.width = 800;
-        main.height = 600;
-        main.title = "main";
-        WindowOpenMain(main);
-        WindowSpec shot = main;
+        WindowSpec shot = OpenPlainMainWindow();
         shot.flags = kWindowStandard | kWindowOwnedByMain;
         shot.title = "Soldanet Limited Shot Editing";
         shotWindow = WindowOpenChild(shot);

@@ -6,22 +6,19 @@
 #include "kit/kit.h"
 #include "kit/kit_testing.h"
 #include "resources/resources.h"
+#include "plain_main_window.h"
 #include "shots/shear_subtraction.h"
 #include "shown_messages.h"
 #include "support/temp_folder.h"
 #include "test_paths.h"
-#include "tracefiles/read_trace_file.h"
+#include "trace_file_read.h"
 #include "transcript_lines.h"
 
 namespace {
 
 TraceRecord Read(const std::string& path)
 {
-    TraceRecord rec;
-    std::int32_t index = 0, status = -1;
-    ReadTraceFile(rec, path, index, status, true, false, 0, TraceFilePrompts{});
-    EXPECT_EQ(status, 0) << path;
-    return rec;
+    return ReadWholeTraceFile(path);
 }
 
 class ShearSubtraction : public TempFolderTest {
@@ -29,14 +26,7 @@ class ShearSubtraction : public TempFolderTest {
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        KitTestReset();
-        RegisterProgramResources();
-        WindowSpec main;
-        main.flags = kWindowStandard;
-        main.width = 800;
-        main.height = 600;
-        main.title = "main";
-        WindowOpenMain(main);
+        OpenPlainMainWindow();
         links.zoom = &zoom;
         links.sampleFormat = &format;
         links.window = &place;

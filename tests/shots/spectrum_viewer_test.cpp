@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "kit/kit_testing.h"
 #include "resources/resources.h"
+#include "plain_main_window.h"
 #include "shots/spectrum_viewer.h"
 
 namespace {
@@ -77,13 +78,7 @@ TEST(SpectrumViewer, StacksOnlyWhatTheFrameShows)
 
 TEST(SpectrumViewer, ShowsTheRecordsSpectrumInItsOwnWindow)
 {
-    KitTestReset();
-    RegisterProgramResources();
-    WindowSpec main;
-    main.flags = kWindowStandard;
-    main.width = 800;
-    main.height = 600;
-    WindowOpenMain(main);
+    OpenPlainMainWindow();
     KitTranscriptClear();
     const TraceRecord r = Ramp();
     TRPARMS params;

@@ -7,18 +7,13 @@
 #include "shots/complex_fft.h"
 #include "shots/trace_filter.h"
 #include "test_paths.h"
-#include "tracefiles/read_trace_file.h"
+#include "trace_file_read.h"
 
 namespace {
 
 TraceRecord Read(const std::string& relative)
 {
-    TraceRecord rec;
-    std::int32_t index = 0;
-    std::int32_t status = -1;
-    ReadTraceFile(rec, TestDataPath(relative), index, status, true, false, 0, TraceFilePrompts{});
-    EXPECT_EQ(status, 0) << relative;
-    return rec;
+    return ReadWholeTraceFile(TestDataPath(relative));
 }
 
 std::vector<float> Trace(const TraceRecord& rec, int t)
