@@ -1,8 +1,10 @@
 // Saving and loading a project of 200, 1000 and 5000 shots with 96 picks each, next to a
 // plain read and a plain write of the same bytes (one call each, through the system's
-// descriptors). The benchmark's folder is removed at the end.
-#include "bench/bench_headless.h"
+// descriptors, into and from a buffer made once and used again, so that neither pays for
+// fresh memory). The ratios of the medians are printed at the end. The benchmark's folder
+// is removed at the end.
 #include "bench/bench_long_line.h"
+#include "bench/bench_ratios.h"
 #include "survey/project_file_io.h"
 
 #include <benchmark/benchmark.h>
@@ -86,9 +88,14 @@ std::vector<char> FileBytes(const std::string& path)
 void PlainRead(benchmark::State& state)
 {
     const std::string path = SavedProject(static_cast<int>(state.range(0)));
+    std::vector<char> bytes = FileBytes(path); // the buffer, already in use
     for (auto _ : state) {
-        const std::vector<char> bytes = FileBytes(path);
-        if (bytes.empty()) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const bool read =
+            fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (bytes.empty() || !read) {
             state.SkipWithError("read failed");
             break;
         }
@@ -121,7 +128,14 @@ int main(int argc, char** argv)
 {
     Folder = std::filesystem::temp_directory_path() / ("kestrail_bench_project_" + std::to_string(::getpid()));
     std::filesystem::create_directories(Folder);
-    const int code = RunBenchmarksHeadless(argc, argv);
+    std::vector<BenchRatio> ratios;
+    for (const char* shots : {"200", "1000", "5000"}) {
+        ratios.push_back({std::string("load / plain read, ") + shots + " shots",
+                          std::string("LoadProject/") + shots, std::string("PlainRead/") + shots});
+        ratios.push_back({std::string("save / plain write, ") + shots + " shots",
+                          std::string("SaveProject/") + shots, std::string("PlainWrite/") + shots});
+    }
+    const int code = RunBenchmarksWithRatios(argc, argv, ratios);
     std::filesystem::remove_all(Folder);
     return code;
 }

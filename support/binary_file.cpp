@@ -6,69 +6,179 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// Whole-file handles are numbered from here, far above any descriptor the kit hands out.
-constexpr int kWholeBase = 1 << 30;
+// Buffered handles are numbered from here, far above any descriptor the kit hands out.
+constexpr int kBufferedBase = 1 << 30;
+// One buffer a handle: large enough that a system call moves a good run of bytes, small
+// enough to stay in the processor's cache while the records are filled from it or into it.
+constexpr std::int64_t kBufferBytes = std::int64_t{256} << 10;
 
-struct WholeFile {
-    int handle = -1; // the kit's, for a file being written; -1 once flushed or for a read
-    std::vector<char> bytes;
+// A buffer of kBufferBytes, not cleared: the one a closed handle gave back when there is
+// one, so that opening file after file does not fault in fresh pages each time.
+std::unique_ptr<char[]>& SpareBuffer()
+{
+    static std::unique_ptr<char[]> spare;
+    return spare;
+}
+
+std::unique_ptr<char[]> TakeBuffer()
+{
+    if (std::unique_ptr<char[]> kept = std::move(SpareBuffer()))
+        return kept;
+    return std::unique_ptr<char[]>(new char[kBufferBytes]);
+}
+
+// A file read or written through one fixed buffer. The buffer holds the run of the file's
+// bytes from runStart: for a read, bytes as the file gave them; for a write, bytes not yet
+// in the file.
+struct BufferedFile {
+    int handle = -1; // the kit's; -1 once a written file is flushed and closed
+    bool writing = false;
+    bool broken = false; // a write of the file came up short: nothing more is written
+    std::unique_ptr<char[]> buffer = TakeBuffer();
+    std::int64_t runStart = 0;
+    std::int64_t runLength = 0;
     std::int64_t position = 0;
+    std::int64_t handlePosition = 0; // where the kit's handle stands
+    std::int64_t size = 0;           // read: the file's size when opened; write: the bytes the file holds
+    std::int64_t lost = 0;           // bytes written to the handle that did not reach the file
+
+    ~BufferedFile()
+    {
+        if (buffer)
+            SpareBuffer() = std::move(buffer);
+    }
 };
 
-std::map<int, WholeFile>& WholeFiles()
+std::vector<std::unique_ptr<BufferedFile>>& BufferedFiles()
 {
-    static std::map<int, WholeFile> files;
+    static std::vector<std::unique_ptr<BufferedFile>> files;
     return files;
 }
 
-WholeFile* FindWhole(int handle)
+BufferedFile* FindBuffered(int handle)
 {
-    if (handle < kWholeBase)
+    if (handle < kBufferedBase)
         return nullptr;
-    auto it = WholeFiles().find(handle);
-    return it == WholeFiles().end() ? nullptr : &it->second;
+    const std::size_t k = static_cast<std::size_t>(handle - kBufferedBase);
+    return k < BufferedFiles().size() ? BufferedFiles()[k].get() : nullptr;
 }
 
-int AddWhole(WholeFile file)
+int AddBuffered(std::unique_ptr<BufferedFile> file)
 {
-    int handle = kWholeBase;
-    while (WholeFiles().count(handle))
-        ++handle;
-    WholeFiles().emplace(handle, std::move(file));
-    return handle;
+    auto& files = BufferedFiles();
+    std::size_t k = 0;
+    while (k < files.size() && files[k])
+        ++k;
+    if (k == files.size())
+        files.emplace_back();
+    files[k] = std::move(file);
+    return kBufferedBase + static_cast<int>(k);
+}
+
+bool MoveHandleTo(BufferedFile& f, std::int64_t target)
+{
+    if (f.handlePosition != target)
+        IFileSeek(f.handle, target, 0, f.handlePosition);
+    return f.handlePosition == target;
+}
+
+// Writes the pending run to the file. false after a short write, which leaves the handle
+// where the file's write stopped.
+bool WriteRun(BufferedFile& f)
+{
+    if (f.runLength == 0 || f.broken)
+        return !f.broken;
+    std::int64_t done = 0;
+    if (MoveHandleTo(f, f.runStart))
+        IFileWrite(f.handle, f.buffer.get(), f.runLength, done);
+    done = std::max<std::int64_t>(done, 0);
+    f.handlePosition = f.runStart + done;
+    f.size = std::max(f.size, f.handlePosition);
+    if (done < f.runLength) {
+        f.broken = true;
+        f.lost = f.runLength - done;
+        f.position = f.handlePosition;
+    }
+    f.runStart += done;
+    f.runLength = 0;
+    return !f.broken;
 }
 
 // As the system's read: what the file still holds from the position, at most n.
-std::int64_t ReadWhole(WholeFile& f, void* buffer, std::int64_t n)
+std::int64_t ReadBuffered(BufferedFile& f, void* buffer, std::int64_t n)
 {
-    const std::int64_t size = static_cast<std::int64_t>(f.bytes.size());
-    const std::int64_t done = std::clamp<std::int64_t>(size - f.position, 0, std::max<std::int64_t>(n, 0));
-    if (done > 0)
-        std::memcpy(buffer, f.bytes.data() + f.position, static_cast<std::size_t>(done));
-    f.position += done;
+    if (f.writing && !WriteRun(f))
+        return 0;
+    auto* out = static_cast<char*>(buffer);
+    std::int64_t done = 0;
+    while (done < n) {
+        const std::int64_t inRun = f.runStart + f.runLength - f.position;
+        if (!f.writing && f.position >= f.runStart && inRun > 0) {
+            const std::int64_t k = std::min(n - done, inRun);
+            std::memcpy(out + done, f.buffer.get() + (f.position - f.runStart), static_cast<std::size_t>(k));
+            f.position += k;
+            done += k;
+            continue;
+        }
+        if (!MoveHandleTo(f, f.position))
+            break;
+        std::int64_t got = 0;
+        const std::int64_t wanted = n - done;
+        if (f.writing || wanted >= kBufferBytes) {
+            // Past the buffer's use: straight into the caller's memory.
+            IFileRead(f.handle, out + done, wanted, got);
+            got = std::max<std::int64_t>(got, 0);
+            f.position += got;
+            done += got;
+            f.handlePosition += got;
+            break;
+        }
+        IFileRead(f.handle, f.buffer.get(), kBufferBytes, got);
+        got = std::max<std::int64_t>(got, 0);
+        f.handlePosition += got;
+        f.runStart = f.position;
+        f.runLength = got;
+        if (got == 0)
+            break;
+    }
     return done;
 }
 
 // As the system's write: a file grows (with zeros over any gap) to take the bytes.
-std::int64_t WriteWhole(WholeFile& f, const void* buffer, std::int64_t n)
+std::int64_t WriteBuffered(BufferedFile& f, const void* buffer, std::int64_t n)
 {
-    if (n <= 0)
-        return 0;
-    const std::int64_t end = f.position + n;
-    if (end > static_cast<std::int64_t>(f.bytes.size()))
-        f.bytes.resize(static_cast<std::size_t>(end), 0);
-    std::memcpy(f.bytes.data() + f.position, buffer, static_cast<std::size_t>(n));
-    f.position = end;
-    return n;
+    const auto* in = static_cast<const char*>(buffer);
+    std::int64_t done = 0;
+    while (done < n && !f.broken) {
+        if (f.runLength == 0)
+            f.runStart = f.position;
+        const std::int64_t runEnd = f.runStart + f.runLength;
+        const std::int64_t offset = f.position - f.runStart;
+        if (f.position > runEnd && runEnd >= f.size && offset < kBufferBytes) {
+            // A gap past everything the file holds: zeros, as the system would give it.
+            std::memset(f.buffer.get() + f.runLength, 0, static_cast<std::size_t>(offset - f.runLength));
+            f.runLength = offset;
+        }
+        if (f.position < f.runStart || f.position > f.runStart + f.runLength || offset >= kBufferBytes) {
+            WriteRun(f);
+            continue;
+        }
+        const std::int64_t k = std::min(n - done, kBufferBytes - offset);
+        std::memcpy(f.buffer.get() + offset, in + done, static_cast<std::size_t>(k));
+        f.position += k;
+        done += k;
+        f.runLength = std::max(f.runLength, offset + k);
+    }
+    return done;
 }
 
 // As the system's seek: from the start (0) or the position (1); never before the start.
-std::int64_t SeekWhole(WholeFile& f, std::int64_t offset, int method)
+std::int64_t SeekBuffered(BufferedFile& f, std::int64_t offset, int method)
 {
     if (method != 0 && method != 1)
         return -1;
@@ -97,8 +207,8 @@ template <typename Char, typename Call> std::int64_t CharsChunked(Char* chars, s
 
 std::int64_t ReadCharsChunked(int handle, char* chars, std::int64_t n)
 {
-    if (WholeFile* f = FindWhole(handle))
-        return ReadWhole(*f, chars, n);
+    if (BufferedFile* f = FindBuffered(handle))
+        return ReadBuffered(*f, chars, n);
     return CharsChunked(chars, n, [handle](char* p, int part, std::int64_t& done) {
         IFileReadChar(handle, p, 1, part, done);
     });
@@ -106,8 +216,8 @@ std::int64_t ReadCharsChunked(int handle, char* chars, std::int64_t n)
 
 std::int64_t WriteCharsChunked(int handle, const char* chars, std::int64_t n)
 {
-    if (WholeFile* f = FindWhole(handle))
-        return WriteWhole(*f, chars, n);
+    if (BufferedFile* f = FindBuffered(handle))
+        return WriteBuffered(*f, chars, n);
     return CharsChunked(chars, n, [handle](const char* p, int part, std::int64_t& done) {
         IFileWriteChar(handle, p, 1, part, done);
     });
@@ -145,61 +255,52 @@ int BinOpenUpdate(const std::string& name)
 
 int BinClose(int handle)
 {
-    if (FindWhole(handle)) {
+    if (BufferedFile* f = FindBuffered(handle)) {
         BinFlush(handle);
-        WholeFiles().erase(handle);
+        if (f->handle >= 0)
+            IFileCloseHandle(f->handle);
+        BufferedFiles()[static_cast<std::size_t>(handle - kBufferedBase)].reset();
         return 0;
     }
     IFileCloseHandle(handle);
     return 0;
 }
 
-int BinOpenReadWhole(const std::string& name)
+int BinOpenReadBuffered(const std::string& name)
 {
-    const int handle = BinOpenRead(name);
-    if (handle < 0)
+    auto f = std::make_unique<BufferedFile>();
+    f->handle = BinOpenRead(name);
+    if (f->handle < 0)
         return -1;
-    WholeFile f;
-    const std::int64_t size = IFileSize(handle);
-    if (size > 0) {
-        f.bytes.resize(static_cast<std::size_t>(size));
-        std::int64_t done = 0;
-        IFileRead(handle, f.bytes.data(), size, done);
-        // A file cut short while read ends where the read did, as it would have.
-        f.bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(done, 0)));
-    }
-    IFileCloseHandle(handle);
-    return AddWhole(std::move(f));
+    f->size = std::max<std::int64_t>(IFileSize(f->handle), 0);
+    return AddBuffered(std::move(f));
 }
 
-int BinOpenNewWhole(const std::string& name)
+int BinOpenNewBuffered(const std::string& name)
 {
-    WholeFile f;
-    f.handle = BinOpenNew(name);
-    if (f.handle < 0)
+    auto f = std::make_unique<BufferedFile>();
+    f->handle = BinOpenNew(name);
+    if (f->handle < 0)
         return -1;
-    return AddWhole(std::move(f));
+    f->writing = true;
+    return AddBuffered(std::move(f));
 }
 
 std::int64_t BinFlush(int handle)
 {
-    WholeFile* f = FindWhole(handle);
-    if (!f || f->handle < 0)
+    BufferedFile* f = FindBuffered(handle);
+    if (!f || !f->writing || f->handle < 0)
         return 0;
-    const std::int64_t n = static_cast<std::int64_t>(f->bytes.size());
-    std::int64_t done = 0;
-    if (n > 0)
-        IFileWrite(f->handle, f->bytes.data(), n, done);
+    WriteRun(*f);
     IFileCloseHandle(f->handle);
     f->handle = -1;
-    f->position = done;
-    return n - done;
+    return f->lost;
 }
 
 std::int64_t BinSize(int handle)
 {
-    if (WholeFile* f = FindWhole(handle))
-        return static_cast<std::int64_t>(f->bytes.size());
+    if (BufferedFile* f = FindBuffered(handle))
+        return f->writing ? std::max(f->size, f->runStart + f->runLength) : f->size;
     return IFileSize(handle);
 }
 
@@ -234,8 +335,8 @@ std::int64_t BinRead(int handle, void* buffer, std::int64_t nbytes)
 {
     if (nbytes <= 0)
         return 0;
-    if (WholeFile* f = FindWhole(handle))
-        return nbytes - ReadWhole(*f, buffer, nbytes);
+    if (BufferedFile* f = FindBuffered(handle))
+        return nbytes - ReadBuffered(*f, buffer, nbytes);
     std::int64_t done = 0;
     IFileRead(handle, buffer, nbytes, done);
     return nbytes - done;
@@ -252,8 +353,8 @@ std::int64_t BinWrite(int handle, const void* buffer, std::int64_t nbytes)
 {
     if (nbytes <= 0)
         return 0;
-    if (WholeFile* f = FindWhole(handle))
-        return nbytes - WriteWhole(*f, buffer, nbytes);
+    if (BufferedFile* f = FindBuffered(handle))
+        return nbytes - WriteBuffered(*f, buffer, nbytes);
     std::int64_t done = 0;
     IFileWrite(handle, buffer, nbytes, done);
     return nbytes - done;
@@ -262,8 +363,8 @@ std::int64_t BinWrite(int handle, const void* buffer, std::int64_t nbytes)
 int BinSeek(int handle, std::int64_t offset)
 {
     std::int64_t position = -1;
-    if (WholeFile* f = FindWhole(handle))
-        position = SeekWhole(*f, offset, 0);
+    if (BufferedFile* f = FindBuffered(handle))
+        position = SeekBuffered(*f, offset, 0);
     else
         IFileSeek(handle, offset, 0, position);
     return position <= 0 ? static_cast<int>(std::max<std::int64_t>(position, INT_MIN)) : 0;
@@ -271,8 +372,8 @@ int BinSeek(int handle, std::int64_t offset)
 
 int BinSkip(int handle, std::int64_t delta, std::int64_t& newPosition)
 {
-    if (WholeFile* f = FindWhole(handle))
-        newPosition = SeekWhole(*f, delta, 1);
+    if (BufferedFile* f = FindBuffered(handle))
+        newPosition = SeekBuffered(*f, delta, 1);
     else
         IFileSeek(handle, delta, 1, newPosition);
     return newPosition < 0 ? static_cast<int>(std::max<std::int64_t>(newPosition, INT_MIN)) : 0;

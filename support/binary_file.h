@@ -9,15 +9,18 @@ int BinOpenNew(const std::string& name);    // create or replace
 int BinOpenUpdate(const std::string& name); // read and write an existing file
 int BinClose(int handle);                   // always 0
 
-// Files held in memory, for formats read or written whole: the same calls work on their
-// handles, which stand where the file would stand.
-// The whole file read in one call; the handle reads from memory. -1 on failure.
-int BinOpenReadWhole(const std::string& name);
-// Creates or replaces the file; what is written collects in memory until BinFlush (or
-// BinClose) writes it in one call. -1 on failure.
-int BinOpenNewWhole(const std::string& name);
-// Writes what a whole-file handle collected; the shortfall, 0 when complete. After a
-// short write the handle stands where the file's write stopped. 0 on other handles.
+// Buffered files, for formats read or written from start to end in many small pieces:
+// the same calls work on their handles, which answer as the file's own would, but the
+// bytes go to and from the file through one fixed buffer, a run of them per system call.
+// Reads the file; -1 on failure.
+int BinOpenReadBuffered(const std::string& name);
+// Creates or replaces the file; what is written reaches it when the buffer is full and at
+// BinFlush (or BinClose). -1 on failure.
+int BinOpenNewBuffered(const std::string& name);
+// Writes what a buffered handle still holds and closes the file; the bytes written to the
+// handle that did not reach the file, 0 when all did. After a short write of the file the
+// call that met it comes up short too, the handle stands where the file's write stopped,
+// and nothing more is written. 0 on other handles.
 std::int64_t BinFlush(int handle);
 // The file's size in bytes, -1 when unknown.
 std::int64_t BinSize(int handle);

@@ -4,6 +4,7 @@
 #include "support/binary_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 bool ReadFileMagic(int handle, const std::string& magic)
 {
@@ -15,14 +16,17 @@ bool ReadFileMagic(int handle, const std::string& magic)
 
 int ReadBlockHeader(int handle, BlockHeader& header)
 {
-    char tag[8];
-    if (BinReadChars(handle, tag, sizeof tag) != 0)
-        return -1;
-    header.tag.assign(tag, sizeof tag);
-    for (std::int32_t* field : {&header.version, &header.index, &header.nbytes})
-        if (BinRead(handle, field, sizeof *field) != 0)
-            return -1;
-    if (header.nbytes < 0)
+    // One read for the 20 bytes; a header the file cuts short sets what it holds whole,
+    // as reading field by field would.
+    char bytes[20];
+    const std::int64_t done = static_cast<std::int64_t>(sizeof bytes) - BinRead(handle, bytes, sizeof bytes);
+    if (done >= 8)
+        header.tag.assign(bytes, 8);
+    std::int32_t* const fields[] = {&header.version, &header.index, &header.nbytes};
+    for (int k = 0; k < 3; ++k)
+        if (done >= 12 + 4 * k)
+            std::memcpy(fields[k], bytes + 8 + 4 * k, sizeof(std::int32_t));
+    if (done < static_cast<std::int64_t>(sizeof bytes) || header.nbytes < 0)
         return -1;
     std::int64_t position = 0;
     const std::int64_t size = BinSize(handle);

@@ -2,6 +2,9 @@
 
 #include "support/binary_file.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace {
 
 // Room a load may allocate from the counts its file gives: generous for any real project
@@ -52,8 +55,8 @@ std::int64_t ProjectLoad::SaturatingSum(std::int64_t a, std::int64_t b)
     return a > kMax - b ? kMax : a + b;
 }
 
-bool ProjectSave::Write(const std::string& blockTag, std::int32_t version, std::int32_t index,
-                        const void* data, std::int64_t nbytes)
+bool ProjectSave::Write(const char* blockTag, std::int32_t version, std::int32_t index, const void* data,
+                        std::int64_t nbytes)
 {
     if (failed_)
         return false;
@@ -61,9 +64,8 @@ bool ProjectSave::Write(const std::string& blockTag, std::int32_t version, std::
     if (nbytes < 0 || nbytes > std::numeric_limits<std::int32_t>::max())
         return Fail(blockTag); // the block header cannot state such a size
     NoteStart(blockTag);
-    if (WriteBlock(handle_, blockTag, version, index, data, static_cast<std::int32_t>(nbytes)) != 0)
-        failed_ = shortWrite_ = true;
-    return !failed_;
+    return WriteBlock(handle_, blockTag, version, index, data, static_cast<std::int32_t>(nbytes)) == 0 ||
+           FailShort();
 }
 
 bool ProjectSave::WriteEnd()
@@ -71,13 +73,11 @@ bool ProjectSave::WriteEnd()
     if (failed_)
         return false;
     tag = kEndFileTag;
-    NoteStart(tag);
-    if (WriteEndBlock(handle_) != 0)
-        failed_ = shortWrite_ = true;
-    return !failed_;
+    NoteStart(kEndFileTag);
+    return WriteEndBlock(handle_) == 0 || FailShort();
 }
 
-void ProjectSave::NoteStart(const std::string& blockTag)
+void ProjectSave::NoteStart(const char* blockTag)
 {
     std::int64_t position = 0;
     BinSkip(handle_, 0, position);
@@ -88,8 +88,11 @@ bool ProjectSave::Flush()
 {
     if (failed_)
         return false;
-    if (BinFlush(handle_) == 0)
-        return true;
+    return BinFlush(handle_) == 0 || FailShort();
+}
+
+bool ProjectSave::FailShort()
+{
     failed_ = shortWrite_ = true;
     std::int64_t stopped = 0;
     BinSkip(handle_, 0, stopped);
@@ -101,7 +104,7 @@ bool ProjectSave::Flush()
     return false;
 }
 
-bool ProjectSave::Fail(const std::string& blockTag)
+bool ProjectSave::Fail(const char* blockTag)
 {
     tag = blockTag;
     failed_ = true;
@@ -115,11 +118,16 @@ std::array<BlockTable, 5> ProjectBlockTables()
 
 const BlockAction* FindBlockAction(const std::string& tag)
 {
-    for (const BlockTable table : ProjectBlockTables())
-        for (const BlockAction& a : table)
-            if (tag == a.tag)
-                return &a;
-    return nullptr;
+    // Looked up once for every block of a file: by hash, not by a scan of the tables.
+    static const std::unordered_map<std::string_view, const BlockAction*> rows = [] {
+        std::unordered_map<std::string_view, const BlockAction*> made;
+        for (const BlockTable table : ProjectBlockTables())
+            for (const BlockAction& a : table)
+                made.emplace(a.tag, &a); // the first row of a tag, as a scan finds it
+        return made;
+    }();
+    const auto found = rows.find(tag);
+    return found == rows.end() ? nullptr : found->second;
 }
 
 bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table)

@@ -34,6 +34,10 @@ class ProjectLoad {
     bool compositeSized = false;
     bool averagedSized = false;
     bool interceptsSized = false;
+    // Per shot (by index), which of its twelve per-pick arrays hold values yet (bit k for
+    // the k-th array in ForEachPickArray order): they are made without clearing, since the
+    // file's blocks fill them, and the ones no block filled are cleared at the end.
+    std::vector<std::uint16_t> pickArraysSet;
 
     int Handle() const { return handle_; }
 
@@ -67,6 +71,14 @@ class ProjectLoad {
         }
         return Reserve(SaturatingProduct(total, sizeof(T))) && array.AllocateBounds(bounds);
     }
+    // As Make, with the elements left unset, for an array the file's block fills next.
+    template <typename T> bool MakeForOverwrite(FArray<T>& array, std::int64_t extent)
+    {
+        const std::int64_t n = extent > 0 ? extent : 0;
+        if (n > std::numeric_limits<std::int32_t>::max() || !Reserve(SaturatingProduct(n, sizeof(T))))
+            return false;
+        return array.AllocateForOverwrite(static_cast<int>(n));
+    }
     // An array indexed 0..hi (hi < 0: empty).
     template <typename T> bool MakeFromZero(FArray<T>& array, std::int64_t hi)
     {
@@ -94,37 +106,40 @@ class ProjectSave {
 
     std::string tag; // the block being written, for the error message
 
-    // Writes one block; false (and nothing more is written) after a short write.
-    bool Write(const std::string& blockTag, std::int32_t version, std::int32_t index, const void* data,
+    // Writes one block; false (and nothing more is written) after a short write. The tags
+    // are the block table's, which live as long as the program.
+    bool Write(const char* blockTag, std::int32_t version, std::int32_t index, const void* data,
                std::int64_t nbytes);
     // Writes the first count elements of an array (count <= its size).
     template <typename T, int R>
-    bool WriteArray(const std::string& blockTag, const FArray<T, R>& array, std::int64_t count,
+    bool WriteArray(const char* blockTag, const FArray<T, R>& array, std::int64_t count,
                     std::int32_t index = 0)
     {
         if (count < 0 || static_cast<std::size_t>(count) > array.size())
             return Fail(blockTag);
         return Write(blockTag, 1, index, array.data(), count * static_cast<std::int64_t>(sizeof(T)));
     }
-    template <typename T> bool WriteValue(const std::string& blockTag, const T& value)
+    template <typename T> bool WriteValue(const char* blockTag, const T& value)
     {
         return Write(blockTag, 1, 0, &value, sizeof value);
     }
     bool WriteEnd();
-    // Writes what a whole-file handle collected in one call; after a short write, false
-    // with tag naming the block the file's write stopped in.
+    // Writes what the handle still holds; after a short write, false with tag naming the
+    // block the file's write stopped in.
     bool Flush();
     bool Failed() const { return failed_; }
     // The failure was the file system's (a short write), not an inconsistent project.
     bool ShortWrite() const { return shortWrite_; }
 
   private:
-    bool Fail(const std::string& blockTag);
-    void NoteStart(const std::string& blockTag);
+    bool Fail(const char* blockTag);
+    // After a short write: tag becomes the block the file's write stopped in.
+    bool FailShort();
+    void NoteStart(const char* blockTag);
     int handle_;
     bool failed_ = false;
     bool shortWrite_ = false;
-    std::vector<std::pair<std::int64_t, std::string>> starts_; // each block's first byte
+    std::vector<std::pair<std::int64_t, const char*>> starts_; // each block's first byte
 };
 
 // The block table of the project file, one row per tag in file order: how the reader
@@ -161,6 +176,9 @@ bool WriteFrameBlock(ProjectSave& save, const char* tag, const GraphFrame& frame
 // Writes the rows of a group in order; a run of per-shot rows is written shot after shot.
 // False after a failed write.
 bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table);
+
+// Clears the per-pick arrays that no block of the file filled (see pickArraysSet).
+void ClearUnsetPickArrays(ProjectLoad& load);
 
 // The whole of a load after the file is open: magic, block loop, after-load steps and
 // every message but the one for a file that is not a project file (NotProject). The

@@ -82,8 +82,8 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
         return ProjectFileOutcome::Failed;
     }
     // Reading needs no write access: read-only projects open too. The file is read in
-    // one call and parsed from memory.
-    const int handle = BinOpenReadWhole(path);
+    // large runs through one buffer, and parsed from it.
+    const int handle = BinOpenReadBuffered(path);
     if (handle < 0) {
         ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
@@ -121,8 +121,8 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
         BinClose(probe);
     }
     const std::string temporary = path + ".saving";
-    // The blocks collect in memory and go to the file in one write.
-    const int handle = BinOpenNewWhole(temporary);
+    // The blocks go to the file through one buffer, a large run per write.
+    const int handle = BinOpenNewBuffered(temporary);
     if (handle < 0) {
         ShowCannotOpen(temporary);
         return ProjectFileOutcome::Failed;

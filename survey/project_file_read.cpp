@@ -164,6 +164,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
         }
     }
 
+    ClearUnsetPickArrays(load);
     unknown.Report();
     if (!load.mainHeadRead) {
         ShowReadError(handle, load.header.tag); // a file without a survey holds no project

@@ -1,5 +1,6 @@
 // Survey blocks of the project file: the Spread header, the calc flags, every shot's
 // header and picks, and the reciprocal cubes.
+#include <algorithm>
 #include <cstring>
 
 #include "support/array_stats.h"
@@ -71,6 +72,7 @@ BlockResult ReadMainHead(ProjectLoad& load)
     if (status != 0)
         return BlockResult::AllocError;
 
+    load.pickArraysSet.assign(static_cast<std::size_t>(n) + 1, 0);
     load.xyValuesRead = false;
     spread.projectName = load.fileTitle.substr(0, kProjectNameBytes);
     load.mainHeadRead = true;
@@ -97,30 +99,49 @@ BlockResult ReadShotHead(ProjectLoad& load, SpreadShot& shot)
     if (shot.pickCount < 0 || shot.pickCount > load.pickCapacity)
         return BlockResult::ReadError;
     bool made = true;
-    ForEachPickArray(shot, [&](auto& a) { made = made && load.Make(a, load.pickCapacity); });
+    ForEachPickArray(shot, [&](auto& a) { made = made && load.MakeForOverwrite(a, load.pickCapacity); });
+    load.pickArraysSet[static_cast<std::size_t>(load.header.index)] = 0;
     return made ? BlockResult::Ok : BlockResult::AllocError;
 }
+
+constexpr int kGeolocE = 0;
+constexpr int kGeolocN = 1;
+constexpr int kOffsets = 3;
+constexpr int kGeoloc = 9;
+constexpr int kGeolocY = 10;
 
 BlockResult ReadPickBlock(ProjectLoad& load, SpreadShot& shot, int which)
 {
     if (!shot.GEOLOCE.Allocated())
         return BlockResult::ReadError; // no "SHOTHEAD" has made this shot's arrays
+    std::uint16_t& set = load.pickArraysSet[static_cast<std::size_t>(load.header.index)];
     BlockResult r = BlockResult::Ok;
     int k = 0;
     ForEachPickArray(shot, [&](auto& a) {
-        if (k++ == which)
-            r = load.ReadArray(a);
+        if (k++ != which)
+            return;
+        r = load.ReadArray(a);
+        // The first block into an array: what its payload does not reach is zero, as
+        // in an array made cleared; a later, shorter one leaves it as it was.
+        const std::int64_t bytes = static_cast<std::int64_t>(a.ByteSize());
+        const std::int64_t taken = std::clamp<std::int64_t>(load.header.nbytes, 0, bytes);
+        if (r == BlockResult::Ok && !(set & (1u << which)) && taken < bytes)
+            std::memset(reinterpret_cast<char*>(a.data()) + taken, 0,
+                        static_cast<std::size_t>(bytes - taken));
+        set |= static_cast<std::uint16_t>(1u << which);
     });
     if (r != BlockResult::Ok)
         return r;
 
     // Files without receiver positions of their own keep those of the trace file equal
     // to easting and northing; later "GEOLOC" and "GEOLOCY" blocks replace the copies.
-    if (which == 0)
+    if (which == kGeolocE) {
         shot.GEOLOC = shot.GEOLOCE;
-    else if (which == 1)
+        set |= 1u << kGeoloc;
+    } else if (which == kGeolocN) {
         shot.GEOLOCY = shot.GEOLOCN;
-    else if (which == 3 && !(shot.smallestPick < shot.largestPick))
+        set |= 1u << kGeolocY;
+    } else if (which == kOffsets && !(shot.smallestPick < shot.largestPick))
         WidenMinMax(shot.OFFSETS.data(), shot.pickCount, shot.smallestPick, shot.largestPick);
     return BlockResult::Ok;
 }
@@ -213,6 +234,22 @@ const BlockAction kSurveyBlocks[] = {
 };
 
 } // namespace
+
+void ClearUnsetPickArrays(ProjectLoad& load)
+{
+    Spread& spread = load.objects.spread;
+    if (!spread.shots.Allocated())
+        return;
+    const int shots = std::min<int>(spread.shots.Extent(), static_cast<int>(load.pickArraysSet.size()) - 1);
+    for (int i = 1; i <= shots; ++i) {
+        int k = 0;
+        ForEachPickArray(spread.shots(i), [&](auto& a) {
+            if (a.Allocated() && !(load.pickArraysSet[static_cast<std::size_t>(i)] & (1u << k)))
+                a.Fill(0);
+            ++k;
+        });
+    }
+}
 
 BlockTable SurveyBlocks()
 {

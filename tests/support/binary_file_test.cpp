@@ -19,6 +19,47 @@ std::vector<unsigned char> FileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+using CallLog = std::vector<std::int64_t>;
+
+// Makes calls write one file through the file's own handle and another through a buffered
+// handle (beforeFlush runs just before that one is flushed); the two call logs.
+template <typename Calls, typename BeforeFlush>
+std::pair<CallLog, CallLog> WrittenBothWays(const std::string& directPath, const std::string& bufferedPath,
+                                            Calls calls, BeforeFlush beforeFlush)
+{
+    std::pair<CallLog, CallLog> logs;
+    int h = BinOpenNew(directPath);
+    calls(h, logs.first);
+    BinClose(h);
+    h = BinOpenNewBuffered(bufferedPath);
+    EXPECT_GE(h, 0);
+    calls(h, logs.second);
+    beforeFlush();
+    EXPECT_EQ(BinFlush(h), 0);
+    EXPECT_EQ(BinFlush(h), 0) << "once";
+    BinClose(h);
+    return logs;
+}
+
+// Makes calls read a file through its own handle and through a buffered one; whether the
+// two call logs and the data read agree.
+template <typename Data, typename Calls> void ExpectReadBothWaysAlike(const std::string& path, Calls calls)
+{
+    CallLog direct;
+    CallLog buffered;
+    Data directData;
+    Data bufferedData;
+    int h = BinOpenRead(path);
+    calls(h, direct, directData);
+    BinClose(h);
+    h = BinOpenReadBuffered(path);
+    ASSERT_GE(h, 0);
+    calls(h, buffered, bufferedData);
+    BinClose(h);
+    EXPECT_EQ(buffered, direct);
+    EXPECT_TRUE(bufferedData == directData);
+}
+
 } // namespace
 
 using BinaryFile = TempFolderTest;
@@ -159,9 +200,9 @@ TEST(ByteOrder, SplitNibblesAsSignedFourBitNumbers)
     EXPECT_EQ(out[3], -8);
 }
 
-// A whole-file handle answers every call as a handle on the file itself would: the same
-// shortfalls, positions and bytes; a written one reaches the file only when flushed.
-TEST_F(BinaryFile, WholeFileHandlesAnswerAsTheFileWould)
+// A buffered handle answers every call as a handle on the file itself would: the same
+// shortfalls, positions and bytes; a small written file reaches the disk when flushed.
+TEST_F(BinaryFile, BufferedHandlesAnswerAsTheFileWould)
 {
     auto write = [](int h, std::vector<std::int64_t>& log) {
         std::int64_t pos = 0;
@@ -174,18 +215,9 @@ TEST_F(BinaryFile, WholeFileHandlesAnswerAsTheFileWould)
         log.push_back(BinWriteTag(h, "AB", 1, 2, 3));
         log.push_back(BinSkip(h, -100, pos));
     };
-    std::vector<std::int64_t> direct;
-    std::vector<std::int64_t> whole;
-    int h = BinOpenNew(PathOf("direct.bin"));
-    write(h, direct);
-    BinClose(h);
-    h = BinOpenNewWhole(PathOf("whole.bin"));
-    ASSERT_GE(h, 0);
-    write(h, whole);
-    EXPECT_EQ(std::filesystem::file_size(PathOf("whole.bin")), 0u) << "nothing written before the flush";
-    EXPECT_EQ(BinFlush(h), 0);
-    EXPECT_EQ(BinFlush(h), 0) << "once";
-    BinClose(h);
+    const auto [direct, whole] = WrittenBothWays(PathOf("direct.bin"), PathOf("whole.bin"), write, [&] {
+        EXPECT_EQ(std::filesystem::file_size(PathOf("whole.bin")), 0u) << "nothing written before the flush";
+    });
     EXPECT_EQ(whole, direct);
     const std::vector<unsigned char> bytes = FileBytes(PathOf("direct.bin"));
     ASSERT_EQ(bytes.size(), 34u);
@@ -207,19 +239,59 @@ TEST_F(BinaryFile, WholeFileHandlesAnswerAsTheFileWould)
         log.push_back(pos);
         data = std::string(chars, sizeof chars) + text;
     };
-    direct.clear();
-    whole.clear();
-    std::string directData;
-    std::string wholeData;
-    h = BinOpenRead(PathOf("direct.bin"));
-    read(h, direct, directData);
-    BinClose(h);
-    h = BinOpenReadWhole(PathOf("direct.bin"));
-    ASSERT_GE(h, 0);
-    read(h, whole, wholeData);
-    BinClose(h);
-    EXPECT_EQ(whole, direct);
-    EXPECT_EQ(wholeData, directData);
-    EXPECT_EQ(BinOpenReadWhole(PathOf("missing.bin")), -1);
-    EXPECT_EQ(BinOpenNewWhole(PathOf("no folder/x.bin")), -1);
+    ExpectReadBothWaysAlike<std::string>(PathOf("direct.bin"), read);
+    EXPECT_EQ(BinOpenReadBuffered(PathOf("missing.bin")), -1);
+    EXPECT_EQ(BinOpenNewBuffered(PathOf("no folder/x.bin")), -1);
+}
+
+// Files many buffers long, written and read in pieces of every size, with seeks back
+// into what already reached the file, gaps past the end and reads across buffer ends:
+// the same bytes, shortfalls and positions as on the file's own handle.
+TEST_F(BinaryFile, BufferedHandlesAnswerAsTheFileWouldOverManyBuffers)
+{
+    std::vector<unsigned char> pattern(3 << 20);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<unsigned char>(i * 2654435761u >> 13);
+    auto write = [&](int h, std::vector<std::int64_t>& log) {
+        std::int64_t pos = 0;
+        std::size_t at = 0;
+        for (std::size_t piece : {1u, 20u, 384u, 70000u, 262144u, 262145u, 700000u, 7u})
+            for (int k = 0; k < 2; ++k, at += piece)
+                log.push_back(BinWrite(h, pattern.data() + at, static_cast<std::int64_t>(piece)));
+        log.push_back(BinSeek(h, 100)); // back into bytes the file already holds
+        log.push_back(BinWriteChars(h, "BACK", 4));
+        log.push_back(BinSkip(h, 300000, pos)); // forward over the file's bytes
+        log.push_back(pos);
+        log.push_back(BinWriteChars(h, "AHEAD", 5));
+        log.push_back(BinSeek(h, static_cast<std::int64_t>(at) + 1000)); // past the end
+        log.push_back(BinWriteChars(h, "GAP", 3));
+        log.push_back(BinSkip(h, 0, pos));
+        log.push_back(pos);
+        log.push_back(BinSize(h));
+    };
+    const auto [direct, buffered] =
+        WrittenBothWays(PathOf("direct.bin"), PathOf("buffered.bin"), write, [] {});
+    EXPECT_EQ(buffered, direct);
+    const std::vector<unsigned char> bytes = FileBytes(PathOf("direct.bin"));
+    ASSERT_GT(bytes.size(), 2500000u);
+    EXPECT_EQ(FileBytes(PathOf("buffered.bin")), bytes);
+
+    auto read = [](int file, std::vector<std::int64_t>& log, std::vector<unsigned char>& data) {
+        std::int64_t pos = 0;
+        data.assign(std::size_t{4} << 20, 0);
+        std::size_t at = 0;
+        for (std::size_t piece : {8u, 12u, 384u, 262143u, 262145u, 1000000u, 3u})
+            for (int k = 0; k < 2; ++k, at += piece)
+                log.push_back(BinRead(file, data.data() + at, static_cast<std::int64_t>(piece)));
+        log.push_back(BinSkip(file, -500000, pos)); // back into an earlier buffer's bytes
+        log.push_back(pos);
+        log.push_back(BinRead(file, data.data() + at, 600000));
+        log.push_back(BinSeek(file, 10));
+        log.push_back(BinRead(file, data.data(), 30));
+        log.push_back(BinSeek(file, std::int64_t{3} << 20)); // past the end
+        log.push_back(BinRead(file, data.data() + 40, 10));
+        log.push_back(BinSkip(file, 0, pos));
+        log.push_back(pos);
+    };
+    ExpectReadBothWaysAlike<std::vector<unsigned char>>(PathOf("direct.bin"), read);
 }

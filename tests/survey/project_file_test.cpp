@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "project_fixture.h"
+#include "support/binary_file.h"
+#include "survey/project_blocks.h"
 #include "survey/spread_storage.h"
 
+#include <cstdio>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <type_traits>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -519,38 +523,180 @@ TEST_F(ProjectTest, StationsWithoutMapBlocksHaveBlankCoordinates)
     }
 }
 
-// A file-size limit stops the save with the system's reason; the previous file stays as
-// it was and no part-written file is left. The limit is set in a child process.
+// A file-size limit stops the save with the system's reason, naming the byte the file's
+// write stopped at and the block that byte belongs to, whether the file fits the save's
+// buffer or spans several; the previous file stays as it was and no part-written file is
+// left. The limit is set in a child process.
 TEST_F(ProjectTest, SaveBeyondTheFileSizeLimitKeepsThePreviousFile)
 {
-    OneShotProject(spread);
-    spread.pickCapacity = 2000;
-    int allocated = 0;
-    AllocShotArrays(spread.shots(1), 2000, allocated);
-    spread.shots(1).pickCount = 2000;
-    ASSERT_EQ(SaveAs("BIG"), ProjectFileOutcome::Ok);
-    const Bytes before = FileBytes(PathOf("BIG.KVQ"));
-    ASSERT_GT(before.size(), 90000u);
+    struct Case {
+        int picks;
+        rlim_t limit;
+    };
+    for (const Case c : {Case{2000, 32768}, Case{10000, 300000}}) {
+        SCOPED_TRACE(c.picks);
+        OneShotProject(spread);
+        spread.pickCapacity = c.picks;
+        int allocated = 0;
+        AllocShotArrays(spread.shots(1), c.picks, allocated);
+        spread.shots(1).pickCount = c.picks;
+        ASSERT_EQ(SaveAs("BIG"), ProjectFileOutcome::Ok);
+        const Bytes before = FileBytes(PathOf("BIG.KVQ"));
+        ASSERT_GT(before.size(), c.limit + 40000);
+        // The block that holds the first byte past the limit.
+        std::string stoppedIn;
+        for (const BlockInfo& b : ListBlocks(PathOf("BIG.KVQ")))
+            if (b.offset <= static_cast<std::int64_t>(c.limit))
+                stoppedIn = b.tag;
+        stoppedIn.resize(8, ' ');
+        const std::string at = std::to_string(c.limit);
+        const std::string expected = "WRITE ERROR AT BYTE " + std::string(8 - at.size(), ' ') + at +
+                                     ":        0\\n WHILE WRITING " + stoppedIn +
+                                     "\\nBIG.KVQ: File too large";
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        struct rlimit limit {};
-        limit.rlim_cur = limit.rlim_max = 32768;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Messages();
-        model.VBKG = 999; // a change to save
-        const bool failed = Run("SAVE") == ProjectFileOutcome::Failed && status == -1;
-        const auto shown = Messages();
-        const bool said = shown.size() == 1 && shown[0].find("WRITE ERROR AT BYTE") == 0 &&
-                          shown[0].find("\\nBIG.KVQ: File too large") != std::string::npos;
-        ::_exit(failed && said ? 0 : 1);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = c.limit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            Messages();
+            model.VBKG = 999; // a change to save
+            const bool failed = Run("SAVE") == ProjectFileOutcome::Failed && status == -1;
+            const auto shown = Messages();
+            const bool said = shown.size() == 1 && shown[0] == expected;
+            if (!said)
+                std::fprintf(stderr, "shown: %s\nexpected: %s\n", shown.empty() ? "" : shown[0].c_str(),
+                             expected.c_str());
+            ::_exit(failed && said ? 0 : 1);
+        }
+        int childStatus = 0;
+        ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
+        ASSERT_TRUE(WIFEXITED(childStatus)) << "the save must not be killed by the limit";
+        EXPECT_EQ(WEXITSTATUS(childStatus), 0)
+            << "the save fails with the write error and the system's reason";
+        EXPECT_EQ(FileBytes(PathOf("BIG.KVQ")), before);
+        EXPECT_FALSE(std::filesystem::exists(PathOf("BIG.KVQ.saving")));
     }
-    int childStatus = 0;
-    ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
-    ASSERT_TRUE(WIFEXITED(childStatus)) << "the save must not be killed by the limit";
-    EXPECT_EQ(WEXITSTATUS(childStatus), 0) << "the save fails with the write error and the system's reason";
-    EXPECT_EQ(FileBytes(PathOf("BIG.KVQ")), before);
-    EXPECT_FALSE(std::filesystem::exists(PathOf("BIG.KVQ.saving")));
+}
+
+// A survey of many shots with pick counts below the capacity, cubes and labels: large
+// enough that its file passes through the save's buffer many times over.
+void GeneratedProject(ProjectData& p, int shots, int capacity)
+{
+    Spread& s = p.spread;
+    s.pickCapacity = capacity;
+    s.layerCount = 2;
+    s.recipCubesInUse = true;
+    s.stationSpacing = 2.5f;
+    int status = 0;
+    AllocSpread(s, shots, status);
+    s.shotCount = shots;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    auto real = [&next] { return static_cast<float>(next() >> 8) / 65536.0f - 64.0f; };
+    for (int k = 1; k <= shots; ++k) {
+        SpreadShot& shot = s.shots(k);
+        AllocShotArrays(shot, capacity, status);
+        shot.pickCount = capacity - static_cast<int>(next() % 7);
+        shot.shotNumber = k;
+        shot.shotInline = real();
+        shot.tracePath = "D:\\FIELD\\LINE 7\\SHOT" + std::to_string(k) + ".SG2";
+        shot.smallestPick = real() - 200; // a stored range, kept by a load
+        shot.largestPick = real() + 200;
+        shot.delay = (k % 3 == 0) ? 1e20f : real();
+        shot.hidden = k % 5 == 0;
+        int a = 0;
+        ForEachPickArray(shot, [&](auto& array) {
+            ++a;
+            for (int i = 1; i <= capacity; ++i)
+                array(i) = static_cast<std::remove_reference_t<decltype(array(i))>>(a * 1000 + real());
+        });
+        s.CALCFLAG(k) = k % 2 ? -1 : 0;
+    }
+    for (auto* cube : {&s.RECIP, &s.XYVALUES})
+        for (float& v : cube->span())
+            v = real();
+    for (std::int32_t& v : s.KOLOR.span())
+        v = static_cast<std::int32_t>(next() % 16);
+}
+
+// A save writes the bytes a write of the file block after block through the system
+// makes, and a project loaded from its file saves as that same file again.
+TEST_F(ProjectTest, SavedFilesAreTheBytesOfABlockByBlockWrite)
+{
+    GeneratedProject(project, 300, 60);
+    ASSERT_EQ(SaveAs("LINE7"), ProjectFileOutcome::Ok);
+    const Bytes saved = FileBytes(PathOf("LINE7.KVQ"));
+    ASSERT_GT(saved.size(), 2u << 20);
+
+    const int handle = BinOpenNew(PathOf("BLOCKS.KVQ"));
+    ASSERT_GE(handle, 0);
+    ASSERT_TRUE(WriteProjectBlocks(handle, project, PathOf("BLOCKS.KVQ")));
+    BinClose(handle);
+    EXPECT_TRUE(FileBytes(PathOf("BLOCKS.KVQ")) == saved);
+
+    project = ProjectData();
+    ASSERT_EQ(LoadFile(PathOf("LINE7.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_THAT(Messages(), ElementsAre());
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_TRUE(FileBytes(PathOf("LINE7.KVQ")) == saved);
+}
+
+// The example project, loaded and saved, is the file it was loaded from, byte for byte.
+TEST_F(ProjectTest, TheExampleProjectSavesAsItsOwnBytes)
+{
+    const std::filesystem::path example =
+        std::filesystem::path(KESTRAIL_SOURCE_DIR) / "examples" / "example.kvq";
+    std::filesystem::copy_file(example, PathOf("example.kvq"));
+    const Bytes original = FileBytes(PathOf("example.kvq"));
+    ASSERT_EQ(LoadFile(PathOf("example.kvq")), ProjectFileOutcome::Ok);
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_TRUE(FileBytes(PathOf("example.kvq")) == original);
+}
+
+// Per-pick arrays hold what the file's blocks gave and zeros elsewhere: past a payload
+// shorter than the capacity, in arrays no block fills, and in arrays a second "SHOTHEAD"
+// made again; a later, shorter block leaves the rest of an earlier one.
+TEST_F(ProjectTest, PickArraysHoldTheFileValuesAndZerosElsewhere)
+{
+    FixtureFile f;
+    f.Block("MAINHEAD", MainHead("X", 2, 3))
+        .Block("CALCFLAG", Values<std::int32_t>({0, 0}))
+        .Block("SHOTHEAD", ShotHead(3, "A.SG2", 1e20f, -1e20f), 2, 1)
+        .Block("TRTIMES", Values<float>({9, 3}), 1, 1)
+        .Block("TRTIMES", Values<float>({7}), 1, 1)
+        .Block("OFFSETS", Values<float>({1, 2, 3}), 1, 1)
+        .Block("SHOTHEAD", ShotHead(3, "B.SG2", 1e20f, -1e20f), 2, 2)
+        .Block("GEOLOCZ", Values<float>({4, 4, 4}), 1, 2)
+        .Block("ILAYER", Values<std::int32_t>({1, 1, 1}), 1, 2)
+        .Block("SHOTHEAD", ShotHead(2, "B.SG2", 1e20f, -1e20f), 2, 2)
+        .Block("ILAYER", Values<std::int32_t>({2}), 1, 2)
+        .End();
+    f.Save(PathOf("ZEROS.KVQ"));
+    ASSERT_EQ(LoadFile(PathOf("ZEROS.KVQ")), ProjectFileOutcome::Ok);
+    auto values = [](const auto& array) {
+        std::vector<float> v;
+        for (int i = 1; i <= array.Extent(); ++i)
+            v.push_back(static_cast<float>(array(i)));
+        return v;
+    };
+    const SpreadShot& one = spread.shots(1);
+    EXPECT_THAT(values(one.TRTIMES), ElementsAre(7, 3, 0));
+    EXPECT_THAT(values(one.OFFSETS), ElementsAre(1, 2, 3));
+    const SpreadShot& two = spread.shots(2);
+    EXPECT_THAT(values(two.GEOLOCZ), ElementsAre(0, 0, 0)) << "made again by the second header";
+    EXPECT_THAT(values(two.ILAYER), ElementsAre(2, 0, 0));
+    for (const SpreadShot* shot : {&one, &two}) {
+        int k = 0;
+        ForEachPickArray(*shot, [&](const auto& array) {
+            ++k;
+            if (&array == static_cast<const void*>(&one.TRTIMES) ||
+                &array == static_cast<const void*>(&one.OFFSETS) ||
+                &array == static_cast<const void*>(&two.ILAYER))
+                return;
+            EXPECT_THAT(values(array), ElementsAre(0, 0, 0)) << "shot " << shot->tracePath << ", array " << k;
+        });
+    }
 }
 
 } // namespace
