@@ -75,6 +75,24 @@ void LoadProject(benchmark::State& state)
 }
 BENCHMARK(LoadProject)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The same file loaded again and again over the project it loaded, as File > Open of a
+// project replaces the open one.
+void ReloadProject(benchmark::State& state)
+{
+    Project p;
+    p.path = SavedProject(static_cast<int>(state.range(0)));
+    if (p.path.empty() || p.Run("LOAD") != ProjectFileOutcome::Ok) {
+        state.SkipWithError("save or first load failed");
+        return;
+    }
+    for (auto _ : state)
+        if (p.Run("LOAD") != ProjectFileOutcome::Ok) {
+            state.SkipWithError("load failed");
+            break;
+        }
+}
+BENCHMARK(ReloadProject)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 std::vector<char> FileBytes(const std::string& path)
 {
     std::vector<char> bytes(std::filesystem::file_size(path));
@@ -132,6 +150,9 @@ int main(int argc, char** argv)
     for (const char* shots : {"200", "1000", "5000"}) {
         ratios.push_back({std::string("load / plain read, ") + shots + " shots",
                           std::string("LoadProject/") + shots, std::string("PlainRead/") + shots});
+        if (std::string(shots) != "200")
+            ratios.push_back({std::string("reload / plain read, ") + shots + " shots",
+                              std::string("ReloadProject/") + shots, std::string("PlainRead/") + shots});
         ratios.push_back({std::string("save / plain write, ") + shots + " shots",
                           std::string("SaveProject/") + shots, std::string("PlainWrite/") + shots});
     }

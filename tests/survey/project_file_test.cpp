@@ -636,6 +636,7 @@ TEST_F(ProjectTest, SavedFilesAreTheBytesOfABlockByBlockWrite)
     EXPECT_TRUE(FileBytes(PathOf("BLOCKS.KVQ")) == saved);
 
     project = ProjectData();
+    OneShotProject(spread); // another project open: the load replaces it whole
     ASSERT_EQ(LoadFile(PathOf("LINE7.KVQ")), ProjectFileOutcome::Ok);
     EXPECT_THAT(Messages(), ElementsAre());
     ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
