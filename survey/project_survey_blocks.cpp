@@ -88,7 +88,11 @@ BlockResult ReadShotHead(ProjectLoad& load, SpreadShot& shot)
     shot.plannedSpacing = kNotPlanned;
     shot.plannedLength = kNotPlanned;
     shot.picksPresent = true;
-    ShotHeaderImage image = StoreShotHeader(shot);
+    // A payload shorter than the header overlays the image of the preset shot; a whole
+    // one replaces every byte.
+    ShotHeaderImage image;
+    if (load.header.nbytes < static_cast<std::int64_t>(image.size()))
+        image = StoreShotHeader(shot);
     if (BlockResult r = load.Read(image.data(), image.size()); r != BlockResult::Ok)
         return r;
     LoadShotHeader(image, shot);
