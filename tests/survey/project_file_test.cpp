@@ -8,6 +8,7 @@
 #include "survey/spread_storage.h"
 
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -653,6 +654,29 @@ TEST_F(ProjectTest, TheExampleProjectSavesAsItsOwnBytes)
     ASSERT_EQ(LoadFile(PathOf("example.kvq")), ProjectFileOutcome::Ok);
     ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
     EXPECT_TRUE(FileBytes(PathOf("example.kvq")) == original);
+}
+
+// A project file cut short anywhere is refused with the read error, which names a byte
+// no further than the cut, and the open project stays as it was.
+TEST_F(ProjectTest, AFileCutShortAnywhereIsRefused)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("WHOLE"), ProjectFileOutcome::Ok);
+    const Bytes whole = FileBytes(PathOf("WHOLE.KVQ"));
+    spread.projectName = "OPEN";
+    Messages();
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        std::ofstream(PathOf("CUT.KVQ"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(cut));
+        ASSERT_EQ(LoadFile(PathOf("CUT.KVQ")), ProjectFileOutcome::Failed) << cut;
+        const auto shown = Messages();
+        ASSERT_EQ(shown.size(), 1u) << cut;
+        const std::string prefix = "READ ERROR OR END OF FILE;AT BYTE ";
+        ASSERT_EQ(shown[0].rfind(prefix, 0), 0u) << shown[0];
+        EXPECT_LE(std::stoll(shown[0].substr(prefix.size(), 8)), static_cast<long long>(cut)) << shown[0];
+        ASSERT_EQ(spread.projectName, "OPEN");
+        ASSERT_EQ(spread.shots(1).pickCount, 2);
+    }
 }
 
 // Per-pick arrays hold what the file's blocks gave and zeros elsewhere: past a payload
