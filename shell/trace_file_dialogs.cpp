@@ -4,6 +4,7 @@
 #include "dialogs/ask_integer.h"
 #include "dialogs/ask_real_number.h"
 #include "dialogs/sample_count_dialog.h"
+#include "support/message_boxes.h"
 
 TraceFilePrompts TraceFileDialogs()
 {
@@ -20,5 +21,10 @@ TraceFilePrompts TraceFileDialogs()
     };
     prompts.askSampleCountPosIn = AskSampleCountPositions;
     prompts.askSampleCountPosOut = AskSampleCountPositions;
+    prompts.askGoOn = [](const std::string& question) {
+        bool cancelled = true;
+        AskOkCancel(question, cancelled);
+        return cancelled ? -1 : 0;
+    };
     return prompts;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "kit/kit_files.h"
@@ -18,6 +19,7 @@
 #include "support/text_edit.h"
 #include "support/text_search.h"
 #include "tracefiles/block_reader.h"
+#include "tracefiles/file_failure_text.h"
 #include "tracefiles/rebuild_trace_record.h"
 #include "tracefiles/seg2_pick_files.h"
 #include "tracefiles/seg2_strings.h"
@@ -81,13 +83,21 @@ class Seg2Reader {
     std::int32_t Read();
 
   private:
-    // The failure message: the 80-character text and the trace (or length) number.
-    std::int32_t Fail(const std::string& message, long long number)
+    // The failure message: the 80-character text and the trace (or length) number, then
+    // the file and, where known, what is wrong with it.
+    std::int32_t Fail(const std::string& message, long long number, const std::string& reason = {})
     {
         std::string text = message;
         text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-        ShowInfo(text + "    TRACE:" + EditInteger(number, 5));
+        ShowInfo(FileFailureText(text + "    TRACE:" + EditInteger(number, 5), fileName_, reason));
         return -1;
+    }
+    // Why bytes wanted up to end could not be read: the file is shorter, or the system's
+    // reason.
+    std::string ReadReason(std::int64_t end) const
+    {
+        return end > fileSize_ ? "the file ends after " + std::to_string(fileSize_) + " bytes"
+                               : IFileLastError();
     }
 
     // Reads the string list at the current position; false after a failure (shown).
@@ -203,8 +213,8 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
     }
     const int format = block[12];
     if (format < 1 || format > 5) {
-        status =
-            Fail(std::string("SEG2IN - ERROR, UNSUPPORTED TRACE FORMAT: ") + static_cast<char>(format), i);
+        status = Fail("SEG2IN - ERROR, UNSUPPORTED TRACE FORMAT: " + std::to_string(format), i,
+                      "the data format codes are 1 to 5");
         return false;
     }
     const auto x = static_cast<std::int16_t>(Get16(block + 2, swap_));
@@ -249,11 +259,16 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         status = Fail("SEG2IN - ERROR SETTING TRACE DATA BLOCK POINTER", i);
         return false;
     }
+    // One message for a trace that cannot be read, saying why.
+    const std::int64_t dataEnd = static_cast<std::int64_t>(pointer) + x + bytes;
+    if (swap_ && format == 3) {
+        status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i, "BYTE SWAP ILLEGAL FOR FORMAT 3");
+        return false;
+    }
     bool ok = true;
     if (ReadSamplesDirect(i, format, ns, ok)) {
         if (!ok) {
-            ShowWarning("ERROR READING TRACES FROM SEG2 FILE, TRACE:" + EditInteger(i, 5));
-            status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
+            status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i, ReadReason(dataEnd));
             return false;
         }
         written_ = i;
@@ -270,10 +285,11 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         work_.resize(need);
     std::fill(work_.begin() + bytes, work_.begin() + static_cast<std::ptrdiff_t>(need), 0);
     bool error = file_->Read(work_.data(), bytes) != 0;
-    if (error)
-        ShowWarning("ERROR READING TRACES FROM SEG2 FILE, TRACE:" + EditInteger(i, 5));
-    else
-        ConvertSeg2Samples(rec_, work_, i, format, static_cast<int>(ns), swap_, error);
+    if (error) {
+        status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i, ReadReason(dataEnd));
+        return false;
+    }
+    ConvertSeg2Samples(rec_, work_, i, format, static_cast<int>(ns), swap_, error);
     if (error) {
         status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
         return false;
@@ -311,12 +327,12 @@ std::int32_t Seg2Reader::Read()
 
     handle_ = BinOpenRead(fileName_);
     if (handle_ < 0)
-        return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0);
+        return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0, IFileLastError());
     fileSize_ = IFileSize(handle_);
     file_.emplace(handle_);
     unsigned char head[32];
     if (file_->Read(head, 32) != 0)
-        return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0);
+        return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0, ReadReason(32));
     if (head[0] == 0x55 && head[1] == 0x3A)
         swap_ = false;
     else if (head[0] == 0x3A && head[1] == 0x55)
@@ -329,13 +345,21 @@ std::int32_t Seg2Reader::Read()
     Seg2Terminators.lineChars = {static_cast<char>(head[12]), static_cast<char>(head[13])};
 
     const int m = Get16(head + 4, swap_);
-    const int n = static_cast<std::int16_t>(Get16(head + 6, swap_));
+    // The count is unsigned as the format defines it: 65535 is a count the pointer block
+    // cannot hold, not a negative one.
+    const int n = Get16(head + 6, swap_);
     if (file_->Seek(32) != 0)
         return Fail("SEG2IN - ERROR 910 SETTING SEG2 FILE POINTER", 0);
-    std::vector<unsigned char> table(static_cast<std::size_t>(m));
+    std::vector<unsigned char> table;
+    try {
+        table.resize(static_cast<std::size_t>(m));
+        pointers_.resize(static_cast<std::size_t>(m / 4));
+    } catch (const std::bad_alloc&) {
+        ShowWarning("Cannot allocate space for File descriptor trace pointer block");
+        return -1;
+    }
     if (file_->Read(table.data(), m) != 0)
-        return Fail("SEG2IN - ERROR READING SEG2 TRACE POINTER BLOCK", 0);
-    pointers_.resize(static_cast<std::size_t>(m / 4));
+        return Fail("SEG2IN - ERROR READING SEG2 TRACE POINTER BLOCK", 0, ReadReason(32 + m));
     for (std::size_t k = 0; k < pointers_.size(); ++k)
         pointers_[k] = Get32(table.data() + 4 * k, swap_);
     if (file_->Seek(32 + m) != 0)
@@ -358,10 +382,10 @@ std::int32_t Seg2Reader::Read()
     if (!ReadStrings(false, 0, unusedBreak, unusedPositions, status))
         return status;
 
-    if (n < 0)
-        return Fail("SEG2IN - ERROR, NEGATIVE NUMBER OF TRACES", 0);
     if (static_cast<std::size_t>(n) > pointers_.size())
-        return Fail("SEG2IN - ERROR, TRACE POINTER BLOCK SHORTER THAN THE NUMBER OF TRACES", 0);
+        return Fail("SEG2IN - ERROR, TRACE POINTER BLOCK SHORTER THAN THE NUMBER OF TRACES", 0,
+                    "the file gives " + std::to_string(n) + " traces and " +
+                        std::to_string(pointers_.size()) + " trace pointers");
     ntrace_ = n;
     if (n == 0 && !RebuildTraceRecord(rec_, 0, 0))
         return Fail("SEG2IN - CANNOT ALLOCATE ARRAYS FOR THE TRACES", 0);

@@ -285,10 +285,12 @@ constexpr Seg2TraceKeyword kTraceKeywords[] = {
      }},
     {"DESCALING_FACTOR", "DESCALING_FACTOR", [](Record& r, Words&, Values& v, State& s) { v.Real(r.DESCALE(s.i)); },
      [](const Record& r, State& s, Seg2Line& l) {
-         if (r.DESCALE(s.i) <= 0.0f)
+         const double factor = Seg2WrittenDescale(r.DESCALE(s.i), s.integerFull, s.peak);
+         if (!(factor > 0.0))
              return false;
-         // Calibration factors are small (1e-5 is common): exponent form keeps them.
-         l.Put(18, EditExponent(r.DESCALE(s.i), 14, 6, 1));
+         // Calibration factors are small (1e-5 is common): exponent form keeps them, with
+         // the nine digits a float needs to come back unchanged.
+         l.Put(18, EditExponent(factor, 16, 8, 1));
          return true;
      }},
     {"DIGITAL_BAND_REJECT_FILTER", "DIGITAL_BAND_REJECT_FILTER",
@@ -541,6 +543,13 @@ constexpr Seg2TraceKeyword kTraceKeywords[] = {
 };
 
 } // namespace
+
+double Seg2WrittenDescale(float descale, double integerFull, double peak)
+{
+    if (integerFull <= 0.0 || !(peak > 0.0))
+        return descale;
+    return (descale > 0.0f ? static_cast<double>(descale) : 1.0) * peak / integerFull;
+}
 
 std::span<const Seg2TraceKeyword> Seg2TraceKeywords()
 {

@@ -18,6 +18,11 @@ struct Seg2TraceState {
     bool receiverPositions = false; // read: set by RECEIVER_LOCATION
     bool removeDelay = false;       // write: DELAY written as 0, the samples shifted instead
     int shift = 0;                  // write: samples to shift by, set by DELAY
+    // write: integer samples are scaled so that the trace's peak becomes integerFull;
+    // the written DESCALING_FACTOR then carries the factor back to the original values.
+    // 0 for floats, which are written as they are.
+    double integerFull = 0.0;
+    double peak = 0.0; // the trace's largest absolute finite sample
 };
 
 // One trace descriptor keyword: how the reader takes its values into the record and how
@@ -31,6 +36,12 @@ struct Seg2TraceKeyword {
     // keywords only read.
     bool (*write)(const TraceRecord& rec, Seg2TraceState& state, Seg2Line& line);
 };
+
+// The DESCALING_FACTOR written for a trace: the record's factor (0 or less: none) for
+// float samples and for a trace without a non-zero sample; for integer samples scaled to
+// full at the trace's peak, (the record's factor, or 1) x peak / full, so that a written
+// sample times the factor is the original value.
+double Seg2WrittenDescale(float descale, double integerFull, double peak);
 
 // The keywords in the order the writer writes them, then those only read.
 std::span<const Seg2TraceKeyword> Seg2TraceKeywords();

@@ -3,8 +3,10 @@
 #include "tracefiles/seg2_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "kit/kit_menus.h"
@@ -15,6 +17,7 @@
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 #include "support/text_edit.h"
+#include "tracefiles/file_failure_text.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/seg2_line.h"
 #include "tracefiles/seg2_strings.h"
@@ -90,65 +93,90 @@ void FileStrings(const TraceRecord& rec, std::string& out, bool msb)
     }
 }
 
-// The trace strings of trace i, in the order of the keyword table. shift returns the
-// samples to shift by when the delay is removed.
-void TraceStrings(const TraceRecord& rec, int i, bool removeDelay, int& shift, std::string& out, bool msb)
+// An edit routine writes a value that is not finite as NaN or Infinity, which no reader
+// takes back as a number; the trace strings hold no such word otherwise.
+bool HoldsUnwritableNumber(const std::string& text)
 {
-    Seg2TraceState state;
-    state.i = i;
-    state.removeDelay = removeDelay;
+    return text.find("NaN") != std::string::npos || text.find("Infinity") != std::string::npos;
+}
+
+// The trace strings of trace i, in the order of the keyword table. state carries the
+// integer scaling in and the shift out (when the delay is removed). Returns the keyword
+// of a value that cannot be written as a number, or an empty text.
+std::string TraceStrings(const TraceRecord& rec, Seg2TraceState& state, std::string& out, bool msb)
+{
     for (const Seg2TraceKeyword& k : Seg2TraceKeywords()) {
         if (!k.write)
             continue;
         Seg2Line line(k.keyword);
-        if (k.write(rec, state, line))
-            AppendSeg2String(out, line.Text(), msb);
+        if (!k.write(rec, state, line))
+            continue;
+        const std::string text = line.Text();
+        if (HoldsUnwritableNumber(text.substr(k.keyword.size())))
+            return std::string(k.keyword);
+        AppendSeg2String(out, text, msb);
     }
-    shift = state.shift;
+    return {};
 }
 
-// The samples of trace i in the file's form: floats as they are, integers scaled to the
-// peak of the samples written (a stale TRACEMAX neither wraps nor divides by zero).
-void AppendSamples(const TraceRecord& rec, int i, int format, int shift, bool msb, std::string& out)
+// The largest absolute finite sample of trace i: integer samples are scaled to it, so a
+// stale TRACEMAX neither wraps nor divides by zero.
+double TracePeak(const TraceRecord& rec, int i)
+{
+    float peak = 0.0f;
+    const float* x = &rec.TRACES(1, i);
+    for (int k = 0; k < rec.NSAMP; ++k)
+        if (std::isfinite(x[k]))
+            peak = std::max(peak, std::fabs(x[k]));
+    return peak;
+}
+
+// One trace's samples, reused from trace to trace.
+struct SampleWork {
+    std::vector<float> reals;
+    std::vector<std::int32_t> ints;
+    std::vector<std::int16_t> shorts;
+};
+
+template <typename T> void AppendWords(std::string& out, const std::vector<T>& v, bool msb)
+{
+    const std::size_t at = out.size();
+    out.resize(at + sizeof(T) * v.size());
+    std::memcpy(out.data() + at, v.data(), sizeof(T) * v.size());
+    if (msb) {
+        if constexpr (sizeof(T) == 2)
+            SwapBytes2(out.data() + at, static_cast<std::int64_t>(v.size()));
+        else
+            SwapBytes4(out.data() + at, static_cast<std::int64_t>(v.size()));
+    }
+}
+
+// The samples of trace i in the file's form: floats as they are, integers scaled so that
+// peak becomes full.
+void AppendSamples(const TraceRecord& rec, int i, int format, int shift, double full, double peak, bool msb,
+                   SampleWork& work, std::string& out)
 {
     const int ns = rec.NSAMP;
     if (ns <= 0)
         return;
     const float* x = &rec.TRACES(1, i);
-    const std::size_t at = out.size();
     if (format == 1) {
-        std::vector<float> v(x, x + ns);
-        ShiftReals(v.data(), ns, shift);
-        out.resize(at + 4 * static_cast<std::size_t>(ns));
-        std::memcpy(out.data() + at, v.data(), 4 * static_cast<std::size_t>(ns));
-        if (msb)
-            SwapBytes4(out.data() + at, ns);
+        work.reals.assign(x, x + ns);
+        ShiftReals(work.reals.data(), ns, shift);
+        AppendWords(out, work.reals, msb);
         return;
     }
-    float peak = 0.0f;
-    for (int k = 0; k < ns; ++k)
-        if (std::isfinite(x[k]))
-            peak = std::max(peak, std::fabs(x[k]));
-    const double full = format == 2 ? 2000000.0 : 32000.0;
-    const double scale = peak > 0.0f ? full / peak : 0.0;
+    const double scale = peak > 0.0 ? full / peak : 0.0;
     if (format == 2) {
-        std::vector<std::int32_t> v(static_cast<std::size_t>(ns));
         for (int k = 0; k < ns; ++k)
-            v[static_cast<std::size_t>(k)] = NintToInt32(x[k] * scale);
-        ShiftInts(v.data(), ns, shift);
-        out.resize(at + 4 * static_cast<std::size_t>(ns));
-        std::memcpy(out.data() + at, v.data(), 4 * static_cast<std::size_t>(ns));
-        if (msb)
-            SwapBytes4(out.data() + at, ns);
+            work.ints[static_cast<std::size_t>(k)] = NintToInt32(x[k] * scale);
+        ShiftInts(work.ints.data(), ns, shift);
+        AppendWords(out, work.ints, msb);
     } else {
-        std::vector<std::int16_t> v(static_cast<std::size_t>(ns));
         for (int k = 0; k < ns; ++k)
-            v[static_cast<std::size_t>(k)] = NintToInt16(x[k] * scale);
-        ShiftShorts(v.data(), ns, shift);
-        out.resize(at + 2 * static_cast<std::size_t>(ns));
-        std::memcpy(out.data() + at, v.data(), 2 * static_cast<std::size_t>(ns));
-        if (msb)
-            SwapBytes2(out.data() + at, ns);
+            work.shorts[static_cast<std::size_t>(k)] = NintToInt16(x[k] * scale);
+        ShiftShorts(work.shorts.data(), ns, shift);
+        AppendWords(out, work.shorts, msb);
     }
 }
 
@@ -176,27 +204,46 @@ int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, 
         ShowInfo("Number of samples must be less than 16,383 to fit 2-byte integer");
         return -1;
     }
-    const int code = format == 1 ? 4 : format == 2 ? 2 : 1;
+    const int kind = format == 1 ? 1 : format == 2 ? 2 : 3;
+    const int code = kind == 1 ? 4 : kind == 2 ? 2 : 1;
     const int bytesPerSample = code == 1 ? 2 : 4;
+    const double full = kind == 2 ? 2000000.0 : kind == 3 ? 32000.0 : 0.0;
+    const std::size_t ns = static_cast<std::size_t>(std::max(rec.NSAMP, 0));
     const std::string name = fileName.substr(0, fileName.find_last_not_of(' ') + 1);
 
     ReplacementFile file;
     const int opened = file.Open(name);
     if (opened == ReplacementFile::kReadOnly) {
-        ShowInfo("File is Read-Only. Please change file attributes");
+        ShowInfo(FileFailureText("File is Read-Only. Please change file attributes", name, ""));
         return -1;
     }
     if (opened != 0) {
-        ShowInfo("SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE: " + name + ": " +
-                 std::to_string(file.Error()).substr(0, 1) + " Be sure existing file is not read-only");
+        ShowInfo(
+            FileFailureText("SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE", name, SystemReason(file.Error())));
         return -1;
     }
     const int handle = file.Handle();
     Seg2Terminators = Seg2TerminatorRecord{};
+    auto fail = [&](const char* message) {
+        ShowInfo(FileFailureText(message, name));
+        return -1;
+    };
+
+    // The blocks are composed in memory and written whole; a record far larger than the
+    // memory left is refused here, not half-written.
+    std::string head;
+    std::string block;
+    try {
+        head.reserve(4096 + 4 * static_cast<std::size_t>(n));
+        block.reserve(8192 + bytesPerSample * ns);
+    } catch (const std::bad_alloc&) {
+        ShowInfo("CANNOT ALLOCATE CREC IN SEG2OUT");
+        return -1;
+    }
     CursorBusy busy;
 
     // File descriptor block, a pointer table filled in at the end, the file strings.
-    std::string head(32, '\0');
+    head.assign(32, '\0');
     Put16(head, 0, 0x3A55, msbFirst);
     Put16(head, 2, 1, msbFirst);
     Put16(head, 4, static_cast<std::uint16_t>(4 * n), msbFirst);
@@ -207,23 +254,38 @@ int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, 
     head[12] = 0x0D;
     head[13] = 0x0A;
     head.append(4 * static_cast<std::size_t>(n), '\0');
+    if (BinWrite(handle, head.data(), static_cast<std::int64_t>(head.size())) != 0)
+        return fail("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
+    head.clear();
     FileStrings(rec, head, msbFirst);
     head.append(2, '\0');
-    if (BinWrite(handle, head.data(), static_cast<std::int64_t>(head.size())) != 0) {
-        ShowInfo("SEG2OUT - ERROR WRITING SEG2 STRING DESCRIPTOR");
+    if (BinWrite(handle, head.data(), static_cast<std::int64_t>(head.size())) != 0)
+        return fail("SEG2OUT - ERROR WRITING SEG2 STRING DESCRIPTOR");
+    std::string pointers(4 * static_cast<std::size_t>(n), '\0');
+
+    SampleWork work;
+    try {
+        if (kind == 1)
+            work.reals.reserve(ns);
+        else if (kind == 2)
+            work.ints.resize(ns);
+        else
+            work.shorts.resize(ns);
+    } catch (const std::bad_alloc&) {
+        ShowInfo("Cannot allocate array for trace storage in SEG2OUT");
         return -1;
     }
-    std::int64_t position = static_cast<std::int64_t>(head.size());
-    std::string pointers(4 * static_cast<std::size_t>(n), '\0');
 
     TraceProgress progress;
     progress.Start(n, name);
-    std::string block;
     for (int i = 1; i <= n; ++i) {
         if (progress.Step(i)) {
             ShowInfo("OUTPUT TERMINATED BY USER");
             return -1;
         }
+        std::int64_t position = 0;
+        if (BinSkip(handle, 0, position) != 0)
+            return fail("SEG2OUT - ERROR ADVANCING SEG2 FILE POINTER");
         block.clear();
         PadTo4(block, position);
         const std::int64_t start = position + static_cast<std::int64_t>(block.size());
@@ -232,34 +294,38 @@ int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, 
         const std::size_t desc = block.size();
         block.append(32, '\0');
         Put16(block, desc, 0x4422, msbFirst);
-        Put32(block, desc + 4, static_cast<std::uint32_t>(std::max(rec.NSAMP, 0) * bytesPerSample), msbFirst);
-        Put32(block, desc + 8, static_cast<std::uint32_t>(std::max(rec.NSAMP, 0)), msbFirst);
+        Put32(block, desc + 4, static_cast<std::uint32_t>(ns * static_cast<std::size_t>(bytesPerSample)),
+              msbFirst);
+        Put32(block, desc + 8, static_cast<std::uint32_t>(ns), msbFirst);
         block[desc + 12] = static_cast<char>(code);
-        int shift = 0;
-        TraceStrings(rec, i, removeDelay, shift, block, msbFirst);
+        Seg2TraceState state;
+        state.i = i;
+        state.removeDelay = removeDelay;
+        state.integerFull = full;
+        state.peak = kind == 1 ? 0.0 : TracePeak(rec, i);
+        const std::string unwritable = TraceStrings(rec, state, block, msbFirst);
+        if (!unwritable.empty()) {
+            ShowInfo(
+                FileFailureText("SEG2OUT - ERROR FORMATTING NUMBER", name,
+                                unwritable + " of trace " + std::to_string(i) + " is not a finite number"));
+            return -1;
+        }
         block.append(2, '\0');
         PadTo4(block, position);
         const std::int64_t x = position + static_cast<std::int64_t>(block.size()) - start;
         Put16(block, desc + 2, static_cast<std::uint16_t>(x), msbFirst);
-        AppendSamples(rec, i, format == 1 ? 1 : format == 2 ? 2 : 3, shift, msbFirst, block);
-        if (BinWrite(handle, block.data(), static_cast<std::int64_t>(block.size())) != 0) {
-            ShowInfo("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
-            return -1;
-        }
-        position += static_cast<std::int64_t>(block.size());
+        AppendSamples(rec, i, kind, state.shift, full, state.peak, msbFirst, work, block);
+        if (BinWrite(handle, block.data(), static_cast<std::int64_t>(block.size())) != 0)
+            return fail("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
     }
-    if (BinSeek(handle, 32) != 0) {
-        ShowInfo("SEG2OUT - ERROR SETTING SEG2 FILE POINTER");
-        return -1;
-    }
-    if (BinWrite(handle, pointers.data(), static_cast<std::int64_t>(pointers.size())) != 0) {
-        ShowInfo("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
-        return -1;
-    }
+    if (BinSeek(handle, 32) != 0)
+        return fail("SEG2OUT - ERROR SETTING SEG2 FILE POINTER");
+    if (BinWrite(handle, pointers.data(), static_cast<std::int64_t>(pointers.size())) != 0)
+        return fail("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
     progress.Finish();
+    errno = 0;
     if (file.Commit() != 0) {
-        ShowInfo("SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE: " + name +
-                 ": 0 Be sure existing file is not read-only");
+        ShowInfo(FileFailureText("SEG2OUT - ERROR CLOSING SEG2 OUTPUT FILE", name, SystemReason(errno)));
         return -1;
     }
     return 0;

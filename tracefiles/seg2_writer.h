@@ -8,8 +8,9 @@
 
 // Writes rec to fileName. msbFirst: big-endian file. format: 1 32-bit floats, 2 32-bit
 // integers, other values 16-bit integers (integers scaled so that each trace's peak is
-// 2,000,000 or 32,000). removeDelay: the samples are shifted so the file starts at time
-// zero. The file is written beside its final name and put in place only when complete,
+// 2,000,000 or 32,000, each trace's DESCALING_FACTOR scaled back so that a sample times
+// the factor is the record's value times its own factor). removeDelay: the samples are
+// shifted so the file starts at time zero. The file is written beside its final name and put in place only when complete,
 // so a failure or Cancel leaves an existing file as it was. Returns 0 when written, -1
 // otherwise (message shown).
 int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, std::int32_t format,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "support/sample_formats.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
+#include "tracefiles/file_failure_text.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/trace_progress.h"
@@ -249,6 +251,60 @@ void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t forma
     }
 }
 
+// What the integer formats lose of a record: samples beyond the format's range (written
+// as its limits) and traces whose non-zero samples all round to zero.
+struct IntegerLoss {
+    long long clippedSamples = 0;
+    int clippedTraces = 0;
+    int zeroedTraces = 0;
+};
+
+IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format)
+{
+    const double lo = format == 3 ? -32768.0 : -2147483648.0;
+    const double hi = format == 3 ? 32767.0 : 2147483647.0;
+    IntegerLoss loss;
+    for (int e = 1; e <= ntraces; ++e) {
+        const float* x = &rec.TRACES(1, e);
+        long long clipped = 0;
+        bool live = false;
+        bool allZero = true;
+        for (std::int32_t k = 0; k < rec.NSAMP; ++k) {
+            if (!std::isfinite(x[k])) {
+                clipped += std::isinf(x[k]) ? 1 : 0;
+                continue;
+            }
+            const double r = std::round(static_cast<double>(x[k]));
+            clipped += r < lo || r > hi ? 1 : 0;
+            live = live || x[k] != 0.0f;
+            allZero = allZero && r == 0.0;
+        }
+        loss.clippedSamples += clipped;
+        loss.clippedTraces += clipped > 0 ? 1 : 0;
+        loss.zeroedTraces += live && allZero ? 1 : 0;
+    }
+    return loss;
+}
+
+// The question put before an integer format would lose samples; empty when nothing is lost.
+std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
+{
+    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0)
+        return {};
+    const bool short16 = format == 3;
+    std::string text = std::string("The ") + (short16 ? "16" : "32") +
+                       "-bit integer samples chosen cannot hold this shot as it is:";
+    if (loss.clippedSamples > 0)
+        text += "\r\n" + std::to_string(loss.clippedSamples) + " samples in " +
+                std::to_string(loss.clippedTraces) + " traces lie beyond " +
+                (short16 ? "-32768 to 32767" : "-2147483648 to 2147483647") +
+                " and would be written as those limits.";
+    if (loss.zeroedTraces > 0)
+        text += "\r\n" + std::to_string(loss.zeroedTraces) +
+                " traces with non-zero samples would be written as all zeros.";
+    return text + "\r\nWrite the file anyway?";
+}
+
 bool SampleCountPositionsFit(const SampleCountPositions& p)
 {
     return p.binaryHeader >= 1 && p.binaryHeader <= kSegyBinaryBytes - 3 && p.traceHeader >= 1 &&
@@ -311,6 +367,15 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     const std::int32_t nsamp = std::max(rec.NSAMP, 0);
     // Only the traces the arrays really hold.
     const int n = std::min(rec.NTRACE + std::max(rec.NAUX, 0), rec.TRACES.Extent(2));
+    const std::string name =
+        fileName.substr(0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
+    // Integers take the samples as they are: the user decides, before anything is
+    // written, whether clipped or vanished traces are acceptable.
+    if (format == 2 || format == 3) {
+        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format), format);
+        if (!question.empty() && prompts.AskGoOn(question) != 0)
+            return -1;
+    }
     FArray<unsigned char> buffer;
     if (!buffer.Allocate(static_cast<std::int64_t>(nsamp) * bytesPerSample)) {
         ShowInfo("CANNOT ALLOCATE ARRAY IN SEGYOUT");
@@ -323,14 +388,17 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     } arrow;
     ReplacementFile out;
     if (int opened = out.Open(fileName); opened != 0) {
-        const std::string name = fileName.substr(
-            0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
         if (opened == ReplacementFile::kReadOnly)
             ShowInfo("File \"" + name + "\" is Read-Only. Please change file attributes");
         else
-            ShowInfo("SEGYOUT - ERROR OPENING SEGY OUTPUT FILE: " + SegyIntField(out.Error(), 5));
+            ShowInfo(
+                FileFailureText("SEGYOUT - ERROR OPENING SEGY OUTPUT FILE", name, SystemReason(out.Error())));
         return -1;
     }
+    auto fail = [&name](const char* message) {
+        ShowInfo(FileFailureText(message, name));
+        return -1;
+    };
 
     std::array<unsigned char, kSegyBinaryBytes> bin;
     if (kept) {
@@ -341,10 +409,8 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     }
     WriteSegyHeaders(rec, bin.data(), out.Handle(), nsamp, bytesPerSample, msbFirst, ebcdic,
                      IsRevision2Interval(rec.SAMPINT), headerFailed);
-    if (headerFailed) {
-        ShowInfo("SEGYOUT - ERROR WRITING MAIN SEGY HEADER BLOCK Be sure existing file is not read-only");
-        return -1; // out discards the partial file
-    }
+    if (headerFailed)
+        return fail("SEGYOUT - ERROR WRITING MAIN SEGY HEADER BLOCK"); // out discards the partial file
 
     TraceProgress progress;
     progress.Start(n, fileName);
@@ -364,20 +430,17 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
             SwapSegyTraceHeader(th.data());
         if (!kept && nsamp > 32767)
             PlaceSampleCount(th.data(), SegySampleCountPositions().traceHeader, nsamp, msbFirst);
-        if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0) {
-            ShowInfo("SEGYOUT - ERROR WRITING TRACE HEADER");
-            return -1;
-        }
+        if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0)
+            return fail("SEGYOUT - ERROR WRITING TRACE HEADER");
         if (nsamp > 0) {
             ConvertSamples(&rec.TRACES(1, e), nsamp, format, msbFirst, buffer.data());
-            if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0) {
-                ShowInfo("SEGYOUT - ERROR WRITING TRACE");
-                return -1;
-            }
+            if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0)
+                return fail("SEGYOUT - ERROR WRITING TRACE");
         }
     }
+    errno = 0;
     if (out.Commit() != 0) {
-        ShowInfo("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE");
+        ShowInfo(FileFailureText("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE", name, SystemReason(errno)));
         return -1;
     }
     return 0;

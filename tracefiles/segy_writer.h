@@ -10,11 +10,14 @@
 // Writes the record's NTRACE data and NAUX auxiliary traces to fileName with sample format
 // 1 (IBM float), 2 (int32), 3 (int16) or 5 (IEEE float). ebcdic: the textual header in
 // EBCDIC; msbFirst: binary fields and samples of formats 2, 3, 5 most significant byte
-// first. The file is written beside its final name and put in place only when complete,
+// first. Before anything is written, when the integer formats 2 and 3 would clip samples
+// or turn live traces into zeros, prompts asks whether to go on, saying how many. The
+// file is written beside its final name and put in place only when complete,
 // so a failure or Cancel never touches an existing file. headerFailed is set when the
 // file headers could not be written. Returns 0 when the file was written, -1 otherwise
-// (the user has been told why, except after a Cancel of the sample-count question, which
-// prompts asks for traces longer than the 16-bit count).
+// (the user has been told why, except after a Cancel of one of the questions: the
+// sample-count positions, which prompts asks for traces longer than the 16-bit count, and
+// the loss of samples to an integer format).
 int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t format, bool ebcdic,
             bool msbFirst, bool& headerFailed, const TraceFilePrompts& prompts);
 

@@ -26,3 +26,8 @@ int TraceFilePrompts::AskSampleCountPosOut(SampleCountPositions& positions) cons
 {
     return askSampleCountPosOut ? askSampleCountPosOut(positions) : -1;
 }
+
+int TraceFilePrompts::AskGoOn(const std::string& question) const
+{
+    return askGoOn ? askGoOn(question) : -1;
+}

@@ -23,10 +23,13 @@ struct TraceFilePrompts {
     // Edit the positions for reading and for writing; 0 after OK, -1 after Cancel.
     std::function<int(SampleCountPositions& positions)> askSampleCountPosIn;
     std::function<int(SampleCountPositions& positions)> askSampleCountPosOut;
+    // A question before a write that would lose data: 0 to go on, -1 to cancel.
+    std::function<int(const std::string& question)> askGoOn;
 
     // The same questions, -1 for a missing answer.
     int AskRealNumber(const std::string& prompt, float& value) const;
     int AskInteger(const std::string& prompt, std::int32_t& value) const;
     int AskSampleCountPosIn(SampleCountPositions& positions) const;
     int AskSampleCountPosOut(SampleCountPositions& positions) const;
+    int AskGoOn(const std::string& question) const;
 };

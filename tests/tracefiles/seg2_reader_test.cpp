@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "kit/kit_testing.h"
+#include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
 #include "support/interrupt_poll.h"
 
@@ -91,7 +94,7 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
         {"cut inside the last trace", [](Seg2Fixture& f) { f.cut = 8; }, -1, "ERROR READING SEG2 TRACE DATA"},
         {"trace block id", [](Seg2Fixture& f) { f.traces[1].id = 0x4423; }, -1,
          "TRACE HEADER BLOCK NOT FOUND"},
-        {"format code 9", [](Seg2Fixture& f) { f.traces[2].format = 9; }, -1, "UNSUPPORTED TRACE FORMAT: \t"},
+        {"format code 9", [](Seg2Fixture& f) { f.traces[2].format = 9; }, -1, "UNSUPPORTED TRACE FORMAT: 9"},
         {"overlong file string",
          [](Seg2Fixture& f) { f.fileStrings.push_back("NOTE " + std::string(4100, 'x')); }, -1,
          "ERROR PARSING FILE DESCRIPTOR BLOCK"},
@@ -110,8 +113,8 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
          -1, "Last successful read: \"DATUM 3"},
         {"trace 3 longer", [](Seg2Fixture& f) { f.traces[2].ns = 9; }, -1,
          "All traces in file must be of equal length"},
-        {"negative trace count", [](Seg2Fixture& f) { f.countField = 0xfffe; }, -1,
-         "NEGATIVE NUMBER OF TRACES"},
+        {"trace count beyond the pointers", [](Seg2Fixture& f) { f.countField = 0xffff; }, -1,
+         "the file gives 65535 traces and 3 trace pointers"},
         {"sample count beyond the file",
          [](Seg2Fixture& f) {
              f.traces[0].ns = 0x7ffffff0;
@@ -143,6 +146,28 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
             EXPECT_EQ(rec.TRACES(8, 3), 308.0f);
         }
     }
+}
+
+TEST_F(Seg2Reader, FailureNamesTheFileAndWhatIsWrongInOneMessage)
+{
+    Seg2Fixture f = Seg2Basic(3, 8);
+    f.cut = 8;
+    TraceRecord rec;
+    const std::string path = Seg2ScratchPath("cut.sg2");
+    WriteBytes(path, f.Build());
+    const auto size = std::filesystem::file_size(path);
+    std::int32_t status = 0;
+    SEG2IN(rec, path, status, false);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(MessagesShown(), 1) << "one failure, one message";
+    EXPECT_TRUE(TranscriptShows("SEG2IN - ERROR READING SEG2 TRACE DATA"));
+    EXPECT_TRUE(TranscriptShows("TRACE:    3\\n" + path + ": the file ends after " + std::to_string(size) +
+                                " bytes"));
+
+    KitTestReset();
+    SEG2IN(rec, path + ".missing", status, false);
+    EXPECT_TRUE(TranscriptShows("SEG2IN - ERROR OPENING SEG2 FILE"));
+    EXPECT_TRUE(TranscriptShows(path + ".missing: No such file or directory"));
 }
 
 TEST_F(Seg2Reader, ShorterTraceIsReadWithItsTailZeroed)

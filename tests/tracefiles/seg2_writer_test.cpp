@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
 #include "support/interrupt_poll.h"
+#include "test_paths.h"
 #include "tracefiles/seg2_reader.h"
 
 namespace {
@@ -107,6 +110,55 @@ TEST_F(Seg2Writer, IntegerFormatsScaleToThePeakOfTheSamplesWritten)
         EXPECT_EQ(back.TRACES(7, 1), -c.peak);
         EXPECT_EQ(back.TRACEMAX(1), c.peak);
         EXPECT_EQ(back.TRACEMAX(2), 0.0f);
+        // Without a factor of its own the trace is given one that undoes the scaling; an
+        // all-zero trace has none to give.
+        EXPECT_FLOAT_EQ(back.DESCALE(1), 40000.0f / c.peak);
+        EXPECT_EQ(back.DESCALE(2), 0.0f);
+    }
+}
+
+TEST_F(Seg2Writer, IntegerSamplesTimesTheirFactorAreTheRecordedValues)
+{
+    // A real 24-trace int32 record whose traces differ in amplitude by more than 100 times
+    // and whose instrument gave its own DESCALING_FACTOR: written as integers and read
+    // back, every sample times its trace's factor is the recorded value, so the amplitude
+    // ratios between traces are kept.
+    TraceRecord rec;
+    std::int32_t status = 1;
+    SEG2IN(rec, TestDataPath("refrapy/field_example_02/1.dat"), status, false);
+    ASSERT_EQ(status, 0);
+    ASSERT_GT(rec.DESCALE(1), 0.0f);
+    // One trace silent: it keeps the recorded factor.
+    const int silent = 5;
+    for (int k = 1; k <= rec.NSAMP; ++k)
+        rec.TRACES(k, silent) = 0.0f;
+    struct Case {
+        int format;
+        bool msb;
+        double tolerance; // of the trace's peak
+    } cases[] = {{2, false, 1e-6}, {3, true, 5e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string path = Seg2ScratchPath("field_int.sg2");
+        ASSERT_EQ(SEG2OUT(rec, path, c.msb, c.format, false, false), 0);
+        TraceRecord back;
+        SEG2IN(back, path, status, false);
+        ASSERT_EQ(status, 0);
+        ASSERT_EQ(back.NTRACE, rec.NTRACE);
+        ASSERT_EQ(back.NSAMP, rec.NSAMP);
+        EXPECT_EQ(back.DESCALE(silent), rec.DESCALE(silent));
+        for (int i = 1; i <= rec.NTRACE; ++i) {
+            double peak = 0.0;
+            for (int k = 1; k <= rec.NSAMP; ++k)
+                peak = std::max(peak, std::fabs(static_cast<double>(rec.TRACES(k, i)) * rec.DESCALE(i)));
+            double worst = 0.0;
+            for (int k = 1; k <= rec.NSAMP; ++k) {
+                const double recorded = static_cast<double>(rec.TRACES(k, i)) * rec.DESCALE(i);
+                const double read = static_cast<double>(back.TRACES(k, i)) * back.DESCALE(i);
+                worst = std::max(worst, std::fabs(read - recorded));
+            }
+            EXPECT_LE(worst, c.tolerance * peak) << "trace " << i;
+        }
     }
 }
 
@@ -151,6 +203,14 @@ TEST_F(Seg2Writer, RefusalsAndCancelLeaveTheOldFileAlone)
     TraceRecord big;
     big.NTRACE = 16384;
     EXPECT_EQ(SEG2OUT(big, path, false, 1, false, false), -1);
+
+    // A position that is not a number would make a file no reader takes back.
+    TraceRecord lost = MakeRecord(3, 10);
+    lost.GEOLOCY(2) = std::nanf("");
+    KitTranscriptClear();
+    EXPECT_EQ(SEG2OUT(lost, path, false, 1, false, false), -1);
+    EXPECT_TRUE(TranscriptShows("SEG2OUT - ERROR FORMATTING NUMBER\\n" + path +
+                                ": RECEIVER_LOCATION of trace 2 is not a finite number"));
 
     static int polls;
     polls = 0;

@@ -254,6 +254,7 @@ TEST_F(SegyReader, FourByteSampleCountsRoundTrip)
     TraceRecord out = MakeSegyRecord(2, 40000);
     questions.askSampleCountPosOut = [](SampleCountPositions&) { return 0; };
     questions.askSampleCountPosIn = [](SampleCountPositions&) { return 0; };
+    questions.askGoOn = [](const std::string&) { return 0; }; // samples beyond 32767 clip
     bool headerFailed = false;
     ASSERT_EQ(SEGYOUT(out, path, 3, true, true, headerFailed, questions), 0);
     TraceRecord rec;

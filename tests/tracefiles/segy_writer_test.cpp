@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
@@ -113,6 +114,7 @@ TEST_F(SegyWriter, IntegerSamplesRoundAndSaturate)
     const float in[6] = {2.5f, -2.5f, 40000.0f, -40000.0f, 3.0e9f, std::nanf("")};
     for (int k = 0; k < 6; ++k)
         rec.TRACES(k + 1, 1) = in[k];
+    prompts.askGoOn = [](const std::string&) { return 0; };
     const SegyBytes f3 = Write(rec, 3, true, true);
     const std::int16_t want3[6] = {3, -3, 32767, -32768, 32767, 0};
     for (int k = 0; k < 6; ++k)
@@ -121,6 +123,72 @@ TEST_F(SegyWriter, IntegerSamplesRoundAndSaturate)
     const std::int32_t want2[6] = {3, -3, 40000, -40000, 2147483647, 0};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(Be32(f2, kData + 4 * k), want2[k]) << k;
+}
+
+TEST_F(SegyWriter, IntegerFormatsAskBeforeClippingOrZeroing)
+{
+    // Trace 1 reaches 40000 in two samples and 3e9 in one; trace 2 is live but below 0.5
+    // everywhere; trace 3 holds only zeros, which lose nothing.
+    TraceRecord rec = MakeSegyRecord(3, 6);
+    for (int i = 1; i <= 3; ++i)
+        for (int k = 1; k <= 6; ++k)
+            rec.TRACES(k, i) = 0.0f;
+    rec.TRACES(2, 1) = 40000.0f;
+    rec.TRACES(3, 1) = -40000.0f;
+    rec.TRACES(4, 1) = 3.0e9f;
+    rec.TRACES(5, 2) = 0.49f;
+    rec.TRACES(6, 2) = -0.2f;
+    std::vector<std::string> asked;
+    int answer = -1;
+    prompts.askGoOn = [&](const std::string& question) {
+        asked.push_back(question);
+        return answer;
+    };
+    struct Case {
+        int format;
+        const char* lines; // what the question must say
+    } cases[] = {
+        {3, "The 16-bit integer samples chosen cannot hold this shot as it is:\r\n"
+            "3 samples in 1 traces lie beyond -32768 to 32767 and would be written as those limits.\r\n"
+            "1 traces with non-zero samples would be written as all zeros.\r\nWrite the file anyway?"},
+        {2, "The 32-bit integer samples chosen cannot hold this shot as it is:\r\n"
+            "1 samples in 1 traces lie beyond -2147483648 to 2147483647 and would be written as those "
+            "limits.\r\n1 traces with non-zero samples would be written as all zeros.\r\nWrite the file "
+            "anyway?"},
+    };
+    const SegyBytes original(700, 0x5A);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        WriteSegyBytes(path, original);
+        asked.clear();
+        answer = -1;
+        Write(rec, c.format, true, true, -1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], c.lines);
+        EXPECT_EQ(ReadSegyBytes(path), original) << "Cancel writes nothing";
+        fs::remove(path);
+        Write(rec, c.format, true, true, -1);
+        EXPECT_FALSE(fs::exists(path)) << "Cancel creates nothing";
+
+        answer = 0;
+        const SegyBytes b = Write(rec, c.format, true, true, 0);
+        ASSERT_FALSE(b.empty());
+        if (c.format == 3)
+            EXPECT_EQ(Be16(b, kData + 2), 32767) << "saturated";
+        else
+            EXPECT_EQ(Be32(b, kData + 12), 2147483647) << "saturated";
+    }
+    // Floats take every value: no question.
+    asked.clear();
+    Write(rec, 5, true, true, 0);
+    Write(rec, 1, true, true, 0);
+    // A record that fits asks nothing.
+    rec.TRACES(2, 1) = 3.0f;
+    rec.TRACES(3, 1) = -3.0f;
+    rec.TRACES(4, 1) = 32767.0f;
+    rec.TRACES(5, 2) = 0.5f;
+    Write(rec, 3, true, true, 0);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(SegyWriter, GeneratedTraceHeaderFields)
@@ -252,6 +320,7 @@ TEST_F(SegyWriter, LongTracesPutTheCountWhereTheUserSays)
     TraceRecord rec = MakeSegyRecord(1, 40000);
     int asked = 0;
     prompts.askSampleCountPosOut = [&](SampleCountPositions&) { return ++asked, 0; };
+    prompts.askGoOn = [](const std::string&) { return 0; }; // samples beyond 32767 clip
     const SegyBytes b = Write(rec, 3, true, true);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Be32(b, 3220), 0); // bytes 21-24

@@ -1,0 +1,95 @@
+// The trace writers' failures on the disk: one message naming the file and the system's
+// reason, and the file that was there before kept as it was.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "kit/kit_testing.h"
+#include "oldformat_fixtures.h"
+#include "seg2_fixtures.h"
+#include "segy_fixtures.h"
+#include "tracefiles/seg2_writer.h"
+#include "tracefiles/segy_writer.h"
+
+namespace {
+
+// Runs write in a child process whose files may not grow beyond limit bytes (0: no
+// limit); true when the write failed with exactly one message, which holds text.
+bool FailsWithMessage(const std::function<int()>& write, rlim_t limit, const std::string& text)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (limit > 0) {
+            const rlimit l{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &l);
+        }
+        KitTestReset();
+        const bool ok = write() == -1 && MessagesShown() == 1 && MessageShown(text);
+        if (!ok)
+            for (const std::string& line : KitTranscriptLines())
+                std::fprintf(stderr, "%s\n", line.c_str());
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
+{
+    const TraceRecord seg2 = AllocatedRecord(3, 50);
+    const TraceRecord segy = MakeSegyRecord(3, 50);
+    const std::string missing = Seg2ScratchPath("no-such-folder") + "/shot.sg2";
+    const std::string sg2 = Seg2ScratchPath("limited.sg2");
+    const std::string sgy = SegyScratchPath("limited.sgy");
+    auto seg2To = [&seg2](const std::string& path) {
+        return [&seg2, path] { return SEG2OUT(seg2, path, false, 1, false, false); };
+    };
+    auto segyTo = [&segy](const std::string& path) {
+        return [&segy, path] {
+            bool headerFailed = false;
+            return SEGYOUT(segy, path, 1, true, true, headerFailed, TraceFilePrompts{});
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<int()> write;
+        rlim_t limit;
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {"SEG-2 into a missing folder", seg2To(missing), 0, "",
+         "SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE\\n" + missing + ": No such file or directory"},
+        {"SEG-Y into a missing folder", segyTo(missing), 0, "",
+         "SEGYOUT - ERROR OPENING SEGY OUTPUT FILE\\n" + missing + ": No such file or directory"},
+        // The descriptor block and the pointers (44 bytes) fit, the strings do not.
+        {"SEG-2 strings past a size limit", seg2To(sg2), 60, sg2,
+         "SEG2OUT - ERROR WRITING SEG2 STRING DESCRIPTOR\\n" + sg2 + ": File too large"},
+        {"SEG-2 samples past a size limit", seg2To(sg2), 400, sg2,
+         "SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK\\n" + sg2 + ": File too large"},
+        {"SEG-Y headers past a size limit", segyTo(sgy), 1000, sgy,
+         "SEGYOUT - ERROR WRITING MAIN SEGY HEADER BLOCK\\n" + sgy + ": File too large"},
+        {"SEG-Y samples past a size limit", segyTo(sgy), 3900, sgy,
+         "SEGYOUT - ERROR WRITING TRACE\\n" + sgy + ": File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.path.empty())
+            WriteText(c.path, "the recording");
+        EXPECT_TRUE(FailsWithMessage(c.write, c.limit, c.text));
+        if (!c.path.empty()) {
+            const auto kept = ReadBytes(c.path);
+            EXPECT_EQ(std::string(kept.begin(), kept.end()), "the recording");
+            EXPECT_FALSE(std::filesystem::exists(c.path + ".kestrail-tmp"));
+        }
+    }
+}
