@@ -105,7 +105,7 @@ void GeometryFileWriteAndRead(benchmark::State& state)
     std::string error;
     for (auto _ : state) {
         WriteGeometryFile(path, GeometryLayout::Receivers, kLong, x.data(), y.data(), z.data(), error);
-        ReadGeometryFile(path, GeometryLayout::Receivers, kLong, x.data(), y.data(), z.data());
+        ReadGeometryFile(path, GeometryLayout::Receivers, kLong, x.data(), y.data(), z.data(), error);
     }
     std::remove(path.c_str());
 }

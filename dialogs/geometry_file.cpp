@@ -1,9 +1,11 @@
 #include "dialogs/geometry_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "kit/kit_files.h"
 #include "support/fortran_edit.h"
 #include "support/replacement_file.h"
 #include "support/text_file.h"
@@ -30,6 +32,20 @@ template <typename T> std::vector<T*> FileOrder(GeometryLayout layout, int n, T*
     return order;
 }
 
+// A field as a message can show it: without its blanks, other bytes than printable
+// ones as "?".
+std::string ShownField(std::string_view field)
+{
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::string();
+    std::string shown(field.substr(first, field.find_last_not_of(' ') - first + 1));
+    for (char& c : shown)
+        if (c < ' ' || c > '~')
+            c = '?';
+    return shown;
+}
+
 std::string Shown(float value)
 {
     char text[48];
@@ -40,21 +56,32 @@ std::string Shown(float value)
 } // namespace
 
 int ReadGeometryFile(const std::string& path, GeometryLayout layout, int n, float* inline_, float* offline,
-                     float* elevation)
+                     float* elevation, std::string& why)
 {
+    why.clear();
     LineFile file;
-    if (file.Open(path, LineFile::Mode::Existing) != 0)
+    if (file.Open(path, LineFile::Mode::Existing) != 0) {
+        why = IFileLastError();
         return -1;
+    }
     const std::vector<float*> order = FileOrder(layout, std::max(n, 0), inline_, offline, elevation);
     std::size_t next = 0;
+    int lineNumber = 0;
     std::string line;
     while (next < order.size() && file.ReadLine(line) == 0) {
+        ++lineNumber;
         line.resize(std::max<std::size_t>(line.size(), kPerLine * kWidth), ' ');
         for (int f = 0; f < kPerLine && next < order.size(); ++f) {
+            const std::string_view field =
+                std::string_view(line).substr(static_cast<std::size_t>(f) * kWidth, kWidth);
             double value = 0;
-            if (!ReadRealField(std::string_view(line).substr(static_cast<std::size_t>(f) * kWidth, kWidth),
-                               kDecimals, 0, value))
+            const bool number = ReadRealField(field, kDecimals, 0, value);
+            if (!number || std::isinf(static_cast<float>(value))) {
+                why = "line " + std::to_string(lineNumber) + ", columns " + std::to_string(f * kWidth + 1) +
+                      "-" + std::to_string((f + 1) * kWidth) + " hold \"" + ShownField(field) +
+                      "\", which is " + (number ? "out of range" : "not a number");
                 return static_cast<int>(next);
+            }
             *order[next++] = static_cast<float>(value);
         }
     }

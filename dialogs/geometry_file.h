@@ -16,11 +16,13 @@ inline constexpr char kGeometryTitle[] = "Soldanet Geometry File";
 
 // Reads up to n geophones in the layout's order into the arrays (elevation unused by
 // PickPairs). Reading stops at the end of the file or at the first field that is not a
-// number; values read before stay, the rest of the arrays keep theirs. Lines after the
-// n-th geophone are ignored. The count of values read, or -1 when the file cannot be
-// opened.
+// number or does not fit a real; values read before stay, the rest of the arrays keep
+// theirs. Lines after the n-th geophone are ignored. The count of values read, or -1
+// when the file cannot be opened. why: the system's reason for -1, or the field that
+// stopped the reading ("line 2, columns 11-20 hold "abc", which is not a number");
+// blank when the file was read to its end or to the n-th geophone.
 int ReadGeometryFile(const std::string& path, GeometryLayout layout, int n, float* inline_, float* offline,
-                     float* elevation);
+                     float* elevation, std::string& why);
 
 // Writes n geophones, CR LF line ends; an existing file is replaced only by a complete
 // write. 0, or -1 with the reason for the user in error: a value that does not fit ten

@@ -165,12 +165,26 @@ void GeometryGrid::OpenGeometry()
     const std::string& file = fileName_;
     // Rows the file does not reach keep what they show.
     Geophones g = ShownGeophones();
-    if (ReadGeometryFile(file, setup_.layout, setup_.rows, g.x.data(), g.y.data(), g.z.data()) <= 0)
+    std::string why;
+    const int read =
+        ReadGeometryFile(file, setup_.layout, setup_.rows, g.x.data(), g.y.data(), g.z.data(), why);
+    if (read <= 0) {
+        ShowInfo(read < 0 ? "Cannot open the geometry file\r\n" + file + ": " + why
+                          : "The geometry file\r\n" + file + "\r\n" +
+                                (why.empty() ? "holds no geophone positions" : "was not read: " + why) +
+                                "; the grid was not changed");
+        Reselect();
         return;
+    }
     PutColumn(setup_.inlineColumn, g.x);
     PutColumn(setup_.offlineColumn, g.y);
     if (setup_.elevationColumn)
         PutColumn(setup_.elevationColumn, g.z);
+    if (!why.empty()) {
+        ShowInfo("The geometry file\r\n" + file + "\r\nwas read only in part: " + why +
+                 "; the geophones after it keep their values");
+        Reselect();
+    }
 }
 
 void GeometryGrid::SaveGeometry(bool askName)

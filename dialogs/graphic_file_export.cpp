@@ -8,9 +8,7 @@
 #include "kit/kit_graphics.h"
 #include "kit/kit_hardcopy.h"
 #include "kit/kit_menus.h"
-#include "kit/kit_os.h"
 #include "resources/command_ids.h"
-#include "support/message_boxes.h"
 
 namespace {
 
@@ -52,17 +50,10 @@ GraphicExport ExportGraphicFile(int command, const std::function<void()>& draw)
         return GraphicExport::Cancelled;
 
     WCursorShape(kBusy);
-    const std::string partial = file + ".part";
-    IOsDeleteFile(partial);
     IGrHardCopyDriver(1, kind->driver);
-    IGrHardCopy(partial);
+    IGrHardCopy(file);
     draw();
     IGrHardCopy("S");
     IGrResetState(" ");
-    if (!IOsPathPresent(partial) || IOsRenameFile(partial, file) != 0) {
-        IOsDeleteFile(partial);
-        ShowInfo("Cannot write " + file);
-        return GraphicExport::Failed;
-    }
-    return GraphicExport::Written;
+    return IGrHardCopyFileStatus() == 0 ? GraphicExport::Written : GraphicExport::Failed;
 }

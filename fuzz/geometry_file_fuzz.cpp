@@ -5,6 +5,7 @@
 //
 // Seed with .GEO files written by the editors and with tests/data/pyrefra/*.geo; run e.g.
 //   fuzz_geometry_file -max_total_time=300 corpus/geometry
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,9 +33,15 @@ int ReadOne(const std::uint8_t* data, std::size_t size)
     const GeometryLayout layout = (data[0] & 0x80) ? GeometryLayout::PickPairs : GeometryLayout::Receivers;
     // Exactly n elements each, so that the sanitizer sees any write past them.
     std::vector<float> x(static_cast<std::size_t>(n)), y = x, z = x;
-    const int read = ReadGeometryFile(scratch, layout, n, x.data(), y.data(), z.data());
+    std::string why;
+    const int read = ReadGeometryFile(scratch, layout, n, x.data(), y.data(), z.data(), why);
     if (read > (layout == GeometryLayout::Receivers ? 3 : 2) * n)
         __builtin_trap();
+    // A value beyond a real's range is refused, never stored as infinity.
+    for (const std::vector<float>* v : {&x, &y, &z})
+        for (const float value : *v)
+            if (std::isinf(value))
+                __builtin_trap();
 
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     for (std::size_t at = 0; at < text.size(); at += 10) {

@@ -12,7 +12,6 @@
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -20,8 +19,13 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +51,7 @@ struct KitHardCopy {
     // The graphic file of a file job.
     std::unique_ptr<KitVectorDevice> vector;
     QString vectorPath;
+    bool fileWritten = false; // the last file job's file is in place
     KitGrTarget target;
     bool jobOpen = false;
 };
@@ -164,15 +169,52 @@ void StartPrintJob()
     BeginJob(hc.paper.get());
 }
 
+// Writes all of bytes into a new regular file; 0, or the system's error number. The file
+// is closed before the answer, since a full disk may show only when the last block is
+// stored.
+int WriteWhole(const std::string& path, const std::string& bytes)
+{
+    // Non-blocking so that a named pipe of that name is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
+    std::size_t done = 0;
+    while (error == 0 && done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            error = put < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(put);
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0 && S_ISREG(st.st_mode))
+        ::unlink(path.c_str());
+    return error;
+}
+
+// The graphic file goes to a working file beside its name, which replaces an existing
+// file only once it is complete: a full disk or a file-size limit keeps the old drawing.
 void WriteFile(const QString& path, const std::string& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + KitPathBack(path), "Hard copy");
+    const std::string file = KitPathBack(path);
+    const std::string working = file + ".part";
+    int error = WriteWhole(working, bytes);
+    if (error == 0 && ::rename(working.c_str(), file.c_str()) != 0) {
+        error = errno;
+        ::unlink(working.c_str());
+    }
+    if (error != 0) {
+        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + file + ": " + std::strerror(error),
+                    "Hard copy");
         return;
     }
-    KitTranscript("hardcopy " + KitPathBack(path));
+    Hc().fileWritten = true;
+    KitTranscript("hardcopy " + file);
 }
 
 void EndJob()
@@ -223,6 +265,7 @@ void StartFileJob(const std::string& path)
         writer = std::make_unique<KitWmfWriter>(kFileWidth, kFileHeight);
     hc.vector = std::make_unique<KitVectorDevice>(std::move(writer), kFileWidth, kFileHeight);
     hc.vectorPath = QFileInfo(KitPath(path)).absoluteFilePath();
+    hc.fileWritten = false;
     BeginJob(hc.vector.get());
 }
 
@@ -316,6 +359,11 @@ void IGrHardCopy(const std::string& action)
     printer->setPageLayout(JobLayout(*printer));
     OpenRun(std::move(printer));
     StartPrintJob();
+}
+
+int IGrHardCopyFileStatus()
+{
+    return Hc().fileWritten ? 0 : -1;
 }
 
 void IGrEndPage(const std::string&)

@@ -22,8 +22,13 @@ void IGrHardCopyDriver(int item, int driver);
 
 // " " starts a job on the device of the print run (the one chosen in the print dialog),
 // and does nothing while a job runs; "S" ends the job (the file is written, the page
-// ends); any other text starts a job that writes that file.
+// ends); any other text starts a job that writes that file. A graphic file replaces an
+// existing one only when it is complete; a file that cannot be written is reported, with
+// the system's reason, and the existing one stays.
 void IGrHardCopy(const std::string& action);
+// 0 when the graphic file of the last file job was written, -1 when it was not (or the
+// job has not ended).
+int IGrHardCopyFileStatus();
 
 // Ends the current page of a print job; the next drawing goes on a new page.
 void IGrEndPage(const std::string& action = " ");

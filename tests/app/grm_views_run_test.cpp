@@ -64,8 +64,7 @@ TEST_F(GrmViewsRun, TheSectionViewIsShownSplitExportedAndPrinted)
     const std::vector<std::string>& t = outcome.transcript;
     EXPECT_TRUE(HasLine(t, "dialog 160 shown")) << "the depth-section parameters";
     EXPECT_TRUE(HasLine(t, "dialog 161 shown")) << "the Time Depth editor";
-    // The drawing goes to a file beside the target first.
-    EXPECT_TRUE(HasLineStarting(t, "hardcopy " + dxf));
+    EXPECT_TRUE(HasLine(t, "hardcopy " + dxf));
     EXPECT_TRUE(HasLine(t, "hardcopy " + pdf));
     EXPECT_FALSE(HasLine(t, "dialog 182 shown")) << "a composite section was made";
 

@@ -11,11 +11,12 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
-                          const std::vector<std::string>& args, bool startInFolder)
+                          const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit)
 {
     const std::filesystem::path dir(folder);
     const std::string scriptFile = (dir / "script.txt").string();
@@ -33,6 +34,9 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (startInFolder && ::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        if (fileSizeLimit > 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(126);
         ::setenv("KESTRAIL_SCRIPT", scriptFile.c_str(), 1);
         ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);

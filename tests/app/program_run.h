@@ -16,9 +16,11 @@ struct ProgramOutcome {
 // The script's lines go to folder/script.txt, the transcript to folder/transcript.txt and
 // the settings to folder/Kestrail.INI, never into the user's own. args: the command line
 // after the program's name. startInFolder: the program starts in folder, else in this
-// process's working folder.
+// process's working folder. fileSizeLimit: above 0, the largest file in bytes the program
+// may write (as `ulimit -f` sets it).
 ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
-                          const std::vector<std::string>& args = {}, bool startInFolder = false);
+                          const std::vector<std::string>& args = {}, bool startInFolder = false,
+                          long fileSizeLimit = 0);
 
 // Lays a project out in process as the program does with fresh settings (kept in iniFile),
 // so that a test knows where the program will draw what; false when the project cannot be

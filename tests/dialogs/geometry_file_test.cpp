@@ -42,6 +42,7 @@ class GeometryFileTest : public ::testing::Test {
     }
 
     fs::path dir;
+    std::string why; // of the last read
 };
 
 TEST_F(GeometryFileTest, WritesFixedFieldsWithCrLfAndReadsThemBack)
@@ -57,8 +58,9 @@ TEST_F(GeometryFileTest, WritesFixedFieldsWithCrLfAndReadsThemBack)
                                        "     -3.25     99.00      0.00\r\n"
                                        "      0.259999999.00     -0.50\r\n");
     std::vector<float> rx(3, 7), ry(3, 7), rz(3, 7);
-    EXPECT_EQ(ReadGeometryFile(Path("a.GEO"), GeometryLayout::Receivers, 3, rx.data(), ry.data(), rz.data()),
-              9);
+    EXPECT_EQ(
+        ReadGeometryFile(Path("a.GEO"), GeometryLayout::Receivers, 3, rx.data(), ry.data(), rz.data(), why),
+        9);
     EXPECT_EQ(rx, x);
     EXPECT_EQ(ry, y);
     EXPECT_EQ(rz, z);
@@ -68,8 +70,9 @@ TEST_F(GeometryFileTest, WritesFixedFieldsWithCrLfAndReadsThemBack)
         WriteGeometryFile(Path("none.GEO"), GeometryLayout::Receivers, 0, nullptr, nullptr, nullptr, error),
         0);
     EXPECT_EQ(Contents(Path("none.GEO")), "\r\n");
-    EXPECT_EQ(
-        ReadGeometryFile(Path("none.GEO"), GeometryLayout::Receivers, 0, rx.data(), ry.data(), rz.data()), 0);
+    EXPECT_EQ(ReadGeometryFile(Path("none.GEO"), GeometryLayout::Receivers, 0, rx.data(), ry.data(),
+                               rz.data(), why),
+              0);
 }
 
 struct ReadCase {
@@ -78,6 +81,7 @@ struct ReadCase {
     int n;
     int read;
     std::vector<float> x, y, z; // after the read, from 7 each
+    std::string why = {};
 };
 
 TEST_F(GeometryFileTest, ReadsFieldsAsTheFixedFormatDoes)
@@ -101,21 +105,32 @@ TEST_F(GeometryFileTest, ReadsFieldsAsTheFixedFormatDoes)
          4,
          {1, 4},
          {3, 7},
-         {2, 7}},
+         {2, 7},
+         "line 2, columns 11-20 hold \"abc\", which is not a number"},
+        {"stops at a value beyond a real",
+         "      1.00    1.E+39\n",
+         1,
+         1,
+         {1},
+         {7},
+         {7},
+         "line 1, columns 11-20 hold \"1.E+39\", which is out of range"},
     };
     for (const ReadCase& c : cases) {
         Write(Path("r.GEO"), c.text);
         std::vector<float> x(static_cast<std::size_t>(c.n), 7), y = x, z = x;
-        EXPECT_EQ(
-            ReadGeometryFile(Path("r.GEO"), GeometryLayout::Receivers, c.n, x.data(), y.data(), z.data()),
-            c.read)
+        EXPECT_EQ(ReadGeometryFile(Path("r.GEO"), GeometryLayout::Receivers, c.n, x.data(), y.data(),
+                                   z.data(), why),
+                  c.read)
             << c.name;
         EXPECT_EQ(x, c.x) << c.name;
         EXPECT_EQ(y, c.y) << c.name;
         EXPECT_EQ(z, c.z) << c.name;
+        EXPECT_EQ(why, c.why) << c.name;
     }
     float v = 0;
-    EXPECT_EQ(ReadGeometryFile(Path("missing.GEO"), GeometryLayout::Receivers, 1, &v, &v, &v), -1);
+    EXPECT_EQ(ReadGeometryFile(Path("missing.GEO"), GeometryLayout::Receivers, 1, &v, &v, &v, why), -1);
+    EXPECT_EQ(why, "No such file or directory");
 }
 
 TEST_F(GeometryFileTest, ValuesThatDoNotFitRefuseTheSaveAndLeaveTheFile)
@@ -159,15 +174,15 @@ TEST_F(GeometryFileTest, PickPairsStreamThreeValuesALine)
                                        "      1.50     10.00      2.50\r\n"
                                        "     15.00      3.50\r\n");
     std::vector<float> rx(4), ry(4);
-    EXPECT_EQ(ReadGeometryFile(Path("p.GEO"), GeometryLayout::PickPairs, 4, rx.data(), ry.data(), nullptr),
-              8);
+    EXPECT_EQ(
+        ReadGeometryFile(Path("p.GEO"), GeometryLayout::PickPairs, 4, rx.data(), ry.data(), nullptr, why), 8);
     EXPECT_EQ(rx, x);
     EXPECT_EQ(ry, y);
 
     // A three-value file read as pairs: the values land in file order.
     Write(Path("r.GEO"), "      1.00      2.00      3.00\n      4.00      5.00      6.00\n");
-    EXPECT_EQ(ReadGeometryFile(Path("r.GEO"), GeometryLayout::PickPairs, 3, rx.data(), ry.data(), nullptr),
-              6);
+    EXPECT_EQ(
+        ReadGeometryFile(Path("r.GEO"), GeometryLayout::PickPairs, 3, rx.data(), ry.data(), nullptr, why), 6);
     EXPECT_EQ(rx, (std::vector<float>{1, 3, 5, 15}));
     EXPECT_EQ(ry, (std::vector<float>{2, 4, 6, 3.5f}));
 }
@@ -178,7 +193,8 @@ TEST_F(GeometryFileTest, TabSeparatedListsAreNotGeometryFilesAndDoNoHarm)
         const std::string path = std::string(KESTRAIL_TESTDATA) + "/pyrefra/" + name;
         ASSERT_TRUE(fs::exists(path)) << path;
         std::vector<float> x(100, 7), y = x, z = x;
-        const int read = ReadGeometryFile(path, GeometryLayout::Receivers, 100, x.data(), y.data(), z.data());
+        const int read =
+            ReadGeometryFile(path, GeometryLayout::Receivers, 100, x.data(), y.data(), z.data(), why);
         EXPECT_GE(read, 0) << name;
         EXPECT_LT(read, 300) << name << ": stops at the first field that is not a number";
         EXPECT_EQ(x.back(), 7) << name;

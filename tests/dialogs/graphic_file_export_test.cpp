@@ -13,6 +13,7 @@
 #include "shown_messages.h"
 #include "support/plot_pen.h"
 #include "support/temp_folder.h"
+#include "transcript_lines.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST_F(GraphicFileExport, AFailedWriteKeepsWhatWasThere)
     EXPECT_EQ(ExportGraphicFile(kCmdWmfGraphicsFile, [&] { DrawLine(calls); }), GraphicExport::Failed);
     EXPECT_EQ(Contents(path + "/inside"), "kept");
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
-    const auto shown = ShownMessages();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back(), "Cannot write " + path);
+    // One message, naming the chosen file and the system's reason.
+    EXPECT_EQ(ShownMessages(),
+              std::vector<std::string>{"Cannot write the graphics file\\n" + path + ": Is a directory"});
+    EXPECT_FALSE(HasLineStarting(KitTranscriptLines(), "hardcopy ")) << "nothing was written";
 }

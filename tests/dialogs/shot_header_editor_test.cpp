@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -343,6 +344,58 @@ TEST_F(ShotHeaderEditorTest, SaveGeometryAsksOnceThenWritesToThatName)
     Edit(other, {"button 1114", "button 2"});
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_NE(ShownMessages()[0].find(bad), std::string::npos);
+}
+
+TEST_F(ShotHeaderEditorTest, OpenGeometrySaysWhatItRefused)
+{
+    struct Case {
+        const char* name;
+        const char* text; // nullptr: the name is a folder
+        const char* said; // after the path
+        std::vector<float> inline_;
+    };
+    const Case cases[] = {
+        {"NaN",
+         "       NaN       NaN       NaN\r\n",
+         "\nwas not read: line 1, columns 1-10 hold \"NaN\", which is not a number; the grid was not changed",
+         {0.25f, 5.25f, 10.25f}},
+        {"junk",
+         "\x01\x02junk\r\n",
+         "\nwas not read: line 1, columns 1-10 hold \"??junk\", which is not a number; the grid was not "
+         "changed",
+         {0.25f, 5.25f, 10.25f}},
+        {"empty", "", "\nholds no geophone positions; the grid was not changed", {0.25f, 5.25f, 10.25f}},
+        {"folder", nullptr, ": Is a directory", {0.25f, 5.25f, 10.25f}},
+        {"values not in their columns",
+         "1.0 2.0 3.0\r\n",
+         "\nwas not read: line 1, columns 1-10 hold \"1.0 2.0 3.\", which is not a number; the grid was not "
+         "changed",
+         {0.25f, 5.25f, 10.25f}},
+        {"cut short",
+         "      1.00      2.00      3.00\r\n      4.00     -\r\n",
+         "\nwas read only in part: line 2, columns 11-20 hold \"-\", which is not a number; the geophones "
+         "after "
+         "it keep their values",
+         {1, 4, 10.25f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (dir / (std::string(c.name) + ".GEO")).string();
+        if (c.text)
+            std::ofstream(file, std::ios::binary) << c.text;
+        else
+            fs::create_directories(file);
+        TraceRecord rec = MadeRecord(3, -100);
+        KitTranscriptClear();
+        KitQueueAnswer("file", file);
+        Edit(rec, {"button 1112", "button 1"});
+        const std::string opening = c.text ? "The geometry file\\n" : "Cannot open the geometry file\\n";
+        std::string said = c.said;
+        for (std::string::size_type at = 0; (at = said.find('\n', at)) != std::string::npos; at += 2)
+            said.replace(at, 1, "\\n");
+        EXPECT_EQ(ShownMessages(), std::vector<std::string>{opening + file + said});
+        EXPECT_EQ(Values(rec.GEOLOC, 3), c.inline_);
+    }
 }
 
 TEST_F(ShotHeaderEditorTest, TheSteppingDialogStatesAndModes)
