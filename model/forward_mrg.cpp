@@ -42,7 +42,7 @@ struct Path {
 };
 
 // What one run accumulates before it is written to the Spread, so that a cancelled run
-// leaves the previous statistics.
+// leaves the previous fit errors.
 struct FitSums {
     double sum = 0;
     double squares = 0;
@@ -219,13 +219,14 @@ void ForwardMRG(Spread& survey, const LayeredModel& m, GraphFrame& frame, bool p
         survey.CALCFLAG(s) = -1;
     }
 
+    // A cancelled run still counts the layers of the shots it has done.
+    survey.layerCount = sums.layers;
     if (!cancelled) {
         if (showStatistics)
             ShowStatistics(sums, m.NBOD);
         // No pick with a time that counts: the fit is reported as 0, never as 0 / 0.
         survey.rmsError = sums.count > 0 ? static_cast<float>(std::sqrt(sums.squares / sums.count)) : 0.0f;
         survey.averageError = sums.count > 0 ? static_cast<float>(sums.sum / sums.count) : 0.0f;
-        survey.layerCount = sums.layers;
         WStatusBarText(3, "RMS: " + EditFixed(survey.rmsError, 8, 2) + " ms");
         WStatusBarText(4, "Average: " + EditFixed(survey.averageError, 8, 2) + " ms");
     }

@@ -192,7 +192,7 @@ void Step::Run(bool& error)
         return;
     }
     if (p.M > p.C) {
-        ShowInfo(Padded(" NUMBER OF PARAMETERS MUST BE .LE. " + EditInteger(p.C, 4)));
+        ShowInfo(" NUMBER OF PARAMETERS MUST BE .LE. " + EditInteger(p.C, 4));
         error = true;
         return;
     }

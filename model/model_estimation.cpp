@@ -55,7 +55,6 @@ bool Masked(const SpreadShot& shot, int j)
     return shot.LMASK.Contains(j) && (shot.LMASK(j) & 1) != 0;
 }
 
-
 bool AllocateVertexArrays(LayeredModel& m, int outline)
 {
     const int vertices = m.NBOD * outline;
@@ -63,14 +62,6 @@ bool AllocateVertexArrays(LayeredModel& m, int outline)
     return m.IPOINT.Allocate(vertices) && m.XVRT.Allocate(vertices) && m.ZVRT.Allocate(vertices) &&
            m.LXFIX.Allocate(vertices) && m.LZFIX.Allocate(vertices) && m.VVRT.Allocate(columns) &&
            m.LVVFIX.Allocate(columns);
-}
-
-bool AllocateBodyArrays(LayeredModel& m, int outline)
-{
-    const int b = m.NBOD;
-    return m.LAYER.Allocate(b) && m.VBOD.Allocate(b) && m.IV1.Allocate(b) && m.IV2.Allocate(b) &&
-           m.ILEVL.Allocate(b) && m.INCLBD.Allocate(b) && m.LVFIX.AllocateBounds({FBounds{0, b}}) &&
-           AllocateVertexArrays(m, outline);
 }
 
 void GiveUpForMemory(LayeredModel& m)
@@ -268,23 +259,47 @@ void EstimateLayerDepths(const Spread& spread, LayeredModel& model, ModelEstimat
     }
 }
 
+bool AllocateBodyArrays(LayeredModel& m, int outline)
+{
+    const int b = m.NBOD;
+    return m.LAYER.Allocate(b) && m.VBOD.Allocate(b) && m.IV1.Allocate(b) && m.IV2.Allocate(b) &&
+           m.ILEVL.Allocate(b) && m.INCLBD.Allocate(b) && m.LVFIX.AllocateBounds({FBounds{0, b}}) &&
+           AllocateVertexArrays(m, outline);
+}
+
+void ResetLayerFlags(LayeredModel& m, int outline)
+{
+    for (int i = 1; i <= m.NBOD * outline; ++i) {
+        m.LXFIX(i) = 0;
+        m.LZFIX(i) = 0;
+        m.IPOINT(i) = i;
+    }
+    for (int k = 0; k <= m.NBOD; ++k)
+        m.LVFIX(k) = kTrue;
+    for (int k = 1; k <= m.NBOD; ++k) {
+        m.LAYER(k) = kTrue;
+        m.IV1(k) = (k - 1) * outline + 1;
+        m.IV2(k) = k * outline;
+    }
+    for (int i = 1; i <= (m.NBOD + 1) * outline; ++i)
+        m.LVVFIX(i) = 0;
+}
+
+void FillColumnVelocities(LayeredModel& m, int nodes)
+{
+    const int outline = nodes + 4;
+    for (int r = 0; r <= m.NBOD; ++r)
+        for (int j = 1; j <= nodes + 1; ++j)
+            m.VVRT(r * outline + j) = r == 0 ? m.VBKG : m.VBOD(r);
+}
+
 void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, int nodes, float factor,
                         float zref, bool singleDepth)
 {
     const float f = std::clamp(factor, 0.0f, 1.0f);
     const int outline = nodes + 4;
     const int bodies = model.NBOD;
-    for (int i = 1; i <= bodies * outline; ++i) {
-        model.LXFIX(i) = 0;
-        model.LZFIX(i) = 0;
-        model.IPOINT(i) = i;
-    }
-    for (int k = 0; k <= bodies; ++k)
-        model.LVFIX(k) = kTrue;
-    for (int k = 1; k <= bodies; ++k)
-        model.LAYER(k) = kTrue;
-    for (int i = 1; i <= (bodies + 1) * outline; ++i)
-        model.LVVFIX(i) = 0;
+    ResetLayerFlags(model, outline);
     for (int k = 1; k <= bodies; ++k) {
         const int first = (k - 1) * outline + 1;
         for (int node = 1; node <= nodes; ++node) {
@@ -298,8 +313,6 @@ void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, i
             else
                 model.IPOINT(h) = first;
         }
-        model.IV1(k) = first;
-        model.IV2(k) = k * outline;
         CloseOutline(model.XVRT, model.ZVRT, first + nodes - 1, nodes);
     }
 }
@@ -394,11 +407,7 @@ void MakeLayers(Spread& spread, LayeredModel& model, ModelEstimationRequest& req
         return;
     }
 
-    for (int r = 0; r <= model.NBOD; ++r)
-        for (int j = 1; j <= nodes + 1; ++j) {
-            model.VVRT(r * outline + j) = r == 0 ? model.VBKG : model.VBOD(r);
-            model.LVVFIX(r * outline + j) = 0;
-        }
+    FillColumnVelocities(model, nodes);
     for (int k = 1; k <= model.NBOD; ++k)
         for (int node = 1; node <= nodes; ++node)
             model.XVRT((k - 1) * outline + node) = static_cast<float>(xs + (node - 1) * dx);

@@ -65,6 +65,18 @@ void BuildLayerGeometry(LayeredModel& model, const std::vector<float>& depths, i
 void MakeLayers(Spread& spread, LayeredModel& model, ModelEstimationRequest& request, int& status,
                 ModelEstimationState& state, SurveyPlan& plan, const ModelEstimationServices& services);
 
+// Room for the model's NBOD bodies with outlines of `outline` vertices: the body, vertex
+// and column arrays; false when an allocation fails.
+bool AllocateBodyArrays(LayeredModel& m, int outline);
+
+// Every body a layer with its outline at IV1/IV2, no vertex locked, the vertices and
+// column velocities held, the layer velocities free: where a new model's flags start.
+void ResetLayerFlags(LayeredModel& m, int outline);
+
+// Entries 1..nodes + 1 of each layer's row of column velocities (outline nodes + 4) take
+// the layer's velocity, VBKG for the surface layer.
+void FillColumnVelocities(LayeredModel& m, int nodes);
+
 // Releases the body and vertex arrays of the model (the station table and faults stay);
 // NBOD is the caller's to set.
 void FreeBodyArrays(LayeredModel& m);

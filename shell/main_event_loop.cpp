@@ -104,7 +104,7 @@ void HandleCloseRequest(MainState& state, int window)
         // The data panel goes back into the main window.
         state.settings.view.LSplitWindow = false;
         CloseSplitWindow(w);
-        SyncMainMenu(state);
+        SyncMenuForMode(state);
         if (state.app.DataLoaded)
             DrawMainDisplay(state);
     } else if (w.refractionWindow > 0 && window == w.refractionWindow) {

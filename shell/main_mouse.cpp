@@ -20,6 +20,7 @@
 #include "shell/status_readouts.h"
 #include "shell/view_properties_command.h"
 #include "support/array_stats.h"
+#include "support/message_boxes.h"
 #include "support/plot_curves.h"
 #include "support/plot_frame_copies.h"
 #include "support/plot_frames.h"
@@ -54,6 +55,11 @@ bool IsSplit(const MainState& state, int window)
 bool IsMainOrSplit(const MainState& state, int window)
 {
     return window == 0 || IsSplit(state, window);
+}
+
+bool IsRefraction(const MainState& state, int window)
+{
+    return window > 0 && window == state.settings.windows.refractionWindow;
 }
 
 bool Contains(const GraphFrame& frame, int ix, int iy)
@@ -347,6 +353,9 @@ void ButtonDown(MainState& state, const EventRecord& event)
     // The shot window takes clicks and zoom boxes of its own.
     if (state.app.TracesLoaded && event.win > 0 && event.win == state.settings.windows.shotWindow)
         WEventTypeEnable(MouseButUp, true);
+    // The flat-layer window takes only a zoom box, whose release refuses the zoom.
+    if (state.app.DataLoaded && IsRefraction(state, event.win))
+        WEventTypeEnable(MouseButUp, true);
     if (!state.app.DataLoaded || !IsMainOrSplit(state, event.win))
         return;
     WEventTypeEnable(MouseButUp, true);
@@ -626,6 +635,13 @@ void Move(MainState& state, const EventRecord& event)
         band.currentY = event.y;
         band.shotLine = true;
         DrawShotLine(band);
+        return;
+    }
+    if (held && state.settings.view.LZOOM && state.app.DataLoaded && IsRefraction(state, event.win)) {
+        band.currentX = event.x;
+        band.currentY = event.y;
+        DrawBox(band);
+        band.buttonHeld = true;
         return;
     }
     if (held && IsMainOrSplit(state, event.win) && state.app.DataLoaded) {
@@ -912,6 +928,11 @@ void ButtonUp(MainState& state, const EventRecord& event)
         }
         if (band.window > 0 && band.window == state.settings.windows.shotWindow) {
             ShotZoomBox(state, band.anchorX, band.anchorY, band.releaseX, band.releaseY, bigEnough);
+            band.buttonWord = 0;
+            return;
+        }
+        if (bigEnough && IsRefraction(state, band.window)) {
+            ShowInfo("Zoom not available on refraction interpretation display");
             band.buttonWord = 0;
             return;
         }

@@ -128,6 +128,14 @@ void SetDisplayChecks(const MainState& state)
     ShotWindowZoom(state);
 }
 
+void SyncMenuForMode(const MainState& state)
+{
+    if (state.app.AssignArrivals)
+        SetDisplayChecks(state);
+    else
+        SyncMainMenu(state);
+}
+
 void SetShotWindowChecks(const MainState& state)
 {
     if (state.settings.windows.shotWindow <= 0)

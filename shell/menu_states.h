@@ -9,6 +9,9 @@ void SyncMainMenu(const MainState& state);
 // Zoom and Split Window ticks, the data-display and curve-differences groups (all the
 // Assign Arrivals menu has), and the shot window's Zoom tick.
 void SetDisplayChecks(const MainState& state);
+// The menu sync: SetDisplayChecks in the Assign Arrivals mode, whose menu has only the
+// display items, else SyncMainMenu.
+void SyncMenuForMode(const MainState& state);
 // The shot window's Zoom and Pick Window ticks.
 void SetShotWindowChecks(const MainState& state);
 // The current window's view ticks, and the shot window's Zoom tick.

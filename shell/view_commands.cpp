@@ -23,15 +23,6 @@
 
 namespace {
 
-// The menu sync: the Assign Arrivals menu has only the display items.
-void SyncMenu(const MainState& state)
-{
-    if (state.app.AssignArrivals)
-        SetDisplayChecks(state);
-    else
-        SyncMainMenu(state);
-}
-
 void Redraw(MainState& state)
 {
     if (state.app.DataLoaded)
@@ -64,7 +55,7 @@ void ShareDistanceAxis(ProjectData& p)
 void ZoomCommand(MainState& state)
 {
     state.settings.view.LZOOM = !state.settings.view.LZOOM;
-    SyncMenu(state);
+    SyncMenuForMode(state);
 }
 
 void UnzoomCommand(MainState& state)
@@ -148,7 +139,7 @@ void SetDataDisplay(MainState& state, int mode)
     if (mode == kDataNone || mode == kDataVelocity)
         SyncMainMenu(state);
     else
-        SyncMenu(state);
+        SyncMenuForMode(state);
     Redraw(state);
 }
 
@@ -170,7 +161,7 @@ void ToggleViewSwitch(MainState& state, bool& flag, bool fullMenu)
     if (fullMenu)
         SyncMainMenu(state);
     else
-        SyncMenu(state);
+        SyncMenuForMode(state);
     Redraw(state);
 }
 
@@ -197,7 +188,7 @@ void ToggleSplitWindow(MainState& state)
     view.LSplitWindow = !view.LSplitWindow;
     if (!view.LSplitWindow)
         CloseSplitWindow(state.settings.windows);
-    SyncMenu(state);
+    SyncMenuForMode(state);
     Redraw(state);
 }
 

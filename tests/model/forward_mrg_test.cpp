@@ -216,7 +216,7 @@ TEST_F(ForwardMRGTest, TiesAndSlowerLayers)
         EXPECT_LE(deep.shots(1).ILAYER(p), 1) << p;
 }
 
-TEST_F(ForwardMRGTest, CancelBeforeTheSecondShotKeepsThePreviousFit)
+TEST_F(ForwardMRGTest, CancelBeforeTheSecondShotKeepsThePreviousFitAndCountsTheLayersOfTheShotsDone)
 {
     const LayeredModel m = FlatLayers(500, {2000}, {10});
     Spread spread = MakeSpread({{0, {100}, {90}, {}, {}, {11}},
@@ -235,7 +235,7 @@ TEST_F(ForwardMRGTest, CancelBeforeTheSecondShotKeepsThePreviousFit)
     EXPECT_EQ(spread.CALCFLAG(3), -1) << "later shots keep their flags";
     EXPECT_EQ(spread.rmsError, 7.0f);
     EXPECT_EQ(spread.averageError, 8.0f);
-    EXPECT_EQ(spread.layerCount, 3);
+    EXPECT_EQ(spread.layerCount, 1) << "shot 1's pick reached the refractor";
     EXPECT_TRUE(Transcript("status").empty());
     EXPECT_EQ(Transcript("dialog 150"), (std::vector<std::string>{"dialog 150 shown", "dialog 150 hidden"}));
     EXPECT_EQ(KitCursorShapeLast(), 0);

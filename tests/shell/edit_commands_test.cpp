@@ -78,9 +78,25 @@ TEST_F(EditCommands, AssignArrivalsNeedsLayersThenSwapsMenuAndRestoresTheDisplay
     EXPECT_EQ(KitMenuItemState(0, kCmdInteriorDifferences, 2), 1);
     EXPECT_EQ(KitMenuItemState(0, kCmdAllDifferences, 2), 0);
 
+    // Closing the split window brings the data panel back and keeps the mode's menu.
+    RunCommand(state, kCmdSplitWindow, 0);
+    ASSERT_TRUE(view.LSplitWindow);
+    OpenSplitWindow(state); // the model panel, empty here, is what the redraw would move
+    ASSERT_GT(state.settings.windows.splitWindow, 0);
+    ASSERT_EQ(KitMenuItemState(0, kCmdSplitWindow, 2), 1);
+    EventRecord closeSplit;
+    closeSplit.win = state.settings.windows.splitWindow;
+    KitPostEvent(CloseRequest, closeSplit);
+    bool resync = false;
+    MainLoopTurn(state, resync);
+    EXPECT_TRUE(state.app.AssignArrivals);
+    EXPECT_FALSE(view.LSplitWindow);
+    EXPECT_LE(state.settings.windows.splitWindow, 0);
+    EXPECT_EQ(KitMenuItemState(0, kCmdSplitWindow, 2), 0);
+    EXPECT_EQ(KitMenuItemState(0, kCmdAssignArrivals, 1), -1) << "still the mode's menu";
+
     // The main window's close request ends the mode only.
     KitPostEvent(CloseRequest, EventRecord{});
-    bool resync = false;
     MainLoopTurn(state, resync);
     EXPECT_TRUE(state.running);
     EXPECT_FALSE(state.app.AssignArrivals);
