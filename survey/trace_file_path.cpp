@@ -1,0 +1,21 @@
+#include "survey/trace_file_path.h"
+
+namespace {
+
+bool HasRoot(const std::string& path)
+{
+    return path[0] == '/' || path[0] == '\\' || (path.size() >= 2 && path[1] == ':');
+}
+
+} // namespace
+
+std::string TraceFileAt(const std::string& tracePath, const std::string& projectFolder)
+{
+    const std::size_t end = tracePath.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return tracePath;
+    const std::string path = tracePath.substr(0, end + 1);
+    if (HasRoot(path) || projectFolder.empty())
+        return path;
+    return projectFolder.back() == '/' ? projectFolder + path : projectFolder + '/' + path;
+}
