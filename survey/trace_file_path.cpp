@@ -1,5 +1,7 @@
 #include "survey/trace_file_path.h"
 
+#include <filesystem>
+
 namespace {
 
 bool HasRoot(const std::string& path)
@@ -17,5 +19,5 @@ std::string TraceFileAt(const std::string& tracePath, const std::string& project
     const std::string path = tracePath.substr(0, end + 1);
     if (HasRoot(path) || projectFolder.empty())
         return path;
-    return projectFolder.back() == '/' ? projectFolder + path : projectFolder + '/' + path;
+    return (std::filesystem::path(projectFolder) / path).lexically_normal().string();
 }

@@ -11,9 +11,9 @@ TEST(TraceFileAt, RelativePathsLieInTheProjectsFolderAndRootedOnesStand)
         const char* expected;
     } cases[] = {
         {"1.dat", "/home/u/line1", "/home/u/line1/1.dat"},
-        {"./1.dat", "/home/u/line1", "/home/u/line1/./1.dat"},
+        {"./1.dat", "/home/u/line1", "/home/u/line1/1.dat"},
         {"records/1.dat", "/home/u/line1/", "/home/u/line1/records/1.dat"},
-        {"../records/1.dat", "/home/u/line1", "/home/u/line1/../records/1.dat"},
+        {"../records/1.dat", "/home/u/line1", "/home/u/records/1.dat"},
         {"1.dat  ", "/home/u/line1", "/home/u/line1/1.dat"},
         {"/data/1.dat", "/home/u/line1", "/data/1.dat"},
         {"C:\\FIELD\\1.DAT", "/home/u/line1", "C:\\FIELD\\1.DAT"},
