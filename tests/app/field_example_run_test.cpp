@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,10 +60,11 @@ std::string BlockAt(const std::string& file, std::size_t at)
 double RecordedRms()
 {
     const std::string readme = Bytes(kExample / "README.md");
-    std::smatch m;
-    if (!std::regex_search(readme, m, std::regex("RMS of the saved model: ([0-9.]+) ms")))
+    const std::string label = "RMS of the saved model: ";
+    const std::size_t at = readme.find(label);
+    if (at == std::string::npos)
         return -1;
-    return std::stod(m[1]);
+    return std::strtod(readme.c_str() + at + label.size(), nullptr);
 }
 
 // Sets an integer of the settings file (keys are whole lines, values five wide).
@@ -129,8 +129,9 @@ TEST_F(FieldExampleRun, TheEventScriptMakesTheCommittedProject)
     ASSERT_GE(recorded, 0) << "the README records no RMS";
     EXPECT_NE(printed.find("RMS:"), std::string::npos) << printed;
     const std::size_t rms = printed.find("RMS:");
-    if (rms != std::string::npos)
+    if (rms != std::string::npos) {
         EXPECT_NEAR(std::stod(printed.substr(rms + 4)), recorded, 0.005) << printed;
+    }
 }
 
 // A copy of the folder opened with another working folder: the shots' relative paths are
