@@ -132,8 +132,8 @@ void SaveTraces(GrmWindowState& state)
         return;
     const GrmShotSettings settings = state.host.ShotSettings();
     // SEG-Y always in 32-bit samples: the traces may have been filtered since they were read.
-    SaveShotTraces(d.traces, spread.shots(d.sourceShot), d.frame, settings.params, kSampleFloat32,
-                   state.host.TracePrompts());
+    SaveShotTraces(d.traces, spread.shots(d.sourceShot), state.host.ShotWindowPlace().projectFolder, d.frame,
+                   settings.params, kSampleFloat32, state.host.TracePrompts());
 }
 
 // A changed clip matters only when the traces stand at their positions; NaN never compares equal.

@@ -362,8 +362,12 @@ void KitScriptPullAnswers()
     KitScript& s = Script();
     while (s.steps.empty() && !s.lines.empty()) {
         std::vector<std::string> head = Words(s.lines.front().second, 2);
-        bool comment = head.empty() || head[0][0] == '#';
-        if (!comment && head[0] != "answer" && head[0] != "file" && head[0] != "folder" && head[0] != "print")
+        if (head.empty() || head[0][0] == '#') {
+            // Passed over here: a step would run the line after it, which may be no answer.
+            s.lines.pop_front();
+            continue;
+        }
+        if (head[0] != "answer" && head[0] != "file" && head[0] != "folder" && head[0] != "print")
             return;
         KitScriptStep();
     }

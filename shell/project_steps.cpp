@@ -46,6 +46,11 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
     return outcome;
 }
 
+std::string ProjectFolder(const MainState& state)
+{
+    return std::filesystem::path(state.lastFileWritten).parent_path().string();
+}
+
 bool SavePromptAllowsGoingOn(MainState& state)
 {
     if (state.project.spread.saved || !state.app.DataLoaded)

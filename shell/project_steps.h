@@ -1,6 +1,8 @@
 // Steps that several commands share: the save prompt, the project file calls, the
 // window title, the trimmed-data rule and the last-zoom copies.
 #pragma once
+#include <string>
+
 #include "shell/main_state.h"
 #include "survey/project_file_io.h"
 
@@ -8,6 +10,10 @@
 // "OPEN", "SAVE", "SAVEAS"). A save that completes marks the project saved; nothing
 // else does.
 ProjectFileOutcome RunProjectFile(MainState& state, const char* mode);
+
+// The folder of the project file last loaded or saved, where a shot's relative trace path
+// points; blank before the first.
+std::string ProjectFolder(const MainState& state);
 
 // Offers to save unsaved changes of a loaded project. True when the command may go
 // on: nothing to save, No, or Yes and the save completed. Cancel and a failed save stop

@@ -12,6 +12,7 @@
 #include "shell/child_windows.h"
 #include "shell/command_table.h"
 #include "shell/main_display.h"
+#include "shell/project_steps.h"
 #include "shell/shot_gestures.h"
 #include "shell/trace_file_dialogs.h"
 #include "shots/pick_cursor_keys.h"
@@ -232,6 +233,7 @@ ShotWindowLinks ShotLinks(MainState& state)
     links.zoom = state.settings.view.LZOOM;
     links.colours = state.settings.colors;
     links.prompts = TraceFileDialogs();
+    links.projectFolder = ProjectFolder(state);
     links.closeRefractionWindow = [&w] { CloseRefractionWindow(w); };
     links.commandBuilt = CommandBuilt;
     return links;
@@ -361,8 +363,9 @@ void ShotHeadersCommand(MainState& state)
     auto edit = [](TraceRecord& record, int& mode, int position, int& status) {
         ShotHeaderEditor(record, true, mode, position, status);
     };
-    EditShotHeaders(state.project.spread, state.shot.CurrentShotTraces, state.project.model, state.CurShotIndex,
-                    TraceFileDialogs(), edit, state.app.TracesLoaded, state.MainStatus);
+    EditShotHeaders(state.project.spread, state.shot.CurrentShotTraces, state.project.model,
+                    state.CurShotIndex, ProjectFolder(state), TraceFileDialogs(), edit,
+                    state.app.TracesLoaded, state.MainStatus);
     if (state.MainStatus != 0)
         return;
     if (state.app.DataLoaded)
@@ -389,7 +392,8 @@ void EditShotHeaderCommand(MainState& state, int window)
         return;
     // Read aside: the shot window may be showing another shot.
     TraceRecord record;
-    LoadSpreadShot(state.project.spread, record, state.project.model, k, TraceFileDialogs(), status);
+    LoadSpreadShot(state.project.spread, record, state.project.model, k, ProjectFolder(state),
+                   TraceFileDialogs(), status);
     if (status != 0)
         return;
     ShotHeaderEditor(record, true, mode, 0, status);
@@ -411,7 +415,8 @@ void SaveTracesCommand(MainState& state)
     std::int16_t format = kSampleFloat32;
     if ((r.KEEPSEGY & 1) != 0)
         std::memcpy(&format, r.SEGYBIN.data() + kSegyFormatOffset, sizeof format);
-    SaveShotTraces(r, *shot, state.shot.TRAXES, state.trparms, format, TraceFileDialogs());
+    SaveShotTraces(r, *shot, ProjectFolder(state), state.shot.TRAXES, state.trparms, format,
+                   TraceFileDialogs());
 }
 
 void ShotWindowOk(MainState& state)

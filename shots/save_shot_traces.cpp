@@ -6,14 +6,16 @@
 
 #include "dialogs/trace_output_params.h"
 #include "support/message_boxes.h"
+#include "survey/trace_file_path.h"
 #include "tracefiles/seg2_writer.h"
 #include "tracefiles/segy_writer.h"
 #include "tracefiles/trace_bin_file.h"
 
-void SaveShotTraces(TraceRecord& record, const SpreadShot& shot, GraphFrame& frame, const TRPARMS& params,
-                    std::int32_t segyFormat, const TraceFilePrompts& prompts)
+void SaveShotTraces(TraceRecord& record, const SpreadShot& shot, const std::string& projectFolder,
+                    GraphFrame& frame, const TRPARMS& params, std::int32_t segyFormat,
+                    const TraceFilePrompts& prompts)
 {
-    std::string path = shot.tracePath;
+    std::string path = TraceFileAt(shot.tracePath, projectFolder);
     switch (shot.traceKind) {
     case kTraceSeg2:
         SEG2OUT(record, path, false, kSampleFloat32, false, false);

@@ -16,14 +16,15 @@ constexpr float kBlank = 1e10f;
 } // namespace
 
 void EditShotHeaders(Spread& spread, TraceRecord& record, const LayeredModel& model, int& shotIndex,
-                     const TraceFilePrompts& prompts, const ShotHeaderEdit& edit, bool& tracesLoaded, int& status)
+                     const std::string& projectFolder, const TraceFilePrompts& prompts,
+                     const ShotHeaderEdit& edit, bool& tracesLoaded, int& status)
 {
     status = -1;
     const int shots = std::min(spread.shotCount, spread.shots.Extent());
     while (shotIndex >= 1 && shotIndex <= shots && edit) {
         SpreadShot& shot = spread.shots(shotIndex);
         std::string path;
-        if (!LocateTraceFile(shot, path, false))
+        if (!LocateTraceFile(shot, projectFolder, path, false))
             return;
         TraceRecord fresh;
         ReadShotTraces(shot, path, fresh, prompts, status);

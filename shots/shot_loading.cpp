@@ -2,6 +2,7 @@
 #include "shots/shot_loading.h"
 
 #include "support/message_boxes.h"
+#include "survey/trace_file_path.h"
 #include "tracefiles/read_trace_file.h"
 #include "tracefiles/real_to_int.h"
 #include "views/section_columns.h"
@@ -72,9 +73,9 @@ std::int32_t PickSample(float time, float delay, float dt)
     return std::max(p, 0);
 }
 
-bool LocateTraceFile(SpreadShot& shot, std::string& path, bool writeBack)
+bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::string& path, bool writeBack)
 {
-    path = shot.tracePath;
+    path = TraceFileAt(shot.tracePath, projectFolder);
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error))
         return true;
@@ -157,13 +158,13 @@ void SetRecordUnit(TraceRecord& record, const std::string& unitCaption)
 }
 
 void LoadSpreadShot(Spread& spread, TraceRecord& record, const LayeredModel& model, int shotIndex,
-                    const TraceFilePrompts& prompts, int& status)
+                    const std::string& projectFolder, const TraceFilePrompts& prompts, int& status)
 {
     status = -1;
     if (shotIndex < 1 || shotIndex > std::min(spread.shotCount, spread.shots.Extent()))
         return;
     SpreadShot& shot = spread.shots(shotIndex);
-    ReadShotTraces(shot, shot.tracePath, record, prompts, status);
+    ReadShotTraces(shot, TraceFileAt(shot.tracePath, projectFolder), record, prompts, status);
     if (status != 0)
         return;
     if (shot.delay < kBlank)

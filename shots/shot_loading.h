@@ -14,11 +14,11 @@
 // delay give 0 (no pick).
 std::int32_t PickSample(float time, float delay, float dt);
 
-// Finds the shot's trace file: at its path, else under its bare name in the current
-// folder (also with another letter case). The name found is returned in path; writeBack
-// puts a bare name found into the shot. A file found nowhere gets the "not found"
-// message and false.
-bool LocateTraceFile(SpreadShot& shot, std::string& path, bool writeBack);
+// Finds the shot's trace file: at its path (a path without a folder root taken from
+// projectFolder, TraceFileAt), else under its bare name in the current folder (also with
+// another letter case). The name found is returned in path; writeBack puts a bare name
+// found into the shot. A file found nowhere gets the "not found" message and false.
+bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::string& path, bool writeBack);
 
 // How the survey's picks go onto the traces.
 enum class PickRule {
@@ -39,10 +39,11 @@ void PicksIntoRecord(const SpreadShot& shot, float stationSpacing, const Layered
 void ReadShotTraces(SpreadShot& shot, const std::string& path, TraceRecord& record, const TraceFilePrompts& prompts,
                     int& status);
 
-// Loads shot shotIndex (1-based) from its stored path, without a window: the survey's
-// header values, receiver positions and picks go into the record. status as above.
+// Loads shot shotIndex (1-based) from its stored path (taken from projectFolder as
+// LocateTraceFile takes it), without a window: the survey's header values, receiver
+// positions and picks go into the record. status as above.
 void LoadSpreadShot(Spread& spread, TraceRecord& record, const LayeredModel& model, int shotIndex,
-                    const TraceFilePrompts& prompts, int& status);
+                    const std::string& projectFolder, const TraceFilePrompts& prompts, int& status);
 
 // The distance unit of the survey ("(m)", "(ft)") as the record's unit word.
 void SetRecordUnit(TraceRecord& record, const std::string& unitCaption);

@@ -71,7 +71,7 @@ void OpenShotWindow(Spread& spread, TraceRecord& record, const LayeredModel& mod
         return;
     SpreadShot& shot = spread.shots(shotIndex);
     std::string path;
-    if (!LocateTraceFile(shot, path, true))
+    if (!LocateTraceFile(shot, links.projectFolder, path, true))
         return;
     // Read aside, so that a failed read leaves the shot on show as it was.
     TraceRecord fresh;

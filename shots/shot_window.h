@@ -37,6 +37,7 @@ struct ShotWindowLinks {
     bool zoom = false;
     PlotColors colours;
     TraceFilePrompts prompts;
+    std::string projectFolder;                   // the project file's folder: relative trace paths lie there
     std::function<void()> closeRefractionWindow; // the simple-refraction window of the shot left
     std::function<bool(int)> commandBuilt;       // commands without one are greyed
 };

@@ -13,7 +13,6 @@
 #include "transcript_lines.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -73,12 +72,8 @@ TEST_F(ShotWindowRun, OpenStepPickStoreAndSave)
     EXPECT_EQ(std::count(run.transcript.begin(), run.transcript.end(), "dialog 223 shown"), 1);
     EXPECT_FALSE(Has(run.transcript, "message ")) << run.raw;
     EXPECT_FALSE(Has(run.transcript, "ask ")) << "saved before Exit";
-    // The picture of the shot window with its pick window (docs/shot-window.png is one).
+    // The picture of the shot window with its pick window.
     EXPECT_GT(std::filesystem::file_size(PathOf("shot.png")), 3000u);
-    if (const char* write = std::getenv("KESTRAIL_WRITE_DOCS"); write && std::string(write) == "1")
-        std::filesystem::copy_file(PathOf("shot.png"),
-                                   std::filesystem::path(KESTRAIL_SOURCE_DIR) / "docs" / "shot-window.png",
-                                   std::filesystem::copy_options::overwrite_existing);
 
     // The record's own sample interval and delay.
     TraceRecord record;

@@ -41,10 +41,21 @@ TEST_F(ScriptTest, QueuedLinesFeedTheWaitStepByStep)
 
 TEST_F(ScriptTest, AnswerLinesAheadAnswerAQuestionAskedBeforeAnyWait)
 {
-    KitScriptQueue({"# the answer comes first", "answer no", "key 65"});
-    WMessageBox(3, 2, 1, "Save changes?", "Soldanet Library Message");
-    EXPECT_EQ(WDialogQuery(4), 2);
-    EXPECT_EQ(KitEventsQueued(), 0) << "the key is not pressed before the program waits";
+    // Comment lines before or after the answer are passed over, and the line after them
+    // waits for the program, whatever it is.
+    OpenMain();
+    const std::vector<std::vector<std::string>> scripts = {
+        {"# the answer comes first", "answer no", "key 65"}, {"answer no", "# then a key", "", "key 65"}};
+    for (const auto& script : scripts) {
+        KitScriptQueue(script);
+        WMessageBox(3, 2, 1, "Save changes?", "Soldanet Library Message");
+        EXPECT_EQ(WDialogQuery(4), 2) << script[1];
+        EXPECT_EQ(KitEventsQueued(), 0) << "the key is not pressed before the program waits: " << script[1];
+        int type = 0;
+        EventRecord e;
+        WEventWait(type, e);
+        EXPECT_EQ(type, KeyPressed);
+    }
 }
 
 TEST_F(ScriptTest, DragHoldsBeforeMoving)

@@ -92,8 +92,8 @@ TEST_F(ShotHeaders, AnOkWalkKeepsEveryPickAndPositionAndMarksTheSurveyChanged)
     std::vector<int> positions;
     int index = 1;
     int status = 99;
-    EditShotHeaders(spread, record, flat, index, TraceFilePrompts{}, Scripted({{1, 0}, {1, 0}, {0, 0}}, positions),
-                    loaded, status);
+    EditShotHeaders(spread, record, flat, index, "", TraceFilePrompts{},
+                    Scripted({{1, 0}, {1, 0}, {0, 0}}, positions), loaded, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(index, 3);
     EXPECT_EQ(positions, (std::vector<int>{-1, 0, 1}));
@@ -117,8 +117,8 @@ TEST_F(ShotHeaders, CancelKeepsTheShotsStoredBefore)
     std::vector<int> positions;
     int index = 1;
     int status = 0;
-    EditShotHeaders(spread, record, flat, index, TraceFilePrompts{}, Scripted({{1, 0}, {1, 0}, {1, -1}}, positions),
-                    loaded, status);
+    EditShotHeaders(spread, record, flat, index, "", TraceFilePrompts{},
+                    Scripted({{1, 0}, {1, 0}, {1, -1}}, positions), loaded, status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(index, 3);
     EXPECT_EQ(spread.shots(1).smallestPick, 101.0f) << "stored";
@@ -132,14 +132,15 @@ TEST_F(ShotHeaders, OneShotOffersOnlyPreviousAndAFileFoundHereKeepsItsPath)
     std::vector<int> positions;
     int index = 1;
     int status = 0;
-    EditShotHeaders(spread, record, flat, index, TraceFilePrompts{}, Scripted({{-1, 0}, {0, 0}}, positions), loaded,
-                    status);
+    EditShotHeaders(spread, record, flat, index, "", TraceFilePrompts{},
+                    Scripted({{-1, 0}, {0, 0}}, positions), loaded, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(positions, (std::vector<int>{1, 1}));
     EXPECT_EQ(spread.shots(1).tracePath, "D:\\moved\\s1.dat");
 
     spread.shots(1).tracePath = "/nowhere/else.dat";
-    EditShotHeaders(spread, record, flat, index, TraceFilePrompts{}, Scripted({{0, 0}}, positions), loaded, status);
+    EditShotHeaders(spread, record, flat, index, "", TraceFilePrompts{}, Scripted({{0, 0}}, positions),
+                    loaded, status);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(ShownMessages().size(), 1u);
 }

@@ -148,11 +148,33 @@ TEST_F(TraceFileSearch, ABareNameInTheCurrentFolderIsFoundInAnyLetterCase)
     SpreadShot shot;
     shot.tracePath = "C:\\FIELD\\LINE1\\SHOT7.sg2";
     std::string path;
-    ASSERT_TRUE(LocateTraceFile(shot, path, false));
+    ASSERT_TRUE(LocateTraceFile(shot, "", path, false));
     EXPECT_EQ(path, "Shot7.SG2");
     EXPECT_EQ(shot.tracePath, "C:\\FIELD\\LINE1\\SHOT7.sg2") << "the header walk leaves the path";
-    ASSERT_TRUE(LocateTraceFile(shot, path, true));
+    ASSERT_TRUE(LocateTraceFile(shot, "", path, true));
     EXPECT_EQ(shot.tracePath, "Shot7.SG2") << "the shot window writes it back";
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+// A relative path is taken from the project's folder, not from the current folder: a
+// project moved with its records opens them wherever the program was started.
+TEST_F(TraceFileSearch, ARelativePathIsFoundInTheProjectsFolder)
+{
+    const std::filesystem::path project = dir / "moved" / "line1";
+    std::filesystem::create_directories(project / "records");
+    std::ofstream(project / "records" / "9.dat") << "x";
+    std::ofstream("9.dat") << "x"; // a namesake in the current folder is not taken
+    SpreadShot shot;
+    shot.tracePath = "records/9.dat";
+    std::string path;
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, true));
+    EXPECT_EQ(path, (project / "records" / "9.dat").string());
+    EXPECT_EQ(shot.tracePath, "records/9.dat") << "the stored path stays relative";
+
+    // Not in the project's folder: the bare name in the current folder, as for any path.
+    shot.tracePath = "elsewhere/9.dat";
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, false));
+    EXPECT_EQ(path, "9.dat");
     EXPECT_TRUE(ShownMessages().empty());
 }
 
@@ -161,7 +183,7 @@ TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
     SpreadShot shot;
     shot.tracePath = "/gone/away/8.dat";
     std::string path;
-    EXPECT_FALSE(LocateTraceFile(shot, path, true));
+    EXPECT_FALSE(LocateTraceFile(shot, "", path, true));
     EXPECT_EQ(shot.tracePath, "/gone/away/8.dat");
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0], "File \"/gone/away/8.dat\" not found. It may have been deleted or moved.\\n\\n"

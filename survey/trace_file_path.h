@@ -1,0 +1,10 @@
+// Where the trace file a shot names lies.
+#pragma once
+#include <string>
+
+// The file a shot's stored trace path names. A path with a folder root (/DATA/1.DAT,
+// \DATA\1.DAT, C:\DATA\1.DAT) stands as it is; any other is taken from projectFolder, the
+// folder of the project file that holds it, so that a project moved together with its
+// records finds them whatever the current folder is. A blank projectFolder (a survey never
+// loaded or saved) leaves the path to the current folder.
+std::string TraceFileAt(const std::string& tracePath, const std::string& projectFolder);
