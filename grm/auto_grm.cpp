@@ -114,7 +114,7 @@ GrmCallExit AutoGRM(Spread& spread, LayeredModel& model, TimeInterceptResults& r
     for (;;) {
         context.AbandonFromPreview = false;
         const GrmPassOutcome outcome =
-            context.Pass().Run(composite, averaged, host.SectionParameters(), host.CompositeHooks());
+            context.Pass().Run(composite, averaged, host.SectionParameters(), host.SectionHooks());
         if (outcome == GrmPassOutcome::NoMemory) {
             RestoreHost(host, context, &window);
             return GrmCallExit::NoMemory;

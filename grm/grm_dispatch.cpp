@@ -138,6 +138,10 @@ void DispatchGrmEvent(const GrmDispatchTable& table, GrmWindowState& state, int 
     if (type == KeyPressed || type == MenuSelect || type == MouseButUp)
         state.host.TakeDownKeyHint();
     if (type == KeyPressed) {
+        // A key stores where the pointer is, as a move does: the next move of a drag
+        // erases its feedback from there.
+        state.gesture.CursorX = event.x;
+        state.gesture.CursorY = event.y;
         // Letters act as the window's commands whichever window has the focus.
         if (const int command = GrmLetterCommand(event.value1, state.GrmDisplayMode); command != 0) {
             state.eventType = type = MenuSelect;

@@ -148,11 +148,8 @@ void BuildGrmCompositeSection(GrmWindowState& state)
 {
     FArray<float> unused;
     FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
-    CompositeSectionHooks hooks = state.host.CompositeHooks();
-    GrmHost& host = state.host;
-    hooks.timeDepthEditor = [&host](CompositeSection& section) { return host.EditCompositeTimeDepths(section); };
     MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
-                         state.host.SectionParameters(), hooks, optimumXY);
+                         state.host.SectionParameters(), state.host.SectionHooks(), optimumXY);
     ScaleDepthAxis(state.frames.depth, state.composite);
     ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
     // The panels stay 3 high whatever their new intervals.

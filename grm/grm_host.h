@@ -122,6 +122,16 @@ class GrmHost {
     // Make Composite Section's Time Depth editor over the section before its gaps are
     // filled; false when the user cancelled it. By default the section is accepted.
     virtual bool EditCompositeTimeDepths(CompositeSection& /*section*/) { return true; }
+    // Make Composite Section's hooks with the Time Depth editor, wherever the section is
+    // built: from the window or between the two runs of the optimum X-Y method.
+    CompositeSectionHooks SectionHooks()
+    {
+        CompositeSectionHooks hooks = CompositeHooks();
+        hooks.timeDepthEditor = [this](CompositeSection& section) {
+            return EditCompositeTimeDepths(section);
+        };
+        return hooks;
+    }
     // The questions the trace-file writers may ask.
     virtual TraceFilePrompts TracePrompts() { return {}; }
     // What the GRM shot window shares with the main program's shot window when it opens:
@@ -140,6 +150,15 @@ class GrmHost {
                                        GraphFrame& /*data*/, int /*displayMode*/,
                                        const std::function<void()>& /*repaint*/)
     {
+    }
+    // The view properties of the X-Y Analysis window: its lower (time-depth) panel and
+    // its upper (velocity-analysis) panel, whose times the dialog calls travel times;
+    // repaint draws the window. False when the user cancelled (the frames are then as
+    // they were); by default nothing is asked.
+    virtual bool EditXYProperties(GraphFrame& /*timeDepth*/, GraphFrame& /*travelTime*/,
+                                  const std::function<void()>& /*repaint*/)
+    {
+        return false;
     }
     // The status-bar read-outs of the GRM windows; by default ones that find nothing.
     virtual GrmReadouts& Readouts() { return noReadouts_; }

@@ -3,8 +3,11 @@
 
 #include "grm/grm_dispatch.h"
 #include "grm/grm_sub_windows.h"
+#include "grm/grm_window_drawing.h"
+#include "grm/grm_window_state.h"
 #include "grm/shot_pair_plot.h"
 #include "grm/xy_analysis.h"
+#include "kit/kit_windows.h"
 
 void AddGrmPairViewCommands(GrmDispatchTable& table)
 {
@@ -39,4 +42,14 @@ bool PlotShotPair(GrmWindowState& state, int k)
     GrmPairViews& v = state.pairViews;
     return PlotShotPair(v.pairCurves, state.model, v.pairFunctions, state.results, k, v.shotPairFrame,
                         v.shotPairPanelFrames, v.segmentTables, state.host.ViewSettings());
+}
+
+void XYAnalysisProperties(GrmWindowState& state)
+{
+    XYAnalysisFrames& f = state.pairViews.xyFrames;
+    const auto draw = [&state] { DrawGrmChildWindow(state, GrmWindowKind::XY, false); };
+    if (state.host.EditXYProperties(f[1], f[0], draw))
+        draw();
+    if (state.windows.xy > 0)
+        WindowSetCurrent(state.windows.xy);
 }

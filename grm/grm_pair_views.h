@@ -40,3 +40,6 @@ bool RecomputeXYAnalysis(GrmWindowState& state);
 // The Shot Pair window's picture of GRM segment k of the pair gathered for it; true when
 // drawn, the main window then current.
 bool PlotShotPair(GrmWindowState& state, int k);
+// Properties of the X-Y Analysis window: its two panels' axes and captions, the window
+// drawn again when the user accepts them; it is current afterwards.
+void XYAnalysisProperties(GrmWindowState& state);

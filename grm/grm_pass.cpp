@@ -591,7 +591,8 @@ GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& average
         return outcome;
     }
     if (params_.velocityAnalysisMethod == 3 && passNumber_ == 1) {
-        // A cancelled build leaves OptimumXY as it was (0 at first): pass 2 runs with it.
+        // A build cancelled in its parameters or in its Time Depth editor leaves OptimumXY
+        // as it was (0 at first): pass 2 runs with it all the same.
         MakeCompositeSection(results_, spread_.layerCount, section, averaged, sectionParams, compositeHooks,
                              optimumXY_);
         ShowInfo("Ready to start pass 2 for Optimum X-Y calculations");

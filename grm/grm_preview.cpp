@@ -7,14 +7,17 @@
 #include "grm/grm_leave.h"
 #include "kit/kit_events.h"
 #include "kit/kit_windows.h"
+#include "model/curve_gathering.h"
 #include "resources/command_ids.h"
 #include "support/plot_frame_copies.h"
 #include "support/plot_frames.h"
 #include "support/plot_modes.h"
+#include "support/plot_pen.h"
 #include "support/plot_world_pen.h"
 #include "survey/spread_storage.h"
 #include "views/axis_scaling.h"
 #include "views/frame_layout.h"
+#include "views/travel_time_plot.h"
 #include "views/velocity_analysis_plot.h"
 
 namespace {
@@ -50,15 +53,34 @@ bool MakeFunctionCurves(const GrmCurveSet& set, Spread& curves)
     return true;
 }
 
-// Both panels from the pair's frame: each its own time axis, the pair's distance axis,
-// stacked 3 x 8.
-void LayOutPanels(const GrmCurveSet& set, const Spread& curves, std::array<GraphFrame, 2>& panels)
+// The pair's frame as the gathering lays it out: the pair's times over the stations,
+// 8 wide and 3 high above the panels.
+GraphFrame PairTimeFrame(const GrmCurveSet& set, const Spread& curves)
 {
     GraphFrame pairFrame;
     if (set.pair != nullptr)
-        ScaleDistanceAxis(pairFrame, *set.pair);
+        FitCurveFrame(pairFrame, *set.pair, 4.25f, 3.0f, false);
     else
         ScaleDistanceAxis(pairFrame, curves);
+    FrameCoefficients(pairFrame);
+    return pairFrame;
+}
+
+// A page of its own: whatever the window showed goes, and the pair's travel times come
+// first.
+void DrawPairTimes(const GrmCurveSet& set, const GrmPreviewSources& sources, GraphFrame& pairFrame)
+{
+    PlotPen(1.0f, 0.0f, 1, pairFrame);
+    if (set.pair == nullptr)
+        return;
+    int status = 0;
+    PlotTravelTimes(pairFrame, *set.pair, status, sources.settings);
+}
+
+// Both panels from the pair's frame: each its own time axis, the pair's distance axis,
+// stacked 3 x 8.
+void LayOutPanels(GraphFrame& pairFrame, const Spread& curves, std::array<GraphFrame, 2>& panels)
+{
     pairFrame.LBOTTOM = FrameLogical(false);
     for (int k = 1; k <= 2; ++k) {
         GraphFrame& panel = panels[static_cast<std::size_t>(k - 1)];
@@ -121,8 +143,10 @@ GrmCurveSetAnswer PreviewGrmCurveSet(const GrmCurveSet& set, const GrmPreviewSou
     Spread curves;
     if (set.functions == nullptr || !MakeFunctionCurves(set, curves))
         return GrmCurveSetAnswer::Continue;
+    GraphFrame pairFrame = PairTimeFrame(set, curves);
+    DrawPairTimes(set, sources, pairFrame);
     SetColour(11);
-    LayOutPanels(set, curves, panels);
+    LayOutPanels(pairFrame, curves, panels);
     DrawCurveSet(set, curves, sources, panels);
     int status = 0;
     FreeSpread(curves, status);

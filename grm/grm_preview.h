@@ -23,8 +23,9 @@ struct GrmPreviewSources {
 // at least 1; 0 when the preview waits for the user.
 int GrmPreviewInterval(const GRMParameters& params);
 
-// Lays out the two panels for the set and, when plots are on (the pass asks only
-// then), draws it and waits for exactly one event (ticks of an earlier wait do not
+// Starts a page of its own with the pair's travel times, lays out the two panels for
+// the set below them and, when plots are on (the pass asks only then), draws the set
+// and waits for exactly one event (ticks of an earlier wait do not
 // count). Escape skips the pair when the user waits after each set; End stops the plots;
 // the main window's close box or Close gives up the pass, after the missing-composite
 // question when no valid section was made (Cancel goes on). The timer is stopped after

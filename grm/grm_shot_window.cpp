@@ -7,6 +7,7 @@
 #include "dialogs/trace_plot_params.h"
 #include "exchange/store_shot_picks.h"
 #include "grm/grm_edit_commands.h"
+#include "grm/grm_pair_views.h"
 #include "kit/kit_events.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -188,6 +189,8 @@ void Properties(GrmWindowState& state)
 {
     if (state.EventWindow == 0)
         SectionProperties(state);
+    else if (state.windows.xy > 0 && state.EventWindow == state.windows.xy)
+        XYAnalysisProperties(state);
     else if (IsShotWindow(state, state.EventWindow) || IsPickWindow(state, state.EventWindow))
         ShotProperties(state);
 }

@@ -88,11 +88,9 @@ void SetUpGrmWindow(const GrmDispatchTable& table, GrmWindowState& state)
     WEventTypeEnable(MouseButDown, true);
     WEventTypeEnable(MouseMove, true);
     WStatusBarLayout(static_cast<int>(kGrmStatusBarLayout.size()), kGrmStatusBarLayout);
-    // A new window starts with nothing shown, pressed or chosen: indices of the last
-    // window may lie beyond the new results.
-    state.ShownSegment = 0;
-    state.ShownFlatSegment = 0;
-    ClearMenuTargets(state.menu);
+    // Nothing is pressed or under the pointer in a new window. The shown and chosen
+    // segments stay for the sub-windows a recalculation keeps open: every use checks them
+    // against the counts the new results hold.
     state.HighlightedSegment = 0;
     state.HitSegment = 0;
     state.HitFlatSegment = 0;

@@ -81,6 +81,7 @@ void KitCanvas::PostMouse(int type, const QMouseEvent* event, int button)
     record.win = number_;
     record.value1 = button;
     QPointF at = event->position();
+    pointer_ = at;
     ToWindowUnits(at, record.x, record.y);
     double ratio = devicePixelRatioF();
     const KitWindow* window = KitFindWindow(number_);
@@ -143,8 +144,14 @@ void KitCanvas::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
+    PostKey(code);
+}
+
+void KitCanvas::PostKey(int code)
+{
     EventRecord record;
     record.win = number_;
     record.value1 = code;
+    ToWindowUnits(pointer_, record.x, record.y);
     KitPostEvent(KeyPressed, record);
 }

@@ -154,10 +154,7 @@ std::string Key(int code, int window)
         return "no window " + std::to_string(window);
     if (Blocked(*w))
         return std::string();
-    EventRecord record;
-    record.win = w->number;
-    record.value1 = code;
-    KitPostEvent(KeyPressed, record);
+    w->canvas->PostKey(code);
     return std::string();
 }
 

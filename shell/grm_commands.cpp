@@ -104,6 +104,15 @@ class ShellGrmHost : public GrmHost {
                            s.view.IDataDisplay, s.view.IModelDisplay, displayMode, state_.viewProperties, repaint,
                            state_.MainStatus);
     }
+    bool EditXYProperties(GraphFrame& timeDepth, GraphFrame& travelTime,
+                          const std::function<void()>& repaint) override
+    {
+        ProgramSettings& s = state_.settings;
+        int status = 0;
+        EditGRMViewProperties(timeDepth, travelTime, s.captions, s.labelStyle, state_.viewProperties, repaint,
+                              status);
+        return status == 0;
+    }
     GraphSettings ViewSettings() const override { return MainGraphSettings(state_); }
     GrmViewSwitches ViewSwitches() override
     {

@@ -18,6 +18,9 @@ class KitCanvas : public QWidget {
     void ToWindowUnits(QPointF position, int& x, int& y) const;
     // The logical position of window units.
     QPointF FromWindowUnits(int x, int y) const;
+    // Posts a key press with the pointer's last position over this window, as a key
+    // event carries it.
+    void PostKey(int code);
     // While set, size changes are the program's own and post no resize event.
     void SetProgramResizing(bool on) { programResizing_ = on; }
 
@@ -38,6 +41,7 @@ class KitCanvas : public QWidget {
     QImage image_;
     KitPainterDevice device_;
     bool programResizing_ = false;
+    QPointF pointer_; // where the last mouse event found the pointer
 };
 
 // The kit's key code of a key press; 0 for keys the program does not see.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ struct FakeHost : GrmHost {
     int windowCount = 0;
     int previewCount = 0;
     DepthSectionParams sectionParams;
+    bool acceptTimeDepths = true; // the Time Depth editor's answer
+    int timeDepthEdits = 0;
+    std::vector<float> optimumXY; // as the last window found it
+    int passNumber = 0;
 
     void ShowGrmMenu() override { calls.push_back("menu"); }
     void EnableDepthViews() override { calls.push_back("depth views"); }
@@ -54,11 +59,19 @@ struct FakeHost : GrmHost {
         EXPECT_FALSE(pointerMoves);
         const std::size_t k = static_cast<std::size_t>(windowCount++);
         window.GrmDisplayMode = leaveMode;
+        const FArray<float>& xy = window.context.Pass().OptimumXY();
+        optimumXY.assign(xy.data(), xy.data() + xy.size());
+        passNumber = window.context.PassNumber();
         if (openWindow)
             openWindow(window);
         return k < windowExits.size() ? windowExits[k] : GrmWindowExit::Leave;
     }
     void SetModelDisplay(int mode) override { modelDisplay = mode; }
+    bool EditCompositeTimeDepths(CompositeSection&) override
+    {
+        ++timeDepthEdits;
+        return acceptTimeDepths;
+    }
 };
 
 GRMParameters Parameters(int method)
@@ -260,6 +273,29 @@ TEST(AutoGrmTest, ClosingDuringThePreviewOfALaterPassDiscardsTheInterpretation)
     EXPECT_TRUE(c.composite.DDVALID) << "closing the preview leaves the sections alone";
     const std::vector<std::string> shown = ShownMessages();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Ready to start pass 2 for Optimum X-Y calculations"), 1);
+}
+
+TEST(AutoGrmTest, OptimumXYOffersTheTimeDepthEditorBetweenItsPasses)
+{
+    // Accepted, the section gives pass 2 its X-Y values. Cancelled, the section is left
+    // not valid and pass 2 runs all the same, with the X-Y values as they were (0).
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        Call c;
+        c.params = Parameters(3);
+        c.host.acceptTimeDepths = accept;
+        KitTranscriptClear();
+        ASSERT_EQ(c.Run(), GrmCallExit::Left);
+        EXPECT_EQ(c.host.timeDepthEdits, 1);
+        EXPECT_EQ(c.host.reviewCount, 2) << "pass 2 ran";
+        EXPECT_EQ(c.host.passNumber, 2);
+        const std::vector<std::string> shown = ShownMessages();
+        EXPECT_EQ(
+            std::count(shown.begin(), shown.end(), "Ready to start pass 2 for Optimum X-Y calculations"), 1);
+        ASSERT_EQ(c.host.optimumXY.size(), static_cast<std::size_t>(c.spread.layerCount));
+        for (const float xy : c.host.optimumXY)
+            EXPECT_EQ(xy > 0, accept) << xy;
+    }
 }
 
 TEST(AutoGrmTest, AllocationFailureAtEachStepShowsItsMessageAndTheNextCallIsClean)

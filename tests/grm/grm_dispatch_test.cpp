@@ -98,7 +98,7 @@ TEST_F(GrmDispatch, StrayEventsAndUnknownCommandsDoNothingButEndThePointerDrags)
     EXPECT_EQ(host.hintsTakenDown, 1);
 }
 
-TEST_F(GrmDispatch, SetUpGreysTheCommandsWithoutHandlerAndStartsAFreshWindow)
+TEST_F(GrmDispatch, SetUpGreysTheCommandsWithoutHandlerAndStartsAFreshWindowOnTheShownSegment)
 {
     state.ShownSegment = 4;
     state.HitSegment = 2;
@@ -118,7 +118,7 @@ TEST_F(GrmDispatch, SetUpGreysTheCommandsWithoutHandlerAndStartsAFreshWindow)
     EXPECT_EQ(KitMenuItemState(0, kCmdGrmElevation, kTicked), 0);
     EXPECT_EQ(KitStatusLayout(0), (std::vector<int>{1500, 1500, 1500, 1500, 1500, 2500}));
     EXPECT_EQ(state.GrmDisplayMode, 1);
-    EXPECT_EQ(state.ShownSegment, 0);
+    EXPECT_EQ(state.ShownSegment, 4) << "the Shot Pair window steps on from it after Refresh";
     EXPECT_EQ(state.HitSegment, 0);
     EXPECT_EQ(state.PressedButton, 0);
     EXPECT_FALSE(composite.DDVALID);

@@ -187,8 +187,10 @@ TEST_F(GrmPointer, FaultDragDrawsItsLineAtThePressAndMovesTheFaultAtTheRelease)
     EXPECT_EQ(KitMenuItemState(0, kCmdRefresh, 1), 1);
 }
 
-TEST_F(GrmPointer, DepthDragArmsOnAnyButtonAndSetsOnlyItsPoint)
+// Three composite stations 8 deep; the read-outs find the middle one.
+void ThreeStationSection(GrmWindowState& state, ScriptedReadouts& readouts)
 {
+    CompositeSection& composite = state.composite;
     state.GrmDisplayMode = 5;
     composite.DDNP = 3;
     composite.DDNL = 1;
@@ -200,6 +202,11 @@ TEST_F(GrmPointer, DepthDragArmsOnAnyButtonAndSetsOnlyItsPoint)
     }
     readouts.station = 2;
     readouts.compositeLayer = 1;
+}
+
+TEST_F(GrmPointer, DepthDragArmsOnAnyButtonAndSetsOnlyItsPoint)
+{
+    ThreeStationSection(state, readouts);
     const int y = PageToWindowY(2); // depth 10 in the depth frame
     Post(MouseMove, 0, 4000, y, 900);
     const KitImage before = KitWindowImage(0);
@@ -213,6 +220,49 @@ TEST_F(GrmPointer, DepthDragArmsOnAnyButtonAndSetsOnlyItsPoint)
     EXPECT_FLOAT_EQ(composite.DDDPTH(1, 1), 8);
     EXPECT_FLOAT_EQ(composite.DDDPTH(3, 1), 8);
     EXPECT_FALSE(state.gesture.DepthDragged);
+}
+
+TEST_F(GrmPointer, AKeyDuringADepthDragChangesNeitherTheBandNorTheRelease)
+{
+    // The events as the kit gives them, a key with the pointer's position.
+    const auto act = [this](const std::string& line) {
+        std::string error;
+        ASSERT_EQ(KitScriptRun(line, error), 0) << error;
+        int type = 0;
+        EventRecord e;
+        for (WEventPeek(type, e); type != 0; WEventPeek(type, e))
+            DispatchGrmEvent(table, state, type, e);
+    };
+    const std::string press = "4000 " + std::to_string(PageToWindowY(2));
+    const std::string moved = "4000 " + std::to_string(PageToWindowY(2.5f));
+    const std::string released = "4000 " + std::to_string(PageToWindowY(3));
+    WEventTypeEnable(MouseButDown, true);
+    WEventTypeEnable(MouseMove, true);
+    std::vector<KitImage> images[2];
+    std::vector<float> depths;
+    for (const bool key : {false, true}) {
+        SCOPED_TRACE(key ? "with a key" : "without");
+        ThreeStationSection(state, readouts);
+        WindowSetCurrent(0);
+        PlotPen(1, 0, 1);
+        act("move " + press);
+        act("down " + press + " 1");
+        act("move " + moved);
+        if (key)
+            act("key 32");
+        act("move " + released);
+        images[key].push_back(KitWindowImage(0));
+        act("up " + released + " 1");
+        images[key].push_back(KitWindowImage(0));
+        EXPECT_FALSE(state.gesture.DepthDragged);
+        depths.push_back(composite.DDDPTH(2, 1));
+    }
+    ASSERT_EQ(images[0].size(), 2u);
+    ASSERT_EQ(images[1].size(), 2u);
+    EXPECT_TRUE(images[0][0] == images[1][0]) << "the band while dragging";
+    EXPECT_TRUE(images[0][1] == images[1][1]) << "the window after the release";
+    EXPECT_FLOAT_EQ(depths[0], 15);
+    EXPECT_FLOAT_EQ(depths[1], 15);
 }
 
 TEST_F(GrmPointer, HighlightFollowsTheSegmentUnderThePointer)

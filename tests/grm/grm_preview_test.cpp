@@ -210,6 +210,40 @@ TEST_F(GrmPreviewCall, AnEscapedPairStoresNoSegment)
     EXPECT_EQ(KitEventsQueued(), 0);
 }
 
+TEST_F(GrmPreviewCall, EachSetIsDrawnOnAPageOfItsOwnUnderThePairsTravelTimes)
+{
+    parameters.LPLOT = true;
+    parameters.LWAIT = true;
+    parameters.xyTable.Allocate(1);
+    parameters.xyCount = 1;
+    // Whatever the window showed before must go.
+    WindowSetCurrent(0);
+    WindowFillRect(0xFF0000);
+    KitScriptQueue({"key 271"});
+    ASSERT_EQ(Run(), GrmCallExit::Left);
+    ASSERT_EQ(host.shown.size(), 1u);
+    const KitImage image = KitWindowImage(0);
+    ASSERT_GT(image.width, 8);
+    ASSERT_GT(image.height, 8);
+    const auto white = [&image](int x, int y) { return (image.at(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    const int w = image.width - 1;
+    const int h = image.height - 1;
+    for (const auto& [x, y] : {std::pair{2, 2}, {w - 2, 2}, {2, h - 2}, {w - 2, h - 2}})
+        EXPECT_TRUE(white(x, y)) << x << ", " << y;
+    // The pair's frame (8 x 3 page units above the panels) holds its curves.
+    const auto column = [&image](float px) {
+        return static_cast<int>(px / 10.0f * static_cast<float>(image.width));
+    };
+    const auto row = [&image](float py) {
+        return static_cast<int>((1.0f - py / 8.0f) * static_cast<float>(image.height));
+    };
+    int drawn = 0;
+    for (int x = column(1.5f); x < column(9.0f); ++x)
+        for (int y = row(7.0f); y < row(4.5f); ++y)
+            drawn += white(x, y) ? 0 : 1;
+    EXPECT_GT(drawn, 0) << "no travel time inside the pair's frame";
+}
+
 TEST_F(GrmPreviewCall, ClosingThePreviewAbandonsTheCallAndAnotherRunsCleanly)
 {
     parameters.LPLOT = true;

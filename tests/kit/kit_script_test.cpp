@@ -79,6 +79,21 @@ TEST_F(ScriptTest, DragHoldsBeforeMoving)
     EXPECT_NEAR(events.back().e.y, 3000, 30);
 }
 
+TEST_F(ScriptTest, AKeyCarriesWhereThePointerLastWasOverItsWindow)
+{
+    OpenMain();
+    WEventTypeEnable(MouseMove, true);
+    KitScriptQueue({"key 65", "move 2500 7000", "key 32"});
+    const std::pair<int, int> expected[] = {{0, 0}, {2500, 7000}, {2500, 7000}};
+    for (const auto& [x, y] : expected) {
+        int type = 0;
+        EventRecord e;
+        WEventWait(type, e);
+        EXPECT_NEAR(e.x, x, 1) << type;
+        EXPECT_NEAR(e.y, y, 1) << type;
+    }
+}
+
 TEST_F(ScriptTest, SnapshotWritesThePicture)
 {
     OpenMain();
