@@ -8,6 +8,7 @@
 #include "exchange/exchange_state.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "support/file_failure.h"
 #include "support/fixed_text.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
@@ -75,7 +76,7 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     const int traces = std::max(0, std::min({rec.NTRACE, rec.TRACES.Extent(2), rec.GEOLOC.Extent()}));
@@ -109,7 +110,7 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
             break;
     }
     if (file.Commit() != 0) {
-        ShowInfo("Error writing to file " + path);
+        ShowInfo(FileFailureMessage("Error writing to file " + path, path));
         return -1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "exchange/grm_layout.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 
@@ -35,7 +36,7 @@ int WriteAutoCADScriptFile(const std::string& path, const CompositeSection& sect
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     int points = 0;
@@ -56,7 +57,7 @@ int WriteAutoCADScriptFile(const std::string& path, const CompositeSection& sect
         ok = ok && file.WriteLine(" ") == 0;
     }
     if (!ok || file.Commit() != 0) {
-        ShowInfo("ERROR WRITING FILE.;" + path);
+        ShowInfo(FileFailureMessage("ERROR WRITING FILE.;" + path, path));
         return -1;
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "exchange/file_preview.h"
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
+#include "support/file_failure.h"
 #include "support/fortran_format.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
@@ -37,8 +38,15 @@ struct Borehole {
 };
 
 // One line's borehole; false when a chosen word does not read or the line is blank.
-bool ReadBorehole(const std::string& text, const BoreholeColumns& c, Borehole& b)
+// unfit: false for a number no float can hold, which the import reports.
+bool ReadBorehole(const std::string& text, const BoreholeColumns& c, Borehole& b, bool& unfit)
 {
+    unfit = false;
+    const auto real = [&unfit](const std::string& word, float& value) {
+        const WordKind kind = ReadWordReal(word, value);
+        unfit = kind == WordKind::Unfit;
+        return kind == WordKind::Number;
+    };
     const std::string line = text.substr(0, std::min(text.size(), kLineChars));
     if (BlankLine(line))
         return false;
@@ -49,9 +57,9 @@ bool ReadBorehole(const std::string& text, const BoreholeColumns& c, Borehole& b
                    : std::string();
     };
     b = Borehole{};
-    if (c.distance >= 1 && !WordReal(word(c.distance), b.distance))
+    if (c.distance >= 1 && !real(word(c.distance), b.distance))
         return false;
-    if (c.depth >= 1 && !WordReal(word(c.depth), b.depth))
+    if (c.depth >= 1 && !real(word(c.depth), b.depth))
         return false;
     if (c.wellId >= 1)
         return ReadFormatted(word(c.wellId).substr(0, 5), "(BN,I5)", {&b.id}) == 0;
@@ -64,19 +72,24 @@ int ReadBoreholeFile(const std::string& path, const BoreholeColumns& columns, Sp
 {
     LineFile file;
     if (file.Open(path, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     // One pass into a list: the count and the values cannot disagree.
     std::vector<Borehole> found;
     std::string line;
     Borehole b;
-    while (file.ReadLine(line) == 0)
-        if (ReadBorehole(line, columns, b))
+    RefusedRows refused;
+    for (int row = 1; file.ReadLine(line) == 0; ++row) {
+        bool unfit = false;
+        if (ReadBorehole(line, columns, b, unfit))
             found.push_back(b);
+        else if (unfit)
+            refused.Note(row, line);
+    }
     file.Close();
     if (found.empty()) {
-        ShowInfo("No data found");
+        ShowInfo(refused.After("No data found", path));
         return -1;
     }
     std::stable_sort(found.begin(), found.end(),
@@ -98,6 +111,8 @@ int ReadBoreholeFile(const std::string& path, const BoreholeColumns& columns, Sp
     spread.BHDEPTH = std::move(depths);
     spread.NUMBERBH = std::move(ids);
     spread.NBH = n;
+    if (refused.count > 0)
+        ShowInfo(refused.Message(path));
     return 0;
 }
 
@@ -105,7 +120,7 @@ int WriteBoreholeFile(const std::string& path, const Spread& spread)
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     int line = 1;
@@ -118,7 +133,7 @@ int WriteBoreholeFile(const std::string& path, const Spread& spread)
         ok = file.WriteLine(text) == 0;
     }
     if (!ok || file.Commit() != 0) {
-        ShowInfo("WRITE ERROR AT LINE " + I5(line));
+        ShowInfo(FileFailureMessage("WRITE ERROR AT LINE " + I5(line), path));
         return -1;
     }
     return 0;

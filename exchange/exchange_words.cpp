@@ -2,6 +2,7 @@
 #include "exchange/exchange_words.h"
 
 #include <cmath>
+#include <limits>
 
 #include "support/fortran_format.h"
 
@@ -33,13 +34,38 @@ std::vector<std::string> LineWords(std::string_view line)
     return words;
 }
 
-bool WordReal(const std::string& word, float& value)
+WordKind ReadWordReal(const std::string& word, float& value)
 {
     double v = 0;
-    if (ReadFormatted(word, "(BN,G20.0)", {&v}) != 0 || !std::isfinite(v))
-        return false;
+    if (ReadFormatted(word, "(BN,G20.0)", {&v}) != 0)
+        return WordKind::Text;
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return WordKind::Unfit;
     value = static_cast<float>(v);
-    return true;
+    return WordKind::Number;
+}
+
+bool WordReal(const std::string& word, float& value)
+{
+    return ReadWordReal(word, value) == WordKind::Number;
+}
+
+void RefusedRows::Note(int row, const std::string& text)
+{
+    if (count++ == 0) {
+        firstRow = row;
+        firstText = text;
+    }
+}
+
+std::string RefusedRows::Message(const std::string& path) const
+{
+    if (count == 0)
+        return {};
+    return std::to_string(count) + (count == 1 ? " row" : " rows") + " of " + path +
+           (count == 1 ? " was" : " were") +
+           " refused: a value is NaN, infinite or beyond +/-3.4E38, which cannot be stored." +
+           "\r\nThe first is row " + std::to_string(firstRow) + ":\r\n" + firstText;
 }
 
 bool WordInteger(const std::string& word, int& value)
@@ -57,4 +83,9 @@ bool BlankLine(std::string_view line)
         if (!Separator(c))
             return false;
     return true;
+}
+
+std::string RefusedRows::After(const std::string& text, const std::string& path) const
+{
+    return count > 0 ? text + "\r\n" + Message(path) : text;
 }

@@ -7,6 +7,7 @@
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 #include "support/field_helpers.h"
+#include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "support/text_file.h"
 
@@ -21,7 +22,7 @@ int FilePreview(const std::string& file, std::string& preview)
     preview.clear();
     LineFile in;
     if (in.Open(file, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + file);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + file, file));
         return -1;
     }
     std::string line;

@@ -16,6 +16,7 @@
 #include "resources/dialog_ids.h"
 #include "support/array_stats.h"
 #include "support/field_helpers.h"
+#include "support/file_failure.h"
 #include "support/file_names.h"
 #include "support/fortran_format.h"
 #include "support/interrupt_poll.h"
@@ -87,8 +88,16 @@ struct FlatLine {
 };
 
 // false when the line is skipped: a word that is no number, an excluded time, no shot.
-bool ParseFlatLine(const std::vector<std::string>& words, const FlatImportChoices& c, FlatLine& out)
+// unfit: skipped for a number no float can hold, which the import reports.
+bool ParseFlatLine(const std::vector<std::string>& words, const FlatImportChoices& c, FlatLine& out,
+                   bool& unfit)
 {
+    unfit = false;
+    const auto real = [&unfit](const std::string& word, float& value) {
+        const WordKind kind = ReadWordReal(word, value);
+        unfit = kind == WordKind::Unfit;
+        return kind == WordKind::Number;
+    };
     const int columns[4] = {c.shotColumn, c.posColumn, c.gpColumn, c.timeColumn};
     const int last = std::max({columns[0], columns[1], columns[2], columns[3], 0});
     bool haveId = false;
@@ -104,15 +113,15 @@ bool ParseFlatLine(const std::vector<std::string>& words, const FlatImportChoice
             haveId = true;
             break;
         case 1:
-            if (!WordReal(word, out.position))
+            if (!real(word, out.position))
                 return false;
             break;
         case 2:
-            if (!WordReal(word, out.receiver))
+            if (!real(word, out.receiver))
                 return false;
             break;
         case 3:
-            if (!WordReal(word, out.time))
+            if (!real(word, out.time))
                 return false;
             break;
         default:
@@ -193,7 +202,7 @@ int ImportFlatTimesFile(const std::string& path, const FlatImportChoices& choice
 {
     LineFile file;
     if (file.Open(path, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     const std::int64_t total = progress ? FileBytes(path) : 0;
@@ -213,6 +222,7 @@ int ImportFlatTimesFile(const std::string& path, const FlatImportChoices& choice
     std::string text;
     int row = 0;
     FlatLine line;
+    RefusedRows refused;
     while (file.ReadLine(text) == 0) {
         ++row;
         done += static_cast<std::int64_t>(text.size()) + 1;
@@ -223,8 +233,12 @@ int ImportFlatTimesFile(const std::string& path, const FlatImportChoices& choice
         if (choices.stopRow >= 1 && row > choices.stopRow)
             break;
         const std::vector<std::string> words = FlatWords(text);
-        if (words.empty() || !ParseFlatLine(words, choices, line))
+        bool unfit = false;
+        if (words.empty() || !ParseFlatLine(words, choices, line, unfit)) {
+            if (unfit)
+                refused.Note(row, text);
             continue;
+        }
 
         const auto [it, added] = shotOf.try_emplace(line.id, read.size());
         if (added) {
@@ -243,7 +257,7 @@ int ImportFlatTimesFile(const std::string& path, const FlatImportChoices& choice
     }
     file.Close();
     if (read.empty()) {
-        ShowInfo("No data found");
+        ShowInfo(refused.After("No data found", path));
         return -1;
     }
 
@@ -277,6 +291,8 @@ int ImportFlatTimesFile(const std::string& path, const FlatImportChoices& choice
     model.XEAST = std::move(table.XEAST);
     model.YNORTH = std::move(table.YNORTH);
     model.mapCoordinates = false;
+    if (refused.count > 0)
+        ShowInfo(refused.Message(path));
     return 0;
 }
 
@@ -379,7 +395,7 @@ int WriteFlatTimes(const std::string& path, const Spread& spread, bool synthetic
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     // Shot numbers identify the shots only when each is 1 or more and none repeats.
@@ -404,7 +420,7 @@ int WriteFlatTimes(const std::string& path, const Spread& spread, bool synthetic
         }
     }
     if (file.Commit() != 0) {
-        ShowInfo("Error writing to file " + path);
+        ShowInfo(FileFailureMessage("Error writing to file " + path, path));
         return -1;
     }
     return 0;

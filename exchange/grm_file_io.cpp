@@ -11,9 +11,10 @@
 #include "exchange/grm_layout.h"
 #include "kit/kit_dialogs.h"
 #include "model/station_table.h"
+#include "resources/dialog_ids.h"
+#include "support/file_failure.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
-#include "resources/dialog_ids.h"
 #include "support/replacement_file.h"
 #include "survey/spread_storage.h"
 
@@ -65,9 +66,14 @@ void ReadHeaderLine(const std::string& line, std::string& title, std::string& un
                   {&title, &unit, &factor, &unused[0], &unused[1], &unused[2], &unused[3], &rest});
 }
 
-void FailWrite(int line)
+void FailWrite(int line, const std::string& path)
 {
-    ShowInfo("WRITE ERROR AT LINE " + I5(line) + "   ");
+    ShowInfo(FileFailureMessage("WRITE ERROR AT LINE " + I5(line), path));
+}
+
+void FailOpen(const std::string& path)
+{
+    ShowInfo(FileFailureMessage("CANNOT OPEN FILE.;" + path, path));
 }
 
 // The file's name without its folder and from its first "." on, at most 32 characters.
@@ -137,7 +143,7 @@ int WriteShots(const std::string& path, const Spread& spread, const LayeredModel
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE.;" + path);
+        FailOpen(path);
         return -1;
     }
     int line = 1;
@@ -160,7 +166,7 @@ int WriteShots(const std::string& path, const Spread& spread, const LayeredModel
                               range) == 0;
     }
     if (!ok || file.Commit() != 0) {
-        FailWrite(line);
+        FailWrite(line, path);
         return -1;
     }
     return 0;
@@ -247,7 +253,7 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
 {
     LineFile file;
     if (file.Open(path, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE.;" + path);
+        FailOpen(path);
         return -1;
     }
     std::string line;
@@ -312,7 +318,7 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
     bool failed = false;
     file.ReadLine(line); // the header line
     lineCounter = 1;
-    while (!failed && index < shots && file.ReadLine(line) == 0) {
+    while (!failed && badLine == 0 && index < shots && file.ReadLine(line) == 0) {
         ++lineCounter;
         if (!HasShotLabel(line))
             continue;
@@ -366,10 +372,15 @@ int ReadGrmFile(const std::string& path, Spread& spread, LayeredModel& model, Su
         fresh.shotCount = index;
     }
     file.Close();
-    if (badLine != 0)
-        ShowInfo(" INVALID LINE: " + I5(badLine) + "\r\n" + badWord);
     if (failed)
         return -1;
+    // A file with a word that is no number is refused whole: what was read around it is
+    // no survey the user would want to save over the one on screen.
+    if (badLine != 0) {
+        ShowInfo(" INVALID LINE: " + I5(badLine) + "\r\n" + badWord + "\r\n" + path +
+                 "\r\nTHE FILE WAS NOT IMPORTED");
+        return -1;
+    }
 
     // The surface the shots and picks give; a single station gets a second 5 units on.
     LayeredModel surface;

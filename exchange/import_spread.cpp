@@ -308,8 +308,10 @@ int ImportTraceFiles(Spread& spread, LayeredModel& model, const std::vector<std:
     return 0;
 }
 
-bool ImportSpread(Spread& spread, LayeredModel& model, bool create, int& status, ImportColumns& columns,
-                  const ImportSpreadServices& services)
+namespace {
+
+bool ImportChosenKind(Spread& spread, LayeredModel& model, bool create, int& status, ImportColumns& columns,
+                      const ImportSpreadServices& services)
 {
     int kind = std::clamp(columns.formatColumn, 1, 6);
     int step = 1;
@@ -350,4 +352,22 @@ bool ImportSpread(Spread& spread, LayeredModel& model, bool create, int& status,
     }
     status = ImportTraceFiles(spread, model, files, kind, create, services);
     return status == 0;
+}
+
+} // namespace
+
+bool ImportSpread(Spread& spread, LayeredModel& model, bool create, int& status, ImportColumns& columns,
+                  const ImportSpreadServices& services)
+{
+    // A refused or cancelled import leaves the survey as it was, its saved state and unit
+    // too: a survey marked unsaved by an import that never happened would be saved over
+    // its own file or another one for nothing.
+    const bool saved = spread.saved;
+    const std::string unitCaption = spread.unitCaption;
+    const bool imported = ImportChosenKind(spread, model, create, status, columns, services);
+    if (status != 0) {
+        spread.saved = saved;
+        spread.unitCaption = unitCaption;
+    }
+    return imported;
 }

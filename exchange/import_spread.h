@@ -49,7 +49,8 @@ int ImportPickWindow(float dt);
 // The whole operation: the wizard page, then the kind's import. create: a new Spread,
 // else shots appended (the GRM and flat files replace the Spread either way, after a
 // question when appending). status 0 unless cancelled or failed; the Spread's saved flag
-// is cleared once the page is left with Next. columns.formatColumn keeps the kind.
+// is cleared once the page is left with Next, and it and the unit chosen on the page are
+// put back when the import is cancelled or fails. columns.formatColumn keeps the kind.
 // Returns true when the Spread received data (an offered kind without an import leaves
 // status 0 and returns false).
 bool ImportSpread(Spread& spread, LayeredModel& model, bool create, int& status, ImportColumns& columns,

@@ -9,6 +9,7 @@
 #include "kit/kit_dialogs.h"
 #include "resources/dialog_ids.h"
 #include "support/field_helpers.h"
+#include "support/file_failure.h"
 #include "support/interpolation.h"
 #include "support/message_boxes.h"
 #include "support/text_file.h"
@@ -56,13 +57,14 @@ int ReadTopographyPoints(const std::string& path, const ImportColumns& columns, 
     points.clear();
     LineFile file;
     if (file.Open(path, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     const int choices[4] = {columns.xTopoColumn, columns.eTopoColumn, columns.nTopoColumn, columns.zTopoColumn};
     const int wordCount = std::max({choices[0], choices[1], choices[2], choices[3], 0});
     std::string text;
     int row = 0;
+    RefusedRows refused;
     while (file.ReadLine(text) == 0) {
         ++row;
         const std::string line = text.substr(0, std::min(text.size(), kLineChars));
@@ -76,13 +78,20 @@ int ReadTopographyPoints(const std::string& path, const ImportColumns& columns, 
         // inline, easting, northing, elevation
         float values[4] = {kBlank, kBlank, kBlank, kBlank};
         bool bad = words.size() < static_cast<std::size_t>(wordCount);
+        bool unfit = false;
         for (int i = 1; !bad && i <= wordCount; ++i) {
             for (int c = 0; c < 4; ++c) {
                 if (choices[c] != i)
                     continue;
-                bad = !WordReal(words[static_cast<std::size_t>(i) - 1], values[c]);
+                const WordKind kind = ReadWordReal(words[static_cast<std::size_t>(i) - 1], values[c]);
+                unfit = kind == WordKind::Unfit;
+                bad = kind != WordKind::Number;
                 break;
             }
+        }
+        if (unfit) {
+            refused.Note(row, text);
+            continue;
         }
         if (bad) {
             // Header lines before the numbers pass; text after them ends the table.
@@ -94,6 +103,13 @@ int ReadTopographyPoints(const std::string& path, const ImportColumns& columns, 
             continue;
         points.push_back({values[0], values[3], values[1], values[2]});
     }
+    // Nothing left to import: one message says so and why.
+    if (points.empty() && refused.count > 0) {
+        ShowInfo(refused.After("No topography values found", path));
+        return -1;
+    }
+    if (refused.count > 0)
+        ShowInfo(refused.Message(path));
     return 0;
 }
 

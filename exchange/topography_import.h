@@ -22,7 +22,8 @@ void GTColsTopo(int& inlineColumn, int& eastColumn, int& northColumn, int& eleva
                 int& stopRow, const std::string& file, int& status);
 
 // The points of a file by the column and row choices, in file order; 0, or -1 after
-// "CANNOT OPEN FILE: ".
+// "CANNOT OPEN FILE: " or when every row with numbers was refused. A row with a number
+// no float can hold is refused, and a message counts such rows.
 int ReadTopographyPoints(const std::string& path, const ImportColumns& columns, int startRow, int stopRow,
                          std::vector<StationPoint>& points);
 

@@ -8,6 +8,7 @@
 #include "exchange/grm_layout.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "support/file_failure.h"
 #include "support/fortran_edit.h"
 #include "support/interpolation.h"
 #include "support/message_boxes.h"
@@ -133,7 +134,7 @@ int WriteXYZResultsFile(const std::string& path, const Spread& survey, const Com
 {
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return -1;
     }
     int layers = 0;

@@ -7,6 +7,7 @@
 #include "exchange/exchange_words.h"
 #include "exchange/file_preview.h"
 #include "exchange/grm_layout.h"
+#include "support/file_failure.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
@@ -103,7 +104,7 @@ int WriteXyzResultsFile(const std::string& path, std::string_view projectName, c
     }
     ReplacementTextFile file;
     if (file.Open(path) != 0) {
-        ShowInfo("CANNOT OPEN FILE.;" + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE.;" + path, path));
         return -1;
     }
     // One record per line whatever the body count, so that the reader, which takes a
@@ -112,7 +113,7 @@ int WriteXyzResultsFile(const std::string& path, std::string_view projectName, c
     for (int i = 0; ok && i < points; ++i)
         ok = file.WriteLine(Record(model, i)) == 0;
     if (!ok || file.Commit() != 0) {
-        ShowInfo("ERROR WRITING FILE.;" + path);
+        ShowInfo(FileFailureMessage("ERROR WRITING FILE.;" + path, path));
         return -1;
     }
     return 0;
@@ -126,7 +127,7 @@ int ReadXyzResultsFile(const std::string& path, GrmSectionGrid& grid)
     }
     LineFile file;
     if (file.Open(path, LineFile::Mode::Existing) != 0) {
-        ShowInfo("CANNOT OPEN FILE.;" + path);
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE.;" + path, path));
         return -1;
     }
     // Whole lines: a record of many bodies is longer than the older reader's 80 columns.

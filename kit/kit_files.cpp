@@ -10,11 +10,28 @@
 
 namespace {
 
-int lastError = 0; // errno of the last failed open, read or write
+std::string lastError; // the system's reason for the last failed open, read or write
 
 void NoteError(int error)
 {
-    lastError = error != 0 ? error : EIO;
+    lastError = std::strerror(error != 0 ? error : EIO);
+}
+
+// What keeps a path that is no regular file from being read or written as one; blank
+// for a regular file.
+std::string NotRegularReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(mode))
+        return "Is a named pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "Is a device, not a file";
+    if (S_ISSOCK(mode))
+        return "Is a socket, not a file";
+    return "Is not a regular file";
 }
 
 // A file-size limit must end a write with an error the program can report, not kill it.
@@ -96,18 +113,36 @@ void IFileOpen(const std::string& name, int mode, int& handle)
     }
     if (mode != 0)
         IgnoreFileSizeSignal();
-    int fd = ::open(TrimmedName(name).c_str(), flags | O_CLOEXEC, 0644);
+    const std::string path = TrimmedName(name);
+    // The type is checked before the open: opening a named pipe waits for its other end
+    // for ever, and opening a device can act on it.
+    if (IFileNotRegular(path))
+        return;
+    // Non-blocking, so that a pipe put there after the check cannot hang the open either.
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         NoteError(errno);
         return;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        NoteError(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        lastError = NotRegularReason(st.st_mode);
         ::close(fd);
         return;
     }
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags != -1)
+        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
     handle = fd;
+}
+
+bool IFileNotRegular(const std::string& name)
+{
+    struct stat st {};
+    if (IsBlank(name) || ::stat(TrimmedName(name).c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return false;
+    lastError = NotRegularReason(st.st_mode);
+    return true;
 }
 
 void IFileCloseHandle(int handle)
@@ -157,5 +192,5 @@ std::int64_t IFileSize(int handle)
 
 std::string IFileLastError()
 {
-    return lastError != 0 ? std::strerror(lastError) : std::string();
+    return lastError;
 }

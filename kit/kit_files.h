@@ -5,8 +5,11 @@
 
 // Open modes: 0 read an existing file, 1 create or replace and write, 2 read and write an
 // existing file. handle is -1 on failure (missing file, read-only file with mode 2,
-// blank name, a folder, bad mode).
+// blank name, bad mode, anything but a regular file: a folder, a named pipe, a device).
+// Nothing but a regular file is ever opened, so a named pipe cannot hold the program.
 void IFileOpen(const std::string& name, int mode, int& handle);
+// True when name exists and is no regular file; IFileLastError then says what it is.
+bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);
 
 // Raw reads and writes; done is the number of bytes moved (short at end of file).

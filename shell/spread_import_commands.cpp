@@ -27,6 +27,11 @@ void ImportSpreadCommand(MainState& state, bool create)
     if (state.MainStatus != 0 || !imported)
         return;
     state.app.DataLoaded = true;
+    // A survey made anew has no project file yet: its first Save must not take the file
+    // of the survey it replaced for its own.
+    const int kind = state.settings.importColumns.formatColumn;
+    if (create || kind == kImportGrmFile || kind == kImportFlatFile)
+        state.ProjectPath.clear();
     ApplyTrimmedDataRule(state);
     state.UnitLabel = p.spread.unitCaption;
     ResetSurveyFlags(state);

@@ -1,6 +1,8 @@
 // Loading a shot of the survey into a trace record.
 #include "shots/shot_loading.h"
 
+#include "kit/kit_files.h"
+#include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "survey/trace_file_path.h"
 #include "tracefiles/read_trace_file.h"
@@ -79,6 +81,11 @@ bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::st
     std::error_code error;
     if (!path.empty() && std::filesystem::is_regular_file(path, error))
         return true;
+    // A folder, a named pipe or a device there is no file gone missing: say what it is.
+    if (!path.empty() && IFileNotRegular(path)) {
+        ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
+        return false;
+    }
     const std::string found = InCurrentFolder(BareName(shot.tracePath));
     if (found.empty()) {
         ShowInfo("File \"" + shot.tracePath + "\" not found. It may have been deleted or moved.\r\n\r\n" +

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "kit/kit_files.h"
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
 
@@ -15,6 +16,11 @@ int ReplacementFile::Open(const std::string& fileName)
 {
     const auto end = fileName.find_last_not_of(' ');
     final_ = end == std::string::npos ? std::string() : fileName.substr(0, end + 1);
+    // A folder, a named pipe or a device of that name is refused, not replaced.
+    if (IFileNotRegular(final_)) {
+        error_ = -1;
+        return -1;
+    }
     if (IOsPathPresent(final_)) {
         // Renaming would replace a read-only file too: ask the file itself first.
         int h = BinOpenUpdate(final_);

@@ -18,7 +18,8 @@ class ReplacementFile {
 
     // Creates the working file for fileName (trailing blanks ignored). Returns 0;
     // kReadOnly when fileName exists and can be read but not written; -1 when the working
-    // file cannot be created (Error() then holds the system's error number).
+    // file cannot be created (Error() then holds the system's error number), or when
+    // fileName is a folder, a named pipe or a device (Error() -1).
     int Open(const std::string& fileName);
     int Handle() const { return handle_; }
     int Error() const { return error_; }

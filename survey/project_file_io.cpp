@@ -2,9 +2,9 @@
 
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
-#include "kit/kit_files.h"
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
+#include "support/file_failure.h"
 #include "support/file_names.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
@@ -60,7 +60,7 @@ std::string ChooseFile(bool save)
 // The file named once, with the system's reason.
 void ShowCannotOpen(const std::string& path)
 {
-    ShowInfo("CANNOT OPEN FILE: " + path + "\r\n" + IFileLastError());
+    ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
 }
 
 // A trace path the file cannot hold whole is refused rather than cut.
@@ -154,19 +154,21 @@ ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, 
     const std::string remembered = TrimRight(projectPath);
 
     std::string path;
-    bool chosen = false;
-    if (m == Mode::Load)
+    bool chosen = m == Mode::Open || m == Mode::SaveAs || (m == Mode::Save && !usableName);
+    if (m == Mode::Load) {
         path = remembered;
-    else if (m == Mode::Reload)
+    } else if (m == Mode::Reload) {
         path = name.empty() ? std::string() : name + ".KVQ";
-    else if (m == Mode::Save && usableName)
+    } else if (m == Mode::Save && usableName) {
         // The file this project came from or went to last, while it is still that
         // project; otherwise the name in the current folder.
         path = !remembered.empty() && ProjectTitle(remembered) == name ? remembered : name + ".KVQ";
-    else {
-        path = ChooseFile(save);
-        chosen = true;
+        // Another project's file is never replaced unasked (a GRM import names the
+        // survey after the project it came from): the file dialog asks, as Save As does.
+        chosen = path != remembered && IOsPathPresent(path);
     }
+    if (chosen)
+        path = ChooseFile(save);
     if (path.empty())
         return ProjectFileOutcome::Cancelled;
 

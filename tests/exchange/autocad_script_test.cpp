@@ -148,7 +148,7 @@ TEST_F(AutoCadScript, AFailedOpenKeepsTheOldFile)
     const std::string missing = PathOf("no/such/folder/r.SCR");
     EXPECT_EQ(WriteAutoCADScriptFile(missing, Section(1, 2), Sloped()), -1);
     ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing);
+    EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing + "\\nNo such file or directory");
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes write-protected files too";
     const std::string old = WriteFile("old.SCR", "old\n");

@@ -152,3 +152,15 @@ TEST_F(BoreholeFile, ColumnDialogShowsTheFileAndReturnsTheChoices)
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(id, 2);
 }
+
+// A distance or depth no float holds is refused with its row, and counted.
+TEST_F(BoreholeFile, RowsWithNumbersBeyondFloatAreRefusedAndCounted)
+{
+    Spread spread;
+    ASSERT_EQ(ReadBoreholeFile(Write("1e39 1 5\n20 2 2\n30 3 -1e300\n"), {}, spread), 0);
+    EXPECT_EQ(Holes(spread), (std::vector<Hole>{{20, 2, 2}}));
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"2 rows of " + PathOf("wells.TXT") +
+                                       " were refused: a value is NaN, infinite or beyond +/-3.4E38, "
+                                       "which cannot be stored.\\nThe first is row 1:\\n1e39 1 5"});
+}

@@ -2,7 +2,11 @@
 // dialogs' resources and the messages shown.
 #pragma once
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "exchange/exchange_state.h"
@@ -31,6 +35,23 @@ class ExchangeFileTest : public TempFolderTest {
         TempFolderTest::TearDown();
     }
     std::filesystem::path startFolder;
+    // Runs body in a child process whose files may not grow beyond 16 KiB, as on a full
+    // disk: 0 when body returned true, 1 when false, -1 when the limit killed the child.
+    static int UnderFileSizeLimit(const std::function<bool()>& body)
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = 16384;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            KitTestReset();
+            ::_exit(body() ? 0 : 1);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        return WEXITSTATUS(status);
+    }
     // The texts of the messages shown since the last reset.
     static std::vector<std::string> Messages() { return ShownMessages(); }
     // The lines of a file as written, without their line ends.

@@ -283,13 +283,33 @@ TEST_F(FlatTimesTest, ExportThatCannotWriteSaysSoAndKeepsTheOldFile)
 {
     KitTestReset();
     EXPECT_EQ(WriteFlatTimes(PathOf("no/such/folder/x.DAT"), old, false, false), -1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE: " + PathOf("no/such/folder/x.DAT")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE: " + PathOf("no/such/folder/x.DAT") +
+                                                   "\\nNo such file or directory"});
     const std::string locked = WriteFile("locked.DAT", "keep\n");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
     if (std::ofstream(locked, std::ios::app).good())
         GTEST_SKIP() << "running as a user who may write a read-only file";
     EXPECT_EQ(WriteFlatTimes(locked, old, false, false), -1);
     EXPECT_EQ(FileLines(locked), std::vector<std::string>{"keep"});
+}
+
+// Past a file-size limit, as on a full disk, the write error gives the system's reason.
+TEST_F(FlatTimesTest, AWriteBeyondTheFileSizeLimitSaysWhy)
+{
+    Spread big;
+    int status = 0;
+    AllocSpread(big, 1, status);
+    big.shotCount = 1;
+    AllocShotArrays(big.shots(1), 3000, status);
+    big.shots(1).pickCount = 3000;
+    const std::string path = WriteFile("big.DAT", "keep\n");
+    EXPECT_EQ(UnderFileSizeLimit([&] {
+                  return WriteFlatTimes(path, big, false, false) == -1 &&
+                         Messages() == std::vector<std::string>{"Error writing to file " + path + "\\nFile too large"};
+              }),
+              0)
+        << "one message with the system's reason, and no end by the limit's signal";
+    EXPECT_EQ(FileLines(path), std::vector<std::string>{"keep"});
 }
 
 TEST_F(FlatTimesTest, DialogsChooseColumnsUnitAndFile)
@@ -414,3 +434,28 @@ TEST_F(FlatTimesTest, PublishedPickFilesReadAndWriteBack)
 }
 
 } // namespace
+
+// A number no float holds would be stored as infinity: its row is refused as a NaN row
+// is, and the import says how many rows it refused, naming the first.
+TEST_F(FlatTimesTest, RowsWithNumbersBeyondFloatAreRefusedAndCounted)
+{
+    const std::string path = PathOf("LINE7.CSV");
+    ASSERT_EQ(Import("Shot;X;G;T\n1 0 5 10\n1 0 10 1e308\n1 0 15 nan\n1 0 20 30\n2 -1e39 5 7\n"), 0);
+    ASSERT_EQ(spread.shotCount, 1) << "shot 2's only row was refused";
+    ASSERT_EQ(spread.shots(1).pickCount, 2);
+    EXPECT_EQ(spread.shots(1).OFFSETS(2), 20.0f);
+    EXPECT_EQ(spread.shots(1).TRTIMES(2), 30.0f);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"2 rows of " + path +
+                                       " were refused: a value is NaN, infinite or beyond +/-3.4E38, "
+                                       "which cannot be stored.\\nThe first is row 3:\\n1 0 10 1e308"});
+
+    // Nothing left: one message says so and why, and the survey stays.
+    KitTestReset();
+    EXPECT_EQ(Import("1 0 5 1e39\n"), -1);
+    ExpectOldKept();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"No data found\\n1 row of " + path +
+                                       " was refused: a value is NaN, infinite or beyond +/-3.4E38, "
+                                       "which cannot be stored.\\nThe first is row 1:\\n1 0 5 1e39"});
+}

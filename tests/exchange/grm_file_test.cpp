@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -393,18 +394,56 @@ TEST_F(GrmFile, FailedReadsKeepTheSurveyAndSayWhy)
     EXPECT_EQ(Messages(), std::vector<std::string>{"TOO MANY PICKS: 5000 SHOTS OF 4004 PICKS"});
     EXPECT_EQ(before.shotCount, 1);
 
-    // A word that is no number costs its triple only.
-    KitTestReset();
+    // A word that is no number, or a number no float holds, refuses the whole file: what
+    // was read around it is no survey to put in the place of the one on screen.
     const std::string path = PathOf("star.GRM");
-    WriteText(path, "H\n SHOT: 1 LOCATION: 0\nh\n1 ************* 0\n2 2 0\n\n SHOT: 2 LOCATION: 5\nh\n3 3 0\n");
-    Spread spread;
+    const char* words[] = {"*************", "nan", "inf", "1e39", "-1e300"};
+    for (const char* word : words) {
+        KitTestReset();
+        WriteText(path, std::string("LINE 9\n SHOT: 1 LOCATION: 0\nh\n1 ") + word +
+                            " 0\n2 2 0\n\n SHOT: 2 LOCATION: 5\nh\n3 3 0\n");
+        Spread spread = MakeSpread({{7, {1, 2}, {3, 4}}}, "kept");
+        spread.saved = true;
+        LayeredModel model;
+        SetStations(model, {{7, 70}, {8, 80}});
+        SurveyPlan plan;
+        EXPECT_EQ(ReadGrmFile(path, spread, model, plan), -1) << word;
+        EXPECT_EQ(Messages(), std::vector<std::string>{" INVALID LINE:     4\\n" + std::string(word) + "\\n" +
+                                                       path + "\\nTHE FILE WAS NOT IMPORTED"});
+        EXPECT_EQ(spread.projectName, "kept");
+        EXPECT_TRUE(spread.saved);
+        ASSERT_EQ(spread.shotCount, 1);
+        EXPECT_FLOAT_EQ(spread.shots(1).OFFSETS(2), 2);
+        EXPECT_EQ(model.NTOPO, 2);
+    }
+}
+
+// A file cut short anywhere, as a copy broken off or a full disk leaves it, is read or
+// refused with one message box at most, never two for one failure.
+TEST_F(GrmFile, AFileCutShortAnywhereGivesOneMessageAtMost)
+{
+    Spread spread =
+        MakeSpread({{0, {5, 10, 15}, {3.25f, 6.5f, 9.75f}}, {20, {5, 10, 15}, {12.5f, 8, 4.125f}}});
     LayeredModel model;
-    SurveyPlan plan;
-    EXPECT_EQ(ReadGrmFile(path, spread, model, plan), 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{" INVALID LINE:     4\\n*************"});
-    ASSERT_EQ(spread.shotCount, 2);
-    EXPECT_EQ(spread.shots(1).pickCount, 1);
-    EXPECT_EQ(spread.shots(2).pickCount, 1);
+    SetStations(model, {{0, 100}, {20, 101.5f}});
+    const std::string whole = PathOf("whole.GRM");
+    ASSERT_EQ(WriteGrmFile(whole, spread, model, false), 0);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = PathOf("cut.GRM");
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        KitTestReset();
+        WriteText(cut, bytes.substr(0, n));
+        Spread back = MakeSpread({{7, {1}, {3}}}, "kept");
+        LayeredModel surface;
+        SurveyPlan plan;
+        const int status = ReadGrmFile(cut, back, surface, plan);
+        const std::vector<std::string> shown = Messages();
+        EXPECT_LE(shown.size(), 1u) << n << " bytes: " << ::testing::PrintToString(shown);
+        if (status != 0) {
+            EXPECT_EQ(back.projectName, "kept") << n << " bytes";
+        }
+    }
 }
 
 TEST_F(GrmFile, EntryAsksForTheFileAndRemembersTheOverwriteAnswer)
@@ -455,7 +494,33 @@ TEST_F(GrmFile, AFailedWriteKeepsTheOldFile)
     WriteText(path, "old");
     // The working file cannot be made in a folder that does not exist.
     EXPECT_EQ(WriteGrmFile(PathOf("no/such/dir/a.GRM"), MakeSpread({}), LayeredModel{}, false), -1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE.;" + PathOf("no/such/dir/a.GRM")});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE.;" + PathOf("no/such/dir/a.GRM") +
+                                                   "\\nNo such file or directory"});
+    EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
+}
+
+// Past a file-size limit, as on a full disk, the write error names the file and the
+// system's reason, and the old file stays.
+TEST_F(GrmFile, AWriteBeyondTheFileSizeLimitSaysWhichFileAndWhy)
+{
+    std::vector<float> positions, times;
+    for (int j = 1; j <= 3000; ++j) {
+        positions.push_back(static_cast<float>(j));
+        times.push_back(1.0f + static_cast<float>(j) / 10.0f);
+    }
+    const Spread spread = MakeSpread({{0, positions, times}});
+    const std::string path = PathOf("big.GRM");
+    WriteText(path, "old\n");
+    const std::string end = "\\n" + path + ": File too large";
+    EXPECT_EQ(UnderFileSizeLimit([&] {
+                  const bool failed = WriteGrmFile(path, spread, LayeredModel{}, false) == -1;
+                  const std::vector<std::string> shown = Messages();
+                  return failed && shown.size() == 1 && shown[0].rfind("WRITE ERROR AT LINE ", 0) == 0 &&
+                         shown[0].size() > end.size() &&
+                         shown[0].compare(shown[0].size() - end.size(), end.size(), end) == 0;
+              }),
+              0)
+        << "one message with the file and the system's reason, and no end by the limit's signal";
     EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
 }
 
@@ -551,7 +616,8 @@ TEST_F(TrimmedGrm, CancelDistancesOutOfOrderAndFailedWritesGiveMinusOne)
     KitQueueAnswer("file", bad);
     ExportTrimmedGrm(spread, LayeredModel{}, status);
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE.;" + bad});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"CANNOT OPEN FILE.;" + bad + "\\nNo such file or directory"});
     EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
 }
 

@@ -249,3 +249,27 @@ TEST_F(Topography, PositionListsOfPickFiles)
         }
     }
 }
+
+// An elevation or position no float holds is refused with its row, not stored as
+// infinity; the import counts such rows and names the first.
+TEST_F(Topography, RowsWithNumbersBeyondFloatAreRefusedAndCounted)
+{
+    LayeredModel model;
+    EXPECT_EQ(Import(model, "X Z\n0 100\n10 -1e39\n1e300 5\n30 110\n", Columns(1, 2)), 0);
+    EXPECT_EQ(Values(model.XTOPO, model.NTOPO), (std::vector<float>{0, 30}));
+    EXPECT_EQ(Values(model.ZTOPO, model.NTOPO), (std::vector<float>{100, 110}));
+    const std::string refused =
+        " were refused: a value is NaN, infinite or beyond +/-3.4E38, which cannot be stored.";
+    EXPECT_EQ(Messages(), std::vector<std::string>{"2 rows of " + PathOf("topo.TXT") + refused +
+                                                   "\\nThe first is row 3:\\n10 -1e39"});
+
+    KitTestReset();
+    LayeredModel kept;
+    ASSERT_EQ(Import(kept, "0 1\n10 2\n", Columns(1, 2)), 0);
+    EXPECT_EQ(Import(kept, "0 1e39\n", Columns(1, 2)), -2);
+    EXPECT_EQ(kept.NTOPO, 2);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"No topography values found\\n1 row of " + PathOf("topo.TXT") +
+                                       " was refused: a value is NaN, infinite or beyond +/-3.4E38, "
+                                       "which cannot be stored.\\nThe first is row 1:\\n0 1e39"});
+}

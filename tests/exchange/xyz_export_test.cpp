@@ -289,7 +289,7 @@ TEST_F(XyzExport, CancelsAndFailuresWriteNothingAndSetTheStatus)
     KitQueueAnswer("file", missing);
     WriteXYZResults(survey, Section(1, 1), Section(1, 1), Surface(), XYZExportOptions{}, keep, status);
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing);
+    EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing + "\\nNo such file or directory");
     EXPECT_EQ(Lines(old), std::vector<std::string>{"old"});
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes write-protected files too";

@@ -129,7 +129,8 @@ TEST_F(XyzResultsFile, FailuresKeepTheOldFileAndTheOldGrid)
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], "FILE NOT FOUND: " + PathOf("none.XYZ"));
     EXPECT_EQ(shown[1], "NO MODEL TO WRITE.;" + old);
-    EXPECT_EQ(shown[2], "CANNOT OPEN FILE.;" + PathOf("no/such/folder/r.XYZ"));
+    EXPECT_EQ(shown[2],
+              "CANNOT OPEN FILE.;" + PathOf("no/such/folder/r.XYZ") + "\\nNo such file or directory");
 }
 
 TEST_F(XyzResultsFile, ReadModeSetsTheLayerCount)

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,4 +82,42 @@ TEST_F(KitFiles, ShortReadAtEndAndSeekReportsPosition)
     EXPECT_LT(pos, 0);
     EXPECT_EQ(IFileSize(h), 10);
     IFileCloseHandle(h);
+}
+
+// Opening a named pipe for reading waits for a writer: a user who picks one as a file
+// must get a refusal at once, not a program that never answers.
+TEST_F(KitFiles, NamedPipesDevicesAndFoldersAreRefusedWithoutOpening)
+{
+    const std::string fifo = (dir / "pipe.DAT").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        int mode;
+        const char* reason;
+    } cases[] = {
+        {fifo, 0, "Is a named pipe, not a file"},    {fifo, 1, "Is a named pipe, not a file"},
+        {fifo, 2, "Is a named pipe, not a file"},    {"/dev/null", 0, "Is a device, not a file"},
+        {"/dev/null", 1, "Is a device, not a file"}, {dir.string(), 0, "Is a directory"},
+        {dir.string(), 1, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        auto open = std::async(std::launch::async, [&] {
+            int h = 0;
+            IFileOpen(c.path, c.mode, h);
+            return h;
+        });
+        if (open.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Give the waiting open its writer so that the test can end.
+            const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+            const int h = open.get();
+            IFileCloseHandle(h);
+            if (writer >= 0)
+                ::close(writer);
+            ADD_FAILURE() << c.path << " mode " << c.mode << ": the open waited";
+            continue;
+        }
+        EXPECT_EQ(open.get(), -1) << c.path << " mode " << c.mode;
+        EXPECT_EQ(IFileLastError(), c.reason) << c.path << " mode " << c.mode;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo)) << "the pipe stays a pipe";
 }

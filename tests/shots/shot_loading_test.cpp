@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,6 +189,27 @@ TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0], "File \"/gone/away/8.dat\" not found. It may have been deleted or moved.\\n\\n"
                                   "Use File/Find Shot Records to redirect input");
+}
+
+// A folder or a named pipe where the trace file should be is no file that went missing.
+TEST_F(TraceFileSearch, AFolderOrPipeIsRefusedForWhatItIs)
+{
+    const std::string folder = (dir / "LINE2").string();
+    std::filesystem::create_directories(folder);
+    const std::string fifo = (dir / "9.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {folder, "CANNOT OPEN FILE: " + folder + "\\nIs a directory"},
+        {fifo, "CANNOT OPEN FILE: " + fifo + "\\nIs a named pipe, not a file"},
+    };
+    for (const auto& [where, message] : cases) {
+        KitTestReset();
+        SpreadShot shot;
+        shot.tracePath = where;
+        std::string path;
+        EXPECT_FALSE(LocateTraceFile(shot, path, true)) << where;
+        EXPECT_EQ(ShownMessages(), std::vector<std::string>{message}) << where;
+    }
 }
 
 } // namespace

@@ -429,6 +429,34 @@ TEST_F(ProjectTest, SaveGoesBackToTheFileTheProjectCameFrom)
     EXPECT_TRUE(std::filesystem::exists(PathOf("OTHER.KVQ")));
 }
 
+// A survey named after another project (a GRM import takes the GRM's title) must not
+// replace that project's file unasked: Save asks for the file as Save As does.
+TEST_F(ProjectTest, SaveAsksBeforeReplacingAnotherProjectsFile)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("LINE"), ProjectFileOutcome::Ok);
+    const std::string line = PathOf("LINE.KVQ");
+    const Bytes before = FileBytes(line);
+    model.VBKG = 777;
+    for (const std::string& remembered : {std::string(), PathOf("OTHER.KVQ")}) {
+        SCOPED_TRACE(remembered);
+        spread.projectName = "LINE";
+        projectPath = remembered;
+        KitQueueAnswer("file", "cancel");
+        EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Cancelled);
+        EXPECT_TRUE(KitTranscriptLines().size() >= 1 &&
+                    KitTranscriptLines().back().rfind("file-dialog Kestrails Binary File -> cancel", 0) == 0);
+        EXPECT_EQ(FileBytes(line), before);
+        EXPECT_EQ(projectPath, remembered);
+    }
+    // Chosen in the dialog, the file is the survey's from then on, and Save writes it.
+    KitQueueAnswer("file", line);
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok);
+    EXPECT_NE(FileBytes(line), before);
+    EXPECT_EQ(projectPath, line);
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok) << "no dialog queued: none is asked";
+}
+
 TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
 {
     OneShotProject(spread);

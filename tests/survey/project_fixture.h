@@ -220,11 +220,12 @@ class ProjectTest : public ::testing::Test {
         projectPath = path;
         return Run("LOAD");
     }
-    // Saves under a name in the working folder without a dialog.
+    // Saves under a name in the working folder without a dialog, over that name's file
+    // as over the project's own.
     ProjectFileOutcome SaveAs(const std::string& name)
     {
         spread.projectName = name;
-        projectPath.clear();
+        projectPath = name + ".KVQ";
         return Run("SAVE");
     }
 
