@@ -8,6 +8,7 @@
 #include "exchange/exchange_state.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_files.h"
 #include "support/fixed_text.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
@@ -109,7 +110,9 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
             break;
     }
     if (file.Commit() != 0) {
-        ShowInfo("Error writing to file " + path);
+        // The system's reason (a full disc, a size limit) tells the user what to mend.
+        ShowInfo("Error writing to file " + path +
+                 (file.WriteFailed() ? ": " + IFileLastError() : std::string()));
         return -1;
     }
     return 0;
