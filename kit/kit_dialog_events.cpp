@@ -126,6 +126,8 @@ std::string ScriptField(const std::vector<std::string>& w)
     int id = 0;
     if (w.empty() || !ReadInt(w[0], id))
         return "field needs a field id and a value";
+    if (!ScriptDialog())
+        return "no dialog is open for field " + w[0];
     return KitDialogUserField(id, TypedText(Join(w, 1))) == 0 ? "" : "field " + w[0] + " refused the value";
 }
 

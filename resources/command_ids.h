@@ -26,11 +26,13 @@ enum MenuId : int {
     kMenuShotPair = 30022,
     kMenuXYAnalysis = 30023,
     kMenuLabelPopup = 30024,
+    kMenuWavelet = 30025,
     kMenuGrmSegmentPopup = 30026,
     kMenuNewFaultPopup = 30027,
     kMenuSubWindowNewFaultPopup = 30028,
     kMenuFaultPopup = 30029,
     kMenuShotDifference = 30030,
+    kMenuSpectrumViewerPopup = 30031,
 };
 
 // Toolbars.

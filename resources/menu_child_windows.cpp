@@ -1,5 +1,5 @@
-// Menus of the smaller child windows: simple refraction, the Time Depth Editor and the
-// shot difference window.
+// Menus of the smaller child windows: simple refraction, the Time Depth Editor, the
+// shot difference window and the wavelet window.
 #include "resources/menu_items.h"
 #include "resources/menus.h"
 
@@ -59,9 +59,15 @@ MenuResource ShotDifferenceMenu()
                 });
 }
 
+MenuResource WaveletMenu()
+{
+    return Menu(kMenuWavelet, {SubMenu("&File", kCmdFileMenu, "File Menu",
+                                       {Command(kCmdClose, "&Close", "Close the wavelet window")})});
+}
+
 } // namespace
 
 std::vector<MenuResource> ChildWindowMenus()
 {
-    return {SimpleRefractionMenu(), TimeDepthEditorMenu(), ShotDifferenceMenu()};
+    return {SimpleRefractionMenu(), TimeDepthEditorMenu(), ShotDifferenceMenu(), WaveletMenu()};
 }

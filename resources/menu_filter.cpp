@@ -1,5 +1,6 @@
 // The band-pass filter window's menus: the input window's bar and the pop-ups for a
-// short right click on traces and a long click (spectrum, impulse).
+// short right click on traces and a long click (spectrum, impulse); and the spectrum
+// viewer's pop-up, which can also write the spectrum out.
 #include "resources/menu_items.h"
 #include "resources/menus.h"
 
@@ -21,6 +22,13 @@ std::vector<MenuResource> FilterWindowMenus()
                  Command(kCmdPrint, "&Print", "Print this graph"),
                  Command(kCmdUnzoom, "&Unzoom", "Autoscale Graph"),
                  Command(kCmdLastZoom, "&Lastzoom", "Return to previous zoom"),
+             }),
+        Menu(kMenuSpectrumViewerPopup,
+             {
+                 Command(kCmdPrint, "&Print", "Print this graph"),
+                 Command(kCmdUnzoom, "&Unzoom", "Autoscale Graph"),
+                 Command(kCmdLastZoom, "&Lastzoom", "Return to previous zoom"),
+                 Command(kCmdExportToAscii, "&Export to ASCII", "Write the spectrum as an ASCII file"),
              }),
     };
 }

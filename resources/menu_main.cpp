@@ -74,7 +74,7 @@ MenuResource MainMenu()
                     Command(kCmdTransferSyntheticToData, "T&ransfer Synthetic to Data",
                             "Replace the measured times by the synthetic times plus noise"),
                     Command(kCmdFindShotRecords, "&Find Shot Records",
-                            "Find shot record files that have moved"),
+                            "Repair shot file path after shot record has been moved"),
                     Command(kCmdSubtractTwoShearWaveShots, "Subtract Two (Shear Wave) Shots",
                             "Subtract Two S-Wave Shots to cancel P-Wave"),
                     Separator(),

@@ -10,6 +10,8 @@
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
 #include "exchange/xyz_export.h"
+#include "kit/kit_common_dialogs.h"
+#include "kit/kit_dialogs.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
 #include "shell/view_commands.h"
@@ -109,11 +111,15 @@ void ShotAsciiExportCommand(MainState& state)
 {
     if (!state.app.TracesLoaded)
         return;
-    // Every trace, under a name the save dialog asks for: its filter decides between fixed
-    // columns and comma-separated values, and an existing file is replaced only once the
-    // table is complete.
+    // Every trace, under a name asked for as the SEG-2 and SEG-Y exports ask, in the
+    // columns last chosen; an existing file is replaced only once the table is complete.
     std::string name;
+    WSelectFileDialog(kFileSaveStandard, "ASCII trace data file|*.TXT|", name, "ASCII trace data file");
+    if (WDialogQuery(4) != 1 || name.find_first_not_of(' ') == std::string::npos)
+        return;
     int status = 0;
-    ASCIOUT(state.shot.CurrentShotTraces, 0, name, status, state.asciiTraceOutput, EditAsciiTraceOutput);
-    state.MainStatus = status;
+    EditAsciiTraceOutput(state.asciiTraceOutput, status);
+    if (status == 0)
+        ASCIOUT(state.shot.CurrentShotTraces, 0, name, status, state.asciiTraceOutput, {});
+    state.MainStatus = status == 0 ? 0 : -1;
 }

@@ -10,6 +10,7 @@
 #include "resources/dialog_ids.h"
 #include "shots/complex_fft.h"
 #include "shots/trace_filter.h"
+#include "shots/trace_scaling.h"
 #include "support/interrupt_poll.h"
 #include "support/message_boxes.h"
 
@@ -217,5 +218,51 @@ void FKTRACES(const FkTransform& fk, FArray<float, 2>& output, int n, int traceC
         for (int i = 1; i <= n; ++i)
             output(i, t) = static_cast<float>(column[2 * (i - 1)] / scale);
     }
+    status = 0;
+}
+
+void FkAmplitudeRecord(const FkTransform& fk, float dt, float spacing, TraceRecord& display,
+                       GraphFrame& frame, TRPARMS& params, int& status)
+{
+    status = -1;
+    if (!fk.Exists()) {
+        ShowInfo("TRANSFORM DOES NOT EXIST");
+        return;
+    }
+    std::int32_t freed = 0;
+    FreeTraceRecord(display, freed);
+    display.NSAMP = fk.nf;
+    display.NTRACE = fk.nk;
+    std::int32_t allocated = 0;
+    AllocTraceRecord(display, allocated, TraceSamples::kLeftForReader);
+    if (allocated != 0) {
+        FreeTraceRecord(display, freed);
+        ShowInfo("CANNOT ALLOCATE TEMP ARRAY IN FKTRACES");
+        return;
+    }
+    SetFixedText(display.TRNAME, "unfiltered");
+    display.SAMPINT = static_cast<float>(1000.0 / (2.0 * dt * std::max(fk.nf - 1, 1)));
+    display.DELAY = 0.0f;
+    const double dk = 1.0 / (2.0 * spacing * std::max(fk.nk - 1, 1));
+    float smallest = 0.0f, largest = 0.0f;
+    for (int c = 1; c <= fk.nk; ++c) {
+        display.GEOLOC(c) = static_cast<float>((c - 1) * dk);
+        float traceLargest = 0.0f;
+        for (int j = 1; j <= fk.nf; ++j) {
+            const float* value = fk.data.data() + At(fk, j, c);
+            const float a = std::hypot(value[0], value[1]);
+            display.TRACES(j, c) = a;
+            traceLargest = std::max(traceLargest, a);
+            smallest = c == 1 && j == 1 ? a : std::min(smallest, a);
+            largest = std::max(largest, a);
+        }
+        display.TRACEMAX(c) = traceLargest;
+    }
+    display.SAMPMIN = smallest;
+    display.SAMPMAX = largest;
+    // The low frequencies hold what there is to see.
+    display.NSAMP = std::max(1, fk.nf / 16);
+    ScaleTraceDisplay(display, frame, params, false);
+    display.NSAMP = fk.nf;
     status = 0;
 }

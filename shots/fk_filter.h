@@ -3,6 +3,9 @@
 #pragma once
 #include "shots/filter_settings.h"
 #include "support/farray.h"
+#include "support/graph_frame.h"
+#include "tracefiles/trace_record.h"
+#include "views/trparms.h"
 
 // The transform FKSPECT keeps for FKTRACES: nf x nk complex values (frequency by
 // wavenumber, interleaved real and imaginary parts, column by column); nf and nk are the
@@ -39,3 +42,12 @@ void FKSPECT(const FArray<float, 2>& samples, FArray<float, 2>& power, int n, in
 // failure or without a transform (each reported but Cancel).
 void FKTRACES(const FkTransform& fk, FArray<float, 2>& output, int n, int traceCount, float dt, float spacing,
               const FkFilterParams& params, int& status);
+
+// The amplitude of the kept transform as a record for display, named "unfiltered": nk
+// traces of nf samples (trace c holds column c), sample interval 1000 / (2 dt (nf - 1))
+// Hz, no delay, trace c at (c - 1) / (2 spacing (nk - 1)), SAMPMIN and SAMPMAX its
+// smallest and largest amplitude; frame is laid out for its lowest nf / 16 frequencies
+// (at least one). Nothing is drawn. status 0, or -1 without a transform or room for the
+// record (each reported).
+void FkAmplitudeRecord(const FkTransform& fk, float dt, float spacing, TraceRecord& display,
+                       GraphFrame& frame, TRPARMS& params, int& status);

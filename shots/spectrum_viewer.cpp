@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"
 #include "kit/kit_graphics.h"
@@ -33,6 +34,21 @@ void VisibleRange(float a, float b, int count, int& first, int& last)
     last = std::isfinite(hi)
                ? static_cast<int>(std::min<double>(count, std::floor(static_cast<double>(hi) + 0.5)))
                : count;
+}
+
+// The spectrum into a file the user names; an existing file is overwritten.
+void ExportSpectrum(const std::vector<float>& spectrum, float nyquist)
+{
+    std::string name;
+    WSelectFileDialog(kFileSaveStandard,
+                      "Flat ASCII Spectrum File|*.DAT|Comma-Separated Value|*.CSV|Text Files|*.TXT|", name,
+                      "ASCII Spectrum File");
+    const auto end = name.find_last_not_of(' ');
+    if (WDialogQuery(4) != 1 || end == std::string::npos)
+        return;
+    name.resize(end + 1);
+    if (WriteSpectrumFile(name, spectrum, nyquist) != 0)
+        ShowInfo("Error writing to file " + name);
 }
 
 } // namespace
@@ -159,7 +175,7 @@ void FILTER(const TraceRecord& traces, const TRPARMS& params, const GraphFrame& 
                 draw();
             } else if (button == 3) {
                 WindowSetCurrent(window);
-                WMenuFloating(kMenuFilterSpectrumPopup, e.x, e.y);
+                WMenuFloating(kMenuSpectrumViewerPopup, e.x, e.y);
             }
             button = 0;
             break;
@@ -171,6 +187,8 @@ void FILTER(const TraceRecord& traces, const TRPARMS& params, const GraphFrame& 
             } else if (e.value1 == kCmdLastZoom) {
                 graph = last;
                 draw();
+            } else if (e.value1 == kCmdExportToAscii) {
+                ExportSpectrum(spectrum, freqs.nyquist);
             } else if (e.value1 == kCmdPrint) {
                 WHardcopyOptions();
                 if (WDialogQuery(4) == 1) {

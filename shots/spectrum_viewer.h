@@ -15,7 +15,8 @@ std::vector<float> StackVisibleTraces(const TraceRecord& traces, const TRPARMS& 
                                       const GraphFrame& frame);
 
 // Shows the viewer until its window is closed; sets freqs.nyquist for the record. A
-// right click offers Print, Unzoom and Last Zoom; with zoom on, a drag zooms. status -1
+// right click offers Print, Unzoom, Last Zoom and Export to ASCII (the spectrum as
+// lines of frequency and value, in a file the user names); with zoom on, a drag zooms. status -1
 // when its arrays cannot be had ("CANNOT ALLOCATE TEMP ARRAYS IN FILTER") or nothing is
 // visible, else 0.
 void FILTER(const TraceRecord& traces, const TRPARMS& params, const GraphFrame& frame, BandpassFreqs& freqs,

@@ -49,6 +49,8 @@ class ReplacementTextFile {
     int WriteLine(std::string_view line);
     // Stores what is left and puts the file in place; 0, or -1 (the old file stays).
     int Commit();
+    // A write failed (the kit's last file error says why), not only the renaming.
+    bool WriteFailed() const { return failed_; }
 
   private:
     int Flush();

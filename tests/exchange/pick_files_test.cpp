@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "exchange/ascii_trace_output.h"
 #include "exchange/exchange_state.h"
@@ -194,6 +197,31 @@ TEST_F(AsciiTraces, RealRecordKeepsItsRawSamples)
     EXPECT_EQ(lines[2].substr(13, 13), " -1.92012E+03");
     EXPECT_EQ(lines[3].substr(13, 13), " -1.19880E+03");
     EXPECT_EQ(lines[1].size(), 13u * 25u);
+}
+
+// A write that fails says why after the path, and leaves no file behind. The file-size
+// limit is set in a child process.
+TEST_F(AsciiTraces, WriteErrorGivesTheSystemsReason)
+{
+    const TraceRecord rec = FiveTraces();
+    const std::string path = PathOf("limited.DAT");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = 64;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Messages();
+        const bool failed = WriteAsciiTraces(path, rec, 0, {1, true, false}, false) == -1;
+        const auto shown = Messages();
+        const bool said =
+            shown.size() == 1 && shown[0] == "Error writing to file " + path + ": File too large";
+        ::_exit(failed && said ? 0 : 1);
+    }
+    int childStatus = 0;
+    ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
+    ASSERT_TRUE(WIFEXITED(childStatus));
+    EXPECT_EQ(WEXITSTATUS(childStatus), 0) << "the message ends with the system's reason";
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

@@ -294,6 +294,7 @@ TEST_F(DialogEvents, ScriptLinesActOnTheShownDialog)
     EXPECT_EQ(KitScriptRun("field 1109 2", error), 0) << error;
     EXPECT_EQ(KitScriptRun("cell 1110 2 3 125.5", error), 0) << error;
     EXPECT_EQ(KitScriptRun("field 1102 99", error), -1); // outside 1..64
+    EXPECT_EQ(error, "field 1102 refused the value");
     EXPECT_EQ(KitScriptRun("check 1106 2", error), -1);
     EXPECT_EQ(KitScriptRun("button 4242", error), -1);
     int value = 0;
@@ -302,6 +303,22 @@ TEST_F(DialogEvents, ScriptLinesActOnTheShownDialog)
     WDialogGetOption(kColour, value);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(DrainEvents().size(), 4u);
+}
+
+// A field line with no dialog on show names that, not a refused value: a loaded dialog
+// that was never shown, or one hidden again, is not open.
+TEST_F(DialogEvents, FieldLineWithoutAShownDialogSaysNoDialogIsOpen)
+{
+    std::string error;
+    WDialogLoad(kExample);
+    EXPECT_EQ(KitScriptRun("field 1101 2.5", error), -1);
+    EXPECT_EQ(error, "no dialog is open for field 1101");
+    ShowExample();
+    WDialogHide();
+    EXPECT_EQ(KitScriptRun("field 1102 4", error), -1);
+    EXPECT_EQ(error, "no dialog is open for field 1102");
+    ShowExample();
+    EXPECT_EQ(KitScriptRun("field 1102 4", error), 0) << error;
 }
 
 TEST_F(DialogEvents, ScriptEmptiesAFieldOrCellWithTwoQuotes)

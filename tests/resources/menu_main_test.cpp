@@ -151,6 +151,7 @@ TEST(MainMenu, HelpTextsAreTheProgramsOwn)
         {40180, "Convert Tomography data set to GRM data set"},
         {40061, "Export results as AutoCAD SCRfile"},
         {40184, "Subtract Two S-Wave Shots to cancel P-Wave"},
+        {40181, "Repair shot file path after shot record has been moved"},
         {40077, "Carry out forward calculation using current model and MRG algorithmn"},
         {40033, "Add a layer to the model"},
         {40078, "Start automatic GRM interpretation"},

@@ -2,6 +2,7 @@
 // import makes and what the commands keep or reset of the project around it.
 #include "shell/spread_import_commands.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -187,6 +188,9 @@ TEST_F(SpreadImportCommands, ShotWindowWritesItsTracesAsAnAsciiTable)
     KitScriptQueue({"file " + table, "radio 1261", "check 1265 1", "check 1266 1", "button 1"});
     RunCommand(state, kCmdExportToAscii, window);
     ASSERT_EQ(state.MainStatus, 0);
+    const auto& shown = KitTranscriptLines();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "file-dialog ASCII trace data file -> " + table),
+              shown.end());
     std::ifstream in(table);
     std::vector<std::string> lines;
     for (std::string text; std::getline(in, text);)

@@ -80,6 +80,20 @@ class FkFilter : public ::testing::Test {
     FkTransform fk;
 };
 
+// The largest power and its row and column.
+float PowerPeak(const FArray<float, 2>& power, int& row, int& column)
+{
+    float peak = 0;
+    for (int c = 1; c <= power.Extent(2); ++c)
+        for (int j = 1; j <= power.Extent(1); ++j)
+            if (power(j, c) > peak) {
+                peak = power(j, c);
+                row = j;
+                column = c;
+            }
+    return peak;
+}
+
 FkFilterParams Fan(float velocity, float width, float enhance)
 {
     FkFilterParams p;
@@ -100,14 +114,7 @@ TEST_F(FkFilter, APlaneWaveLiesOnItsVelocityLine)
     ASSERT_EQ(power.Extent(1), kSamples / 2);
     ASSERT_EQ(power.Extent(2), kTraces);
     int peakRow = 0, peakColumn = 0;
-    float peak = 0;
-    for (int c = 1; c <= kTraces; ++c)
-        for (int j = 1; j <= kSamples / 2; ++j)
-            if (power(j, c) > peak) {
-                peak = power(j, c);
-                peakRow = j;
-                peakColumn = c;
-            }
+    const float peak = PowerPeak(power, peakRow, peakColumn);
     EXPECT_FLOAT_EQ(peak, 1.0f);
     const double df = 1000.0 / (kSamples * kDt);
     const double dk = 1.0 / (kTraces * kSpacing);
@@ -180,4 +187,44 @@ TEST_F(FkFilter, MissingTransformAndCancelGiveMinusOne)
     EXPECT_TRUE(fk.Exists());
     EXPECT_EQ(params.Widths(1), 0.25f);
     EXPECT_EQ(params.Widths(2), 0.25f);
+}
+
+// The transform's amplitude as a display record: its peak where the power has its peak
+// (the record keeps the transform's column order, the power puts wavenumber 0 in the
+// middle), the axes of the record, and a frame for the low frequencies only.
+TEST_F(FkFilter, UnfilteredRecordHoldsTheTransformsAmplitude)
+{
+    TraceRecord display;
+    GraphFrame frame{};
+    TRPARMS params;
+    int status = 5;
+    KitTranscriptClear();
+    FkAmplitudeRecord(fk, kDt, kSpacing, display, frame, params, status);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{"TRANSFORM DOES NOT EXIST"});
+
+    FArray<float, 2> power;
+    FKSPECT(PlaneWave(kVelocity), power, kSamples, kTraces, 0, fk, status);
+    ASSERT_EQ(status, 0);
+    FkAmplitudeRecord(fk, kDt, kSpacing, display, frame, params, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(FixedTextTrim(display.TRNAME), "unfiltered");
+    ASSERT_EQ(display.NSAMP, kSamples);
+    ASSERT_EQ(display.NTRACE, kTraces);
+    EXPECT_FLOAT_EQ(display.SAMPINT, 1000.0f / (2 * kDt * (kSamples - 1)));
+    EXPECT_EQ(display.DELAY, 0.0f);
+    EXPECT_FLOAT_EQ(display.GEOLOC(3), 2.0f / (2 * kSpacing * (kTraces - 1)));
+
+    int peakRow = 0, peakColumn = 0;
+    PowerPeak(power, peakRow, peakColumn);
+    const int column = peakColumn <= kTraces / 2 ? peakColumn + kTraces / 2 : peakColumn - kTraces / 2;
+    EXPECT_FLOAT_EQ(display.TRACES(peakRow, column), display.SAMPMAX);
+    EXPECT_GE(display.SAMPMIN, 0.0f);
+    EXPECT_LT(display.SAMPMIN, display.SAMPMAX);
+
+    const bool vertical = IsTrue32(params.vertical);
+    const float span = vertical ? frame.YSTEP * static_cast<float>(frame.NYINT)
+                                : frame.XSTEP * static_cast<float>(frame.NXINT);
+    EXPECT_GT(std::fabs(span), 0.0f);
+    EXPECT_LT(std::fabs(span), 0.25f * kSamples * display.SAMPINT) << "laid out for the lowest sixteenth";
 }

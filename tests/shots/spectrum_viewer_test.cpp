@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "kit/kit.h"
 #include "kit/kit_testing.h"
-#include "resources/resources.h"
 #include "plain_main_window.h"
+#include "resources/resources.h"
+#include "shots/spectrum_plot.h"
 #include "shots/spectrum_viewer.h"
+#include "shots/trace_filter.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -93,5 +97,38 @@ TEST(SpectrumViewer, ShowsTheRecordsSpectrumInItsOwnWindow)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("Soldanet Limited Spectrum: SHOT7") != std::string::npos;
     }));
+    KitTestReset();
+}
+
+// Export to ASCII on the viewer's pop-up writes one line of frequency and value per bin
+// into the file named; a cancelled file dialog writes nothing.
+using SpectrumViewerFiles = TempFolderTest;
+
+TEST_F(SpectrumViewerFiles, PopUpExportsTheSpectrumAsAsciiLines)
+{
+    OpenPlainMainWindow();
+    const std::string path = PathOf("spectrum.DAT");
+    const TraceRecord r = Ramp();
+    TRPARMS params;
+    params.vertical = -1;
+    BandpassFreqs freqs;
+    int status = 5;
+    KitScriptQueue({"click 5000 5000 3", "command 40178", "file cancel", "click 5000 5000 3", "command 40178",
+                    "file " + path, "close"});
+    FILTER(r, params, Frame(0.5f, 12, 10.0f, 20.0f, 10), freqs, PlotColors{}, false, status);
+    EXPECT_EQ(status, 0);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // The samples in view, 10 ... 190 ms after the delay.
+    const int bins = SpectrumLength(91);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(bins));
+    EXPECT_EQ(lines[0].substr(0, 14), "0.00000E+00,  ");
+    EXPECT_EQ(lines[1].substr(0, 11),
+              SpectrumFileLine(250.0f / static_cast<float>(bins), 0.0f).substr(0, 11));
+    const auto& shown = KitTranscriptLines();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "file-dialog ASCII Spectrum File -> cancel"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "file-dialog ASCII Spectrum File -> " + path), 1);
     KitTestReset();
 }
