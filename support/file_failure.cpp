@@ -1,7 +1,25 @@
-// FileFailureMessage.
+// FileFailureText, FileFailureMessage and SystemReason.
 #include "support/file_failure.h"
 
+#include <cstring>
+
 #include "kit/kit_files.h"
+
+std::string FileFailureText(const std::string& message, const std::string& fileName,
+                            const std::string& reason)
+{
+    const auto end = fileName.find_last_not_of(' ');
+    std::string text =
+        message + "\r\n" + (end == std::string::npos ? std::string() : fileName.substr(0, end + 1));
+    if (!reason.empty())
+        text += ": " + reason;
+    return text;
+}
+
+std::string FileFailureText(const std::string& message, const std::string& fileName)
+{
+    return FileFailureText(message, fileName, IFileLastError());
+}
 
 std::string FileFailureMessage(const std::string& text, const std::string& path)
 {
@@ -10,5 +28,10 @@ std::string FileFailureMessage(const std::string& text, const std::string& path)
                        text.compare(text.size() - path.size(), path.size(), path) == 0;
     if (named)
         return reason.empty() ? text : text + "\r\n" + reason;
-    return text + "\r\n" + path + (reason.empty() ? std::string() : ": " + reason);
+    return FileFailureText(text, path, reason);
+}
+
+std::string SystemReason(int errorNumber)
+{
+    return errorNumber > 0 ? std::string(std::strerror(errorNumber)) : std::string();
 }

@@ -4,7 +4,18 @@
 #pragma once
 #include <string>
 
+// message, CR LF, the file (trailing blanks dropped) and, when reason is not empty,
+// ": " and reason.
+std::string FileFailureText(const std::string& message, const std::string& fileName,
+                            const std::string& reason);
+
+// The same with the system's reason for the file layer's last failed open, read or write.
+std::string FileFailureText(const std::string& message, const std::string& fileName);
+
 // text, then on a new line the system's reason for the last failed open, read or write;
 // the file is named before the reason unless text already ends with it. Without a
 // recorded reason the file alone is added.
 std::string FileFailureMessage(const std::string& text, const std::string& path);
+
+// The system's text for an error number ("Permission denied"); empty for 0.
+std::string SystemReason(int errorNumber);

@@ -19,7 +19,7 @@
 #include "support/text_edit.h"
 #include "support/text_search.h"
 #include "tracefiles/block_reader.h"
-#include "tracefiles/file_failure_text.h"
+#include "support/file_failure.h"
 #include "tracefiles/rebuild_trace_record.h"
 #include "tracefiles/seg2_pick_files.h"
 #include "tracefiles/seg2_strings.h"

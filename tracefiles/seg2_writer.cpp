@@ -17,7 +17,7 @@
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 #include "support/text_edit.h"
-#include "tracefiles/file_failure_text.h"
+#include "support/file_failure.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/seg2_line.h"
 #include "tracefiles/seg2_strings.h"

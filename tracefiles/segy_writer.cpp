@@ -14,7 +14,7 @@
 #include "support/sample_formats.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
-#include "tracefiles/file_failure_text.h"
+#include "support/file_failure.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/trace_progress.h"
