@@ -214,7 +214,7 @@ TEST_F(AsciiTraces, WriteErrorGivesTheSystemsReason)
         const bool failed = WriteAsciiTraces(path, rec, 0, {1, true, false}, false) == -1;
         const auto shown = Messages();
         const bool said =
-            shown.size() == 1 && shown[0] == "Error writing to file " + path + ": File too large";
+            shown.size() == 1 && shown[0] == "Error writing to file " + path + "\\nFile too large";
         ::_exit(failed && said ? 0 : 1);
     }
     int childStatus = 0;

@@ -207,7 +207,7 @@ TEST_F(TraceFileSearch, AFolderOrPipeIsRefusedForWhatItIs)
         SpreadShot shot;
         shot.tracePath = where;
         std::string path;
-        EXPECT_FALSE(LocateTraceFile(shot, path, true)) << where;
+        EXPECT_FALSE(LocateTraceFile(shot, "", path, true)) << where;
         EXPECT_EQ(ShownMessages(), std::vector<std::string>{message}) << where;
     }
 }
