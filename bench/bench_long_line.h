@@ -2,6 +2,7 @@
 // geophones every 5 m from station k, half-way along its spread; a direct wave at 400 m/s
 // and a refractor at 1800 m/s with a 20 ms intercept; gently rolling ground.
 #pragma once
+#include "support/array_stats.h"
 #include "survey/spread_storage.h"
 
 #include <algorithm>
@@ -39,5 +40,9 @@ inline void MakeLongLine(Spread& spread, int shots)
             shot.TRTIMES(i) = std::min(direct, refracted);
             shot.ILAYER(i) = direct <= refracted ? 0 : 1;
         }
+        // The range of the offsets, as every import of picks sets it.
+        shot.smallestPick = 1e20f;
+        shot.largestPick = -1e20f;
+        WidenMinMax(shot.OFFSETS.data(), shot.pickCount, shot.smallestPick, shot.largestPick);
     }
 }

@@ -16,6 +16,8 @@ constexpr int kBufferedBase = 1 << 30;
 // One buffer a handle: large enough that a system call moves a good run of bytes, small
 // enough to stay in the processor's cache while the records are filled from it or into it.
 constexpr std::int64_t kBufferBytes = std::int64_t{256} << 10;
+// Longest piece BinReadView takes: far below the buffer, so that a refill always holds it.
+constexpr std::int64_t kViewBytes = std::int64_t{64} << 10;
 
 // A buffer of kBufferBytes, not cleared: the one a closed handle gave back when there is
 // one, so that opening file after file does not fault in fresh pages each time.
@@ -109,6 +111,19 @@ bool WriteRun(BufferedFile& f)
     return !f.broken;
 }
 
+// Reads the buffer's length from the position on (the handle standing there) as the
+// run; the bytes it holds.
+std::int64_t FillRun(BufferedFile& f)
+{
+    std::int64_t got = 0;
+    IFileRead(f.handle, f.buffer.get(), kBufferBytes, got);
+    got = std::max<std::int64_t>(got, 0);
+    f.handlePosition += got;
+    f.runStart = f.position;
+    f.runLength = got;
+    return got;
+}
+
 // As the system's read: what the file still holds from the position, at most n.
 std::int64_t ReadBuffered(BufferedFile& f, void* buffer, std::int64_t n)
 {
@@ -138,15 +153,23 @@ std::int64_t ReadBuffered(BufferedFile& f, void* buffer, std::int64_t n)
             f.handlePosition += got;
             break;
         }
-        IFileRead(f.handle, f.buffer.get(), kBufferBytes, got);
-        got = std::max<std::int64_t>(got, 0);
-        f.handlePosition += got;
-        f.runStart = f.position;
-        f.runLength = got;
-        if (got == 0)
+        if (FillRun(f) == 0)
             break;
     }
     return done;
+}
+
+const char* ReadView(BufferedFile& f, std::int64_t n)
+{
+    if (f.writing || n <= 0 || n > kViewBytes)
+        return nullptr;
+    if (f.position < f.runStart || f.position + n > f.runStart + f.runLength) {
+        if (!MoveHandleTo(f, f.position) || FillRun(f) < n)
+            return nullptr;
+    }
+    const char* in = f.buffer.get() + (f.position - f.runStart);
+    f.position += n;
+    return in;
 }
 
 // As the system's write: a file grows (with zeros over any gap) to take the bytes.
@@ -304,6 +327,17 @@ std::int64_t BinSize(int handle)
     return IFileSize(handle);
 }
 
+std::int64_t BinRemaining(int handle)
+{
+    if (BufferedFile* f = FindBuffered(handle))
+        return BinSize(handle) - f->position;
+    std::int64_t position = 0;
+    const std::int64_t size = BinSize(handle);
+    if (size < 0 || BinSkip(handle, 0, position) != 0)
+        return -1;
+    return size - position;
+}
+
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n)
 {
     if (n <= 0)
@@ -318,13 +352,12 @@ std::int64_t BinReadText(int handle, std::string& text, std::int64_t n)
         return 0;
     }
     // n may come from the file itself: never allocate more than the file still holds.
-    std::int64_t position = 0;
-    const std::int64_t size = BinSize(handle);
-    if (size < 0 || BinSkip(handle, 0, position) != 0) {
+    const std::int64_t remaining = BinRemaining(handle);
+    if (remaining < 0 && BinSize(handle) < 0) {
         text.clear();
         return n;
     }
-    const std::int64_t available = std::max<std::int64_t>(size - position, 0);
+    const std::int64_t available = std::max<std::int64_t>(remaining, 0);
     text.assign(static_cast<std::size_t>(std::min(n, available)), ' ');
     const std::int64_t done = ReadCharsChunked(handle, text.data(), static_cast<std::int64_t>(text.size()));
     text.resize(static_cast<std::size_t>(done));
@@ -340,6 +373,12 @@ std::int64_t BinRead(int handle, void* buffer, std::int64_t nbytes)
     std::int64_t done = 0;
     IFileRead(handle, buffer, nbytes, done);
     return nbytes - done;
+}
+
+const char* BinReadView(int handle, std::int64_t n)
+{
+    BufferedFile* f = FindBuffered(handle);
+    return f ? ReadView(*f, n) : nullptr;
 }
 
 std::int64_t BinWriteChars(int handle, const char* chars, std::int64_t n)

@@ -14,6 +14,11 @@ int BinClose(int handle);                   // always 0
 // bytes go to and from the file through one fixed buffer, a run of them per system call.
 // Reads the file; -1 on failure.
 int BinOpenReadBuffered(const std::string& name);
+// The next n bytes of a buffered read handle (n at most 64 KB) where they lie in its
+// buffer, the position moved past them: for the many small, fixed-size pieces of a
+// format (block headers), read in place. Valid until the next call on the handle.
+// nullptr, with the position unchanged, when the file holds fewer or for other handles.
+const char* BinReadView(int handle, std::int64_t n);
 // Creates or replaces the file; what is written reaches it when the buffer is full and at
 // BinFlush (or BinClose). -1 on failure.
 int BinOpenNewBuffered(const std::string& name);
@@ -24,6 +29,8 @@ int BinOpenNewBuffered(const std::string& name);
 std::int64_t BinFlush(int handle);
 // The file's size in bytes, -1 when unknown.
 std::int64_t BinSize(int handle);
+// The bytes from the position to the end of the file, -1 when unknown.
+std::int64_t BinRemaining(int handle);
 
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n);
 std::int64_t BinReadText(int handle, std::string& text, std::int64_t n);

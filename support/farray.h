@@ -17,23 +17,41 @@
 #include <utility>
 #include <vector>
 
+#include "support/array_arena.h"
 #include "support/large_blocks.h"
 
 // Leaves elements that are made without a value default-initialised (indeterminate for
 // numbers), for arrays whose every element the caller writes next; takes large arrays
-// from large blocks.
+// from large blocks, and the storage of an array made in an arena from the arena (which
+// travels with the storage when an array is moved, and stays behind when one is copied).
 template <typename T>
 struct DefaultInitAllocator : std::allocator<T> {
     template <typename U> struct rebind {
         using other = DefaultInitAllocator<U>;
     };
-    using std::allocator<T>::allocator;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    DefaultInitAllocator() noexcept = default;
+    explicit DefaultInitAllocator(ArenaRef in) noexcept : arena(std::move(in)) {}
+    template <typename U>
+    DefaultInitAllocator(const DefaultInitAllocator<U>& other) noexcept : arena(other.arena)
+    {
+    }
+
+    DefaultInitAllocator select_on_container_copy_construction() const { return {}; }
+
     T* allocate(std::size_t n)
     {
-        if (n < kLargeBlockBytes / sizeof(T))
-            return std::allocator<T>::allocate(n);
         if (n > std::size_t(-1) / sizeof(T))
             throw std::bad_array_new_length();
+        if (arena)
+            if (void* p = arena.get()->Take(n * sizeof(T)))
+                return static_cast<T*>(p);
+        if (n < kLargeBlockBytes / sizeof(T))
+            return std::allocator<T>::allocate(n);
         void* block = AllocateLargeBlock(n * sizeof(T));
         if (!block)
             throw std::bad_alloc();
@@ -41,10 +59,16 @@ struct DefaultInitAllocator : std::allocator<T> {
     }
     void deallocate(T* p, std::size_t n)
     {
+        if (arena && arena.get()->Holds(p))
+            return; // the arena's block goes as a whole
         if (n < kLargeBlockBytes / sizeof(T))
             std::allocator<T>::deallocate(p, n);
         else
             FreeLargeBlock(p, n * sizeof(T));
+    }
+    friend bool operator==(const DefaultInitAllocator& a, const DefaultInitAllocator& b)
+    {
+        return a.arena == b.arena;
     }
     template <typename U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
     {
@@ -54,6 +78,8 @@ struct DefaultInitAllocator : std::allocator<T> {
     {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+
+    ArenaRef arena;
 };
 
 struct FBounds {
@@ -114,6 +140,14 @@ public:
     bool AllocateForOverwrite(Extent... extents)
     {
         return AllocateStorage(BoundsFromOne(extents...), nullptr);
+    }
+
+    // As AllocateForOverwrite, with the storage taken from arena (on its own when the
+    // arena is full). An array that already has storage of this size keeps it.
+    bool AllocateForOverwriteIn(const ArenaRef& arena, int extent)
+        requires(Rank == 1)
+    {
+        return AllocateStorage(BoundsFromOne(extent), nullptr, &arena);
     }
 
     bool AllocateBounds(const std::array<FBounds, Rank>& bounds, const T& fill = T{})
@@ -190,7 +224,7 @@ private:
     }
 
     // Elements set to *fill, or left unset when fill is null.
-    bool AllocateStorage(const std::array<FBounds, Rank>& bounds, const T* fill)
+    bool AllocateStorage(const std::array<FBounds, Rank>& bounds, const T* fill, const ArenaRef* arena = nullptr)
     {
         std::size_t total = 1;
         for (const FBounds& b : bounds) {
@@ -207,7 +241,8 @@ private:
                 std::fill(data_.begin(), data_.end(), *fill);
         } else {
             try {
-                Storage fresh;
+                Storage fresh(arena ? typename Storage::allocator_type(*arena)
+                                    : typename Storage::allocator_type());
                 if (fill)
                     fresh.assign(total, *fill);
                 else

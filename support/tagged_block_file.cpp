@@ -18,21 +18,23 @@ int ReadBlockHeader(int handle, BlockHeader& header)
 {
     // One read for the 20 bytes; a header the file cuts short sets what it holds whole,
     // as reading field by field would.
-    char bytes[20];
-    const std::int64_t done = static_cast<std::int64_t>(sizeof bytes) - BinRead(handle, bytes, sizeof bytes);
+    char copy[20];
+    const char* bytes = BinReadView(handle, sizeof copy); // in place where the handle can
+    std::int64_t done = sizeof copy;
+    if (!bytes) {
+        done -= BinRead(handle, copy, sizeof copy);
+        bytes = copy;
+    }
     if (done >= 8)
         header.tag.assign(bytes, 8);
     std::int32_t* const fields[] = {&header.version, &header.index, &header.nbytes};
     for (int k = 0; k < 3; ++k)
         if (done >= 12 + 4 * k)
             std::memcpy(fields[k], bytes + 8 + 4 * k, sizeof(std::int32_t));
-    if (done < static_cast<std::int64_t>(sizeof bytes) || header.nbytes < 0)
+    if (done < static_cast<std::int64_t>(sizeof copy) || header.nbytes < 0)
         return -1;
-    std::int64_t position = 0;
-    const std::int64_t size = BinSize(handle);
-    if (size < 0 || BinSkip(handle, 0, position) != 0 || header.nbytes > size - position)
-        return -1;
-    return 0;
+    const std::int64_t remaining = BinRemaining(handle);
+    return remaining >= 0 && header.nbytes <= remaining ? 0 : -1;
 }
 
 int ReadBlockData(int handle, void* destination, std::int64_t capacity, std::int32_t nbytes)

@@ -2,10 +2,31 @@
 // to 8 characters, version, index, byte count) and their data, closed by "ENDFILE ".
 // The magic, the tags and the payloads belong to the file that uses the container.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 inline constexpr char kEndFileTag[] = "ENDFILE ";
+
+// A tag's 8 characters, blank-padded as the file holds them, as one number: tags are
+// compared and looked up once for every block of a file. 0 for a tag longer than 8.
+constexpr std::uint64_t TagKey(std::string_view tag)
+{
+    if (tag.size() > 8)
+        return 0;
+    std::uint64_t key = 0;
+    if (!std::is_constant_evaluated() && tag.size() == 8) {
+        static_assert(std::endian::native == std::endian::little, "the same number as below");
+        std::memcpy(&key, tag.data(), 8);
+        return key;
+    }
+    for (std::size_t i = 0; i < 8; ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(i < tag.size() ? tag[i] : ' ')} << (8 * i);
+    return key;
+}
 
 struct BlockHeader {
     std::string tag; // always 8 characters after a successful read

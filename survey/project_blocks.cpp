@@ -2,8 +2,9 @@
 
 #include "support/binary_file.h"
 
+#include <array>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -39,20 +40,6 @@ bool ProjectLoad::Reserve(std::int64_t bytes)
         return false;
     allowance_ -= bytes;
     return true;
-}
-
-std::int64_t ProjectLoad::SaturatingProduct(std::int64_t a, std::int64_t b)
-{
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    if (a <= 0 || b <= 0)
-        return 0;
-    return a > kMax / b ? kMax : a * b;
-}
-
-std::int64_t ProjectLoad::SaturatingSum(std::int64_t a, std::int64_t b)
-{
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    return a > kMax - b ? kMax : a + b;
 }
 
 bool ProjectSave::Write(const char* blockTag, std::int32_t version, std::int32_t index, const void* data,
@@ -116,18 +103,87 @@ std::array<BlockTable, 5> ProjectBlockTables()
     return {SurveyBlocks(), ModelBlocks(), FrameAndBoreholeBlocks(), ResultBlocks(), LabelBlocks()};
 }
 
-const BlockAction* FindBlockAction(const std::string& tag)
-{
-    // Looked up once for every block of a file: by hash, not by a scan of the tables.
-    static const std::unordered_map<std::string_view, const BlockAction*> rows = [] {
-        std::unordered_map<std::string_view, const BlockAction*> made;
+namespace {
+
+// The rows in file order, each tag once (its first row, as a scan finds it), and an open
+// table of their tag keys (see TagKey): a lookup is a multiplication and a comparison or
+// two.
+class BlockRows {
+  public:
+    BlockRows()
+    {
         for (const BlockTable table : ProjectBlockTables())
-            for (const BlockAction& a : table)
-                made.emplace(a.tag, &a); // the first row of a tag, as a scan finds it
-        return made;
-    }();
-    const auto found = rows.find(tag);
-    return found == rows.end() ? nullptr : found->second;
+            for (const BlockAction& a : table) {
+                const std::uint64_t key = TagKey(a.tag);
+                std::size_t k = Slot(key);
+                while (slots_[k].row && slots_[k].key != key)
+                    k = (k + 1) % kSlots;
+                if (slots_[k].row)
+                    continue;
+                slots_[k] = {key, &a, order_.size()};
+                order_.push_back(slots_[k]);
+            }
+    }
+    // The row of key and its place in file order; nullptr when there is none.
+    const BlockAction* Find(std::uint64_t key, std::size_t& place) const
+    {
+        for (std::size_t k = Slot(key); slots_[k].row; k = (k + 1) % kSlots)
+            if (slots_[k].key == key) {
+                place = slots_[k].place;
+                return slots_[k].row;
+            }
+        return nullptr;
+    }
+    // The row at a place in file order when its key is key, else nullptr.
+    const BlockAction* At(std::size_t place, std::uint64_t key) const
+    {
+        return place < order_.size() && order_[place].key == key ? order_[place].row : nullptr;
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 256; // well over the rows, so that chains stay short
+    // The tags differ mostly in their last characters: the bits are mixed before the top
+    // byte picks the slot.
+    static std::size_t Slot(std::uint64_t key)
+    {
+        key ^= key >> 33;
+        key *= 0xFF51AFD7ED558CCDu;
+        key ^= key >> 33;
+        return (key * 0x9E3779B97F4A7C15u) >> 56;
+    }
+    struct Entry {
+        std::uint64_t key = 0;
+        const BlockAction* row = nullptr;
+        std::size_t place = 0;
+    };
+    std::array<Entry, kSlots> slots_{};
+    std::vector<Entry> order_;
+};
+
+const BlockRows& Rows()
+{
+    static const BlockRows rows;
+    return rows;
+}
+
+} // namespace
+
+const BlockAction* FindBlockAction(std::string_view tag)
+{
+    const std::uint64_t key = TagKey(tag);
+    std::size_t place = 0;
+    return key == 0 ? nullptr : Rows().Find(key, place);
+}
+
+const BlockAction* BlockActionFinder::Find(std::uint64_t key)
+{
+    const BlockRows& rows = Rows();
+    const BlockAction* row = rows.At(next_, key);
+    if (row)
+        ++next_;
+    else if ((row = rows.Find(key, next_)))
+        ++next_;
+    return row;
 }
 
 bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table)

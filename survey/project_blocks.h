@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,6 @@ class ProjectLoad {
     ProjectData& objects;
     const ProjectFileServices& services;
     BlockHeader header;    // the block being read
-    std::string tag;       // its tag without the trailing blanks
     std::string fileTitle; // the file's name without folder and extension
     std::int32_t pickCapacity = 0;
     bool mainHeadRead = false; // a "MAINHEAD" of this file has reset the project
@@ -38,6 +38,9 @@ class ProjectLoad {
     // the k-th array in ForEachPickArray order): they are made without clearing, since the
     // file's blocks fill them, and the ones no block filled are cleared at the end.
     std::vector<std::uint16_t> pickArraysSet;
+    // One block for the per-pick arrays of every shot of the file, made with its
+    // "MAINHEAD": a few allocations a load instead of twelve a shot.
+    ArenaRef pickArena;
 
     int Handle() const { return handle_; }
 
@@ -71,13 +74,14 @@ class ProjectLoad {
         }
         return Reserve(SaturatingProduct(total, sizeof(T))) && array.AllocateBounds(bounds);
     }
-    // As Make, with the elements left unset, for an array the file's block fills next.
-    template <typename T> bool MakeForOverwrite(FArray<T>& array, std::int64_t extent)
+    // As Make, with the elements left unset, for a per-pick array the file's blocks fill
+    // next; its storage comes from pickArena.
+    template <typename T> bool MakePickArray(FArray<T>& array, std::int64_t extent)
     {
         const std::int64_t n = extent > 0 ? extent : 0;
         if (n > std::numeric_limits<std::int32_t>::max() || !Reserve(SaturatingProduct(n, sizeof(T))))
             return false;
-        return array.AllocateForOverwrite(static_cast<int>(n));
+        return array.AllocateForOverwriteIn(pickArena, static_cast<int>(n));
     }
     // An array indexed 0..hi (hi < 0: empty).
     template <typename T> bool MakeFromZero(FArray<T>& array, std::int64_t hi)
@@ -92,8 +96,18 @@ class ProjectLoad {
     // Whether the allowance still holds bytes, without taking them.
     bool CanReserve(std::int64_t bytes) const { return bytes >= 0 && bytes <= allowance_; }
 
-    static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b);
-    static std::int64_t SaturatingSum(std::int64_t a, std::int64_t b);
+    static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b)
+    {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+        if (a <= 0 || b <= 0)
+            return 0;
+        return a > kMax / b ? kMax : a * b;
+    }
+    static std::int64_t SaturatingSum(std::int64_t a, std::int64_t b)
+    {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+        return a > kMax - b ? kMax : a + b;
+    }
 
   private:
     int handle_;
@@ -165,8 +179,20 @@ BlockTable LabelBlocks();
 // The groups in file order.
 std::array<BlockTable, 5> ProjectBlockTables();
 
-// The row of a tag (exact over its characters), or nullptr.
-const BlockAction* FindBlockAction(const std::string& tag);
+// The row of a tag (its characters, blank-padded to 8 as the file holds them), or nullptr.
+const BlockAction* FindBlockAction(std::string_view tag);
+
+// Finds the rows of a file's blocks one after the other. Blocks mostly come in the
+// table's order (a shot's run of per-pick blocks), so the row after the last one found is
+// tried before the lookup by tag.
+class BlockActionFinder {
+  public:
+    // The row of a tag's key (see TagKey), or nullptr.
+    const BlockAction* Find(std::uint64_t key);
+
+  private:
+    std::size_t next_ = 0;
+};
 
 // A graph frame's 144 stored bytes, read (its words checked, see RepairFrameWords) and
 // written.

@@ -11,6 +11,8 @@
 #include "survey/project_blocks.h"
 #include "survey/stored_headers.h"
 
+#include <utility>
+
 namespace {
 
 enum class Mode { Reload, Load, Open, SaveAs, Save };
@@ -75,6 +77,36 @@ bool TracePathsFit(const Spread& spread)
     return true;
 }
 
+// A copy of the project for a load to read into, without what the file's "MAINHEAD"
+// frees first whenever the project has shots: the shots with their arrays and the arrays
+// per shot, most of a survey's memory, which would be copied only to be thrown away.
+ProjectData CopyForLoad(ProjectData& project)
+{
+    Spread& s = project.spread;
+    if (s.shotCount <= 0)
+        return project;
+    // Held out of the project while it is copied; back in place however the copy ends.
+    struct HeldOut {
+        Spread& spread;
+        FArray<SpreadShot> shots;
+        FArray<std::int32_t> flags;
+        FArray<float, 3> recip;
+        FArray<float, 3> xy;
+        FArray<std::int32_t, 3> kolor;
+        void Swap()
+        {
+            std::swap(shots, spread.shots);
+            std::swap(flags, spread.CALCFLAG);
+            std::swap(recip, spread.RECIP);
+            std::swap(xy, spread.XYVALUES);
+            std::swap(kolor, spread.KOLOR);
+        }
+        explicit HeldOut(Spread& s) : spread(s) { Swap(); }
+        ~HeldOut() { Swap(); }
+    } held(s);
+    return project;
+}
+
 ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& services, const std::string& path)
 {
     if (!IOsPathPresent(path)) {
@@ -91,7 +123,7 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
     // The load reads into a copy of the project, so that what a file does not carry (a
     // frame it lacks, the background velocity) stays as it was, and so that nothing of a
     // load that fails part-way reaches the program's own objects.
-    ProjectData loading = project;
+    ProjectData loading = CopyForLoad(project);
     const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path));
     BinClose(handle);
     if (end == LoadEnd::NotProject) {

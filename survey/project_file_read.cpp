@@ -12,6 +12,8 @@
 namespace {
 
 constexpr char kMagic[] = "Kestrail";
+constexpr std::uint64_t kEndFileKey = TagKey(kEndFileTag);
+constexpr std::uint64_t kMainHeadKey = TagKey("MAINHEAD");
 constexpr char kXyChanged[] =
     "The way XY values were estimated and stored has been changed since these data were intperpreted. It is "
     "suggested that you re-estimate reciprocal times to include the new XY value estimates.";
@@ -114,19 +116,18 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
     load.header.tag = std::string(magic, sizeof magic);
     std::string lastGood = "NOTHING ";
     UnknownBlocks unknown;
+    BlockActionFinder rows;
     for (;;) {
         if (ReadBlockHeader(handle, load.header) != 0) {
             unknown.Report();
             ShowReadError(handle, load.header.tag);
             return LoadEnd::Failed;
         }
-        std::string& tag = load.tag;
-        tag = load.header.tag;
-        tag.erase(tag.find_last_not_of(' ') + 1);
-        if (tag == "ENDFILE")
+        const std::uint64_t key = TagKey(load.header.tag);
+        if (key == kEndFileKey)
             break;
 
-        const BlockAction* action = FindBlockAction(tag);
+        const BlockAction* action = rows.Find(key);
         if (!action) {
             unknown.Note(load.header.tag, lastGood);
             if (load.Skip() != BlockResult::Ok) {
@@ -137,16 +138,17 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
             continue;
         }
 
-        if (tag == "MAINHEAD")
+        const bool mainHead = key == kMainHeadKey;
+        if (mainHead)
             ResetResultsAndLabels(objects);
         BlockResult result = BlockResult::Ok;
         if (action->versionOneOnly && load.header.version != 1) {
             ShowInfo("SKIPPING NEW VERSION: " + load.header.tag);
             result = load.Skip();
             // After a skipped "MAINHEAD" the file's shots have no Spread to go into.
-            if (result == BlockResult::Ok && tag == "MAINHEAD")
+            if (result == BlockResult::Ok && mainHead)
                 result = BlockResult::ReadError;
-        } else if (!load.mainHeadRead && tag != "MAINHEAD" && !action->frame) {
+        } else if (!load.mainHeadRead && !mainHead && !action->frame) {
             // Before its "MAINHEAD" a file's data have no project of their own to go into.
             result = BlockResult::ReadError;
         } else {

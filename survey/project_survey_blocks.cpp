@@ -72,6 +72,8 @@ BlockResult ReadMainHead(ProjectLoad& load)
     if (status != 0)
         return BlockResult::AllocError;
 
+    load.pickArena = ArrayArena::Make(ArrayArena::BytesFor(
+        static_cast<std::size_t>(n) * kPickArrayCount, static_cast<std::size_t>(spread.pickCapacity) * sizeof(float)));
     load.pickArraysSet.assign(static_cast<std::size_t>(n) + 1, 0);
     load.xyValuesRead = false;
     spread.projectName = load.fileTitle.substr(0, kProjectNameBytes);
@@ -103,7 +105,7 @@ BlockResult ReadShotHead(ProjectLoad& load, SpreadShot& shot)
     if (shot.pickCount < 0 || shot.pickCount > load.pickCapacity)
         return BlockResult::ReadError;
     bool made = true;
-    ForEachPickArray(shot, [&](auto& a) { made = made && load.MakeForOverwrite(a, load.pickCapacity); });
+    ForEachPickArray(shot, [&](auto& a) { made = made && load.MakePickArray(a, load.pickCapacity); });
     load.pickArraysSet[static_cast<std::size_t>(load.header.index)] = 0;
     return made ? BlockResult::Ok : BlockResult::AllocError;
 }

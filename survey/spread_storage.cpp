@@ -39,8 +39,11 @@ void AllocSpread(Spread& spread, std::int32_t n, int& status)
 {
     if (n <= 0)
         return;
-    // Default-constructed shots are the cleared shots: zero header, blank path, no arrays.
-    const bool shotsMade = spread.shots.Allocate(n) && spread.CALCFLAG.Allocate(n);
+    // Default-constructed shots are the cleared shots: zero header, blank path, no arrays
+    // (each made in place rather than copied from a cleared one, so never kept from
+    // shots made before).
+    spread.shots.Free();
+    const bool shotsMade = spread.shots.AllocateForOverwrite(n) && spread.CALCFLAG.Allocate(n);
     status = shotsMade ? 0 : kFailed;
 
     if (spread.layerCount > 0 && spread.recipCubesInUse) {

@@ -48,6 +48,9 @@ class ImageReader {
     void Text(std::string& s, std::size_t width)
     {
         std::size_t n = width;
+        // A path is mostly padding: whole words of blanks first.
+        while (n >= 8 && std::memcmp(at_ + n - 8, "        ", 8) == 0)
+            n -= 8;
         while (n > 0 && at_[n - 1] == ' ')
             --n;
         s.assign(reinterpret_cast<const char*>(at_), n);

@@ -295,3 +295,45 @@ TEST_F(BinaryFile, BufferedHandlesAnswerAsTheFileWouldOverManyBuffers)
     };
     ExpectReadBothWaysAlike<std::vector<unsigned char>>(PathOf("direct.bin"), read);
 }
+
+// Pieces read in place give the file's bytes wherever they fall against the buffer's
+// runs; a piece the file no longer holds whole is refused without moving, and a read then
+// takes what is left.
+TEST_F(BinaryFile, ReadViewsGiveTheFileBytesInPlace)
+{
+    std::vector<unsigned char> pattern((std::size_t{1} << 20) + 77);
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<unsigned char>(i * 2654435761u >> 13);
+    {
+        std::ofstream out(PathOf("view.bin"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(pattern.data()), static_cast<std::streamsize>(pattern.size()));
+    }
+    const int h = BinOpenReadBuffered(PathOf("view.bin"));
+    ASSERT_GE(h, 0);
+    std::size_t at = 0;
+    const std::int64_t pieces[] = {20, 384, 65536, 20, 7}; // 20-byte headers cross every run's end
+    for (int k = 0; at + 70000 < pattern.size(); ++k) {
+        const std::int64_t n = pieces[k % std::size(pieces)];
+        const char* view = BinReadView(h, n);
+        ASSERT_NE(view, nullptr) << at;
+        ASSERT_EQ(std::memcmp(view, pattern.data() + at, static_cast<std::size_t>(n)), 0) << at;
+        at += static_cast<std::size_t>(n);
+    }
+    EXPECT_EQ(BinReadView(h, 65537), nullptr) << "longer than a view may be";
+    const std::size_t left = pattern.size() - at;
+    std::int64_t pos = 0;
+    EXPECT_EQ(BinReadView(h, static_cast<std::int64_t>(left) + 1), nullptr);
+    EXPECT_EQ(BinSkip(h, 0, pos), 0);
+    EXPECT_EQ(pos, static_cast<std::int64_t>(at)) << "a refused view leaves the position";
+    EXPECT_EQ(BinRemaining(h), static_cast<std::int64_t>(left));
+    std::vector<unsigned char> rest(left + 5);
+    EXPECT_EQ(BinRead(h, rest.data(), static_cast<std::int64_t>(rest.size())), 5);
+    EXPECT_EQ(std::memcmp(rest.data(), pattern.data() + at, left), 0);
+    EXPECT_EQ(BinReadView(h, 1), nullptr) << "at the end";
+    BinClose(h);
+
+    const int direct = BinOpenRead(PathOf("view.bin"));
+    EXPECT_EQ(BinReadView(direct, 20), nullptr) << "only buffered handles read in place";
+    EXPECT_EQ(BinRemaining(direct), static_cast<std::int64_t>(pattern.size()));
+    BinClose(direct);
+}

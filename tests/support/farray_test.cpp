@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 TEST(FArray, ColumnMajorWithOneBasedSubscripts)
 {
@@ -84,4 +85,40 @@ TEST(FArray, LargeArraysReusedForTheNextRecordStartAsAsked)
     EXPECT_EQ(second(kRows, kColumns), 0.0f);
     EXPECT_EQ(std::count(second.data(), second.data() + second.size(), 0.0f),
               static_cast<std::ptrdiff_t>(second.size()));
+}
+
+// Arrays made in an arena take its memory one after the other and fall back to their own
+// when it is full; a moved array keeps its storage, a copy gets memory of its own, and
+// the arena's memory lasts as long as one of its arrays (the sanitizer builds catch a
+// use after its release or a leak).
+TEST(FArray, ArraysMadeInAnArenaShareItsBlock)
+{
+    ArenaRef arena = ArrayArena::Make(ArrayArena::BytesFor(2, 96 * sizeof(float)));
+    ASSERT_TRUE(arena);
+    FArray<float> a;
+    FArray<std::int32_t> b;
+    FArray<float> c;
+    ASSERT_TRUE(a.AllocateForOverwriteIn(arena, 96));
+    ASSERT_TRUE(b.AllocateForOverwriteIn(arena, 95));
+    ASSERT_TRUE(c.AllocateForOverwriteIn(arena, 96));
+    EXPECT_TRUE(arena.get()->Holds(a.data()));
+    EXPECT_TRUE(arena.get()->Holds(b.data()));
+    EXPECT_FALSE(arena.get()->Holds(c.data())) << "the arena was full";
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.data()) % 64, 0u) << "each array on a line of its own";
+    a.Fill(1.5f);
+    b.Fill(-1);
+
+    FArray<float> copied = a;
+    EXPECT_FALSE(arena.get()->Holds(copied.data()));
+    const float* storage = a.data();
+    FArray<float> moved = std::move(a);
+    EXPECT_EQ(moved.data(), storage);
+    arena = ArenaRef(); // the arrays keep the block
+    EXPECT_EQ(moved(96), 1.5f);
+    EXPECT_EQ(copied(1), 1.5f);
+    EXPECT_EQ(b(95), -1);
+    moved = copied; // into the arena's storage, which it keeps
+    EXPECT_EQ(moved.data(), storage);
+    EXPECT_TRUE(b.AllocateForOverwriteIn(ArenaRef(), 10)) << "without an arena: memory of its own";
+    EXPECT_EQ(b.Extent(), 10);
 }

@@ -446,9 +446,21 @@ TEST_F(ProjectTest, TheBlockTableWritesEveryRowAndReadsItBack)
     ASSERT_EQ(SaveAs("TABLE"), ProjectFileOutcome::Ok);
     const ProjectData saved = project;
 
+    // Looked up alone, in file order, and in the reverse order (the finder guesses the
+    // next row first, and must find every row when the guess is wrong).
+    std::vector<const BlockAction*> rows;
+    BlockActionFinder inOrder;
     for (const BlockTable table : ProjectBlockTables())
-        for (const BlockAction& row : table)
+        for (const BlockAction& row : table) {
             EXPECT_EQ(FindBlockAction(row.tag), &row) << row.tag;
+            EXPECT_EQ(inOrder.Find(TagKey(row.tag)), &row) << row.tag;
+            rows.push_back(&row);
+        }
+    BlockActionFinder reversed;
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+        EXPECT_EQ(reversed.Find(TagKey((*r)->tag)), *r) << (*r)->tag;
+    EXPECT_EQ(reversed.Find(TagKey("NOSUCH")), nullptr);
+    EXPECT_EQ(FindBlockAction("GEOLOCEXTRA"), nullptr);
     std::vector<std::string> written = Tags(ListBlocks(PathOf("TABLE.KVQ")));
     ASSERT_EQ(written.back(), "ENDFILE");
     written.pop_back();

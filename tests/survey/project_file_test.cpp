@@ -208,6 +208,9 @@ TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsThePreviousProject)
     ASSERT_EQ(LoadFile(PathOf("OLD.KVQ")), ProjectFileOutcome::Ok);
     spread.saved = false; // changed since
     lastFile = "OLD";
+    spread.RECIP.Allocate(1, 1, 1); // the per-shot arrays, held out of the load's copy
+    spread.RECIP(1, 1, 1) = 0.25f;
+    spread.shots(1).TRTIMES(2) = 12.5f;
 
     FixtureFile f;
     f.Block("MAINHEAD", MainHead("X", 0, 0)).Block("VBKG", Values<float>({300}));
@@ -218,6 +221,8 @@ TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsThePreviousProject)
     EXPECT_EQ(spread.projectName, "OLD");
     EXPECT_EQ(spread.shotCount, 1);
     EXPECT_EQ(spread.shots(1).pickCount, 2);
+    EXPECT_EQ(spread.shots(1).TRTIMES(2), 12.5f);
+    EXPECT_EQ(spread.RECIP(1, 1, 1), 0.25f);
     EXPECT_FALSE(spread.saved);
     EXPECT_EQ(lastFile, "OLD");
     const std::string at = std::to_string(f.bytes.size());
