@@ -111,6 +111,13 @@ bool WriteRun(BufferedFile& f)
     return !f.broken;
 }
 
+// The file's size as its own handle would give it: a written file's includes the bytes
+// still in the buffer.
+std::int64_t SizeOf(const BufferedFile& f)
+{
+    return f.writing ? std::max(f.size, f.runStart + f.runLength) : f.size;
+}
+
 // Reads the buffer's length from the position on (the handle standing there) as the
 // run; the bytes it holds.
 std::int64_t FillRun(BufferedFile& f)
@@ -323,14 +330,14 @@ std::int64_t BinFlush(int handle)
 std::int64_t BinSize(int handle)
 {
     if (BufferedFile* f = FindBuffered(handle))
-        return f->writing ? std::max(f->size, f->runStart + f->runLength) : f->size;
+        return SizeOf(*f);
     return IFileSize(handle);
 }
 
 std::int64_t BinRemaining(int handle)
 {
     if (BufferedFile* f = FindBuffered(handle))
-        return BinSize(handle) - f->position;
+        return SizeOf(*f) - f->position;
     std::int64_t position = 0;
     const std::int64_t size = BinSize(handle);
     if (size < 0 || BinSkip(handle, 0, position) != 0)

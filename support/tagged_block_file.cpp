@@ -42,7 +42,9 @@ int ReadBlockData(int handle, void* destination, std::int64_t capacity, std::int
     if (nbytes < 0)
         return -1;
     const std::int64_t taken = std::clamp<std::int64_t>(capacity, 0, nbytes);
-    if (BinRead(handle, destination, taken) != 0)
+    if (const char* in = taken > 0 ? BinReadView(handle, taken) : nullptr)
+        std::memcpy(destination, in, static_cast<std::size_t>(taken)); // straight from the buffer
+    else if (BinRead(handle, destination, taken) != 0)
         return -1;
     return SkipBlockData(handle, static_cast<std::int32_t>(nbytes - taken));
 }
