@@ -100,6 +100,11 @@ void OpenShotWindow(Spread& spread, TraceRecord& record, const LayeredModel& mod
     if (shot.delay < kBlank)
         record.DELAY = shot.delay;
     record.SHOTX = shot.fileShotInline;
+    // The survey's number and offline position, not the file's: every way out of the
+    // window stores the record back into the shot, and would undo a renumbering made
+    // with Shot Headers.
+    record.SHOTY = shot.fileShotOffline;
+    record.SHOTNUM = shot.shotNumber;
     record.SHOTELEV = TopographyAt(model, record.SHOTX);
     SetRecordUnit(record, spread.unitCaption);
     PicksIntoRecord(shot, spread.stationSpacing, model, PickRule::kShotWindow, record);

@@ -1,7 +1,8 @@
 // The shot window's commands as a user gives them: its trace edits, processing and view
 // commands on a real SEG-2 shot (each from the same start, flags and samples checked),
-// the two header editors with Flip Shot and Remove Traces in a run of the program, and
-// a SEG-Y shot opened in the program and exported as SEG-Y, read back sample for sample.
+// the two header editors with Flip Shot and Remove Traces in a run of the program, the
+// header values Shot Headers gives outliving the shot window, and a SEG-Y shot opened
+// in the program and exported as SEG-Y, read back sample for sample.
 #include <gtest/gtest.h>
 
 #include "kit/kit_menus.h"
@@ -364,7 +365,29 @@ TEST_F(ShotCommands, ViewCommandsChangeOnlyTheDisplay)
     }
 }
 
-using ShotCommandsRun = TempFolderTest;
+class ShotCommandsRun : public TempFolderTest {
+  protected:
+    // A saved project of shots 1.dat and 10.dat, numbered 1 and 2, with layers made.
+    std::string TwoShotProject()
+    {
+        MainState made;
+        const std::string second = (kData / "refrapy" / "field_example_02" / "10.dat").string();
+        MakeSeg2ShotSpread(made.project.spread, {kShot, second}, 24, "HEADERS");
+        made.project.spread.stationSpacing = 5.0f;
+        made.project.spread.layersMade = true;
+        made.ProjectPath = PathOf("HEADERS.KVQ");
+        EXPECT_EQ(RunProjectFile(made, "SAVE"), ProjectFileOutcome::Ok);
+        return made.ProjectPath;
+    }
+
+    static Spread Reloaded(const std::string& project)
+    {
+        MainState loaded;
+        loaded.ProjectPath = project;
+        EXPECT_EQ(RunProjectFile(loaded, "LOAD"), ProjectFileOutcome::Ok);
+        return std::move(loaded.project.spread);
+    }
+};
 
 // Shot Headers steps through both shots and renumbers them; the shot window's Shot
 // Header sets the delay; Flip Shot and Remove Traces change the geometry, and the SEG-Y
@@ -372,13 +395,7 @@ using ShotCommandsRun = TempFolderTest;
 // edit reminds the user to estimate again, and after Flip Shot the OK does not.
 TEST_F(ShotCommandsRun, HeaderEditorsFlipAndRemoveThroughTheProgram)
 {
-    MainState made;
-    const std::string second = (kData / "refrapy" / "field_example_02" / "10.dat").string();
-    MakeSeg2ShotSpread(made.project.spread, {kShot, second}, 24, "HEADERS");
-    made.project.spread.stationSpacing = 5.0f;
-    made.project.spread.layersMade = true;
-    made.ProjectPath = PathOf("HEADERS.KVQ");
-    ASSERT_EQ(RunProjectFile(made, "SAVE"), ProjectFileOutcome::Ok);
+    const std::string project = TwoShotProject();
     const std::string out = PathOf("OUT.sgy");
 
     const ProgramOutcome run = RunProgram(
@@ -391,18 +408,18 @@ TEST_F(ShotCommandsRun, HeaderEditorsFlipAndRemoveThroughTheProgram)
          // Export to SEG-Y in floating point.
          "command 40177 1", "file " + out, "radio 1169", "button 1", "command 40111 1", "command 40004",
          "command 40007"},
-        {made.ProjectPath});
+        {project});
     ASSERT_EQ(run.code, 0) << run.raw;
     EXPECT_EQ(std::count(run.transcript.begin(), run.transcript.end(), "dialog 198 shown"), 2) << run.raw;
     EXPECT_TRUE(HasLine(run.transcript, "dialog 116 shown"));
     EXPECT_EQ(LinesStarting(run.transcript, "message Soldanet Library Message | If substantial").size(), 2u)
         << "after Shot Headers and Shot Header, not after OK once Flip Shot cleared the layers";
 
-    MainState loaded;
-    loaded.ProjectPath = made.ProjectPath;
-    ASSERT_EQ(RunProjectFile(loaded, "LOAD"), ProjectFileOutcome::Ok);
-    EXPECT_EQ(loaded.project.spread.shots(2).shotNumber, 72) << "stored by Shot Headers' OK";
-    EXPECT_FALSE(loaded.project.spread.layersMade);
+    const Spread loaded = Reloaded(project);
+    ASSERT_GE(loaded.shotCount, 2);
+    EXPECT_EQ(loaded.shots(1).shotNumber, 71) << "kept through the shot window";
+    EXPECT_EQ(loaded.shots(2).shotNumber, 72) << "stored by Shot Headers' OK";
+    EXPECT_FALSE(loaded.layersMade);
 
     const TraceRecord shot = ReadWholeTraceFile(kShot);
     const TraceRecord exported = ReadWholeTraceFile(out);
@@ -418,6 +435,45 @@ TEST_F(ShotCommandsRun, HeaderEditorsFlipAndRemoveThroughTheProgram)
             // IBM floating point keeps 21 bits of the fraction at least.
             ASSERT_NEAR(exported.TRACES(j, t), a, std::fabs(a) * 1e-6f) << t << ", " << j;
         }
+    }
+}
+
+// What Shot Headers gave shot 1 (number 71, offline position 2.5) outlives the shot
+// window whichever way the shot is stored back from it; only a number typed into the
+// window's own Shot Header replaces it.
+TEST_F(ShotCommandsRun, ShotHeadersValuesOutliveTheShotWindow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {"OK", {"command 40091", "command 40111 1"}, 71},
+        {"Next Shot, then OK on shot 2", {"command 40091", "command 40058 1", "command 40111 1"}, 71},
+        {"Shot Header's delay, OK",
+         {"command 40091", "command 40045 1", "field 1100 12", "button 1", "command 40111 1"},
+         71},
+        {"Shot Header's number, OK",
+         {"command 40091", "command 40045 1", "field 1102 73", "button 1", "command 40111 1"},
+         73},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = TwoShotProject();
+        std::vector<std::string> script = {"command 40132", "field 1102 71", "field 1208 2.5",
+                                           "button 40058",  "field 1102 72", "button 1"};
+        script.insert(script.end(), c.steps.begin(), c.steps.end());
+        script.insert(script.end(), {"command 40004", "command 40007"});
+        const ProgramOutcome run = RunProgram(dir.string(), script, {project});
+        ASSERT_EQ(run.code, 0) << run.raw;
+
+        const Spread loaded = Reloaded(project);
+        ASSERT_GE(loaded.shotCount, 2);
+        EXPECT_EQ(loaded.shots(1).shotNumber, c.number);
+        EXPECT_FLOAT_EQ(loaded.shots(1).shotOffline, 2.5f);
+        EXPECT_FLOAT_EQ(loaded.shots(1).fileShotOffline, 2.5f);
+        EXPECT_EQ(loaded.shots(2).shotNumber, 72);
     }
 }
 
