@@ -2,7 +2,9 @@
 // plain read and a plain write of the same bytes (one call each, through the system's
 // descriptors, into and from a buffer made once and used again, so that neither pays for
 // fresh memory). The ratios of the medians are printed at the end. The benchmark's folder
-// is removed at the end.
+// is removed at the end. The reads run first and the writes after them, each next to its
+// plain counterpart, so that no read is measured while the system writes back the files
+// the saves left behind.
 #include "bench/bench_long_line.h"
 #include "bench/bench_ratios.h"
 #include "survey/project_file_io.h"
@@ -41,20 +43,34 @@ std::string SavedProject(int shots)
     return p.Run("SAVE") == ProjectFileOutcome::Ok ? p.path : std::string();
 }
 
-void SaveProject(benchmark::State& state)
+std::vector<char> FileBytes(const std::string& path)
 {
-    Project p;
-    MakeLongLine(p.project.spread, static_cast<int>(state.range(0)));
-    p.project.spread.projectName = "BENCH" + std::to_string(state.range(0));
-    p.path = (Folder / (p.project.spread.projectName + ".KVQ")).string();
-    for (auto _ : state)
-        if (p.Run("SAVE") != ProjectFileOutcome::Ok) {
-            state.SkipWithError("save failed");
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0)
+        ::close(fd);
+    return read ? bytes : std::vector<char>();
+}
+
+void PlainRead(benchmark::State& state)
+{
+    const std::string path = SavedProject(static_cast<int>(state.range(0)));
+    std::vector<char> bytes = FileBytes(path); // the buffer, already in use
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const bool read =
+            fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (fd >= 0)
+            ::close(fd);
+        if (bytes.empty() || !read) {
+            state.SkipWithError("read failed");
             break;
         }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(p.path)));
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
-BENCHMARK(SaveProject)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRead)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void LoadProject(benchmark::State& state)
 {
@@ -93,35 +109,6 @@ void ReloadProject(benchmark::State& state)
 }
 BENCHMARK(ReloadProject)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-std::vector<char> FileBytes(const std::string& path)
-{
-    std::vector<char> bytes(std::filesystem::file_size(path));
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd >= 0)
-        ::close(fd);
-    return read ? bytes : std::vector<char>();
-}
-
-void PlainRead(benchmark::State& state)
-{
-    const std::string path = SavedProject(static_cast<int>(state.range(0)));
-    std::vector<char> bytes = FileBytes(path); // the buffer, already in use
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        const bool read =
-            fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        if (fd >= 0)
-            ::close(fd);
-        if (bytes.empty() || !read) {
-            state.SkipWithError("read failed");
-            break;
-        }
-        benchmark::DoNotOptimize(bytes.data());
-    }
-}
-BENCHMARK(PlainRead)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-
 void PlainWrite(benchmark::State& state)
 {
     const std::vector<char> bytes = FileBytes(SavedProject(static_cast<int>(state.range(0))));
@@ -139,6 +126,21 @@ void PlainWrite(benchmark::State& state)
     }
 }
 BENCHMARK(PlainWrite)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void SaveProject(benchmark::State& state)
+{
+    Project p;
+    MakeLongLine(p.project.spread, static_cast<int>(state.range(0)));
+    p.project.spread.projectName = "BENCH" + std::to_string(state.range(0));
+    p.path = (Folder / (p.project.spread.projectName + ".KVQ")).string();
+    for (auto _ : state)
+        if (p.Run("SAVE") != ProjectFileOutcome::Ok) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(p.path)));
+}
+BENCHMARK(SaveProject)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
