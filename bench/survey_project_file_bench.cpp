@@ -43,14 +43,20 @@ std::string SavedProject(int shots)
     return p.Run("SAVE") == ProjectFileOutcome::Ok ? p.path : std::string();
 }
 
-std::vector<char> FileBytes(const std::string& path)
+// The plain read: the file into bytes, which it fills, in one call.
+bool ReadWhole(const std::string& path, std::vector<char>& bytes)
 {
-    std::vector<char> bytes(std::filesystem::file_size(path));
     const int fd = ::open(path.c_str(), O_RDONLY);
     const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     if (fd >= 0)
         ::close(fd);
-    return read ? bytes : std::vector<char>();
+    return read;
+}
+
+std::vector<char> FileBytes(const std::string& path)
+{
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    return ReadWhole(path, bytes) ? bytes : std::vector<char>();
 }
 
 void PlainRead(benchmark::State& state)
@@ -58,12 +64,7 @@ void PlainRead(benchmark::State& state)
     const std::string path = SavedProject(static_cast<int>(state.range(0)));
     std::vector<char> bytes = FileBytes(path); // the buffer, already in use
     for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        const bool read =
-            fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        if (fd >= 0)
-            ::close(fd);
-        if (bytes.empty() || !read) {
+        if (bytes.empty() || !ReadWhole(path, bytes)) {
             state.SkipWithError("read failed");
             break;
         }

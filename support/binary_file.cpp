@@ -337,12 +337,12 @@ std::int64_t BinSize(int handle)
 std::int64_t BinRemaining(int handle)
 {
     if (BufferedFile* f = FindBuffered(handle))
-        return SizeOf(*f) - f->position;
+        return std::max<std::int64_t>(SizeOf(*f) - f->position, 0);
     std::int64_t position = 0;
     const std::int64_t size = BinSize(handle);
     if (size < 0 || BinSkip(handle, 0, position) != 0)
         return -1;
-    return size - position;
+    return std::max<std::int64_t>(size - position, 0);
 }
 
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n)
@@ -360,12 +360,11 @@ std::int64_t BinReadText(int handle, std::string& text, std::int64_t n)
     }
     // n may come from the file itself: never allocate more than the file still holds.
     const std::int64_t remaining = BinRemaining(handle);
-    if (remaining < 0 && BinSize(handle) < 0) {
+    if (remaining < 0) {
         text.clear();
         return n;
     }
-    const std::int64_t available = std::max<std::int64_t>(remaining, 0);
-    text.assign(static_cast<std::size_t>(std::min(n, available)), ' ');
+    text.assign(static_cast<std::size_t>(std::min(n, remaining)), ' ');
     const std::int64_t done = ReadCharsChunked(handle, text.data(), static_cast<std::int64_t>(text.size()));
     text.resize(static_cast<std::size_t>(done));
     return n - done;

@@ -29,7 +29,7 @@ int BinOpenNewBuffered(const std::string& name);
 std::int64_t BinFlush(int handle);
 // The file's size in bytes, -1 when unknown.
 std::int64_t BinSize(int handle);
-// The bytes from the position to the end of the file, -1 when unknown.
+// The bytes from the position to the end of the file (0 past the end), -1 when unknown.
 std::int64_t BinRemaining(int handle);
 
 std::int64_t BinReadChars(int handle, char* chars, std::int64_t n);

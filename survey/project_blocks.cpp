@@ -2,7 +2,7 @@
 
 #include "support/binary_file.h"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -105,64 +105,25 @@ std::array<BlockTable, 5> ProjectBlockTables()
 
 namespace {
 
-// The rows in file order, each tag once (its first row, as a scan finds it), and an open
-// table of their tag keys (see TagKey): a lookup is a multiplication and a comparison or
-// two.
-class BlockRows {
-  public:
-    BlockRows()
-    {
+// A row of the block table with its tag's key (see TagKey).
+struct KeyedRow {
+    std::uint64_t key = 0;
+    const BlockAction* row = nullptr;
+};
+
+// The rows in file order, each tag once (its first row, as a scan finds it).
+const std::vector<KeyedRow>& Rows()
+{
+    static const std::vector<KeyedRow> rows = [] {
+        std::vector<KeyedRow> made;
         for (const BlockTable table : ProjectBlockTables())
             for (const BlockAction& a : table) {
                 const std::uint64_t key = TagKey(a.tag);
-                std::size_t k = Slot(key);
-                while (slots_[k].row && slots_[k].key != key)
-                    k = (k + 1) % kSlots;
-                if (slots_[k].row)
-                    continue;
-                slots_[k] = {key, &a, order_.size()};
-                order_.push_back(slots_[k]);
+                if (std::none_of(made.begin(), made.end(), [key](const KeyedRow& r) { return r.key == key; }))
+                    made.push_back({key, &a});
             }
-    }
-    // The row of key and its place in file order; nullptr when there is none.
-    const BlockAction* Find(std::uint64_t key, std::size_t& place) const
-    {
-        for (std::size_t k = Slot(key); slots_[k].row; k = (k + 1) % kSlots)
-            if (slots_[k].key == key) {
-                place = slots_[k].place;
-                return slots_[k].row;
-            }
-        return nullptr;
-    }
-    // The row at a place in file order when its key is key, else nullptr.
-    const BlockAction* At(std::size_t place, std::uint64_t key) const
-    {
-        return place < order_.size() && order_[place].key == key ? order_[place].row : nullptr;
-    }
-
-  private:
-    static constexpr std::size_t kSlots = 256; // well over the rows, so that chains stay short
-    // The tags differ mostly in their last characters: the bits are mixed before the top
-    // byte picks the slot.
-    static std::size_t Slot(std::uint64_t key)
-    {
-        key ^= key >> 33;
-        key *= 0xFF51AFD7ED558CCDu;
-        key ^= key >> 33;
-        return (key * 0x9E3779B97F4A7C15u) >> 56;
-    }
-    struct Entry {
-        std::uint64_t key = 0;
-        const BlockAction* row = nullptr;
-        std::size_t place = 0;
-    };
-    std::array<Entry, kSlots> slots_{};
-    std::vector<Entry> order_;
-};
-
-const BlockRows& Rows()
-{
-    static const BlockRows rows;
+        return made;
+    }();
     return rows;
 }
 
@@ -170,20 +131,26 @@ const BlockRows& Rows()
 
 const BlockAction* FindBlockAction(std::string_view tag)
 {
-    const std::uint64_t key = TagKey(tag);
-    std::size_t place = 0;
-    return key == 0 ? nullptr : Rows().Find(key, place);
+    return BlockActionFinder().Find(TagKey(tag));
 }
 
 const BlockAction* BlockActionFinder::Find(std::uint64_t key)
 {
-    const BlockRows& rows = Rows();
-    const BlockAction* row = rows.At(next_, key);
-    if (row)
-        ++next_;
-    else if ((row = rows.Find(key, next_)))
-        ++next_;
-    return row;
+    // From the row after the last one found, round to it again: mostly the first row
+    // looked at, and a few dozen comparisons at worst.
+    const std::vector<KeyedRow>& rows = Rows();
+    const std::size_t start = std::min(next_, rows.size());
+    for (std::size_t place = start; place < rows.size(); ++place)
+        if (rows[place].key == key) {
+            next_ = place + 1;
+            return rows[place].row;
+        }
+    for (std::size_t place = 0; place < start; ++place)
+        if (rows[place].key == key) {
+            next_ = place + 1;
+            return rows[place].row;
+        }
+    return nullptr;
 }
 
 bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable table)

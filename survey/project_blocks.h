@@ -183,8 +183,8 @@ std::array<BlockTable, 5> ProjectBlockTables();
 const BlockAction* FindBlockAction(std::string_view tag);
 
 // Finds the rows of a file's blocks one after the other. Blocks mostly come in the
-// table's order (a shot's run of per-pick blocks), so the row after the last one found is
-// tried before the lookup by tag.
+// table's order (a shot's run of per-pick blocks), so the search starts at the row after
+// the last one found.
 class BlockActionFinder {
   public:
     // The row of a tag's key (see TagKey), or nullptr.
