@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
@@ -17,6 +18,7 @@
 #include "support/file_failure.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
+#include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {
@@ -251,6 +253,61 @@ void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t forma
     }
 }
 
+// A trace's DESCALING_FACTOR as a multiplier; none given (0 or less) is 1.
+double FactorOf(const TraceRecord& rec, int e)
+{
+    const float f = rec.DESCALE(e);
+    return f > 0.0f && std::isfinite(f) ? static_cast<double>(f) : 1.0;
+}
+
+// SEG-Y has no per-trace descaling factor, so traces recorded with different factors are
+// written on one common scale: each trace's samples x its factor / the common factor, and
+// the amplitude ratios between the traces stay as recorded. The common factor makes the
+// record's largest written sample its largest stored one, so an integer format holds the
+// rescaled record whenever it held the stored samples, and the strongest trace keeps its
+// resolution. Returns each trace's multiplier, or nothing when the traces with a non-zero
+// sample share one factor (or none): their samples are then written as stored.
+std::vector<double> CommonScaleGains(const TraceRecord& rec, int ntraces)
+{
+    double first = 0.0;
+    bool differ = false;
+    double strongest = 0.0; // the largest peak x factor
+    double largest = 0.0;   // the largest stored peak
+    for (int e = 1; e <= ntraces; ++e) {
+        const double peak = TracePeak(rec, e);
+        if (peak <= 0.0)
+            continue; // zeros stay zeros on any scale
+        const double factor = FactorOf(rec, e);
+        if (first == 0.0)
+            first = factor;
+        differ = differ || factor != first;
+        strongest = std::max(strongest, peak * factor);
+        largest = std::max(largest, peak);
+    }
+    if (!differ)
+        return {};
+    const double common = strongest / largest;
+    std::vector<double> gains(static_cast<std::size_t>(ntraces));
+    for (int e = 1; e <= ntraces; ++e)
+        gains[static_cast<std::size_t>(e - 1)] = FactorOf(rec, e) / common;
+    return gains;
+}
+
+// Trace e's samples as they go into the file: the stored ones, or, on a common scale,
+// rescaled into work.
+const float* WrittenSamples(const TraceRecord& rec, int e, const std::vector<double>& gains,
+                            std::vector<float>& work)
+{
+    const float* x = &rec.TRACES(1, e);
+    if (gains.empty())
+        return x;
+    const double gain = gains[static_cast<std::size_t>(e - 1)];
+    work.resize(static_cast<std::size_t>(std::max(rec.NSAMP, 0)));
+    for (std::size_t k = 0; k < work.size(); ++k)
+        work[k] = static_cast<float>(static_cast<double>(x[k]) * gain);
+    return work.data();
+}
+
 // What the integer formats lose of a record: samples beyond the format's range (written
 // as its limits) and traces whose non-zero samples all round to zero.
 struct IntegerLoss {
@@ -259,13 +316,15 @@ struct IntegerLoss {
     int zeroedTraces = 0;
 };
 
-IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format)
+IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format,
+                             const std::vector<double>& gains)
 {
     const double lo = format == 3 ? -32768.0 : -2147483648.0;
     const double hi = format == 3 ? 32767.0 : 2147483647.0;
     IntegerLoss loss;
+    std::vector<float> work;
     for (int e = 1; e <= ntraces; ++e) {
-        const float* x = &rec.TRACES(1, e);
+        const float* x = WrittenSamples(rec, e, gains, work);
         long long clipped = 0;
         bool live = false;
         bool allZero = true;
@@ -369,10 +428,11 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     const int n = std::min(rec.NTRACE + std::max(rec.NAUX, 0), rec.TRACES.Extent(2));
     const std::string name =
         fileName.substr(0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
-    // Integers take the samples as they are: the user decides, before anything is
-    // written, whether clipped or vanished traces are acceptable.
+    const std::vector<double> gains = CommonScaleGains(rec, n);
+    // Integers take the samples as they are written: the user decides, before anything
+    // is written, whether clipped or vanished traces are acceptable.
     if (format == 2 || format == 3) {
-        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format), format);
+        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format, gains), format);
         if (!question.empty() && prompts.AskGoOn(question) != 0)
             return -1;
     }
@@ -415,6 +475,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     TraceProgress progress;
     progress.Start(n, fileName);
     std::array<unsigned char, kSegyTraceHeaderBytes> th;
+    std::vector<float> work;
     for (int e = 1; e <= n; ++e) {
         if (progress.Step(e)) {
             ShowInfo("OUTPUT TERMINATED BY USER");
@@ -433,7 +494,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
         if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0)
             return fail("SEGYOUT - ERROR WRITING TRACE HEADER");
         if (nsamp > 0) {
-            ConvertSamples(&rec.TRACES(1, e), nsamp, format, msbFirst, buffer.data());
+            ConvertSamples(WrittenSamples(rec, e, gains, work), nsamp, format, msbFirst, buffer.data());
             if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0)
                 return fail("SEGYOUT - ERROR WRITING TRACE");
         }
