@@ -309,12 +309,18 @@ const float* WrittenSamples(const TraceRecord& rec, int e, const std::vector<dou
 }
 
 // What the integer formats lose of a record: samples beyond the format's range (written
-// as its limits) and traces whose non-zero samples all round to zero.
+// as its limits), traces whose non-zero samples all round to zero, and traces of fractional
+// samples whose rounding errs by more than kRoundingLossShare of the trace's peak.
 struct IntegerLoss {
     long long clippedSamples = 0;
     int clippedTraces = 0;
     int zeroedTraces = 0;
+    int roundedTraces = 0;
 };
+
+// A record in physical units (peaks of a few units) loses most of a trace to the rounding;
+// one percent of the peak is below what a wiggle display shows.
+constexpr double kRoundingLossShare = 0.01;
 
 IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format,
                              const std::vector<double>& gains)
@@ -328,19 +334,26 @@ IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t f
         long long clipped = 0;
         bool live = false;
         bool allZero = true;
+        double peak = 0.0;
+        double worstRounding = 0.0;
         for (std::int32_t k = 0; k < rec.NSAMP; ++k) {
             if (!std::isfinite(x[k])) {
                 clipped += std::isinf(x[k]) ? 1 : 0;
                 continue;
             }
-            const double r = std::round(static_cast<double>(x[k]));
+            const double v = static_cast<double>(x[k]);
+            const double r = std::round(v);
             clipped += r < lo || r > hi ? 1 : 0;
             live = live || x[k] != 0.0f;
             allZero = allZero && r == 0.0;
+            peak = std::max(peak, std::fabs(v));
+            worstRounding = std::max(worstRounding, std::fabs(r - v));
         }
+        const bool zeroed = live && allZero;
         loss.clippedSamples += clipped;
         loss.clippedTraces += clipped > 0 ? 1 : 0;
-        loss.zeroedTraces += live && allZero ? 1 : 0;
+        loss.zeroedTraces += zeroed ? 1 : 0;
+        loss.roundedTraces += !zeroed && worstRounding > kRoundingLossShare * peak ? 1 : 0;
     }
     return loss;
 }
@@ -348,7 +361,7 @@ IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t f
 // The question put before an integer format would lose samples; empty when nothing is lost.
 std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
 {
-    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0)
+    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0 && loss.roundedTraces == 0)
         return {};
     const bool short16 = format == 3;
     std::string text = std::string("The ") + (short16 ? "16" : "32") +
@@ -361,6 +374,9 @@ std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
     if (loss.zeroedTraces > 0)
         text += "\r\n" + std::to_string(loss.zeroedTraces) +
                 " traces with non-zero samples would be written as all zeros.";
+    if (loss.roundedTraces > 0)
+        text += "\r\n" + std::to_string(loss.roundedTraces) +
+                " traces would lose more than 1 % of their peak in the rounding to whole numbers.";
     return text + "\r\nWrite the file anyway?";
 }
 
@@ -430,7 +446,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
         fileName.substr(0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
     const std::vector<double> gains = CommonScaleGains(rec, n);
     // Integers take the samples as they are written: the user decides, before anything
-    // is written, whether clipped or vanished traces are acceptable.
+    // is written, whether clipped, vanished or coarsely rounded traces are acceptable.
     if (format == 2 || format == 3) {
         const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format, gains), format);
         if (!question.empty() && prompts.AskGoOn(question) != 0)

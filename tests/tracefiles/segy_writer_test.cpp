@@ -202,9 +202,62 @@ TEST_F(SegyWriter, IntegerFormatsAskBeforeClippingOrZeroing)
     rec.TRACES(2, 1) = 3.0f;
     rec.TRACES(3, 1) = -3.0f;
     rec.TRACES(4, 1) = 32767.0f;
-    rec.TRACES(5, 2) = 0.5f;
+    rec.TRACES(5, 2) = 1.0f;
+    rec.TRACES(6, 2) = -2.0f;
     Write(rec, 3, true, true, 0);
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SegyWriter, IntegerFormatsAskBeforeRoundingAwayMostOfATrace)
+{
+    // A record in physical units: rounding to whole numbers costs a trace of peak 112 less
+    // than 0.5 %, one of peak 5.3 or 0.5 far more. Whole numbers, zeros and traces that
+    // vanish altogether (counted as such) are no rounding loss.
+    const std::vector<std::vector<float>> traces = {
+        {112.0f, -56.5f, 3.25f, 0.0f}, // 0.45 %: kept
+        {5.3f, -2.6f, 0.1f, 0.0f},     // 7.5 %
+        {3.0f, -2.0f, 1.0f, 0.0f},     // whole numbers
+        {0.3f, -0.2f, 0.0f, 0.0f},     // all zeros
+        {0.0f, 0.0f, 0.0f, 0.0f},      // silent
+        {0.5f, 0.25f, -0.125f, 0.0f},  // 0.5 becomes 1
+    };
+    TraceRecord rec = MakeSegyRecord(static_cast<int>(traces.size()), 4);
+    for (int i = 1; i <= rec.NTRACE; ++i)
+        for (int k = 1; k <= 4; ++k)
+            rec.TRACES(k, i) = traces[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)];
+    std::vector<std::string> asked;
+    prompts.askGoOn = [&](const std::string& question) {
+        asked.push_back(question);
+        return -1;
+    };
+    Write(rec, 2, true, true, -1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "The 32-bit integer samples chosen cannot hold this shot as it is:\r\n"
+                        "1 traces with non-zero samples would be written as all zeros.\r\n"
+                        "2 traces would lose more than 1 % of their peak in the rounding to whole "
+                        "numbers.\r\nWrite the file anyway?");
+    EXPECT_FALSE(fs::exists(path));
+
+    // Whole numbers on traces of different factors are rescaled before they are rounded:
+    // the weak trace (factor 1/1000 of the strong one's) comes out with a peak of 1.
+    TraceRecord scaled = MakeSegyRecord(2, 4);
+    const float whole[4] = {1000.0f, -500.0f, 250.0f, 3.0f};
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 4; ++k)
+            scaled.TRACES(k, i) = whole[k - 1];
+    for (int format : {2, 3}) {
+        SCOPED_TRACE(format);
+        asked.clear();
+        Write(scaled, format, true, true, 0);
+        EXPECT_TRUE(asked.empty()) << "no factors: whole numbers lose nothing";
+        scaled.DESCALE(1) = 2.0e-3f;
+        scaled.DESCALE(2) = 2.0e-6f;
+        Write(scaled, format, true, true, -1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find(":\r\n1 traces would lose more than 1 % of their peak"), std::string::npos)
+            << asked[0];
+        scaled.DESCALE(1) = scaled.DESCALE(2) = 0.0f;
+    }
 }
 
 TEST_F(SegyWriter, TracesWithDifferentFactorsKeepTheirAmplitudeRatios)
