@@ -22,6 +22,7 @@
 #include "tracefiles/seg2_line.h"
 #include "tracefiles/seg2_strings.h"
 #include "tracefiles/seg2_terminators.h"
+#include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {
@@ -117,18 +118,6 @@ std::string TraceStrings(const TraceRecord& rec, Seg2TraceState& state, std::str
         AppendSeg2String(out, text, msb);
     }
     return {};
-}
-
-// The largest absolute finite sample of trace i: integer samples are scaled to it, so a
-// stale TRACEMAX neither wraps nor divides by zero.
-double TracePeak(const TraceRecord& rec, int i)
-{
-    float peak = 0.0f;
-    const float* x = &rec.TRACES(1, i);
-    for (int k = 0; k < rec.NSAMP; ++k)
-        if (std::isfinite(x[k]))
-            peak = std::max(peak, std::fabs(x[k]));
-    return peak;
 }
 
 // One trace's samples, reused from trace to trace.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
@@ -17,6 +18,7 @@
 #include "support/file_failure.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
+#include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {
@@ -251,37 +253,107 @@ void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t forma
     }
 }
 
+// A trace's DESCALING_FACTOR as a multiplier; none given (0 or less) is 1.
+double FactorOf(const TraceRecord& rec, int e)
+{
+    const float f = rec.DESCALE(e);
+    return f > 0.0f && std::isfinite(f) ? static_cast<double>(f) : 1.0;
+}
+
+// SEG-Y has no per-trace descaling factor, so traces recorded with different factors are
+// written on one common scale: each trace's samples x its factor / the common factor, and
+// the amplitude ratios between the traces stay as recorded. The common factor makes the
+// record's largest written sample its largest stored one, so an integer format holds the
+// rescaled record whenever it held the stored samples, and the strongest trace keeps its
+// resolution. Returns each trace's multiplier, or nothing when the traces with a non-zero
+// sample share one factor (or none): their samples are then written as stored.
+std::vector<double> CommonScaleGains(const TraceRecord& rec, int ntraces)
+{
+    double first = 0.0;
+    bool differ = false;
+    double strongest = 0.0; // the largest peak x factor
+    double largest = 0.0;   // the largest stored peak
+    for (int e = 1; e <= ntraces; ++e) {
+        const double peak = TracePeak(rec, e);
+        if (peak <= 0.0)
+            continue; // zeros stay zeros on any scale
+        const double factor = FactorOf(rec, e);
+        if (first == 0.0)
+            first = factor;
+        differ = differ || factor != first;
+        strongest = std::max(strongest, peak * factor);
+        largest = std::max(largest, peak);
+    }
+    if (!differ)
+        return {};
+    const double common = strongest / largest;
+    std::vector<double> gains(static_cast<std::size_t>(ntraces));
+    for (int e = 1; e <= ntraces; ++e)
+        gains[static_cast<std::size_t>(e - 1)] = FactorOf(rec, e) / common;
+    return gains;
+}
+
+// Trace e's samples as they go into the file: the stored ones, or, on a common scale,
+// rescaled into work.
+const float* WrittenSamples(const TraceRecord& rec, int e, const std::vector<double>& gains,
+                            std::vector<float>& work)
+{
+    const float* x = &rec.TRACES(1, e);
+    if (gains.empty())
+        return x;
+    const double gain = gains[static_cast<std::size_t>(e - 1)];
+    work.resize(static_cast<std::size_t>(std::max(rec.NSAMP, 0)));
+    for (std::size_t k = 0; k < work.size(); ++k)
+        work[k] = static_cast<float>(static_cast<double>(x[k]) * gain);
+    return work.data();
+}
+
 // What the integer formats lose of a record: samples beyond the format's range (written
-// as its limits) and traces whose non-zero samples all round to zero.
+// as its limits), traces whose non-zero samples all round to zero, and traces of fractional
+// samples whose rounding errs by more than kRoundingLossShare of the trace's peak.
 struct IntegerLoss {
     long long clippedSamples = 0;
     int clippedTraces = 0;
     int zeroedTraces = 0;
+    int roundedTraces = 0;
 };
 
-IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format)
+// A record in physical units (peaks of a few units) loses most of a trace to the rounding;
+// one percent of the peak is below what a wiggle display shows.
+constexpr double kRoundingLossShare = 0.01;
+
+IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format,
+                             const std::vector<double>& gains)
 {
     const double lo = format == 3 ? -32768.0 : -2147483648.0;
     const double hi = format == 3 ? 32767.0 : 2147483647.0;
     IntegerLoss loss;
+    std::vector<float> work;
     for (int e = 1; e <= ntraces; ++e) {
-        const float* x = &rec.TRACES(1, e);
+        const float* x = WrittenSamples(rec, e, gains, work);
         long long clipped = 0;
         bool live = false;
         bool allZero = true;
+        double peak = 0.0;
+        double worstRounding = 0.0;
         for (std::int32_t k = 0; k < rec.NSAMP; ++k) {
             if (!std::isfinite(x[k])) {
                 clipped += std::isinf(x[k]) ? 1 : 0;
                 continue;
             }
-            const double r = std::round(static_cast<double>(x[k]));
+            const double v = static_cast<double>(x[k]);
+            const double r = std::round(v);
             clipped += r < lo || r > hi ? 1 : 0;
             live = live || x[k] != 0.0f;
             allZero = allZero && r == 0.0;
+            peak = std::max(peak, std::fabs(v));
+            worstRounding = std::max(worstRounding, std::fabs(r - v));
         }
+        const bool zeroed = live && allZero;
         loss.clippedSamples += clipped;
         loss.clippedTraces += clipped > 0 ? 1 : 0;
-        loss.zeroedTraces += live && allZero ? 1 : 0;
+        loss.zeroedTraces += zeroed ? 1 : 0;
+        loss.roundedTraces += !zeroed && worstRounding > kRoundingLossShare * peak ? 1 : 0;
     }
     return loss;
 }
@@ -289,7 +361,7 @@ IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t f
 // The question put before an integer format would lose samples; empty when nothing is lost.
 std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
 {
-    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0)
+    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0 && loss.roundedTraces == 0)
         return {};
     const bool short16 = format == 3;
     std::string text = std::string("The ") + (short16 ? "16" : "32") +
@@ -302,6 +374,9 @@ std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
     if (loss.zeroedTraces > 0)
         text += "\r\n" + std::to_string(loss.zeroedTraces) +
                 " traces with non-zero samples would be written as all zeros.";
+    if (loss.roundedTraces > 0)
+        text += "\r\n" + std::to_string(loss.roundedTraces) +
+                " traces would lose more than 1 % of their peak in the rounding to whole numbers.";
     return text + "\r\nWrite the file anyway?";
 }
 
@@ -369,10 +444,11 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     const int n = std::min(rec.NTRACE + std::max(rec.NAUX, 0), rec.TRACES.Extent(2));
     const std::string name =
         fileName.substr(0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
-    // Integers take the samples as they are: the user decides, before anything is
-    // written, whether clipped or vanished traces are acceptable.
+    const std::vector<double> gains = CommonScaleGains(rec, n);
+    // Integers take the samples as they are written: the user decides, before anything
+    // is written, whether clipped, vanished or coarsely rounded traces are acceptable.
     if (format == 2 || format == 3) {
-        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format), format);
+        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format, gains), format);
         if (!question.empty() && prompts.AskGoOn(question) != 0)
             return -1;
     }
@@ -415,6 +491,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     TraceProgress progress;
     progress.Start(n, fileName);
     std::array<unsigned char, kSegyTraceHeaderBytes> th;
+    std::vector<float> work;
     for (int e = 1; e <= n; ++e) {
         if (progress.Step(e)) {
             ShowInfo("OUTPUT TERMINATED BY USER");
@@ -433,7 +510,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
         if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0)
             return fail("SEGYOUT - ERROR WRITING TRACE HEADER");
         if (nsamp > 0) {
-            ConvertSamples(&rec.TRACES(1, e), nsamp, format, msbFirst, buffer.data());
+            ConvertSamples(WrittenSamples(rec, e, gains, work), nsamp, format, msbFirst, buffer.data());
             if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0)
                 return fail("SEGYOUT - ERROR WRITING TRACE");
         }

@@ -10,8 +10,11 @@
 // Writes the record's NTRACE data and NAUX auxiliary traces to fileName with sample format
 // 1 (IBM float), 2 (int32), 3 (int16) or 5 (IEEE float). ebcdic: the textual header in
 // EBCDIC; msbFirst: binary fields and samples of formats 2, 3, 5 most significant byte
-// first. Before anything is written, when the integer formats 2 and 3 would clip samples
-// or turn live traces into zeros, prompts asks whether to go on, saying how many. The
+// first. Traces whose DESCALING_FACTORs differ are written on one common scale (samples
+// x factor / a common factor), as SEG-Y has no factor of its own for a trace; otherwise
+// the samples go in as stored. Before anything is written, when the integer formats 2
+// and 3 would clip samples, turn live traces into zeros or lose more than 1 % of a
+// trace's peak in the rounding, prompts asks whether to go on, saying how many. The
 // file is written beside its final name and put in place only when complete,
 // so a failure or Cancel never touches an existing file. headerFailed is set when the
 // file headers could not be written. Returns 0 when the file was written, -1 otherwise

@@ -27,3 +27,13 @@ void TakeTraceExtremes(TraceRecord& rec, int i, float mn, float mx)
     rec.SAMPMIN = std::min(rec.SAMPMIN, mn);
     rec.SAMPMAX = std::max(rec.SAMPMAX, mx);
 }
+
+double TracePeak(const TraceRecord& rec, int i)
+{
+    float peak = 0.0f;
+    const float* x = &rec.TRACES(1, i);
+    for (int k = 0; k < rec.NSAMP; ++k)
+        if (std::isfinite(x[k]))
+            peak = std::max(peak, std::fabs(x[k]));
+    return peak;
+}

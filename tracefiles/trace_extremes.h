@@ -1,4 +1,5 @@
-// The sample range that every reader keeps while it fills a record's traces.
+// The sample range that every reader keeps while it fills a record's traces, and the
+// trace peaks the writers scale by.
 #pragma once
 #include "tracefiles/trace_record.h"
 
@@ -12,3 +13,7 @@ void SetTraceExtremes(TraceRecord& rec, int i);
 // The same from trace i's smallest and largest sample (mn and mx as WidenMinMax leaves
 // them from 1e30 and -1e30), for a reader that took them while it converted the trace.
 void TakeTraceExtremes(TraceRecord& rec, int i, float mn, float mx);
+
+// The largest absolute finite sample of trace i, from the samples themselves: the writers
+// scale by it, so a stale TRACEMAX neither wraps nor divides by zero.
+double TracePeak(const TraceRecord& rec, int i);

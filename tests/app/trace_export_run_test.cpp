@@ -1,6 +1,8 @@
 // A user exports a real shot as 16-bit integer SEG-Y, whose samples reach far beyond
 // that range: the program says how much would be clipped before it writes anything,
 // Cancel leaves no file, and going on writes the samples held at the format's limits.
+// The same shot in physical units, exported as 32-bit integers, would lose most of many
+// traces to the rounding: the program asks first.
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
@@ -10,6 +12,7 @@
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
 #include "trace_file_read.h"
+#include "tracefiles/seg2_writer.h"
 #include "transcript_lines.h"
 
 #include <algorithm>
@@ -92,4 +95,48 @@ TEST_F(TraceExportRun, SixteenBitSegyAsksBeforeClipping)
                 std::clamp(std::round(static_cast<double>(shot.TRACES(k, i))), -32768.0, 32767.0);
             ASSERT_EQ(written, want) << i << " " << k;
         }
+}
+
+TEST_F(TraceExportRun, ThirtyTwoBitSegyAsksBeforeRoundingPhysicalUnits)
+{
+    // The shot's samples times their DESCALING_FACTOR, kept as floats: peaks of a few
+    // units, far below what whole numbers resolve.
+    TraceRecord physical = ReadWholeTraceFile(kShot);
+    int lossy = 0;
+    for (int i = 1; i <= physical.NTRACE; ++i) {
+        double peak = 0.0;
+        double worst = 0.0;
+        for (int k = 1; k <= physical.NSAMP; ++k) {
+            float& x = physical.TRACES(k, i);
+            x *= physical.DESCALE(i);
+            peak = std::max(peak, std::fabs(static_cast<double>(x)));
+            worst = std::max(worst, std::fabs(std::round(static_cast<double>(x)) - x));
+        }
+        physical.DESCALE(i) = 0.0f;
+        lossy += worst > 0.01 * peak ? 1 : 0;
+    }
+    ASSERT_GT(lossy, 10);
+    const std::string shot = PathOf("PHYSICAL.SG2");
+    ASSERT_EQ(SEG2OUT(physical, shot, false, 1, false, false), 0);
+
+    MainState state;
+    MakeSeg2ShotSpread(state.project.spread, {shot}, 24, "ONE");
+    state.project.spread.stationSpacing = 5.0f;
+    state.ProjectPath = PathOf("ONE.KVQ");
+    ASSERT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
+
+    const std::string out = PathOf("SHOT1.SGY");
+    const ProgramOutcome run =
+        RunProgram(dir.string(),
+                   {"command 40091", "file " + out, "command 40177 1", "radio 1170", "radio 1175", "button 1",
+                    "answer cancel", "command 40007", "button 7"},
+                   {state.ProjectPath}, true);
+    EXPECT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(
+        HasLine(run.transcript, "ask The 32-bit integer samples chosen cannot hold this shot as it is:\\n" +
+                                    std::to_string(lossy) +
+                                    " traces would lose more than 1 % of their peak in the rounding to "
+                                    "whole numbers.\\nWrite the file anyway? -> cancel"))
+        << run.raw;
+    EXPECT_FALSE(std::filesystem::exists(out)) << "Cancel writes nothing";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include "oldformat_fixtures.h"
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
+#include "test_paths.h"
+#include "tracefiles/seg2_reader.h"
+#include "tracefiles/seg2_writer.h"
 #include "tracefiles/segy_headers.h"
 #include "tracefiles/segy_reader.h"
 #include "tracefiles/trace_file_prompts.h"
@@ -58,7 +62,19 @@ class SegyWriter : public ::testing::Test {
         EXPECT_FALSE(headerFailed);
         return fs::exists(path) ? ReadSegyBytes(path) : SegyBytes{};
     }
+
+    // A SEG-2 file as SEG2IN reads it (DESCALING_FACTORs kept beside the samples).
+    static TraceRecord ReadSeg2(const std::string& file)
+    {
+        TraceRecord rec;
+        std::int32_t status = 1;
+        SEG2IN(rec, file, status, false);
+        EXPECT_EQ(status, 0) << file;
+        return rec;
+    }
 };
+
+const std::string kFieldShot = "refrapy/field_example_02/1.dat";
 
 // Offsets of the first trace header and its samples.
 constexpr std::size_t kTh = 3600;
@@ -186,9 +202,162 @@ TEST_F(SegyWriter, IntegerFormatsAskBeforeClippingOrZeroing)
     rec.TRACES(2, 1) = 3.0f;
     rec.TRACES(3, 1) = -3.0f;
     rec.TRACES(4, 1) = 32767.0f;
-    rec.TRACES(5, 2) = 0.5f;
+    rec.TRACES(5, 2) = 1.0f;
+    rec.TRACES(6, 2) = -2.0f;
     Write(rec, 3, true, true, 0);
     EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SegyWriter, IntegerFormatsAskBeforeRoundingAwayMostOfATrace)
+{
+    // A record in physical units: rounding to whole numbers costs a trace of peak 112 less
+    // than 0.5 %, one of peak 5.3 or 0.5 far more. Whole numbers, zeros and traces that
+    // vanish altogether (counted as such) are no rounding loss.
+    const std::vector<std::vector<float>> traces = {
+        {112.0f, -56.5f, 3.25f, 0.0f}, // 0.45 %: kept
+        {5.3f, -2.6f, 0.1f, 0.0f},     // 7.5 %
+        {3.0f, -2.0f, 1.0f, 0.0f},     // whole numbers
+        {0.3f, -0.2f, 0.0f, 0.0f},     // all zeros
+        {0.0f, 0.0f, 0.0f, 0.0f},      // silent
+        {0.5f, 0.25f, -0.125f, 0.0f},  // 0.5 becomes 1
+    };
+    TraceRecord rec = MakeSegyRecord(static_cast<int>(traces.size()), 4);
+    for (int i = 1; i <= rec.NTRACE; ++i)
+        for (int k = 1; k <= 4; ++k)
+            rec.TRACES(k, i) = traces[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)];
+    std::vector<std::string> asked;
+    prompts.askGoOn = [&](const std::string& question) {
+        asked.push_back(question);
+        return -1;
+    };
+    Write(rec, 2, true, true, -1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "The 32-bit integer samples chosen cannot hold this shot as it is:\r\n"
+                        "1 traces with non-zero samples would be written as all zeros.\r\n"
+                        "2 traces would lose more than 1 % of their peak in the rounding to whole "
+                        "numbers.\r\nWrite the file anyway?");
+    EXPECT_FALSE(fs::exists(path));
+
+    // Whole numbers on traces of different factors are rescaled before they are rounded:
+    // the weak trace (factor 1/1000 of the strong one's) comes out with a peak of 1.
+    TraceRecord scaled = MakeSegyRecord(2, 4);
+    const float whole[4] = {1000.0f, -500.0f, 250.0f, 3.0f};
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 4; ++k)
+            scaled.TRACES(k, i) = whole[k - 1];
+    for (int format : {2, 3}) {
+        SCOPED_TRACE(format);
+        asked.clear();
+        Write(scaled, format, true, true, 0);
+        EXPECT_TRUE(asked.empty()) << "no factors: whole numbers lose nothing";
+        scaled.DESCALE(1) = 2.0e-3f;
+        scaled.DESCALE(2) = 2.0e-6f;
+        Write(scaled, format, true, true, -1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find(":\r\n1 traces would lose more than 1 % of their peak"), std::string::npos)
+            << asked[0];
+        scaled.DESCALE(1) = scaled.DESCALE(2) = 0.0f;
+    }
+}
+
+TEST_F(SegyWriter, TracesWithDifferentFactorsKeepTheirAmplitudeRatios)
+{
+    // A real record exported as 16-bit SEG-2 carries one DESCALING_FACTOR per trace, every
+    // trace's peak at the same 32000. SEG-Y has no per-trace factor: read back, every
+    // written sample must still be the recorded value (sample x factor) times one
+    // constant, and the record's largest sample stays its largest stored one so that the
+    // integer formats hold it. A smaller record mixes factors with none (taken as 1) and
+    // gives a silent trace a factor of its own.
+    const std::string seg2 = SegyScratchPath("field16.sg2");
+    ASSERT_EQ(SEG2OUT(ReadSeg2(TestDataPath(kFieldShot)), seg2, false, 3, false, false), 0);
+    TraceRecord sixteen = ReadSeg2(seg2);
+    ASSERT_NE(sixteen.DESCALE(1), sixteen.DESCALE(2));
+
+    TraceRecord mixed = MakeSegyRecord(4, 50);
+    const float factors[4] = {0.0f, 2.0f, 0.5f, 1000.0f};
+    for (int i = 1; i <= 4; ++i) {
+        mixed.DESCALE(i) = factors[i - 1];
+        for (int k = 1; k <= 50; ++k)
+            mixed.TRACES(k, i) = i == 4 ? 0.0f : static_cast<float>((k % 7 - 3) * (100 + i * k)) * 0.37f;
+    }
+
+    struct Case {
+        int format;
+        bool msb;
+        double tolerance; // of a written sample, relative for floats, absolute for integers
+    } cases[] = {{5, true, 1e-6}, {5, false, 1e-6}, {1, true, 2e-6}, {3, true, 0.5}, {2, false, 0.5}};
+    prompts.askGoOn = [](const std::string&) { return 0; }; // weak traces lose to the rounding
+    for (const TraceRecord* rec : {&sixteen, &mixed}) {
+        double storedPeak = 0.0;
+        for (int i = 1; i <= rec->NTRACE; ++i)
+            for (int k = 1; k <= rec->NSAMP; ++k)
+                storedPeak = std::max(storedPeak, std::fabs(static_cast<double>(rec->TRACES(k, i))));
+        double perUnit = 0.0; // written sample per recorded unit, from the first IEEE file
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(rec->NTRACE) + " traces, format " + std::to_string(c.format));
+            Write(*rec, c.format, true, c.msb);
+            TraceRecord back;
+            std::int32_t record = 0;
+            std::int32_t status = 1;
+            SEGYIN(back, path, record, status, true, prompts);
+            ASSERT_EQ(status, 0);
+            ASSERT_EQ(back.NTRACE, rec->NTRACE);
+            const bool floats = c.format == 5 || c.format == 1;
+            double writtenPeak = 0.0;
+            for (int i = 1; i <= rec->NTRACE; ++i) {
+                const double factor = rec->DESCALE(i) > 0.0f ? rec->DESCALE(i) : 1.0;
+                for (int k = 1; k <= rec->NSAMP; ++k) {
+                    const double recorded = static_cast<double>(rec->TRACES(k, i)) * factor;
+                    const double written = back.TRACES(k, i);
+                    writtenPeak = std::max(writtenPeak, std::fabs(written));
+                    if (perUnit == 0.0 && recorded != 0.0)
+                        perUnit = written / recorded;
+                    const double want = recorded * perUnit;
+                    const double allowed = floats ? c.tolerance * std::fabs(want) : c.tolerance + 1e-9;
+                    ASSERT_LE(std::fabs(written - want), allowed) << "trace " << i << " sample " << k;
+                }
+            }
+            EXPECT_NEAR(writtenPeak, storedPeak, floats ? 1e-6 * storedPeak : 0.5);
+        }
+    }
+}
+
+TEST_F(SegyWriter, OneFactorForAllTracesWritesTheStoredSamples)
+{
+    // Traces that share one factor, or whose factors differ only on silent traces, go in
+    // as stored: the same bytes as the record without factors, in every format and order.
+    TraceRecord field = ReadSeg2(TestDataPath(kFieldShot));
+    ASSERT_GT(field.DESCALE(1), 0.0f);
+    TraceRecord shared = MakeSegyRecord(5, 300);
+    for (int i = 1; i <= 5; ++i)
+        shared.DESCALE(i) = 2.5f;
+    TraceRecord silentApart = MakeSegyRecord(3, 20);
+    for (int k = 1; k <= 20; ++k)
+        silentApart.TRACES(k, 2) = 0.0f;
+    silentApart.DESCALE(1) = silentApart.DESCALE(3) = 0.25f;
+    silentApart.DESCALE(2) = 7.0f;
+    prompts.askGoOn = [](const std::string&) { return 0; }; // the field record clips in 16 bits
+    for (TraceRecord* rec : {&field, &shared, &silentApart}) {
+        TraceRecord bare = *rec;
+        for (int i = 1; i <= bare.NTRACE; ++i)
+            bare.DESCALE(i) = 0.0f;
+        for (int format : {1, 2, 3, 5})
+            for (bool msb : {true, false}) {
+                SCOPED_TRACE(std::to_string(rec->NTRACE) + " traces, format " + std::to_string(format) +
+                             (msb ? " msb" : " lsb"));
+                const SegyBytes want = Write(bare, format, true, msb);
+                EXPECT_EQ(Write(*rec, format, true, msb), want);
+            }
+        Write(*rec, 5, false, true);
+        TraceRecord back;
+        std::int32_t record = 0;
+        std::int32_t status = 1;
+        SEGYIN(back, path, record, status, true, prompts);
+        ASSERT_EQ(status, 0);
+        for (int i = 1; i <= rec->NTRACE; ++i)
+            for (int k = 1; k <= rec->NSAMP; ++k)
+                ASSERT_EQ(back.TRACES(k, i), rec->TRACES(k, i)) << i << " " << k;
+    }
 }
 
 TEST_F(SegyWriter, GeneratedTraceHeaderFields)
