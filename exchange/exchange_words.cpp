@@ -68,15 +68,6 @@ std::string RefusedRows::Message(const std::string& path) const
            "\r\nThe first is row " + std::to_string(firstRow) + ":\r\n" + firstText;
 }
 
-bool WordInteger(const std::string& word, int& value)
-{
-    float v = 0;
-    if (!WordReal(word, v) || !(std::fabs(v) < 2.1e9f))
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 bool BlankLine(std::string_view line)
 {
     for (char c : line)

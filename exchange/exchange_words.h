@@ -25,8 +25,6 @@ struct RefusedRows {
     // text, then the message on a new line when a row was refused: one box for a failure.
     std::string After(const std::string& text, const std::string& path) const;
 };
-// An integer, also from a word written with a decimal point; false when it is no number.
-bool WordInteger(const std::string& word, int& value);
 // The line with tabs, unprintable characters and commas made blanks, and nothing else
 // but blanks: true.
 bool BlankLine(std::string_view line);

@@ -162,8 +162,10 @@ int WriteShots(const std::string& path, const Spread& spread, const LayeredModel
         ok = ok && file.WriteLine(kGrmColumnHeader) == 0;
         const FArray<float>& times = synthetic ? shot.SYNTIMES : shot.TRTIMES;
         const int n = shot.pickCount > 0 && shot.OFFSETS.Allocated() && times.Allocated() ? shot.pickCount : 0;
-        ok = ok && WriteBlock(file, model, n ? shot.OFFSETS.data() : nullptr, n ? times.data() : nullptr, n, line,
-                              range) == 0;
+        const float* x = n ? shot.OFFSETS.data() : nullptr;
+        const float* t = n ? times.data() : nullptr;
+        ok = ok && (range.trimmed ? WriteTrimmedGrmBlock(file, model, x, t, n, line, range.lower, range.upper)
+                                  : WriteGrmBlock(file, model, x, t, n, line)) == 0;
     }
     if (!ok || file.Commit() != 0) {
         FailWrite(line, path);

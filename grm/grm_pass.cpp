@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "grm/composite_builder.h"
 #include "grm/segment_depths.h"
@@ -43,6 +44,16 @@ float Velocity(float slope)
 {
     const float s = std::fabs(slope);
     return s > 0 ? 1000.0f / s : kBlank;
+}
+
+// Said when the storing sweep kept no GRM segment of the curveSets it met, so that a
+// section without depths is not taken for a result.
+std::string NoGrmSegmentsKept(int curveSets)
+{
+    const std::string discarded = curveSets == 1
+                                      ? "the one found was discarded"
+                                      : "all " + std::to_string(curveSets) + " found were discarded";
+    return "No GRM segments were used - " + discarded + ".\r\nThe composite section will have no depths.";
 }
 
 SegmentFitColumn Column(const FitStats& s, int count, int minLength, int maxLength, int used, int discarded,
@@ -564,10 +575,13 @@ struct GrmPass::Impl {
         }
         if (stationCount > 0)
             FillSurfaceVelocities(Stations(), SurfaceVelocities(), stationCount);
+        const int curveSets = grmSegmentCount;
         counting = false;
         if (!Sweep())
             return GrmPassOutcome::Abandoned;
         Depths();
+        if (grmSegmentCount == 0)
+            ShowInfo(NoGrmSegmentsKept(curveSets));
         return GrmPassOutcome::Stored;
     }
 };

@@ -53,7 +53,8 @@ class GrmPass {
             GrmPassHooks hooks = {});
 
     // One run of the pass from its start: counting sweep, review (repeated while it asks
-    // to revise or a segment kind is missing), storing sweep, segment depths. With method 3
+    // to revise or a segment kind is missing), storing sweep, segment depths; a message
+    // when the storing sweep kept no GRM segment. With method 3
     // and PassNumber() 1 it then builds the composite section through the hooks, fills
     // OptimumXY(), says so and runs again as pass 2.
     GrmPassOutcome Run(CompositeSection& section, CompositeSection& averaged, DepthSectionParams& sectionParams,

@@ -32,7 +32,7 @@ std::vector<FileFilter> ParseFilter(const std::string& filter)
     return filters;
 }
 
-// Qt's filters; the Parts' patterns are upper case, files on Linux often are not.
+// Qt's filters; the program's patterns are upper case ("*.DAT"), files on Linux often are not.
 QStringList QtFilters(const std::vector<FileFilter>& filters)
 {
     QStringList list;

@@ -77,14 +77,6 @@ void TickDifferences(int mode)
         Tick(item, item == chosen);
 }
 
-void ShotWindowZoom(const MainState& state)
-{
-    if (state.settings.windows.shotWindow > 0) {
-        WindowSetCurrent(state.settings.windows.shotWindow);
-        SetZoomCheck(state.settings.view.LZOOM);
-    }
-}
-
 } // namespace
 
 void SyncMainMenu(const MainState& state)
@@ -114,7 +106,7 @@ void SyncMainMenu(const MainState& state)
     Tick(kCmdColorFillVelocity, v.LCFill);
     Tick(kCmdAssignArrivals, app.AssignArrivals);
     TickDifferences(v.IDiffDisplay);
-    ShotWindowZoom(state);
+    SetShotWindowChecks(state);
 }
 
 void SetDisplayChecks(const MainState& state)
@@ -125,7 +117,7 @@ void SetDisplayChecks(const MainState& state)
     Tick(kCmdSplitWindow, v.LSplitWindow);
     TickOneOf(kDataDisplayItems, v.IDataDisplay);
     TickDifferences(v.IDiffDisplay);
-    ShotWindowZoom(state);
+    SetShotWindowChecks(state);
 }
 
 void SyncMenuForMode(const MainState& state)
@@ -136,6 +128,7 @@ void SyncMenuForMode(const MainState& state)
         SyncMainMenu(state);
 }
 
+// The main window's syncs end here, so that Zoom chosen in either window ticks it in both.
 void SetShotWindowChecks(const MainState& state)
 {
     if (state.settings.windows.shotWindow <= 0)
@@ -154,7 +147,7 @@ void SetViewChecks(const MainState& state)
     Tick(kCmdErrorBars, v.LEBars);
     Tick(kCmdSplitWindow, v.LSplitWindow);
     Tick(kCmdColorFillVelocity, v.LCFill);
-    ShotWindowZoom(state);
+    SetShotWindowChecks(state);
 }
 
 void SetZoomCheck(bool on)

@@ -4,17 +4,18 @@
 #include "shell/main_state.h"
 #include "shots/shot_menus.h"
 
-// The whole main menu; leaves the shot window current when it is open.
+// The whole main menu, then SetShotWindowChecks; leaves the shot window current when it
+// is open.
 void SyncMainMenu(const MainState& state);
 // Zoom and Split Window ticks, the data-display and curve-differences groups (all the
-// Assign Arrivals menu has), and the shot window's Zoom tick.
+// Assign Arrivals menu has), then SetShotWindowChecks.
 void SetDisplayChecks(const MainState& state);
 // The menu sync: SetDisplayChecks in the Assign Arrivals mode, whose menu has only the
 // display items, else SyncMainMenu.
 void SyncMenuForMode(const MainState& state);
 // The shot window's Zoom and Pick Window ticks.
 void SetShotWindowChecks(const MainState& state);
-// The current window's view ticks, and the shot window's Zoom tick.
+// The current window's view ticks, then SetShotWindowChecks.
 void SetViewChecks(const MainState& state);
 // The current window's Zoom tick.
 void SetZoomCheck(bool on);

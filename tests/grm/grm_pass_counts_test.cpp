@@ -385,4 +385,46 @@ TEST(GrmPassStoringTest, ASkippedPairStoresNoSegmentOnAnyLayer)
     EXPECT_EQ(skipped.results.SegmentCount, 0);
 }
 
+TEST(GrmPassStoringTest, AStoringSweepThatKeepsNoSegmentSaysHowManyWereDiscarded)
+{
+    const std::string depths = ".\\nThe composite section will have no depths.";
+    struct Case {
+        const char* what;
+        bool onePair;
+        float vafit;
+        bool limit; // the velocity limit of 1000 m/s, below the refractor's 2000
+        int stored;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"both kept", false, 5, false, 2, {}},
+        {"one kept", false, 2, false, 1, {}},
+        {"both misfits too large",
+         false,
+         0.5f,
+         false,
+         0,
+         {"No GRM segments were used - all 2 found were discarded" + depths}},
+        {"the only one too fast",
+         true,
+         0.5f,
+         true,
+         0,
+         {"No GRM segments were used - the one found was discarded" + depths}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitTranscriptClear();
+        Spread s = c.onePair ? MakeSyntheticSurvey(kFlat, {0, 150, 5, {{0}, {150}}}) : TwoPairs(1, 3);
+        GRMParameters params = ExactSurveyParameters();
+        params.VAFIT = c.vafit;
+        params.LIGNV = c.limit;
+        params.VELMAX = 1000;
+        const PassResult run = RunPass(s, params);
+        ASSERT_EQ(run.outcome, GrmPassOutcome::Stored);
+        EXPECT_EQ(run.results.SegmentCount, c.stored);
+        EXPECT_EQ(ShownMessages(), c.shown);
+    }
+}
+
 } // namespace
