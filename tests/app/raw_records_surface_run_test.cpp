@@ -1,13 +1,16 @@
 // The surface of a survey made from the raw records of examples/field-example-02, whose
 // headers give no elevation: the surveyed topography imported over it stays the ground
-// when a record is appended.
+// when a record is appended, and the model inverted from the automatic picks stays below
+// that ground over its whole length.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "model/layer_outline.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
 #include "support/temp_folder.h"
@@ -124,4 +127,40 @@ TEST_F(RawRecordsSurfaceRun, AppendingARecordKeepsTheImportedGround)
         EXPECT_NEAR(z, want, 1e-3) << "position " << x;
     }
     EXPECT_EQ(next, surveyed.size()) << "every surveyed station kept";
+}
+
+// On the automatic picks of the nine records, the model inverted twice once left the
+// refractor 0.4 m above the ground at 225 and 230 m, beyond the last surveyed station
+// (220 m), where the moves were checked against no surface at all.
+TEST_F(RawRecordsSurfaceRun, TheInvertedRefractorStaysBelowTheGroundBeyondTheLastStation)
+{
+    const std::string saved = PathOf("inverted.kvq");
+    std::vector<std::string> script =
+        CreateSpread({"1.dat", "3.dat", "4.dat", "5.dat", "6.dat", "7.dat", "8.dat", "9.dat", "10.dat"});
+    Append(script, ImportTopography());
+    // Estimate Model with the proposed answers throughout, Invert Model; Estimate Layer
+    // Assignments, Estimate Reciprocal Times, Invert Model.
+    Append(script, {"command 40073", "button 1", "button 1", "button 1", "button 1", "command 40082",
+                    "command 40076", "command 40098", "command 40082"});
+    Append(script, SaveAndExit(saved));
+    const ProgramOutcome run = RunProgram(dir.string(), script);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    for (const std::string& line : LinesStarting(run.transcript, "message "))
+        EXPECT_EQ(line, "message Soldanet Library Message | ready to make layers again");
+
+    const MainState state = Reopen(saved);
+    const LayeredModel& m = state.project.model;
+    ASSERT_GE(m.NBOD, 1);
+    ASSERT_EQ(m.XTOPO(m.NTOPO), 220.0f);
+    int beyond = 0;
+    // The depth below the ground the XYZ export writes for every boundary point.
+    for (int b = 1; b <= m.NBOD; ++b)
+        for (int v = m.IV1(b); v <= m.IV2(b); ++v) {
+            const float x = m.XVRT(v);
+            if (std::abs(x) >= 1e10f)
+                continue; // a closing vertex
+            beyond += x > 220.0f ? 1 : 0;
+            EXPECT_GE(SurfaceAt(m, x) - m.ZVRT(v), 0.0f) << "body " << b << " at " << x;
+        }
+    EXPECT_GT(beyond, 0) << "the model reaches past the last station";
 }
