@@ -20,13 +20,18 @@ inline void CloseOutline(FArray<float>& x, FArray<float>& z, int last, int n)
     }
 }
 
-// The surface elevation at x: the stations interpolated, one station's elevation
-// everywhere, 0 without stations.
+// The surface elevation at x: the stations interpolated, held at the end elevations
+// beyond them, one station's elevation everywhere, 0 without stations.
 inline float SurfaceAt(const LayeredModel& m, float x)
 {
     if (m.NTOPO < 1)
         return 0.0f;
     if (m.NTOPO == 1)
         return m.ZTOPO(1);
-    return InterpLinear(&m.XTOPO(1), &m.ZTOPO(1), m.NTOPO, x);
+    // The stations run upwards: halving finds the interval, so that asking at every
+    // position of a long survey stays cheap. The value does not depend on the start.
+    const float* xs = &m.XTOPO(1);
+    int interval = static_cast<int>(std::upper_bound(xs, xs + m.NTOPO, x) - xs) - 1;
+    interval = std::clamp(interval, 0, m.NTOPO - 2);
+    return InterpLinear(xs, &m.ZTOPO(1), m.NTOPO, x, interval);
 }

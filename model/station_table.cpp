@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/layer_outline.h"
 #include "support/array_shifts.h"
 #include "support/interpolation.h"
 #include "support/value_checks.h"
@@ -151,6 +152,18 @@ bool EnsureRoom(LayeredModel& model, int& capacity)
     return true;
 }
 
+// Whether the shot's record gave elevations. The readers store an elevation a record
+// lacks as 0, so a record whose shot and picks all lie at exactly 0 gave none.
+bool GivesElevations(const SpreadShot& shot)
+{
+    if (shot.shotElevation != 0.0f)
+        return true;
+    for (int j = 1; j <= shot.pickCount; ++j)
+        if (shot.GEOLOCZ(j) != 0.0f)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int MergeStations(LayeredModel& model, std::span<const StationPoint> points, StationMerge merge)
@@ -175,19 +188,30 @@ void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, 
     status = 0;
     if (rebuild)
         ClearTable(model);
-    std::vector<StationPoint> points;
-    // Elevations outside the plausible range are left out of the surface.
-    auto offer = [&](float x, float z) {
-        if (z >= -500.0f && z <= 30000.0f)
-            points.push_back({x, z});
-    };
+    // Points of records that give elevations, and positions whose elevation the surface
+    // supplies.
+    std::vector<StationPoint> given;
+    std::vector<StationPoint> surface;
     for (int s = 1; s <= spread.shotCount; ++s) {
         const SpreadShot& shot = spread.shots(s);
         if (shot.hidden)
             continue;
+        std::vector<StationPoint>& points = GivesElevations(shot) ? given : surface;
+        // Elevations outside the plausible range are left out of the surface.
+        auto offer = [&points](float x, float z) {
+            if (z >= -500.0f && z <= 30000.0f)
+                points.push_back({x, z});
+        };
         offer(shot.shotInline, shot.shotElevation);
         for (int j = 1; j <= shot.pickCount; ++j)
             offer(shot.OFFSETS(j), shot.GEOLOCZ(j));
     }
-    status = MergeStations(model, points, StationMerge::KeepFirst);
+    status = MergeStations(model, given, StationMerge::KeepFirst);
+    if (status != 0 || surface.empty())
+        return;
+    // A record without elevations would otherwise pull the ground down to 0 wherever it
+    // reaches past the stations: its positions lie on the surface as it stands.
+    for (StationPoint& p : surface)
+        p.z = SurfaceAt(model, p.x);
+    status = MergeStations(model, surface, StationMerge::KeepFirst);
 }

@@ -8,9 +8,11 @@
 
 // rebuild: start from an empty table, else add the positions not yet in it. Hidden
 // shots and elevations outside -500..30000 add nothing; positions nearly equal to the
-// station before them merge into it. Stations keep their eastings and northings, new
-// ones have none (blank); the arrays grow by 1000 only when full. status is 0, or -1
-// when the arrays could not be had (the table is then empty).
+// station before them merge into it. A shot whose record gave no elevation (its shot and
+// picks all at 0) adds its positions last, at the surface's elevation there (the stations
+// interpolated, held beyond the ends; 0 without stations). Stations keep their eastings
+// and northings, new ones have none (blank); the arrays grow by 1000 only when full.
+// status is 0, or -1 when the arrays could not be had (the table is then empty).
 void BuildStationTable(const Spread& spread, LayeredModel& model, bool rebuild, int& status);
 
 // A surface point offered to the station table; easting and northing blank (1e20) when

@@ -9,6 +9,7 @@
 
 #include "support/value_checks.h"
 #include "support/winding_number.h"
+#include "survey/station_closure.h"
 
 namespace {
 
@@ -50,9 +51,19 @@ struct Segment {
     }
 };
 
+// The surface runs on beyond the stations at the end stations' elevations, as the section
+// plots and the depths below it hold it; a model reaching past the last station must stay
+// below it there too.
 bool CrossesTopography(const LayeredModel& m, const Segment& s)
 {
-    for (int i = 1; i < m.NTOPO; ++i)
+    const int n = m.NTOPO;
+    if (n < 1)
+        return false;
+    const StationClosure far = CloseStations(m.ZTOPO(1), m.ZTOPO(n));
+    if (s.Crosses(far.x[3], far.z[3], m.XTOPO(1), m.ZTOPO(1)) ||
+        s.Crosses(m.XTOPO(n), m.ZTOPO(n), far.x[0], far.z[0]))
+        return true;
+    for (int i = 1; i < n; ++i)
         if (s.Crosses(m.XTOPO(i), m.ZTOPO(i), m.XTOPO(i + 1), m.ZTOPO(i + 1)))
             return true;
     return false;

@@ -1,6 +1,7 @@
 // Whether a moved vertex has made the model invalid: an outline segment crossing the
 // topography, another outline or its own, or a body lying partly inside another. The
-// vertex drag and the inversion undo or shorten a move that this reports.
+// vertex drag and the inversion undo or shorten a move that this reports. The topography
+// is the station line, held at the end stations' elevations beyond its ends.
 #pragma once
 #include "survey/layered_model.h"
 

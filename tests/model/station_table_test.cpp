@@ -97,6 +97,62 @@ TEST(BuildStationTable, SkipsRepeatsBlanksAndHiddenShots)
     }
 }
 
+// Readers store an elevation a record lacks as 0. Such a record once put its positions
+// into the surface at 0: appended to a surveyed topography, notches down to sea level at
+// every shot point and the ground beyond the last station dropped to 0.
+TEST(BuildStationTable, ARecordWithoutElevationsLiesOnTheSurface)
+{
+    const ShotSpec surveyed{0, 100, {10, 20}, {110, 90}};
+    const ShotSpec without{5, 0, {0, 10, 25, 40}, {0, 0, 0, 0}};
+    struct Case {
+        const char* what;
+        std::vector<ShotSpec> before; // the table the shots meet, built from these
+        std::vector<ShotSpec> shots;
+        bool rebuild;
+        std::vector<float> x;
+        std::vector<float> z;
+    };
+    const std::vector<Case> cases = {
+        {"appended: interpolated between stations, held beyond the last",
+         {surveyed},
+         {without},
+         false,
+         {0, 5, 10, 20, 25, 40},
+         {100, 105, 110, 90, 90, 90}},
+        {"a record with elevations comes first, wherever it stands",
+         {surveyed},
+         {without, {-5, 50, {30}, {80}}},
+         false,
+         {-5, 0, 5, 10, 20, 25, 30, 40},
+         {50, 100, 105, 110, 90, 85, 80, 80}},
+        {"rebuilt: on the surface the other records give",
+         {},
+         {without, surveyed},
+         true,
+         {0, 5, 10, 20, 25, 40},
+         {100, 105, 110, 90, 90, 90}},
+        {"no record gives elevations: all at 0", {}, {without}, true, {0, 5, 10, 25, 40}, {0, 0, 0, 0, 0}},
+        {"an elevation of 0 among others is a record's own",
+         {},
+         {{0, 0, {5, 10}, {0.5f, 0}}},
+         true,
+         {0, 5, 10},
+         {0, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayeredModel model;
+        int status = -1;
+        if (!c.before.empty())
+            BuildStationTable(MakeSpread(c.before), model, true, status);
+        BuildStationTable(MakeSpread(c.shots), model, c.rebuild, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(Stations(model.XTOPO, model.NTOPO), c.x);
+        EXPECT_EQ(Stations(model.ZTOPO, model.NTOPO), c.z);
+        EXPECT_EQ(model.ZTOPO(model.NTOPO + 1), c.z.back()) << "guards after the last station";
+    }
+}
+
 // Thousands of stations met out of order, each twice, several tables' growth: the table
 // comes out in order, once each, every station with its own elevation.
 TEST(BuildStationTable, ManyStationsInAnyOrderComeOutInOrderOnceEach)

@@ -73,6 +73,34 @@ TEST(CheckVertexCrossing, MovedBoundaryVertices)
     }
 }
 
+// Stations from 10 to 30 m at 0 over a boundary from 0 to 40 m at -10: the surface is held
+// at 0 beyond both end stations. A move was once checked against the stations alone, and
+// left the boundary above the ground past them.
+TEST(CheckVertexCrossing, BeyondTheEndStationsTheSurfaceIsHeld)
+{
+    struct Case {
+        const char* what;
+        int v;
+        float z;
+        bool crossing;
+    } cases[] = {
+        {"past the last station, above the ground", 5, 0.5f, true},
+        {"past the last station, below it", 5, -0.5f, false},
+        {"up to the held ground", 5, 0, false},
+        {"before the first station, above the ground", 1, 0.5f, true},
+        {"between the stations, above the ground", 3, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        LayeredModel m = MakeLayeredModel(kX, {Flat(kX, -10)}, 500, {1000}, {10, 30}, {0, 0});
+        m.ZVRT(c.v) = c.z;
+        EXPECT_EQ(CheckVertexCrossing(m, c.v, 0), c.crossing) << c.what;
+    }
+    // One station: the ground is level through it.
+    LayeredModel one = MakeLayeredModel(kX, {Flat(kX, -10)}, 500, {1000}, {20}, {0});
+    one.ZVRT(5) = 0.5f;
+    EXPECT_TRUE(CheckVertexCrossing(one, 5, 0));
+}
+
 TEST(CheckVertexCrossing, AnOutlineFoldingOverItself)
 {
     // A dip at 20: vertex 2 moved to (25, -20) makes the segment from vertex 1 cross the
@@ -112,6 +140,7 @@ TEST(SegmentCrossesModel, TopographyOutlinesAndClosingSegments)
     } cases[] = {
         {"in the surface layer", 5, -2, 35, -8, false},
         {"through the surface", 5, -2, 5, 2, true},
+        {"through the surface held beyond the last station", 60, -2, 60, 2, true},
         {"through a boundary", 5, -5, 5, -15, true},
         {"through a closing side", 1e10f - 1e3f, -15, 2e10f, -15, true},
         {"along a boundary", 0, -10, 40, -10, false},
@@ -136,11 +165,17 @@ bool BruteForceCrossing(const LayeredModel& m, int v)
     const int next = v == m.IV2(b) ? m.IV1(b) : v + 1;
     for (int n : {previous, next}) {
         const float sx[] = {m.XVRT(v), m.XVRT(n)}, sz[] = {m.ZVRT(v), m.ZVRT(n)};
-        for (int i = 1; i < m.NTOPO; ++i) {
-            const float tx[] = {m.XTOPO(i), m.XTOPO(i + 1)}, tz[] = {m.ZTOPO(i), m.ZTOPO(i + 1)};
-            if (SegmentsCross(sx, sz, tx, tz))
-                return true;
+        // The stations with the surface held level beyond both ends.
+        std::vector<float> tx = {-1e11f}, tz = {m.NTOPO >= 1 ? m.ZTOPO(1) : 0};
+        for (int i = 1; i <= m.NTOPO; ++i) {
+            tx.push_back(m.XTOPO(i));
+            tz.push_back(m.ZTOPO(i));
         }
+        tx.push_back(1e11f);
+        tz.push_back(tz.back());
+        for (std::size_t i = 0; m.NTOPO >= 1 && i + 1 < tx.size(); ++i)
+            if (SegmentsCross(sx, sz, &tx[i], &tz[i]))
+                return true;
         for (int c = 1; c <= m.NBOD; ++c)
             for (int k = m.IV1(c); k <= m.IV2(c); ++k) {
                 const int k2 = k == m.IV2(c) ? m.IV1(c) : k + 1;
