@@ -7,6 +7,7 @@
 #include "model/model_layout.h"
 #include "model/station_table.h"
 #include "survey/result_reset.h"
+#include "survey/trace_file_path.h"
 #include "views/axis_scaling.h"
 #include "views/display_modes.h"
 #include "views/frame_layout.h"
@@ -41,7 +42,7 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
     if (outcome == ProjectFileOutcome::Ok) {
         std::error_code error;
         const std::filesystem::path full = std::filesystem::absolute(state.ProjectPath, error);
-        state.lastFileWritten = error ? state.ProjectPath : full.lexically_normal().string();
+        state.lastFileWritten = error ? state.ProjectPath : ResolvedPath(full.string());
     }
     return outcome;
 }

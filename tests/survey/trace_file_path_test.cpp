@@ -1,7 +1,11 @@
 // Where a shot's stored trace path points.
 #include "survey/trace_file_path.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 TEST(TraceFileAt, RelativePathsLieInTheProjectsFolderAndRootedOnesStand)
 {
@@ -23,4 +27,37 @@ TEST(TraceFileAt, RelativePathsLieInTheProjectsFolderAndRootedOnesStand)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TraceFileAt(c.stored, c.folder), c.expected) << c.stored << " in " << c.folder;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder with a linked folder in it, made afresh for each test:
+// real/project/ holds the project, real/data/ the records, link -> real/project.
+class LinkedFolders : public TempFolderTest {
+  protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        dir = fs::canonical(dir); // the texts below name it without links
+        fs::create_directories(dir / "real" / "project");
+        fs::create_directories(dir / "real" / "data");
+        fs::create_directory_symlink(dir / "real" / "project", dir / "link");
+    }
+};
+
+} // namespace
+
+// The system goes up from where a link leads, not from the link's own folder.
+TEST_F(LinkedFolders, DotDotAfterALinkedFolderIsTakenFromItsTarget)
+{
+    const std::string real = (dir / "real").string();
+    const std::string link = (dir / "link").string();
+    EXPECT_EQ(TraceFileAt("../data/1.dat", link), real + "/data/1.dat");
+    EXPECT_EQ(TraceFileAt("./1.dat", link), link + "/1.dat") << "a link without .. after it stays named";
+    EXPECT_EQ(TraceFileAt("../data/1.dat", real + "/project"), real + "/data/1.dat");
+    EXPECT_EQ(ResolvedPath(link + "/../project/./sub/../p.kvq"), real + "/project/p.kvq");
+    EXPECT_EQ(ResolvedPath("a/../../b"), "../b") << "a relative path may climb above its start";
+    EXPECT_EQ(ResolvedPath("/../x"), "/x");
 }
