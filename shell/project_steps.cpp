@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -32,15 +33,19 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
         BuildStationTable(spread, model, true, status);
     };
     services.checkModelLayout = ModelLayoutFault;
+    // Taken before a file dialog can change the current folder: a survey never loaded or
+    // saved reads its relative trace paths from the folder current now.
+    std::error_code error;
+    const std::string traceFolder =
+        state.lastFileWritten.empty() ? std::filesystem::current_path(error).string() : ProjectFolder(state);
     const ProjectFileOutcome outcome =
-        ProjectFileIO(state.project, mode, state.ProjectPath, state.lastFileWritten, services);
+        ProjectFileIO(state.project, mode, state.ProjectPath, state.lastFileWritten, services, traceFolder);
     state.MainStatus = MainStatusAfter(outcome);
     if (outcome == ProjectFileOutcome::Ok && std::string(mode).rfind("SAVE", 0) == 0)
         state.project.spread.saved = true;
     // The next start reopens the project from wherever it lies, not from the current
     // folder of that day.
     if (outcome == ProjectFileOutcome::Ok) {
-        std::error_code error;
         const std::filesystem::path full = std::filesystem::absolute(state.ProjectPath, error);
         state.lastFileWritten = error ? state.ProjectPath : ResolvedPath(full.string());
     }

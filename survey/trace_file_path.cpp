@@ -18,6 +18,15 @@ std::string TrimRight(const std::string& path)
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
+// The path of file relative to folder when it lies in folder or below it; blank otherwise.
+std::string Below(const fs::path& file, const fs::path& folder)
+{
+    const fs::path relative = file.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == ".." || relative == ".")
+        return {};
+    return relative.generic_string();
+}
+
 } // namespace
 
 std::string ResolvedPath(const std::string& path)
@@ -52,4 +61,25 @@ std::string TraceFileAt(const std::string& tracePath, const std::string& project
     if (path.empty() || HasRoot(path) || projectFolder.empty())
         return path;
     return ResolvedPath((fs::path(projectFolder) / path).string());
+}
+
+std::string TracePathFrom(const std::string& tracePath, const std::string& fromFolder,
+                          const std::string& toFolder)
+{
+    const std::string path = TrimRight(tracePath);
+    std::error_code error;
+    if (path.empty() || HasRoot(path) || fs::equivalent(fromFolder, toFolder, error) ||
+        ResolvedPath(fromFolder) == ResolvedPath(toFolder))
+        return tracePath;
+    const std::string file = TraceFileAt(path, fromFolder);
+    const fs::path to = ResolvedPath(toFolder);
+    std::string relative = Below(file, to);
+    // The same place reached through links: compare where both really lie.
+    if (relative.empty()) {
+        const fs::path realFile = fs::weakly_canonical(file, error);
+        const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(to, error);
+        if (!error)
+            relative = Below(realFile, realFolder);
+    }
+    return relative.empty() ? file : relative;
 }

@@ -1,12 +1,20 @@
 // Where a project finds its files, in sessions of the real program on copies of the field
-// example: a "../" path under a linked folder is read where the system reads it.
+// example: a Save As into another folder keeps the survey's records, and a "../" path
+// under a linked folder is read where the system reads it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "kit/kit_testing.h"
 #include "resources/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/main_state.h"
+#include "shell/project_steps.h"
 #include "support/temp_folder.h"
 #include "survey/project_file_io.h"
 
@@ -20,6 +28,12 @@ namespace fs = std::filesystem;
 
 const fs::path kExample = fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "field-example-02";
 constexpr char kProject[] = "field-example-02.kvq";
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::string Command(int id, int window = 0)
 {
@@ -51,6 +65,32 @@ ProjectData LoadProject(const fs::path& file)
 std::string StoredPath(const SpreadShot& shot)
 {
     return shot.tracePath.substr(0, shot.tracePath.find_last_not_of(' ') + 1);
+}
+
+// Shot 1 as Pick Breaks opens it in a session of its own started in folder work: its
+// samples, trace by trace.
+std::vector<float> ShotOneSamples(const fs::path& project, const fs::path& work, const std::string& ini)
+{
+    fs::create_directories(work);
+    const fs::path previous = fs::current_path();
+    fs::current_path(work);
+    MainState state;
+    const bool laidOut = LayOutProject(state, project.string(), ini);
+    fs::current_path(work); // the settings reader moves it
+    std::vector<float> samples;
+    if (laidOut) {
+        RunCommand(state, kCmdPickBreaks, 0);
+        const TraceRecord& r = state.shot.CurrentShotTraces;
+        EXPECT_EQ(r.NTRACE, 24);
+        EXPECT_EQ(r.NSAMP, 4000);
+        for (int t = 1; t <= r.NTRACE; ++t)
+            for (int s = 1; s <= r.NSAMP; ++s)
+                samples.push_back(r.TRACES(s, t));
+    }
+    fs::current_path(previous);
+    EXPECT_FALSE(HasLineStarting(KitTranscriptLines(), "message ")) << project;
+    KitTestReset();
+    return samples;
 }
 
 using ProjectPathsRun = TempFolderTest;
@@ -96,4 +136,64 @@ TEST_F(ProjectPathsRun, DotDotUnderALinkedFolderFollowsTheLink)
     EXPECT_TRUE(fromReal.width == throughLink.width && fromReal.height == throughLink.height &&
                 fromReal.pixels == throughLink.pixels)
         << "shot 1 through the link shows another record";
+}
+
+// Save As into a third folder from a session started in a second: the records stay where
+// they are and the saved copy names them, in this session and the next; a save into the
+// project's own folder keeps every path as it stands.
+TEST_F(ProjectPathsRun, SaveAsIntoAnotherFolderKeepsTheShotRecords)
+{
+    const fs::path original = CopyExample(dir / "line");
+    const fs::path same = dir / "line" / "same.kvq";
+    const fs::path saved = dir / "kept" / "copy.kvq";
+    fs::create_directories(saved.parent_path());
+    fs::create_directories(dir / "work");
+    const ProgramOutcome run = RunProgram((dir / "work").string(),
+                                          {Command(kCmdSaveAs), "file " + same.string(), Command(kCmdSaveAs),
+                                           "file " + saved.string(), Command(kCmdPickBreaks),
+                                           Command(kCmdCancel, 1), Command(kCmdExit)},
+                                          {original.string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(HasLineStarting(run.transcript, "title 1 ")) << run.raw;
+    EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+    EXPECT_EQ(Bytes(original), Bytes(kExample / kProject)) << "the original is not written";
+    EXPECT_FALSE(fs::exists(dir / "kept" / "1.dat")) << "the records are not copied";
+
+    const ProjectData inPlace = LoadProject(same);
+    const ProjectData copy = LoadProject(saved);
+    ASSERT_EQ(inPlace.spread.shotCount, 9);
+    ASSERT_EQ(copy.spread.shotCount, 9);
+    for (int s = 1; s <= 9; ++s) {
+        const std::string stored = StoredPath(inPlace.spread.shots(s));
+        EXPECT_EQ(stored.rfind("./", 0), 0u) << stored << ": the same folder keeps the path as it stands";
+        EXPECT_EQ(StoredPath(copy.spread.shots(s)), (dir / "line" / stored.substr(2)).string());
+    }
+
+    // The next session opens the saved copy's shots.
+    const ProgramOutcome next = RunProgram(
+        (dir / "work").string(), {Command(kCmdPickBreaks), Command(kCmdCancel, 1), Command(kCmdExit)},
+        {saved.string()}, true);
+    ASSERT_EQ(next.code, 0) << next.raw;
+    EXPECT_TRUE(HasLineStarting(next.transcript, "title 1 ")) << next.raw;
+    EXPECT_FALSE(HasLineStarting(next.transcript, "message ")) << next.raw;
+}
+
+// A copy opened from another working folder and saved as another name in a third: a new
+// session opens shot 1 of the saved copy with the original's 24 traces of 4000 samples.
+TEST_F(ProjectPathsRun, ASavedCopyOpensTheSameShotInANewSession)
+{
+    const fs::path original = CopyExample(dir / "copied line");
+    const fs::path saved = dir / "third" / "renamed line.kvq";
+    fs::create_directories(saved.parent_path());
+    fs::create_directories(dir / "second");
+    const ProgramOutcome run = RunProgram((dir / "second").string(),
+                                          {Command(kCmdSaveAs), "file " + saved.string(), Command(kCmdExit)},
+                                          {original.string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    ASSERT_TRUE(fs::exists(saved)) << run.raw;
+
+    const std::vector<float> expected = ShotOneSamples(original, dir / "fourth", PathOf("first.INI"));
+    const std::vector<float> opened = ShotOneSamples(saved, dir / "fifth", PathOf("second.INI"));
+    ASSERT_EQ(expected.size(), 24u * 4000u);
+    EXPECT_TRUE(opened == expected) << "the saved copy's shot 1 is the original's record";
 }

@@ -61,3 +61,33 @@ TEST_F(LinkedFolders, DotDotAfterALinkedFolderIsTakenFromItsTarget)
     EXPECT_EQ(ResolvedPath("a/../../b"), "../b") << "a relative path may climb above its start";
     EXPECT_EQ(ResolvedPath("/../x"), "/x");
 }
+
+// A path saved into another folder names the same file from there.
+TEST_F(LinkedFolders, TracePathsAreRewrittenToNameTheSameFileFromTheNewFolder)
+{
+    const std::string d = dir.string();
+    const struct {
+        const char* stored;
+        std::string from;
+        std::string to;
+        std::string expected;
+    } cases[] = {
+        {"./1.dat", d + "/real/data", d + "/real/data", "./1.dat"},      // the same folder: as it stands
+        {"./1.dat  ", d + "/real/data/", d + "/real/data", "./1.dat  "}, // spelt otherwise
+        {"./1.dat", d + "/real/data", d + "/other", d + "/real/data/1.dat"},
+        {"./1.dat", d + "/real/data", d + "/real", "data/1.dat"},
+        {"../data/1.dat", d + "/real/project", d + "/real", "data/1.dat"},
+        {"../data/1.dat", d + "/link", d + "/real", "data/1.dat"},
+        {"data/1.dat", d + "/real", d + "/real/data", "1.dat"},
+        {"data/1.dat", d + "/real", d + "/real/project", d + "/real/data/1.dat"},
+        {"x/1.dat", d + "/real", d + "/link", d + "/real/x/1.dat"},
+        {"1.dat", d + "/link", d + "/real/project", "1.dat"},         // the link's folder itself
+        {"project/sub/1.dat", d + "/real", d + "/link", "sub/1.dat"}, // below the link's target
+        {"/data/1.dat", d + "/real", d + "/other", "/data/1.dat"},
+        {"C:\\FIELD\\1.DAT", d + "/real", d + "/other", "C:\\FIELD\\1.DAT"},
+        {"", d + "/real", d + "/other", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TracePathFrom(c.stored, c.from, c.to), c.expected)
+            << c.stored << " from " << c.from << " to " << c.to;
+}
