@@ -45,12 +45,13 @@ std::string TrimRight(std::string s)
     return s;
 }
 
-// The project name a file gives: its name without folder and extension, at most 32 bytes.
+// The project name a file gives: its name without folder and extension, cut to 32 bytes
+// and trimmed as the name the project holds is, so that the two compare equal.
 std::string ProjectTitle(const std::string& path)
 {
     std::string title = path;
     FileTitle(title);
-    return TrimRight(title).substr(0, kProjectNameBytes);
+    return TrimRight(title.substr(0, kProjectNameBytes));
 }
 
 // The file dialog: the chosen path, or blank when the user cancelled.

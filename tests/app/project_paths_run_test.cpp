@@ -1,6 +1,7 @@
 // Where a project finds its files, in sessions of the real program on copies of the field
-// example: a Save As into another folder keeps the survey's records, and a "../" path
-// under a linked folder is read where the system reads it.
+// example: a Save As into another folder keeps the survey's records, a "../" path under a
+// linked folder is read where the system reads it, and a name cut to 32 bytes on a blank
+// still names the project's own file.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -196,4 +197,31 @@ TEST_F(ProjectPathsRun, ASavedCopyOpensTheSameShotInANewSession)
     const std::vector<float> opened = ShotOneSamples(saved, dir / "fifth", PathOf("second.INI"));
     ASSERT_EQ(expected.size(), 24u * 4000u);
     EXPECT_TRUE(opened == expected) << "the saved copy's shot 1 is the original's record";
+}
+
+// "Seismic refraction line 4 - day 2" cut to 32 bytes ends on a blank. Save writes the
+// opened file: no file of the cut name is made in the working folder, and one already
+// there (another project) is neither written nor a reason to ask for a file.
+TEST_F(ProjectPathsRun, SaveWritesTheOpenedFileWhoseCutNameEndsOnABlank)
+{
+    const fs::path own = CopyExample(dir / "line", "Seismic refraction line 4 - day 2.kvq");
+    const fs::path work = dir / "work";
+    const fs::path cut = work / "Seismic refraction line 4 - day.KVQ";
+    fs::create_directories(work);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "another project under the cut name" : "no file under the cut name");
+        if (beside)
+            fs::copy_file(kExample / kProject, cut, fs::copy_options::overwrite_existing);
+        fs::last_write_time(own, longAgo);
+        const ProgramOutcome run =
+            RunProgram(work.string(), {Command(kCmdSave), Command(kCmdExit)}, {own.string()}, true);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "file-dialog ")) << run.raw;
+        EXPECT_GT(fs::last_write_time(own), longAgo) << "the opened file is saved";
+        EXPECT_EQ(fs::exists(cut), beside);
+        if (beside) {
+            EXPECT_EQ(Bytes(cut), Bytes(kExample / kProject));
+        }
+    }
 }

@@ -483,6 +483,22 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(lastFile, "unchanged");
 }
 
+// A name cut to 32 bytes can end on a blank: the project is still the file it came from.
+TEST_F(ProjectTest, SaveFindsItsFileWhenTheCutNameEndsOnABlank)
+{
+    OneShotProject(spread);
+    const std::string own = PathOf("Seismic refraction line 4 - day 2.kvq");
+    KitQueueAnswer("file", own);
+    ASSERT_EQ(Run("SAVEAS"), ProjectFileOutcome::Ok);
+    ASSERT_EQ(LoadFile(own), ProjectFileOutcome::Ok);
+    const Bytes before = FileBytes(own);
+    model.VBKG = 777;
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok) << "no dialog is queued: none may be asked";
+    EXPECT_NE(FileBytes(own), before);
+    EXPECT_EQ(projectPath, own);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no other file";
+}
+
 // Saved into another folder, relative trace paths are rewritten to name the same records
 // from there, in the file as in memory; a failed save leaves them as they were.
 TEST_F(ProjectTest, SaveIntoAnotherFolderRewritesRelativeTracePaths)
