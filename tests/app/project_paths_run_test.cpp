@@ -1,7 +1,7 @@
 // Where a project finds its files, in sessions of the real program on copies of the field
 // example: a Save As into another folder keeps the survey's records, a "../" path under a
-// linked folder is read where the system reads it, and a name cut to 32 bytes on a blank
-// still names the project's own file.
+// linked folder is read where the system reads it, a name cut to 32 bytes on a blank still
+// names the project's own file, and a missing record is named with the path searched.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -224,4 +224,23 @@ TEST_F(ProjectPathsRun, SaveWritesTheOpenedFileWhoseCutNameEndsOnABlank)
             EXPECT_EQ(Bytes(cut), Bytes(kExample / kProject));
         }
     }
+}
+
+// A record missing from the project's folder is named as stored and with the full path
+// that was searched.
+TEST_F(ProjectPathsRun, AMissingRecordIsNamedWithThePathSearched)
+{
+    const fs::path line = dir / "line";
+    fs::create_directories(line);
+    fs::copy_file(kExample / kProject, line / kProject);
+    fs::create_directories(dir / "work");
+    const ProgramOutcome run =
+        RunProgram((dir / "work").string(), {Command(kCmdPickBreaks), Command(kCmdExit)},
+                   {(line / kProject).string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(
+        HasLineContaining(run.transcript, "File \"./1.dat\" not found at \"" + (line / "1.dat").string() +
+                                              "\". It may have been deleted or moved.\\n\\nUse File/Find "
+                                              "Shot Records to redirect input"))
+        << run.raw;
 }
