@@ -7,6 +7,7 @@
 #include "model/model_layout.h"
 #include "model/station_table.h"
 #include "survey/result_reset.h"
+#include "survey/trace_file_path.h"
 #include "views/axis_scaling.h"
 #include "views/display_modes.h"
 #include "views/frame_layout.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -31,17 +33,21 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
         BuildStationTable(spread, model, true, status);
     };
     services.checkModelLayout = ModelLayoutFault;
+    // Taken before a file dialog can change the current folder: a survey never loaded or
+    // saved reads its relative trace paths from the folder current now.
+    std::error_code error;
+    const std::string traceFolder =
+        state.lastFileWritten.empty() ? std::filesystem::current_path(error).string() : ProjectFolder(state);
     const ProjectFileOutcome outcome =
-        ProjectFileIO(state.project, mode, state.ProjectPath, state.lastFileWritten, services);
+        ProjectFileIO(state.project, mode, state.ProjectPath, state.lastFileWritten, services, traceFolder);
     state.MainStatus = MainStatusAfter(outcome);
     if (outcome == ProjectFileOutcome::Ok && std::string(mode).rfind("SAVE", 0) == 0)
         state.project.spread.saved = true;
     // The next start reopens the project from wherever it lies, not from the current
     // folder of that day.
     if (outcome == ProjectFileOutcome::Ok) {
-        std::error_code error;
         const std::filesystem::path full = std::filesystem::absolute(state.ProjectPath, error);
-        state.lastFileWritten = error ? state.ProjectPath : full.lexically_normal().string();
+        state.lastFileWritten = error ? state.ProjectPath : ResolvedPath(full.string());
     }
     return outcome;
 }

@@ -88,7 +88,11 @@ bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::st
     }
     const std::string found = InCurrentFolder(BareName(shot.tracePath));
     if (found.empty()) {
-        ShowInfo("File \"" + shot.tracePath + "\" not found. It may have been deleted or moved.\r\n\r\n" +
+        // The stored text alone does not say where a relative path was looked for.
+        const std::string stored = shot.tracePath.substr(0, shot.tracePath.find_last_not_of(' ') + 1);
+        const std::string searched = path.empty() || path == stored ? "" : " at \"" + path + "\"";
+        ShowInfo("File \"" + stored + "\" not found" + searched +
+                 ". It may have been deleted or moved.\r\n\r\n" +
                  "Use File/Find Shot Records to redirect input");
         return false;
     }

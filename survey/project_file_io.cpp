@@ -10,8 +10,12 @@
 #include "support/message_boxes.h"
 #include "survey/project_blocks.h"
 #include "survey/stored_headers.h"
+#include "survey/trace_file_path.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,12 +45,13 @@ std::string TrimRight(std::string s)
     return s;
 }
 
-// The project name a file gives: its name without folder and extension, at most 32 bytes.
+// The project name a file gives: its name without folder and extension, cut to 32 bytes
+// and trimmed as the name the project holds is, so that the two compare equal.
 std::string ProjectTitle(const std::string& path)
 {
     std::string title = path;
     FileTitle(title);
-    return TrimRight(title).substr(0, kProjectNameBytes);
+    return TrimRight(title.substr(0, kProjectNameBytes));
 }
 
 // The file dialog: the chosen path, or blank when the user cancelled.
@@ -173,10 +178,35 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
     return ProjectFileOutcome::Ok;
 }
 
+// Saves the project with its relative trace paths rewritten from fromFolder to the saved
+// file's folder; a failed save puts the old paths back.
+ProjectFileOutcome SaveFromFolder(ProjectData& project, const std::string& path,
+                                  const std::string& fromFolder)
+{
+    Spread& spread = project.spread;
+    std::vector<std::string> before;
+    if (!fromFolder.empty()) {
+        std::error_code error;
+        const std::filesystem::path file = std::filesystem::absolute(path, error);
+        const std::string toFolder = ResolvedPath(file.parent_path().string());
+        for (int i = 1; i <= spread.shotCount; ++i) {
+            std::string& trace = spread.shots(i).tracePath;
+            before.push_back(trace);
+            trace = TracePathFrom(trace, fromFolder, toFolder);
+        }
+    }
+    const ProjectFileOutcome outcome = Save(project, path);
+    if (outcome != ProjectFileOutcome::Ok)
+        for (std::size_t i = 0; i < before.size(); ++i)
+            spread.shots(static_cast<int>(i) + 1).tracePath = std::move(before[i]);
+    return outcome;
+}
+
 } // namespace
 
 ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, std::string& projectPath,
-                                 std::string& lastFile, const ProjectFileServices& services)
+                                 std::string& lastFile, const ProjectFileServices& services,
+                                 const std::string& traceFolder)
 {
     Spread& spread = project.spread;
     const Mode m = MatchMode(mode);
@@ -204,7 +234,8 @@ ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, 
     if (path.empty())
         return ProjectFileOutcome::Cancelled;
 
-    const ProjectFileOutcome outcome = save ? Save(project, path) : Load(project, services, path);
+    const ProjectFileOutcome outcome =
+        save ? SaveFromFolder(project, path, traceFolder) : Load(project, services, path);
     if (outcome != ProjectFileOutcome::Ok)
         return outcome;
     if (save && chosen)

@@ -189,6 +189,15 @@ TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0], "File \"/gone/away/8.dat\" not found. It may have been deleted or moved.\\n\\n"
                                   "Use File/Find Shot Records to redirect input");
+
+    // A relative path: where it was looked for too.
+    KitTestReset();
+    shot.tracePath = "./8.dat  ";
+    EXPECT_FALSE(LocateTraceFile(shot, "/gone/line", path, true));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0],
+              "File \"./8.dat\" not found at \"/gone/line/8.dat\". It may have been deleted or "
+              "moved.\\n\\nUse File/Find Shot Records to redirect input");
 }
 
 // A folder or a named pipe where the trace file should be is no file that went missing.

@@ -483,6 +483,72 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(lastFile, "unchanged");
 }
 
+// A name cut to 32 bytes can end on a blank: the project is still the file it came from.
+TEST_F(ProjectTest, SaveFindsItsFileWhenTheCutNameEndsOnABlank)
+{
+    OneShotProject(spread);
+    const std::string own = PathOf("Seismic refraction line 4 - day 2.kvq");
+    KitQueueAnswer("file", own);
+    ASSERT_EQ(Run("SAVEAS"), ProjectFileOutcome::Ok);
+    ASSERT_EQ(LoadFile(own), ProjectFileOutcome::Ok);
+    const Bytes before = FileBytes(own);
+    model.VBKG = 777;
+    ASSERT_EQ(Run("SAVE"), ProjectFileOutcome::Ok) << "no dialog is queued: none may be asked";
+    EXPECT_NE(FileBytes(own), before);
+    EXPECT_EQ(projectPath, own);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no other file";
+}
+
+// Saved into another folder, relative trace paths are rewritten to name the same records
+// from there, in the file as in memory; a failed save leaves them as they were.
+TEST_F(ProjectTest, SaveIntoAnotherFolderRewritesRelativeTracePaths)
+{
+    spread.pickCapacity = 2;
+    int made = 0;
+    AllocSpread(spread, 3, made);
+    spread.shotCount = 3;
+    spread.shots(1).tracePath = "./1.dat";
+    spread.shots(2).tracePath = "records/2.dat";
+    spread.shots(3).tracePath = "/data/3.dat";
+    const std::string line = (dir / "line").string();
+    std::filesystem::create_directories(dir / "line" / "records");
+    std::filesystem::create_directories(dir / "other");
+    auto save = [&](const std::string& path, const std::string& traceFolder) {
+        projectPath = path;
+        spread.projectName = std::filesystem::path(path).stem().string();
+        return ProjectFileIO(project, "SAVE", projectPath, lastFile, services, traceFolder);
+    };
+    auto paths = [&] {
+        return std::vector<std::string>{spread.shots(1).tracePath, spread.shots(2).tracePath,
+                                        spread.shots(3).tracePath};
+    };
+
+    ASSERT_EQ(save(line + "/same.kvq", line), ProjectFileOutcome::Ok);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"./1.dat", "records/2.dat", "/data/3.dat"}));
+
+    ASSERT_EQ(save((dir / "line" / "records" / "below.kvq").string(), line), ProjectFileOutcome::Ok);
+    const std::vector<std::string> below{line + "/1.dat", "2.dat", "/data/3.dat"};
+    EXPECT_EQ(paths(), below);
+    ProjectData reloaded;
+    std::string reloadedPath = (dir / "line" / "records" / "below.kvq").string(), reloadedLast;
+    ASSERT_EQ(ProjectFileIO(reloaded, "LOAD", reloadedPath, reloadedLast, services), ProjectFileOutcome::Ok);
+    for (int i = 1; i <= 3; ++i) {
+        std::string stored = reloaded.spread.shots(i).tracePath;
+        stored.erase(stored.find_last_not_of(' ') + 1);
+        EXPECT_EQ(stored, below[static_cast<std::size_t>(i) - 1]) << "the file holds what the survey does";
+    }
+
+    // A path too long for the file once it is a full one: nothing is written or changed.
+    const std::string deep = (dir / std::string(200, 'd') / std::string(60, 'e')).string();
+    std::filesystem::create_directories(deep);
+    spread.shots(2).tracePath = "2.dat";
+    Messages();
+    EXPECT_EQ(save((dir / "other" / "long.kvq").string(), deep), ProjectFileOutcome::Failed);
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("LONGER THAN 256")));
+    EXPECT_EQ(paths(), (std::vector<std::string>{line + "/1.dat", "2.dat", "/data/3.dat"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "other" / "long.kvq"));
+}
+
 TEST_F(ProjectTest, ReadOnlyProjectOpensButIsNotOverwritten)
 {
     FixtureFile f;

@@ -1,0 +1,246 @@
+// Where a project finds its files, in sessions of the real program on copies of the field
+// example: a Save As into another folder keeps the survey's records, a "../" path under a
+// linked folder is read where the system reads it, a name cut to 32 bytes on a blank still
+// names the project's own file, and a missing record is named with the path searched.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "kit/kit_testing.h"
+#include "resources/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/main_state.h"
+#include "shell/project_steps.h"
+#include "support/temp_folder.h"
+#include "survey/project_file_io.h"
+
+#include "png_image.h"
+#include "program_run.h"
+#include "transcript_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExample = fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "field-example-02";
+constexpr char kProject[] = "field-example-02.kvq";
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Command(int id, int window = 0)
+{
+    return "command " + std::to_string(id) + (window > 0 ? " " + std::to_string(window) : "");
+}
+
+// The example's records (and, with project, its project file under that name) in a folder.
+fs::path CopyExample(const fs::path& to, const std::string& project = kProject)
+{
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(kExample))
+        if (entry.path().extension() == ".dat")
+            fs::copy_file(entry.path(), to / entry.path().filename());
+    if (!project.empty())
+        fs::copy_file(kExample / kProject, to / project);
+    return to / project;
+}
+
+// A project as its file holds it, read without the program around it.
+ProjectData LoadProject(const fs::path& file)
+{
+    ProjectData project;
+    std::string path = file.string(), last;
+    EXPECT_EQ(ProjectFileIO(project, "LOAD", path, last, ProjectFileServices{}), ProjectFileOutcome::Ok)
+        << path;
+    return project;
+}
+
+std::string StoredPath(const SpreadShot& shot)
+{
+    return shot.tracePath.substr(0, shot.tracePath.find_last_not_of(' ') + 1);
+}
+
+// Shot 1 as Pick Breaks opens it in a session of its own started in folder work: its
+// samples, trace by trace.
+std::vector<float> ShotOneSamples(const fs::path& project, const fs::path& work, const std::string& ini)
+{
+    fs::create_directories(work);
+    const fs::path previous = fs::current_path();
+    fs::current_path(work);
+    MainState state;
+    const bool laidOut = LayOutProject(state, project.string(), ini);
+    fs::current_path(work); // the settings reader moves it
+    std::vector<float> samples;
+    if (laidOut) {
+        RunCommand(state, kCmdPickBreaks, 0);
+        const TraceRecord& r = state.shot.CurrentShotTraces;
+        EXPECT_EQ(r.NTRACE, 24);
+        EXPECT_EQ(r.NSAMP, 4000);
+        for (int t = 1; t <= r.NTRACE; ++t)
+            for (int s = 1; s <= r.NSAMP; ++s)
+                samples.push_back(r.TRACES(s, t));
+    }
+    fs::current_path(previous);
+    EXPECT_FALSE(HasLineStarting(KitTranscriptLines(), "message ")) << project;
+    KitTestReset();
+    return samples;
+}
+
+using ProjectPathsRun = TempFolderTest;
+
+} // namespace
+
+// Paths "../data/N.dat" of a project in a linked folder are read where the link leads: the
+// record found is the one the same project finds from its real folder, not one placed
+// where the text of the path points.
+TEST_F(ProjectPathsRun, DotDotUnderALinkedFolderFollowsTheLink)
+{
+    const fs::path real = dir / "real";
+    CopyExample(real / "data", "");
+    fs::create_directories(real / "project");
+    ProjectData project = LoadProject(kExample / kProject);
+    for (int s = 1; s <= project.spread.shotCount; ++s) {
+        SpreadShot& shot = project.spread.shots(s);
+        shot.tracePath = "../data/" + fs::path(StoredPath(shot)).filename().string();
+    }
+    project.spread.projectName = "line";
+    std::string path = (real / "project" / "line.kvq").string(), last;
+    ASSERT_EQ(ProjectFileIO(project, "SAVE", path, last, ProjectFileServices{}), ProjectFileOutcome::Ok);
+    fs::create_directory_symlink(real / "project", dir / "link");
+    // Where the text of the path points from the link: another shot's record.
+    fs::create_directories(dir / "data");
+    fs::copy_file(kExample / "8.dat", dir / "data" / "1.dat");
+
+    std::vector<std::string> pictures;
+    for (const fs::path& opened : {real / "project" / "line.kvq", dir / "link" / "line.kvq"}) {
+        const fs::path work = dir / ("work" + std::to_string(pictures.size()));
+        fs::create_directories(work);
+        pictures.push_back((work / "shot.png").string());
+        const ProgramOutcome run = RunProgram(work.string(),
+                                              {Command(kCmdPickBreaks), "snapshot 1 " + pictures.back(),
+                                               Command(kCmdCancel, 1), Command(kCmdExit)},
+                                              {opened.string()}, true);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+    }
+    PngImage fromReal, throughLink;
+    ASSERT_TRUE(ReadPng(pictures[0], fromReal));
+    ASSERT_TRUE(ReadPng(pictures[1], throughLink));
+    EXPECT_TRUE(fromReal.width == throughLink.width && fromReal.height == throughLink.height &&
+                fromReal.pixels == throughLink.pixels)
+        << "shot 1 through the link shows another record";
+}
+
+// Save As into a third folder from a session started in a second: the records stay where
+// they are and the saved copy names them, in this session and the next; a save into the
+// project's own folder keeps every path as it stands.
+TEST_F(ProjectPathsRun, SaveAsIntoAnotherFolderKeepsTheShotRecords)
+{
+    const fs::path original = CopyExample(dir / "line");
+    const fs::path same = dir / "line" / "same.kvq";
+    const fs::path saved = dir / "kept" / "copy.kvq";
+    fs::create_directories(saved.parent_path());
+    fs::create_directories(dir / "work");
+    const ProgramOutcome run = RunProgram((dir / "work").string(),
+                                          {Command(kCmdSaveAs), "file " + same.string(), Command(kCmdSaveAs),
+                                           "file " + saved.string(), Command(kCmdPickBreaks),
+                                           Command(kCmdCancel, 1), Command(kCmdExit)},
+                                          {original.string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(HasLineStarting(run.transcript, "title 1 ")) << run.raw;
+    EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+    EXPECT_EQ(Bytes(original), Bytes(kExample / kProject)) << "the original is not written";
+    EXPECT_FALSE(fs::exists(dir / "kept" / "1.dat")) << "the records are not copied";
+
+    const ProjectData inPlace = LoadProject(same);
+    const ProjectData copy = LoadProject(saved);
+    ASSERT_EQ(inPlace.spread.shotCount, 9);
+    ASSERT_EQ(copy.spread.shotCount, 9);
+    for (int s = 1; s <= 9; ++s) {
+        const std::string stored = StoredPath(inPlace.spread.shots(s));
+        EXPECT_EQ(stored.rfind("./", 0), 0u) << stored << ": the same folder keeps the path as it stands";
+        EXPECT_EQ(StoredPath(copy.spread.shots(s)), (dir / "line" / stored.substr(2)).string());
+    }
+
+    // The next session opens the saved copy's shots.
+    const ProgramOutcome next = RunProgram(
+        (dir / "work").string(), {Command(kCmdPickBreaks), Command(kCmdCancel, 1), Command(kCmdExit)},
+        {saved.string()}, true);
+    ASSERT_EQ(next.code, 0) << next.raw;
+    EXPECT_TRUE(HasLineStarting(next.transcript, "title 1 ")) << next.raw;
+    EXPECT_FALSE(HasLineStarting(next.transcript, "message ")) << next.raw;
+}
+
+// A copy opened from another working folder and saved as another name in a third: a new
+// session opens shot 1 of the saved copy with the original's 24 traces of 4000 samples.
+TEST_F(ProjectPathsRun, ASavedCopyOpensTheSameShotInANewSession)
+{
+    const fs::path original = CopyExample(dir / "copied line");
+    const fs::path saved = dir / "third" / "renamed line.kvq";
+    fs::create_directories(saved.parent_path());
+    fs::create_directories(dir / "second");
+    const ProgramOutcome run = RunProgram((dir / "second").string(),
+                                          {Command(kCmdSaveAs), "file " + saved.string(), Command(kCmdExit)},
+                                          {original.string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    ASSERT_TRUE(fs::exists(saved)) << run.raw;
+
+    const std::vector<float> expected = ShotOneSamples(original, dir / "fourth", PathOf("first.INI"));
+    const std::vector<float> opened = ShotOneSamples(saved, dir / "fifth", PathOf("second.INI"));
+    ASSERT_EQ(expected.size(), 24u * 4000u);
+    EXPECT_TRUE(opened == expected) << "the saved copy's shot 1 is the original's record";
+}
+
+// "Seismic refraction line 4 - day 2" cut to 32 bytes ends on a blank. Save writes the
+// opened file: no file of the cut name is made in the working folder, and one already
+// there (another project) is neither written nor a reason to ask for a file.
+TEST_F(ProjectPathsRun, SaveWritesTheOpenedFileWhoseCutNameEndsOnABlank)
+{
+    const fs::path own = CopyExample(dir / "line", "Seismic refraction line 4 - day 2.kvq");
+    const fs::path work = dir / "work";
+    const fs::path cut = work / "Seismic refraction line 4 - day.KVQ";
+    fs::create_directories(work);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "another project under the cut name" : "no file under the cut name");
+        if (beside)
+            fs::copy_file(kExample / kProject, cut, fs::copy_options::overwrite_existing);
+        fs::last_write_time(own, longAgo);
+        const ProgramOutcome run =
+            RunProgram(work.string(), {Command(kCmdSave), Command(kCmdExit)}, {own.string()}, true);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "file-dialog ")) << run.raw;
+        EXPECT_GT(fs::last_write_time(own), longAgo) << "the opened file is saved";
+        EXPECT_EQ(fs::exists(cut), beside);
+        if (beside) {
+            EXPECT_EQ(Bytes(cut), Bytes(kExample / kProject));
+        }
+    }
+}
+
+// A record missing from the project's folder is named as stored and with the full path
+// that was searched.
+TEST_F(ProjectPathsRun, AMissingRecordIsNamedWithThePathSearched)
+{
+    const fs::path line = dir / "line";
+    fs::create_directories(line);
+    fs::copy_file(kExample / kProject, line / kProject);
+    fs::create_directories(dir / "work");
+    const ProgramOutcome run =
+        RunProgram((dir / "work").string(), {Command(kCmdPickBreaks), Command(kCmdExit)},
+                   {(line / kProject).string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(
+        HasLineContaining(run.transcript, "File \"./1.dat\" not found at \"" + (line / "1.dat").string() +
+                                              "\". It may have been deleted or moved.\\n\\nUse File/Find "
+                                              "Shot Records to redirect input"))
+        << run.raw;
+}
