@@ -35,19 +35,16 @@ bool NamesProjectFile(std::string path)
     return path.find(".KVQ") != std::string::npos;
 }
 
-// The main window's placement and state as the settings file left them, and the part
-// of its height that the menu bar and toolbar take. The window opens without them so
-// that both are measured: the height saved on exit is the whole window's, as it was read.
+// The main window's placement and state as the settings file left them, with its menu
+// bar and toolbar; the height saved on exit is the whole window's, as it was read.
 void PlaceMainWindow(MainState& state)
 {
     WindowPlacement& main = state.settings.windows.main;
     if (main.state < kNormal || main.state > kMaximised)
         main.state = kNormal;
     WindowReposition(main.width, main.height, main.x, main.y, main.state);
-    const int withoutBars = WindowQuery(2);
     WMenu(kMenuMain);
     WMenuToolbar(kToolbarMain);
-    state.heightCorrection = withoutBars - WindowQuery(2);
     WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
 }
 
@@ -138,7 +135,7 @@ void StartUp(MainState& state)
     ShowKeyHintOnce(state);
     GreyUnbuiltCommands();
     SyncMainMenu(state);
-    RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
+    RecordPlacement(0, state.settings.windows.main);
     WEventTypeEnable(MouseMove, true);
     CopyLastZoomFrames(state);
     WEventTypeEnable(KeyPressed, true);
@@ -160,7 +157,7 @@ void ExitSequence(MainState& state)
     WindowRegistry& windows = state.settings.windows;
     CloseShotWindow(windows);
     CloseSplitWindow(windows);
-    RecordPlacement(0, windows.main, state.heightCorrection);
+    RecordPlacement(0, windows.main);
     state.settings.view.LFeet = state.project.spread.unitCaption == kFeet;
     WriteSettings(state.trparms, state.grm, state.settings, state.lastFileWritten);
     WindowShutdown();
