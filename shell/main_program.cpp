@@ -48,14 +48,30 @@ void PlaceMainWindow(MainState& state)
     WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
 }
 
+// The project file named on the command line (blank when none is), a relative path read
+// against the folder the program was started in: the settings file makes another folder
+// current before the project is loaded.
+std::string CommandLineProject()
+{
+    std::string path = IOsCommandArg(1);
+    const std::string folder = IOsDirName();
+    if (!NamesProjectFile(path))
+        return {};
+    if (path.front() == '/' || folder.empty())
+        return path;
+    while (path.rfind("./", 0) == 0)
+        path.erase(0, 2);
+    return folder + (folder.back() == '/' ? "" : "/") + path;
+}
+
 // The project of the command line ("LOAD"), else the last one: from its full path
 // ("LOAD"), or, as older settings files name it, from the current folder ("RELOAD"). A
 // load that fails leaves the program empty, as it started.
-void LoadFirstProject(MainState& state)
+void LoadFirstProject(MainState& state, const std::string& commandLineProject)
 {
-    state.ProjectPath = IOsCommandArg(1);
+    state.ProjectPath = commandLineProject;
     ProjectFileOutcome outcome;
-    if (NamesProjectFile(state.ProjectPath)) {
+    if (!state.ProjectPath.empty()) {
         outcome = RunProjectFile(state, "LOAD");
     } else if (state.lastFileRead.find('/') != std::string::npos) {
         state.ProjectPath = state.lastFileRead;
@@ -118,6 +134,7 @@ void StartUp(MainState& state)
     SetScreenPlacements(state.settings.windows, WScreenQuery(1), WScreenQuery(2));
     const WindowRegistry defaults = state.settings.windows;
     OpenMainWindow(state.settings.windows.main);
+    const std::string commandLineProject = CommandLineProject(); // before the settings change folder
     ReadSettings(state.lastFileRead, state.trparms, state.grm, state.settings);
     FitPlacementsToScreen(state.settings.windows, defaults, WScreenQuery(1), WScreenQuery(2));
     if (state.settings.view.LFeet)
@@ -131,7 +148,7 @@ void StartUp(MainState& state)
     state.ProjectPath.clear();
     CleanRememberedPath(state.lastFileRead);
 
-    LoadFirstProject(state);
+    LoadFirstProject(state, commandLineProject);
     ShowKeyHintOnce(state);
     GreyUnbuiltCommands();
     SyncMainMenu(state);

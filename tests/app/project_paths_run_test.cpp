@@ -1,5 +1,6 @@
-// Where the program writes the files a user names: through symbolic links the files the
-// links name are replaced and the links stay links.
+// Where the program reads and writes the files a user names: through symbolic links the
+// files the links name are replaced and the links stay links, and a relative project
+// name on the command line is read in the folder the program was started in.
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
@@ -89,4 +90,35 @@ TEST_F(ProjectPathsRun, WritingThroughALinkReplacesTheFileItNamesAndKeepsTheLink
     EXPECT_NE(Contents(real / "view.DXF"), "an earlier drawing");
     EXPECT_EQ(std::distance(fs::directory_iterator(real), fs::directory_iterator()), 4)
         << "a working file was left beside the files";
+}
+
+// Two sessions share one settings file: the first works in folder A, the second starts in
+// folder B with "./field.kvq", and opens, changes and saves B's project, not A's.
+TEST_F(ProjectPathsRun, ARelativeProjectNameIsReadInTheFolderTheProgramStartedIn)
+{
+    const fs::path a = dir / "A";
+    const fs::path b = dir / "B";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    fs::copy_file(fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "example.kvq", a / "field.kvq");
+    SaveOneShotProject((b / "field.kvq").string(), "field");
+    const ino_t aBefore = Inode(a / "field.kvq");
+    const ino_t bBefore = Inode(b / "field.kvq");
+
+    const ProgramOutcome first =
+        RunProgram(a.string(), {"command " + std::to_string(kCmdExit)}, {"field.kvq"}, true);
+    ASSERT_EQ(first.code, 0) << first.raw;
+    ASSERT_NE(Contents(a / "Kestrail.INI").find("LastDir=" + a.string()), std::string::npos);
+    fs::copy_file(a / "Kestrail.INI", b / "Kestrail.INI");
+
+    // File > Save writes the project the session opened.
+    const ProgramOutcome second =
+        RunProgram(b.string(), {"command " + std::to_string(kCmdSave), "command " + std::to_string(kCmdExit)},
+                   {"./field.kvq"}, true);
+    ASSERT_EQ(second.code, 0) << second.raw;
+    EXPECT_FALSE(HasLineStarting(second.transcript, "message ")) << second.raw;
+    EXPECT_EQ(Inode(a / "field.kvq"), aBefore) << "the other folder's project was saved";
+    EXPECT_NE(Inode(b / "field.kvq"), bBefore) << "the project named was not saved";
+    EXPECT_NE(Contents(b / "Kestrail.INI").find("Last File=" + (b / "field.kvq").string()),
+              std::string::npos);
 }
