@@ -124,7 +124,7 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
     // frame it lacks, the background velocity) stays as it was, and so that nothing of a
     // load that fails part-way reaches the program's own objects.
     ProjectData loading = CopyForLoad(project);
-    const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path));
+    const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path), path);
     BinClose(handle);
     if (end == LoadEnd::NotProject) {
         ShowInfo("File is not Soldanet Refraction file\r\n" + path);
