@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "shell/main_state.h"
-#include "shell/project_steps.h"
 #include "support/temp_folder.h"
 
 #include "program_run.h"
-#include "seg2_shot_spread.h"
 #include "trace_file_read.h"
 #include "transcript_lines.h"
 
@@ -38,16 +35,6 @@ ino_t Inode(const fs::path& path)
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
-// A project of one real SEG-2 shot, saved as path.
-void SaveOneShotProject(const std::string& path, const std::string& name)
-{
-    MainState state;
-    MakeSeg2ShotSpread(state.project.spread, {kShot}, 24, name);
-    state.project.spread.stationSpacing = 5.0f;
-    state.ProjectPath = path;
-    ASSERT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
-}
-
 } // namespace
 
 // The project, the settings file, a SEG-2 export and a DXF drawing, each named through a
@@ -59,7 +46,7 @@ TEST_F(ProjectPathsRun, WritingThroughALinkReplacesTheFileItNamesAndKeepsTheLink
     const fs::path links = dir / "links";
     fs::create_directories(real);
     fs::create_directories(links);
-    SaveOneShotProject((real / "one.kvq").string(), "one");
+    ASSERT_TRUE(SaveOneShotProject((real / "one.kvq").string(), kShot, "one"));
     std::ofstream(real / "shot.sg2") << "an earlier recording";
     std::ofstream(real / "view.DXF") << "an earlier drawing";
     fs::create_symlink("../real/one.kvq", links / "one.kvq");
@@ -101,7 +88,7 @@ TEST_F(ProjectPathsRun, ARelativeProjectNameIsReadInTheFolderTheProgramStartedIn
     fs::create_directories(a);
     fs::create_directories(b);
     fs::copy_file(fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "example.kvq", a / "field.kvq");
-    SaveOneShotProject((b / "field.kvq").string(), "field");
+    ASSERT_TRUE(SaveOneShotProject((b / "field.kvq").string(), kShot, "field"));
     const ino_t aBefore = Inode(a / "field.kvq");
     const ino_t bBefore = Inode(b / "field.kvq");
 

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "shell/main_state.h"
-#include "shell/project_steps.h"
 #include "support/temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"
-#include "seg2_shot_spread.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,11 +40,8 @@ std::string StoredShotHeight(const std::string& ini)
 
 TEST_F(WindowSizesRun, TheShotWindowKeepsItsSizeOverOpeningsAndFilters)
 {
-    MainState state;
-    MakeSeg2ShotSpread(state.project.spread, {kShot}, 24, "ONE");
-    state.project.spread.stationSpacing = 5.0f;
-    state.ProjectPath = PathOf("ONE.KVQ");
-    ASSERT_EQ(RunProjectFile(state, "SAVE"), ProjectFileOutcome::Ok);
+    const std::string project = PathOf("ONE.KVQ");
+    ASSERT_TRUE(SaveOneShotProject(project, kShot, "ONE"));
 
     constexpr int kShotWindow = 1;
     const std::string open = Command(kCmdPickBreaks);
@@ -59,14 +53,14 @@ TEST_F(WindowSizesRun, TheShotWindowKeepsItsSizeOverOpeningsAndFilters)
         open,      snapshot(1), close,       open,   snapshot(2), close,       open,  snapshot(3),
         filter,    "button 1",  snapshot(4), filter, "button 2",  snapshot(5), close, Command(kCmdExit),
         "button 7"};
-    const ProgramOutcome first = RunProgram(dir.string(), script, {state.ProjectPath}, true);
+    const ProgramOutcome first = RunProgram(dir.string(), script, {project}, true);
     ASSERT_EQ(first.code, 0) << first.raw;
     const std::string stored = StoredShotHeight(PathOf("Kestrail.INI"));
     ASSERT_FALSE(stored.empty());
 
     // The next session opens the shot window at the size the settings file kept.
-    const ProgramOutcome second = RunProgram(
-        dir.string(), {open, snapshot(6), close, Command(kCmdExit), "button 7"}, {state.ProjectPath}, true);
+    const ProgramOutcome second =
+        RunProgram(dir.string(), {open, snapshot(6), close, Command(kCmdExit), "button 7"}, {project}, true);
     ASSERT_EQ(second.code, 0) << second.raw;
     EXPECT_EQ(StoredShotHeight(PathOf("Kestrail.INI")), stored);
 
