@@ -11,6 +11,7 @@
 #include "kit/detail/kit_wmf_writer.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_os.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -202,9 +203,10 @@ int WriteWhole(const std::string& path, const std::string& bytes)
 void WriteFile(const QString& path, const std::string& bytes)
 {
     const std::string file = KitPathBack(path);
-    const std::string working = file + ".part";
+    const std::string replaced = IOsReplacedFile(file); // through a link, the file it names
+    const std::string working = replaced + ".part";
     int error = WriteWhole(working, bytes);
-    if (error == 0 && ::rename(working.c_str(), file.c_str()) != 0) {
+    if (error == 0 && ::rename(working.c_str(), replaced.c_str()) != 0) {
         error = errno;
         ::unlink(working.c_str());
     }

@@ -64,3 +64,20 @@ int IOsRenameFile(const std::string& from, const std::string& to)
     fs::rename(from, to, error);
     return error ? -1 : 0;
 }
+
+std::string IOsReplacedFile(const std::string& path)
+{
+    // As many links as the system follows before it gives up on a loop.
+    constexpr int kMostLinks = 40;
+    fs::path file(path);
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        if (!fs::is_symlink(file, error))
+            return file.string();
+        const fs::path target = fs::read_symlink(file, error);
+        if (error)
+            return file.string();
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return path; // a loop of links names no file: the name itself is replaced
+}

@@ -271,6 +271,12 @@ int WindowQuery(int code)
     }
 }
 
+int WindowFrameHeight()
+{
+    const KitWindow* w = KitCurrentWindowRecord();
+    return w ? w->frame->height() : 0;
+}
+
 void WindowTitle(const std::string& text)
 {
     KitWindow* w = KitCurrentWindowRecord();

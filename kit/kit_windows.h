@@ -61,6 +61,10 @@ void WindowReposition(int width, int height, int x, int y, int state = -1);
 // Unknown codes give 0.
 int WindowQuery(int code);
 
+// Height of the current window's whole frame, menu bar and toolbar included: the height
+// WindowReposition gives it, so that a placement recorded with it comes back as it was.
+int WindowFrameHeight();
+
 void WindowTitle(const std::string& text);
 
 // Raises a window and makes it current.

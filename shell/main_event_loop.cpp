@@ -70,7 +70,7 @@ void HandleRedraw(MainState& state, int window)
         RedrawShot(state);
     else if (window > 0 && window == state.settings.windows.refractionWindow)
         RunRefraction(state, window, kRefractionShow); // which records its placement
-    RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
+    RecordPlacement(0, state.settings.windows.main);
     WindowSetCurrent(0);
 }
 

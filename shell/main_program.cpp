@@ -35,30 +35,43 @@ bool NamesProjectFile(std::string path)
     return path.find(".KVQ") != std::string::npos;
 }
 
-// The main window's placement and state as the settings file left them, and the part
-// of its height that the menu bar and toolbar take. The window opens without them so
-// that both are measured: the height saved on exit is the whole window's, as it was read.
+// The main window's placement and state as the settings file left them, with its menu
+// bar and toolbar; the height saved on exit is the whole window's, as it was read.
 void PlaceMainWindow(MainState& state)
 {
     WindowPlacement& main = state.settings.windows.main;
     if (main.state < kNormal || main.state > kMaximised)
         main.state = kNormal;
     WindowReposition(main.width, main.height, main.x, main.y, main.state);
-    const int withoutBars = WindowQuery(2);
     WMenu(kMenuMain);
     WMenuToolbar(kToolbarMain);
-    state.heightCorrection = withoutBars - WindowQuery(2);
     WStatusBarLayout(static_cast<int>(kMainStatusBarLayout.size()), kMainStatusBarLayout);
+}
+
+// The project file named on the command line (blank when none is), a relative path read
+// against the folder the program was started in: the settings file makes another folder
+// current before the project is loaded.
+std::string CommandLineProject()
+{
+    std::string path = IOsCommandArg(1);
+    const std::string folder = IOsDirName();
+    if (!NamesProjectFile(path))
+        return {};
+    if (path.front() == '/' || folder.empty())
+        return path;
+    while (path.rfind("./", 0) == 0)
+        path.erase(0, 2);
+    return folder + (folder.back() == '/' ? "" : "/") + path;
 }
 
 // The project of the command line ("LOAD"), else the last one: from its full path
 // ("LOAD"), or, as older settings files name it, from the current folder ("RELOAD"). A
 // load that fails leaves the program empty, as it started.
-void LoadFirstProject(MainState& state)
+void LoadFirstProject(MainState& state, const std::string& commandLineProject)
 {
-    state.ProjectPath = IOsCommandArg(1);
+    state.ProjectPath = commandLineProject;
     ProjectFileOutcome outcome;
-    if (NamesProjectFile(state.ProjectPath)) {
+    if (!state.ProjectPath.empty()) {
         outcome = RunProjectFile(state, "LOAD");
     } else if (state.lastFileRead.find('/') != std::string::npos) {
         state.ProjectPath = state.lastFileRead;
@@ -121,6 +134,7 @@ void StartUp(MainState& state)
     SetScreenPlacements(state.settings.windows, WScreenQuery(1), WScreenQuery(2));
     const WindowRegistry defaults = state.settings.windows;
     OpenMainWindow(state.settings.windows.main);
+    const std::string commandLineProject = CommandLineProject(); // before the settings change folder
     ReadSettings(state.lastFileRead, state.trparms, state.grm, state.settings);
     FitPlacementsToScreen(state.settings.windows, defaults, WScreenQuery(1), WScreenQuery(2));
     if (state.settings.view.LFeet)
@@ -134,11 +148,11 @@ void StartUp(MainState& state)
     state.ProjectPath.clear();
     CleanRememberedPath(state.lastFileRead);
 
-    LoadFirstProject(state);
+    LoadFirstProject(state, commandLineProject);
     ShowKeyHintOnce(state);
     GreyUnbuiltCommands();
     SyncMainMenu(state);
-    RecordPlacement(0, state.settings.windows.main, state.heightCorrection);
+    RecordPlacement(0, state.settings.windows.main);
     WEventTypeEnable(MouseMove, true);
     CopyLastZoomFrames(state);
     WEventTypeEnable(KeyPressed, true);
@@ -160,7 +174,7 @@ void ExitSequence(MainState& state)
     WindowRegistry& windows = state.settings.windows;
     CloseShotWindow(windows);
     CloseSplitWindow(windows);
-    RecordPlacement(0, windows.main, state.heightCorrection);
+    RecordPlacement(0, windows.main);
     state.settings.view.LFeet = state.project.spread.unitCaption == kFeet;
     WriteSettings(state.trparms, state.grm, state.settings, state.lastFileWritten);
     WindowShutdown();

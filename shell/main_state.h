@@ -133,7 +133,6 @@ struct MainState {
     bool RebuildModel = false;
     bool PlannedModel = false; // the model was made by survey planning, not from picks
     SurveyPlan surveyPlan;     // the survey plan; model estimation leaves the pick spacing in it
-    int heightCorrection = 0;  // what the menu bar and toolbar take of the main window
     HintDialogs hints;
     LastZoomFrames lastZoom;
     RubberBand rubberBand;

@@ -125,6 +125,7 @@ void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const Progr
 {
     std::string path;
     IniFilePath(path, true);
+    path = IOsReplacedFile(path); // a linked settings file stays linked
     const std::string temporary = SettingsTemporaryName(path);
     LineFile file;
     if (file.Open(temporary, LineFile::Mode::Replace) != 0)

@@ -15,7 +15,8 @@ ReplacementFile::~ReplacementFile()
 int ReplacementFile::Open(const std::string& fileName)
 {
     const auto end = fileName.find_last_not_of(' ');
-    final_ = end == std::string::npos ? std::string() : fileName.substr(0, end + 1);
+    // Through a link, the file it names is replaced and the link stays.
+    final_ = end == std::string::npos ? std::string() : IOsReplacedFile(fileName.substr(0, end + 1));
     // A folder, a named pipe or a device of that name is refused, not replaced.
     if (IFileNotRegular(final_)) {
         error_ = -1;

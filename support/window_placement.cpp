@@ -9,7 +9,7 @@ constexpr int kNormal = 1;
 
 } // namespace
 
-void RecordPlacement(int window, WindowPlacement& placement, int heightCorrection)
+void RecordPlacement(int window, WindowPlacement& placement)
 {
     WindowSetCurrent(window);
     placement.state = WindowQuery(9);
@@ -18,7 +18,7 @@ void RecordPlacement(int window, WindowPlacement& placement, int heightCorrectio
     placement.x = WindowQuery(5);
     placement.y = WindowQuery(6);
     placement.width = WindowQuery(1);
-    placement.height = WindowQuery(2) + heightCorrection;
+    placement.height = WindowFrameHeight();
 }
 
 int OpenChildWindowAt(const WindowPlacement& placement, int menu, const std::string& title)

@@ -21,8 +21,9 @@ struct DialogPosition {
 };
 
 // Makes the window current and records its show state and, when it is normal, its
-// placement; the height plus heightCorrection (what a menu bar and toolbar take).
-void RecordPlacement(int window, WindowPlacement& placement, int heightCorrection = 0);
+// placement: the whole frame's height, menu bar and toolbar included, which is the height
+// the kit's WindowReposition takes, so that the window opens again at the size it had.
+void RecordPlacement(int window, WindowPlacement& placement);
 
 // Opens a child window of the program's usual frame, with its menu (0 none) and title,
 // where placement says and in its show state; returns its number (-1 when none opened).

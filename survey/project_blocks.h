@@ -207,11 +207,11 @@ bool WriteBlockTable(ProjectSave& save, const ProjectData& project, BlockTable t
 void ClearUnsetPickArrays(ProjectLoad& load);
 
 // The whole of a load after the file is open: magic, block loop, after-load steps and
-// every message but the one for a file that is not a project file (NotProject). The
-// file's title names the project.
+// every message but the one for a file that is not a project file (NotProject); a
+// refused load shows one box, naming path. The file's title names the project.
 enum class LoadEnd { Complete, NotProject, Failed };
 LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileServices& services,
-                          const std::string& fileTitle);
+                          const std::string& fileTitle, const std::string& path);
 
 // The whole of a save into an open, empty file, path. False after a short write, whose
 // message (with the system's reason) has been shown.

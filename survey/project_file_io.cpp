@@ -129,7 +129,7 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
     // frame it lacks, the background velocity) stays as it was, and so that nothing of a
     // load that fails part-way reaches the program's own objects.
     ProjectData loading = CopyForLoad(project);
-    const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path));
+    const LoadEnd end = ReadProjectBlocks(handle, loading, services, ProjectTitle(path), path);
     BinClose(handle);
     if (end == LoadEnd::NotProject) {
         ShowInfo("File is not Soldanet Refraction file\r\n" + path);
@@ -148,7 +148,9 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
 {
     if (!TracePathsFit(project.spread))
         return ProjectFileOutcome::Failed;
-    const bool replacing = IOsPathPresent(path);
+    // Through a link the file it names is replaced, and the link stays.
+    const std::string target = IOsReplacedFile(path);
+    const bool replacing = IOsPathPresent(target);
     if (replacing) {
         const int probe = BinOpenUpdate(path); // a read-only project stays as it is
         if (probe < 0) {
@@ -157,7 +159,7 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
         }
         BinClose(probe);
     }
-    const std::string temporary = path + ".saving";
+    const std::string temporary = target + ".saving";
     // The blocks go to the file through one buffer, a large run per write.
     const int handle = BinOpenNewBuffered(temporary);
     if (handle < 0) {
@@ -170,8 +172,8 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
         IOsDeleteFile(temporary);
         return ProjectFileOutcome::Failed;
     }
-    if (IOsRenameFile(temporary, path) != 0 &&
-        !(replacing && IOsDeleteFile(path) == 0 && IOsRenameFile(temporary, path) == 0)) {
+    if (IOsRenameFile(temporary, target) != 0 &&
+        !(replacing && IOsDeleteFile(target) == 0 && IOsRenameFile(temporary, target) == 0)) {
         ShowInfo("CANNOT REPLACE FILE: " + path + "\r\nTHE PROJECT WAS SAVED AS " + temporary);
         return ProjectFileOutcome::Failed;
     }

@@ -24,6 +24,12 @@ std::string Tag8(std::string tag)
     return tag;
 }
 
+std::string Trimmed(std::string s)
+{
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
 std::int64_t Position(int handle)
 {
     std::int64_t position = 0;
@@ -31,17 +37,60 @@ std::int64_t Position(int handle)
     return position;
 }
 
-void ShowReadError(int handle, const std::string& tag)
-{
-    ShowInfo("READ ERROR OR END OF FILE;AT BYTE " + PositionText(Position(handle)) + "\r\nWHILE READING " +
-             Tag8(tag));
-}
+// One box for a load that is refused part-way: the failure as the position and the tag
+// field give it, the file, what is wrong in words, and the notes on blocks skipped before.
+class Refusal {
+  public:
+    Refusal(int handle, const std::string& path) : handle_(handle), path_(path) {}
 
-void ShowAllocError(int handle, const std::string& tag)
-{
-    ShowInfo("UNABLE TO ALLOCATE ARRAYS;AT BYTE " + PositionText(Position(handle)) + "\r\nWHILE READING " +
-             Tag8(tag));
-}
+    // A short read or failed skip, or data that cannot be what they claim to be, in a
+    // block of nbytes; words say what is wrong where the position alone does not.
+    void ReadError(const std::string& tag, std::int64_t nbytes, const std::string& notes,
+                   const std::string& words = "") const
+    {
+        const std::int64_t at = Position(handle_);
+        Show("READ ERROR OR END OF FILE;AT BYTE ", at, tag, words.empty() ? Damage(at, tag, nbytes) : words,
+             notes);
+    }
+    // A file read to its end block without any survey in it.
+    void NoSurvey(const std::string& tag, const std::string& notes) const
+    {
+        ReadError(tag, 0, notes, "The file holds no survey: it has no MAINHEAD block.");
+    }
+    void AllocationError(const std::string& tag, const std::string& notes) const
+    {
+        const std::int64_t at = Position(handle_);
+        Show("UNABLE TO ALLOCATE ARRAYS;AT BYTE ", at, tag,
+             "The arrays of block " + Trimmed(tag) + " at byte " + std::to_string(at) +
+                 " cannot be made: the file is damaged, or too large for the memory.",
+             notes);
+    }
+
+  private:
+    std::string Damage(std::int64_t at, const std::string& tag, std::int64_t nbytes) const
+    {
+        const std::int64_t size = BinSize(handle_);
+        if (size == 0)
+            return "The file is empty.";
+        if (size > 0 && at >= size)
+            return "The file is cut short at byte " + std::to_string(size) + ".";
+        // A block that claims more than the file holds after it: a cut in its data looks
+        // the same as a damaged byte count.
+        if (size > 0 && nbytes > size - at)
+            return "The file is cut short at byte " + std::to_string(size) + " inside block " + Trimmed(tag) +
+                   ", or the block's byte count (" + std::to_string(nbytes) + ") is damaged.";
+        return "The file is damaged at byte " + std::to_string(at) + " while reading block " + Trimmed(tag) +
+               ".";
+    }
+    void Show(const std::string& failure, std::int64_t at, const std::string& tag, const std::string& words,
+              const std::string& notes) const
+    {
+        ShowInfo(failure + PositionText(at) + "\r\nWHILE READING " + Tag8(tag) + "\r\n" + path_ + "\r\n" +
+                 words + (notes.empty() ? std::string() : "\r\n" + notes));
+    }
+    int handle_;
+    const std::string& path_;
+};
 
 // First part of the reset a "MAINHEAD" block makes, done before its version is tested.
 void ResetResultsAndLabels(ProjectData& o)
@@ -66,10 +115,11 @@ class UnknownBlocks {
             tags_.push_back(tag);
         }
     }
-    void Report() const
+    // The warning's text, empty when no block was unknown.
+    std::string Text() const
     {
         if (count_ == 0)
-            return;
+            return {};
         std::string what = tags_.front();
         if (count_ > 1) {
             what = std::to_string(count_) + " BLOCKS: ";
@@ -78,16 +128,17 @@ class UnknownBlocks {
             if (count_ > static_cast<std::int64_t>(tags_.size()))
                 what += ", ...";
         }
-        ShowWarning("DON'T KNOW HOW TO READ " + what + ";;LAST SUCCESSFUL READ WAS " + lastGood_);
+        return "DON'T KNOW HOW TO READ " + what + ";;LAST SUCCESSFUL READ WAS " + lastGood_;
+    }
+    // A load that goes on shows the warning on its own; a refused one carries it in its box.
+    void Report() const
+    {
+        if (count_ > 0)
+            ShowWarning(Text());
     }
 
   private:
     static constexpr std::size_t kNamed = 5;
-    static std::string Trimmed(std::string s)
-    {
-        s.erase(s.find_last_not_of(' ') + 1);
-        return s;
-    }
     std::int64_t count_ = 0;
     std::vector<std::string> tags_;
     std::string lastGood_;
@@ -101,12 +152,13 @@ std::string PositionText(std::int64_t position)
 }
 
 LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileServices& services,
-                          const std::string& fileTitle)
+                          const std::string& fileTitle, const std::string& path)
 {
+    const Refusal refuse(handle, path);
     char magic[8];
     std::memset(magic, ' ', sizeof magic);
     if (BinReadChars(handle, magic, sizeof magic) != 0) {
-        ShowReadError(handle, std::string(magic, sizeof magic));
+        refuse.ReadError(std::string(magic, sizeof magic), 0, "");
         return LoadEnd::Failed;
     }
     if (std::memcmp(magic, kMagic, sizeof magic) != 0)
@@ -116,11 +168,20 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
     load.header.tag = std::string(magic, sizeof magic);
     std::string lastGood = "NOTHING ";
     UnknownBlocks unknown;
+    // Blocks of newer versions, skipped: told after a load that goes on, else in its refusal.
+    std::vector<std::string> newer;
+    const auto notes = [&newer, &unknown] {
+        std::string text;
+        for (const std::string& line : newer)
+            text += line + "\r\n";
+        text += unknown.Text();
+        text.erase(text.find_last_not_of("\r\n") + 1);
+        return text;
+    };
     BlockActionFinder rows;
     for (;;) {
         if (ReadBlockHeader(handle, load.header) != 0) {
-            unknown.Report();
-            ShowReadError(handle, load.header.tag);
+            refuse.ReadError(load.header.tag, load.header.nbytes, notes());
             return LoadEnd::Failed;
         }
         const std::uint64_t key = TagKey(load.header.tag);
@@ -131,8 +192,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
         if (!action) {
             unknown.Note(load.header.tag, lastGood);
             if (load.Skip() != BlockResult::Ok) {
-                unknown.Report();
-                ShowReadError(handle, load.header.tag);
+                refuse.ReadError(load.header.tag, load.header.nbytes, notes());
                 return LoadEnd::Failed;
             }
             continue;
@@ -143,11 +203,15 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
             ResetResultsAndLabels(objects);
         BlockResult result = BlockResult::Ok;
         if (action->versionOneOnly && load.header.version != 1) {
-            ShowInfo("SKIPPING NEW VERSION: " + load.header.tag);
+            newer.push_back("SKIPPING NEW VERSION: " + load.header.tag);
             result = load.Skip();
             // After a skipped "MAINHEAD" the file's shots have no Spread to go into.
-            if (result == BlockResult::Ok && mainHead)
-                result = BlockResult::ReadError;
+            if (result == BlockResult::Ok && mainHead) {
+                refuse.ReadError(
+                    load.header.tag, 0, notes(),
+                    "The survey is stored in a version of block MAINHEAD this program does not read.");
+                return LoadEnd::Failed;
+            }
         } else if (!load.mainHeadRead && !mainHead && !action->frame) {
             // Before its "MAINHEAD" a file's data have no project of their own to go into.
             result = BlockResult::ReadError;
@@ -157,28 +221,30 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
                 lastGood = load.header.tag;
         }
         if (result != BlockResult::Ok) {
-            unknown.Report();
             if (result == BlockResult::ReadError)
-                ShowReadError(handle, load.header.tag);
+                refuse.ReadError(load.header.tag, load.header.nbytes, notes());
             else
-                ShowAllocError(handle, load.header.tag);
+                refuse.AllocationError(load.header.tag, notes());
             return LoadEnd::Failed;
         }
     }
 
     ClearUnsetPickArrays(load);
-    unknown.Report();
     if (!load.mainHeadRead) {
-        ShowReadError(handle, load.header.tag); // a file without a survey holds no project
+        refuse.NoSurvey(load.header.tag, notes()); // a file without a survey holds no project
         return LoadEnd::Failed;
     }
     if (services.checkModelLayout) {
         const std::string fault = services.checkModelLayout(objects.model);
         if (!fault.empty()) {
-            ShowInfo("MODEL CANNOT BE USED: " + fault);
+            ShowInfo("MODEL CANNOT BE USED: " + fault + "\r\n" + path +
+                     (notes().empty() ? std::string() : "\r\n" + notes()));
             return LoadEnd::Failed;
         }
     }
+    for (const std::string& line : newer)
+        ShowInfo(line);
+    unknown.Report();
     Spread& spread = objects.spread;
     spread.saved = true;
     if (objects.model.NTOPO <= 0 && services.buildStationTable)

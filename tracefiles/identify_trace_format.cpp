@@ -6,6 +6,7 @@
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
 #include "support/ebcdic.h"
+#include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "support/text_search.h"
 #include "tracefiles/read_trace_file.h"
@@ -102,7 +103,8 @@ int IdentifyTraceFormat(std::string& fileName)
     }
     const int handle = BinOpenRead(Trimmed(fileName));
     if (handle < 0) {
-        ShowInfo("UNABLE TO OPEN FILE: " + Padded(fileName, kNameLength));
+        // The system's reason, or what the name is when it is no file (a named pipe, a folder).
+        ShowInfo(FileFailureMessage("UNABLE TO OPEN FILE: " + Trimmed(fileName), Trimmed(fileName)));
         return kTraceFileMissing;
     }
     std::string window(kWindow, ' ');

@@ -207,8 +207,8 @@ int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, 
         return -1;
     }
     if (opened != 0) {
-        ShowInfo(
-            FileFailureText("SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE", name, SystemReason(file.Error())));
+        // The kit's reason says what the name is when it is no file (a named pipe, a folder).
+        ShowInfo(FileFailureText("SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE", name));
         return -1;
     }
     const int handle = file.Handle();

@@ -467,8 +467,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
         if (opened == ReplacementFile::kReadOnly)
             ShowInfo("File \"" + name + "\" is Read-Only. Please change file attributes");
         else
-            ShowInfo(
-                FileFailureText("SEGYOUT - ERROR OPENING SEGY OUTPUT FILE", name, SystemReason(out.Error())));
+            ShowInfo(FileFailureText("SEGYOUT - ERROR OPENING SEGY OUTPUT FILE", name));
         return -1;
     }
     auto fail = [&name](const char* message) {

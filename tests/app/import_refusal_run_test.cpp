@@ -128,6 +128,8 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
     const std::string pipe = PathOf("pipe.DAT");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string reason = "\\nIs a named pipe, not a file";
+    const std::string shot =
+        (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
     const std::string grmPage = "radio " + std::to_string(ImportExportField::kSorvelGrmFile);
     const std::string flatPage = "radio " + std::to_string(ImportExportField::kMultipleShotAsciiFile);
     const std::string ok = "button " + std::to_string(kButtonOk);
@@ -139,6 +141,11 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
         {"Create Spread from a GRM file",
          {Command(kCmdCreateSpread), grmPage, ok, "file " + pipe},
          "CANNOT OPEN FILE.;" + pipe + reason},
+        {"Create Spread from a trace file",
+         {Command(kCmdCreateSpread), "radio " + std::to_string(ImportExportField::kTraceDataFormats),
+          "radio " + std::to_string(ImportExportField::kMeters), ok,
+          "file " + pipe + "|" + shot + "|" + shot},
+         "UNABLE TO OPEN FILE: " + pipe + reason},
         {"Create Spread from a flat ASCII file",
          {Command(kCmdCreateSpread), flatPage, ok, "file " + pipe},
          "CANNOT OPEN FILE: " + pipe + reason},

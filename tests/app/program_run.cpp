@@ -6,6 +6,8 @@
 #include "shell/project_steps.h"
 #include "support/plot_frames.h"
 
+#include "seg2_shot_spread.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,15 @@ bool LayOutProject(MainState& state, const std::string& project, const std::stri
     ::unsetenv("KESTRAIL_INI");
     std::filesystem::current_path(folder);
     return loaded;
+}
+
+bool SaveOneShotProject(const std::string& path, const std::string& shotFile, const std::string& name)
+{
+    MainState state;
+    MakeSeg2ShotSpread(state.project.spread, {shotFile}, 24, name);
+    state.project.spread.stationSpacing = 5.0f;
+    state.ProjectPath = path;
+    return RunProjectFile(state, "SAVE") == ProjectFileOutcome::Ok;
 }
 
 ScriptPoint ScriptPointAt(float x, float y, const GraphFrame& f)

@@ -27,6 +27,10 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
 // loaded. The current folder is kept.
 bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile);
 
+// Saves at path a project of one shot whose traces are the 24-trace SEG-2 record
+// shotFile, stations 5 m apart, named name; false when the save fails.
+bool SaveOneShotProject(const std::string& path, const std::string& shotFile, const std::string& name);
+
 // A place in a window as a script line names it, in window units.
 struct ScriptPoint {
     int x, y;

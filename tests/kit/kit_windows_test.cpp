@@ -94,6 +94,11 @@ TEST_F(WindowsTest, MenuAndToolbarReduceTheQueriedHeight)
     WMenu(31001);
     WMenuToolbar(31101);
     EXPECT_LT(WindowQuery(2), before);
+    // The whole frame keeps the height it was given: a placement recorded with it comes
+    // back as it was.
+    WindowReposition(400, 300, 10, 10, 1);
+    EXPECT_EQ(WindowFrameHeight(), 300);
+    EXPECT_LT(WindowQuery(2), 300);
     // The program's own changes are no resize events.
     EXPECT_EQ(KitEventsQueued(), 0);
 }

@@ -1,8 +1,8 @@
 // The example project damaged in every way disks, copies and old versions damage files:
 // cut at and inside every block, every block's byte count, every count word and every
 // frame word changed. Each variant is opened as File > Open opens it, on a loaded survey,
-// and drawn: it loads, or it is refused and the survey loaded before stays; nothing
-// crashes, hangs or reads outside an array (the sanitizers watch).
+// and drawn: it loads, or it is refused in one box naming the file and the survey loaded
+// before stays; nothing crashes, hangs or reads outside an array (the sanitizers watch).
 #include "shell/file_commands.h"
 
 #include "kit/kit_testing.h"
@@ -10,6 +10,7 @@
 #include "shell/project_steps.h"
 
 #include "main_window_fixture.h"
+#include "shown_messages.h"
 
 #include <cstdint>
 #include <cstring>
@@ -153,6 +154,7 @@ TEST_F(DamagedProject, EveryVariantOfTheExampleLoadsOrIsRefusedCleanly)
         Reload();
         const std::string title = KitWindowTitle(0);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << v.bytes;
+        KitTranscriptClear();
         KitQueueAnswer("file", path);
         OpenProject(state);
         if (state.ProjectPath == path) {
@@ -161,6 +163,11 @@ TEST_F(DamagedProject, EveryVariantOfTheExampleLoadsOrIsRefusedCleanly)
             EXPECT_TRUE(state.project.spread.saved);
             DrawEveryDisplay();
         } else {
+            // One box tells the refusal, and it names the file.
+            const std::vector<std::string> shown = ShownMessages();
+            EXPECT_EQ(shown.size(), 1u);
+            if (!shown.empty())
+                EXPECT_NE(shown.back().find(path), std::string::npos) << shown.back();
             EXPECT_EQ(state.ProjectPath, "/before/LINE1.KVQ");
             EXPECT_EQ(state.project.spread.projectName, "LINE1");
             EXPECT_EQ(state.project.spread.shotCount, 5);

@@ -67,3 +67,25 @@ TEST_F(ReplacementFileTest, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(out.Handle(), -1);
     EXPECT_EQ(FileText(path), "old");
 }
+
+// Through a symbolic link the file the link names is replaced, and the link stays: a
+// relative link read from its own folder, and a link to a link.
+TEST_F(ReplacementFileTest, AFileNamedThroughALinkIsReplacedAndTheLinkStays)
+{
+    std::filesystem::create_directories(dir / "real");
+    std::filesystem::create_directories(dir / "links");
+    WriteText(PathOf("real/shot.sg2"), "old");
+    std::filesystem::create_symlink("../real/shot.sg2", dir / "links" / "relative.sg2");
+    std::filesystem::create_symlink(dir / "links" / "relative.sg2", dir / "links" / "chained.sg2");
+    for (const char* link : {"links/relative.sg2", "links/chained.sg2"}) {
+        SCOPED_TRACE(link);
+        ReplacementFile out;
+        ASSERT_EQ(out.Open(PathOf(link)), 0);
+        ASSERT_EQ(BinWriteChars(out.Handle(), link, 5), 0);
+        ASSERT_EQ(out.Commit(), 0);
+        EXPECT_TRUE(std::filesystem::is_symlink(PathOf(link)));
+        EXPECT_EQ(FileText(PathOf("real/shot.sg2")), std::string(link, 5));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "real"), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "links"), {}), 2);
+    }
+}

@@ -7,6 +7,7 @@
 #include "survey/project_blocks.h"
 #include "survey/spread_storage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -118,9 +119,9 @@ TEST_F(ProjectTest, BrokenFilesLeaveTheProjectAlone)
     };
     const std::vector<Case> cases = {
         {"magic only", Bytes{'K', 'e', 's', 't', 'r', 'a', 'i', 'l'}, ProjectFileOutcome::Failed,
-         "READ ERROR OR END OF FILE;AT BYTE        8"},
+         "READ ERROR OR END OF FILE;AT BYTE        8\\nWHILE READING Kestrail\\n"},
         {"five bytes", Bytes{'K', 'e', 's', 't', 'r'}, ProjectFileOutcome::Failed,
-         "READ ERROR OR END OF FILE;AT BYTE        5"},
+         "READ ERROR OR END OF FILE;AT BYTE        5\\nWHILE READING Kestr   \\n"},
         {"wrong case", Bytes{'K', 'E', 'S', 'T', 'R', 'A', 'I', 'L'}, ProjectFileOutcome::NotProject,
          "File is not Soldanet Refraction file"},
     };
@@ -226,8 +227,10 @@ TEST_F(ProjectTest, FileEndingWithoutEndBlockKeepsThePreviousProject)
     EXPECT_FALSE(spread.saved);
     EXPECT_EQ(lastFile, "OLD");
     const std::string at = std::to_string(f.bytes.size());
-    EXPECT_THAT(Messages(), ElementsAre("READ ERROR OR END OF FILE;AT BYTE " +
-                                        std::string(8 - at.size(), ' ') + at + "\\nWHILE READING VBKG"));
+    EXPECT_THAT(Messages(),
+                ElementsAre("READ ERROR OR END OF FILE;AT BYTE " + std::string(8 - at.size(), ' ') + at +
+                            "\\nWHILE READING VBKG    \\n" + PathOf("CUT.KVQ") +
+                            "\\nThe file is cut short at byte " + at + "."));
 }
 
 // Damaged counts and indices end the load with a message, never outside an array.
@@ -775,6 +778,90 @@ TEST_F(ProjectTest, AFileCutShortAnywhereIsRefused)
         EXPECT_LE(std::stoll(shown[0].substr(prefix.size(), 8)), static_cast<long long>(cut)) << shown[0];
         ASSERT_EQ(spread.projectName, "OPEN");
         ASSERT_EQ(spread.shots(1).pickCount, 2);
+    }
+}
+
+// However a file is damaged, its refusal is one box that names the file and says in
+// words what is wrong; what a load would tell on its own (unknown blocks, newer versions)
+// goes into that box.
+TEST_F(ProjectTest, EachDamageIsRefusedInOneBoxNamingTheFile)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("WHOLE"), ProjectFileOutcome::Ok);
+    const Bytes whole = FileBytes(PathOf("WHOLE.KVQ"));
+    const std::vector<BlockInfo> blocks = ListBlocks(PathOf("WHOLE.KVQ"));
+    auto at = [&blocks](const std::string& tag) {
+        const auto b =
+            std::find_if(blocks.begin(), blocks.end(), [&tag](const BlockInfo& i) { return i.tag == tag; });
+        return static_cast<std::size_t>(b->offset);
+    };
+    auto cut = [&whole](std::size_t n) { return Bytes(whole.begin(), whole.begin() + static_cast<long>(n)); };
+    auto patched = [&whole](std::size_t offset, const Bytes& with) {
+        Bytes b = whole;
+        std::copy(with.begin(), with.end(), b.begin() + static_cast<long>(offset));
+        return b;
+    };
+    const Bytes endfilx{'E', 'N', 'D', 'F', 'I', 'L', 'X', ' '};
+    const Bytes shotheax{'S', 'H', 'O', 'T', 'H', 'E', 'A', 'X'};
+    const std::size_t end = whole.size() - 20;
+    const std::string size = std::to_string(whole.size());
+    Bytes newerFrameCut = patched(at("TTAXES") + 8, Values<std::int32_t>({2}));
+    newerFrameCut.resize(end);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::string> says;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, {"AT BYTE        0", "The file is empty."}},
+        {"cut in the magic", cut(5), {"The file is cut short at byte 5."}},
+        {"magic only", cut(8), {"The file is cut short at byte 8."}},
+        {"cut in a block header",
+         cut(at("SHOTHEAD") + 13),
+         {"The file is cut short at byte " + std::to_string(at("SHOTHEAD") + 13) + "."}},
+        {"cut in a payload",
+         cut(at("SHOTHEAD") + 100),
+         {"WHILE READING SHOTHEAD", "The file is cut short at byte " + std::to_string(at("SHOTHEAD") + 100) +
+                                        " inside block SHOTHEAD"}},
+        {"no end block", cut(end), {"The file is cut short at byte " + std::to_string(end) + "."}},
+        {"the end block's tag damaged",
+         patched(end, endfilx),
+         {"The file is cut short at byte " + size + ".",
+          "DON'T KNOW HOW TO READ ENDFILX ;;LAST SUCCESSFUL READ WAS EAXES"}},
+        {"a shot header's tag damaged",
+         patched(at("SHOTHEAD"), shotheax),
+         {"The file is damaged at byte", "DON'T KNOW HOW TO READ SHOTHEAX"}},
+        {"a byte count beyond the file",
+         patched(at("VBKG") + 16, Values<std::int32_t>({0x7FFFFFF0})),
+         {"WHILE READING VBKG"}},
+        {"a negative byte count",
+         patched(at("VBKG") + 16, Values<std::int32_t>({-8})),
+         {"The file is damaged at byte " + std::to_string(at("VBKG") + 20) + " while reading block VBKG."}},
+        {"a survey of a newer version",
+         patched(at("MAINHEAD") + 8, Values<std::int32_t>({2})),
+         {"SKIPPING NEW VERSION: MAINHEAD", "version of block MAINHEAD this program does not read"}},
+        {"a frame of a newer version, then cut",
+         newerFrameCut,
+         {"SKIPPING NEW VERSION: TTAXES", "cut short"}},
+        {"more shots than memory",
+         patched(at("MAINHEAD") + 20 + 4 * 8, Values<std::int32_t>({2000000000})),
+         {"UNABLE TO ALLOCATE ARRAYS;AT BYTE", "The arrays of block MAINHEAD at byte"}},
+        {"no survey", FixtureFile().End().bytes, {"The file holds no survey: it has no MAINHEAD block."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spread.projectName = "OPEN";
+        std::ofstream(PathOf("DAMAGED.KVQ"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        Messages();
+        EXPECT_EQ(LoadFile(PathOf("DAMAGED.KVQ")), ProjectFileOutcome::Failed);
+        EXPECT_EQ(spread.projectName, "OPEN");
+        const auto shown = Messages();
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_THAT(shown[0], HasSubstr("\\n" + PathOf("DAMAGED.KVQ") + "\\n"));
+        for (const std::string& part : c.says)
+            EXPECT_THAT(shown[0], HasSubstr(part));
     }
 }
 

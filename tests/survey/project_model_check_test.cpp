@@ -23,7 +23,8 @@ TEST_F(ProjectTest, AModelFailingTheLayoutCheckIsRefusedWithTheLoad)
     EXPECT_EQ(seenVelocity, 700) << "the check sees the loaded model";
     EXPECT_EQ(LoadFile(PathOf("CHECKED.KVQ")), ProjectFileOutcome::Failed);
     EXPECT_THAT(Messages(),
-                ElementsAre("MODEL CANNOT BE USED: BODY 2 HAS ANOTHER OUTLINE LENGTH THAN BODY 1"));
+                ElementsAre("MODEL CANNOT BE USED: BODY 2 HAS ANOTHER OUTLINE LENGTH THAN BODY 1\\n" +
+                            PathOf("CHECKED.KVQ")));
     EXPECT_EQ(status, -1);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +52,9 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
     const std::string missing = Seg2ScratchPath("no-such-folder") + "/shot.sg2";
     const std::string sg2 = Seg2ScratchPath("limited.sg2");
     const std::string sgy = SegyScratchPath("limited.sgy");
+    const std::string pipe = Seg2ScratchPath("pipe.sg2");
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     auto seg2To = [&seg2](const std::string& path) {
         return [&seg2, path] { return SEG2OUT(seg2, path, false, 1, false, false); };
     };
@@ -71,6 +75,10 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
          "SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE\\n" + missing + ": No such file or directory"},
         {"SEG-Y into a missing folder", segyTo(missing), 0, "",
          "SEGYOUT - ERROR OPENING SEGY OUTPUT FILE\\n" + missing + ": No such file or directory"},
+        {"SEG-2 into a named pipe", seg2To(pipe), 0, "",
+         "SEG2OUT - ERROR OPENING SEG2 OUTPUT FILE\\n" + pipe + ": Is a named pipe, not a file"},
+        {"SEG-Y into a named pipe", segyTo(pipe), 0, "",
+         "SEGYOUT - ERROR OPENING SEGY OUTPUT FILE\\n" + pipe + ": Is a named pipe, not a file"},
         // The descriptor block and the pointers (44 bytes) fit, the strings do not.
         {"SEG-2 strings past a size limit", seg2To(sg2), 60, sg2,
          "SEG2OUT - ERROR WRITING SEG2 STRING DESCRIPTOR\\n" + sg2 + ": File too large"},
@@ -92,4 +100,6 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
             EXPECT_FALSE(std::filesystem::exists(c.path + ".kestrail-tmp"));
         }
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe is left as it is";
+    std::filesystem::remove(pipe);
 }
