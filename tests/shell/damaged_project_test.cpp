@@ -166,8 +166,9 @@ TEST_F(DamagedProject, EveryVariantOfTheExampleLoadsOrIsRefusedCleanly)
             // One box tells the refusal, and it names the file.
             const std::vector<std::string> shown = ShownMessages();
             EXPECT_EQ(shown.size(), 1u);
-            if (!shown.empty())
+            if (!shown.empty()) {
                 EXPECT_NE(shown.back().find(path), std::string::npos) << shown.back();
+            }
             EXPECT_EQ(state.ProjectPath, "/before/LINE1.KVQ");
             EXPECT_EQ(state.project.spread.projectName, "LINE1");
             EXPECT_EQ(state.project.spread.shotCount, 5);
