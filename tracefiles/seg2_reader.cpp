@@ -329,7 +329,7 @@ std::int32_t Seg2Reader::Read()
     if (handle_ < 0)
         return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0, IFileLastError());
     fileSize_ = IFileSize(handle_);
-    file_.emplace(handle_);
+    file_.emplace(handle_, BlockReader::OpenedFile{fileSize_});
     unsigned char head[32];
     if (file_->Read(head, 32) != 0)
         return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0, ReadReason(32));
