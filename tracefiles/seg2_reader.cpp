@@ -366,10 +366,9 @@ std::int32_t Seg2Reader::Read()
     PollInterrupt(true);
     ResetSampleRange(rec_);
 
-    handle_ = BinOpenRead(fileName_);
+    handle_ = BinOpenRead(fileName_, fileSize_);
     if (handle_ < 0)
         return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0, IFileLastError());
-    fileSize_ = IFileSize(handle_);
     file_.emplace(handle_, BlockReader::OpenedFile{fileSize_});
     unsigned char head[32];
     if (file_->Read(head, 32) != 0)
