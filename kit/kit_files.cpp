@@ -94,7 +94,14 @@ std::int64_t WriteAll(int fd, const char* p, std::int64_t n)
 
 void IFileOpen(const std::string& name, int mode, int& handle)
 {
+    std::int64_t size = 0;
+    IFileOpen(name, mode, handle, size);
+}
+
+void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& size)
+{
     handle = -1;
+    size = -1;
     if (IsBlank(name))
         return;
     int flags = 0;
@@ -134,6 +141,7 @@ void IFileOpen(const std::string& name, int mode, int& handle)
     if (fileFlags != -1)
         ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
     handle = fd;
+    size = static_cast<std::int64_t>(st.st_size);
 }
 
 bool IFileNotRegular(const std::string& name)

@@ -8,6 +8,9 @@
 // blank name, bad mode, anything but a regular file: a folder, a named pipe, a device).
 // Nothing but a regular file is ever opened, so a named pipe cannot hold the program.
 void IFileOpen(const std::string& name, int mode, int& handle);
+// The same, with the file's size as the open found it (-1 on failure): a reader that
+// needs it then asks the system once less.
+void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& size);
 // True when name exists and is no regular file; IFileLastError then says what it is.
 bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);

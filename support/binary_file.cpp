@@ -269,6 +269,13 @@ int BinOpenRead(const std::string& name)
     return handle;
 }
 
+int BinOpenRead(const std::string& name, std::int64_t& size)
+{
+    int handle = -1;
+    IFileOpen(name, 0, handle, size);
+    return handle;
+}
+
 int BinOpenNew(const std::string& name)
 {
     int handle = -1;

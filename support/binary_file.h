@@ -5,6 +5,7 @@
 #include <string>
 
 int BinOpenRead(const std::string& name);   // handle, -1 on failure
+int BinOpenRead(const std::string& name, std::int64_t& size); // and the size at the open
 int BinOpenNew(const std::string& name);    // create or replace
 int BinOpenUpdate(const std::string& name); // read and write an existing file
 int BinClose(int handle);                   // always 0

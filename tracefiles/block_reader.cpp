@@ -34,6 +34,23 @@ std::vector<unsigned char> TakeBlock(std::int64_t blockBytes)
     return std::vector<unsigned char>(bytes);
 }
 
+// The block of the whole-file readers, kept as large as the largest file read so far:
+// records of different sizes read in turn share it instead of each taking fresh pages.
+std::vector<unsigned char>& WholeFileBlock()
+{
+    thread_local std::vector<unsigned char> block;
+    return block;
+}
+
+std::vector<unsigned char> TakeWholeFileBlock(std::int64_t fileBytes)
+{
+    const auto bytes = static_cast<std::size_t>(std::max<std::int64_t>(fileBytes, 1));
+    std::vector<unsigned char> block = std::move(WholeFileBlock());
+    if (block.size() < bytes)
+        block = std::vector<unsigned char>(bytes);
+    return block;
+}
+
 } // namespace
 
 BlockReader::BlockReader(int handle, std::int64_t blockBytes) : handle_(handle), block_(TakeBlock(blockBytes))
@@ -41,8 +58,21 @@ BlockReader::BlockReader(int handle, std::int64_t blockBytes) : handle_(handle),
     BinSkip(handle_, 0, blockStart_);
 }
 
+BlockReader::BlockReader(int handle, OpenedFile file)
+    : handle_(handle),
+      whole_(file.bytes >= 0 && file.bytes <= kWholeFileBytes),
+      block_(whole_ ? TakeWholeFileBlock(file.bytes) : TakeBlock(kDefaultBlockBytes)),
+      fileBytes_(file.bytes)
+{
+}
+
 BlockReader::~BlockReader()
 {
+    if (whole_) {
+        if (block_.size() > WholeFileBlock().size())
+            WholeFileBlock() = std::move(block_);
+        return;
+    }
     auto& spare = SpareBlocks();
     if (!block_.empty() && spare.size() < kSpareBlocks)
         spare.push_back(std::move(block_));
@@ -71,7 +101,11 @@ bool BlockReader::Refill()
     if (left > 0)
         std::memmove(block_.data(), block_.data() + pos_, static_cast<std::size_t>(left));
     blockStart_ += pos_;
-    const std::int64_t room = static_cast<std::int64_t>(block_.size()) - left;
+    std::int64_t room = static_cast<std::int64_t>(block_.size()) - left;
+    // No more than the size says is left; once that is read, a read of the full room finds
+    // the end (or what was added since the open).
+    if (const std::int64_t rest = fileBytes_ - (blockStart_ + left); rest > 0)
+        room = std::min(room, rest);
     const std::int64_t missing = BinRead(handle_, block_.data() + left, room);
     pos_ = 0;
     end_ = left + room - missing;

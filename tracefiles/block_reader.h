@@ -9,6 +9,14 @@ class BlockReader {
   public:
     // Reads handle from its present position on, blockBytes at a time.
     explicit BlockReader(int handle, std::int64_t blockBytes = kDefaultBlockBytes);
+    // A file just opened, at its start, and its size as the open found it.
+    struct OpenedFile {
+        std::int64_t bytes;
+    };
+    // Reads such a file whole in one read when it is at most kWholeFileBytes (every seek
+    // is then inside the block), else in blocks of kDefaultBlockBytes; each read asks for
+    // no more than the size says is left, so that the end costs no read of its own.
+    BlockReader(int handle, OpenedFile file);
     // Keeps the block for the next reader: see block_reader.cpp.
     ~BlockReader();
     BlockReader(const BlockReader&) = delete;
@@ -43,6 +51,8 @@ class BlockReader {
 
     // Small enough to stay in the cache between the read and the copy out of it.
     static constexpr std::int64_t kDefaultBlockBytes = 256 * 1024;
+    // Files up to this size are read whole: a shot record costs one read, not a few.
+    static constexpr std::int64_t kWholeFileBytes = 8 * 1024 * 1024;
 
   private:
     // Moves the bytes not handed out to the block's start and fills the rest of it; false
@@ -52,11 +62,13 @@ class BlockReader {
     std::int64_t NextRunRefilling(const unsigned char*& run, std::int64_t n, std::int64_t unit);
 
     int handle_;
+    bool whole_ = false; // the block is the whole-file readers' one
     std::int64_t blockStart_ = 0; // the file offset of the block's first byte
     std::vector<unsigned char> block_;
     std::int64_t pos_ = 0; // next byte to hand out
     std::int64_t end_ = 0; // bytes of the block that hold file data
     bool atEnd_ = false;   // the file has no more bytes
+    std::int64_t fileBytes_ = -1; // the size found at the open; -1 when not known
 };
 
 // Reads n samples of itemBytes each into out straight from the reader's blocks, through

@@ -1,10 +1,9 @@
 // Companion pick files: text lines of receiver positions and first-break times.
 #include "tracefiles/seg2_pick_files.h"
 
-#include <algorithm>
-#include <cctype>
+#include <array>
 
-#include "kit/kit_os.h"
+#include "kit/kit_folder_names.h"
 #include "support/array_stats.h"
 #include "support/binary_file.h"
 #include "support/number_text.h"
@@ -107,30 +106,6 @@ std::string WithExtension(const std::string& file, const std::string& ext)
     return name + ext;
 }
 
-// Tries the extension in capitals, then in small letters.
-bool ReadCompanion(TraceRecord& rec, const std::string& traceFile, const std::string& ext, bool vs,
-                   PendingPicks* pending)
-{
-    std::string lower = ext;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    for (const std::string& e : {ext, lower}) {
-        const std::string name = WithExtension(traceFile, e);
-        if (!IOsPathPresent(name))
-            continue;
-        const int handle = BinOpenRead(name);
-        if (handle >= 0) {
-            if (vs)
-                ReadVsFile(rec, handle, pending);
-            else
-                ReadPikFile(rec, handle, pending);
-            BinClose(handle);
-        }
-        return true;
-    }
-    return false;
-}
-
 } // namespace
 
 void ReadVsFile(TraceRecord& rec, int handle, PendingPicks* pending)
@@ -145,6 +120,22 @@ void ReadPikFile(TraceRecord& rec, int handle, PendingPicks* pending)
 
 void ReadCompanionPicks(TraceRecord& rec, const std::string& traceFile, PendingPicks* pending)
 {
-    if (!ReadCompanion(rec, traceFile, ".VS", true, pending))
-        ReadCompanion(rec, traceFile, ".PIK", false, pending);
+    // Each extension in capitals, then in small letters: the first present is read, even
+    // when it cannot be opened. Looked for in one go, as shot after shot of a folder is.
+    const std::string vs = WithExtension(traceFile, ".VS");
+    const std::size_t slash = vs.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : vs.substr(0, slash + 1);
+    const std::string base = vs.substr(folder.size(), vs.size() - folder.size() - 3);
+    const std::array<std::string, 4> names = {base + ".VS", base + ".vs", base + ".PIK", base + ".pik"};
+    const int found = IOsFirstPresentIn(folder, names);
+    if (found < 0)
+        return;
+    const int handle = BinOpenRead(folder + names[static_cast<std::size_t>(found)]);
+    if (handle < 0)
+        return;
+    if (found < 2)
+        ReadVsFile(rec, handle, pending);
+    else
+        ReadPikFile(rec, handle, pending);
+    BinClose(handle);
 }

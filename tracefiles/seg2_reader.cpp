@@ -89,8 +89,35 @@ class Seg2Reader {
     {
         std::string text = message;
         text.resize(std::max<std::size_t>(text.size(), 80), ' ');
-        ShowInfo(FileFailureText(text + "    TRACE:" + EditInteger(number, 5), fileName_, reason));
+        text = FileFailureText(text + "    TRACE:" + EditInteger(number, 5), fileName_, reason);
+        // The values met so far that could not be read, in the same box.
+        for (const std::string& line : BadValueLines())
+            text += "\r\n" + line;
+        ShowInfo(text);
         return -1;
+    }
+
+    // Notes a bad value of trace i: each keyword is told of once a file, with the traces
+    // that hold one.
+    void NoteBadValue(const Seg2BadValue& bad, int i)
+    {
+        auto same = std::find_if(badValues_.begin(), badValues_.end(),
+                                 [&](const BadValues& b) { return b.keyword == bad.keyword; });
+        if (same == badValues_.end())
+            same = badValues_.insert(badValues_.end(), {bad.keyword, bad.word});
+        if (same->lastTrace != i) {
+            same->lastTrace = i;
+            ++same->traces;
+        }
+    }
+    // 'Error reading data: "DELAY": "inf" in 24 of 24 traces', a line for each keyword.
+    std::vector<std::string> BadValueLines() const
+    {
+        std::vector<std::string> lines;
+        for (const BadValues& b : badValues_)
+            lines.push_back("Error reading data: \"" + b.keyword + "\": \"" + b.word + "\" in " +
+                            std::to_string(b.traces) + " of " + std::to_string(ntrace_) + " traces");
+        return lines;
     }
     // Why bytes wanted up to end could not be read: the file is shorter, or the system's
     // reason.
@@ -124,6 +151,14 @@ class Seg2Reader {
     std::array<char, kMaxString> text_; // a string being blanked
     std::int64_t lastOffset_ = 0;       // where the last string read lies in the file
     int lastLength_ = 0;                // and its length; 0 before the first
+    Seg2BadValue bad_;                  // the last string's bad value, if any
+    struct BadValues {
+        std::string keyword;
+        std::string word; // the first met, trimmed
+        int traces = 0;
+        int lastTrace = 0;
+    };
+    std::vector<BadValues> badValues_; // by keyword, in the order first met
 };
 
 bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& receiverPositions,
@@ -186,11 +221,17 @@ bool Seg2Reader::ReadStrings(bool traceStrings, int i, float& firstBreak, bool& 
         if (!traceStrings) {
             ParseSeg2FileString(text, rec_, failed);
         } else {
-            ParseSeg2TraceString(rec_, text, i, firstBreak, receiverPositions, failed);
+            ParseSeg2TraceString(rec_, text, i, firstBreak, receiverPositions, failed, &bad_);
+            if (bad_.keyword.empty())
+                continue;
+            bad_.word.resize(static_cast<std::size_t>(TrimLen(bad_.word, static_cast<int>(bad_.word.size()))));
             if (failed) {
-                status = Fail("SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK", i);
+                status = Fail("SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK", i,
+                              "Fatal error reading data: \"" + bad_.keyword + "\": \"" + bad_.word + "\"");
                 return false;
             }
+            NoteBadValue(bad_, i);
+            bad_.keyword.clear();
         }
     }
 }
@@ -325,11 +366,10 @@ std::int32_t Seg2Reader::Read()
     PollInterrupt(true);
     ResetSampleRange(rec_);
 
-    handle_ = BinOpenRead(fileName_);
+    handle_ = BinOpenRead(fileName_, fileSize_);
     if (handle_ < 0)
         return Fail("SEG2IN - ERROR OPENING SEG2 FILE", 0, IFileLastError());
-    fileSize_ = IFileSize(handle_);
-    file_.emplace(handle_);
+    file_.emplace(handle_, BlockReader::OpenedFile{fileSize_});
     unsigned char head[32];
     if (file_->Read(head, 32) != 0)
         return Fail("SEG2IN - ERROR READING SEG2 FILE DESCRIP BLOCK", 0, ReadReason(32));
@@ -411,6 +451,12 @@ std::int32_t Seg2Reader::Read()
         float hi = -1e20f;
         WidenMinMax(rec_.GEOLOC.data(), n, lo, hi);
         rec_.TRSPACING = (hi - lo) / static_cast<float>(n - 1);
+    }
+    if (!badValues_.empty()) {
+        std::string lines;
+        for (const std::string& line : BadValueLines())
+            lines += (lines.empty() ? "" : "\r\n") + line;
+        ShowInfo(FileFailureText(lines, fileName_, {}));
     }
     if (!IsTrue32(rec_.LPICKS))
         ReadCompanionPicks(rec_, fileName_, pending_);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "support/fortran_edit.h"
-#include "support/message_boxes.h"
 #include "support/number_text.h"
 #include "support/text_search.h"
 #include "support/text_words.h"
@@ -126,11 +125,14 @@ template <std::size_t N> void Underscores(FixedText<N>& field, int n)
 
 } // namespace
 
-// Reads the values of one trace string, stopping at the first bad value with the
-// message the user sees.
+// Reads the values of one trace string, stopping at the first bad value, which it gives
+// to the caller.
 class Seg2Values {
   public:
-    Seg2Values(Seg2Words& words, std::string_view keyword) : words_(words), keyword_(keyword) {}
+    Seg2Values(Seg2Words& words, std::string_view keyword, Seg2BadValue* bad)
+        : words_(words), keyword_(keyword), bad_(bad)
+    {
+    }
 
     bool Real(float& value)
     {
@@ -150,26 +152,26 @@ class Seg2Values {
         return false;
     }
 
-    bool Bad() const { return bad_; }
-    bool Fatal() const { return bad_ && fatalKind_; }
+    bool Bad() const { return failed_; }
+    bool Fatal() const { return failed_ && fatalKind_; }
     void MakeFatal() { fatalKind_ = true; }
 
   private:
     void Report(std::string_view word)
     {
-        std::string padded(word);
-        padded.resize(kWordLength, ' ');
-        ShowInfo(std::string(fatalKind_ ? "Fatal error reading data:: " : "Error reading data: ") + "\"" +
-                 std::string(keyword_.substr(
-                     0, static_cast<std::size_t>(TrimLen(keyword_, static_cast<int>(keyword_.size()))))) +
-                 "\": \"" + padded + "\"");
-        bad_ = true;
+        failed_ = true;
+        if (!bad_)
+            return;
+        bad_->keyword = keyword_.substr(0, static_cast<std::size_t>(TrimLen(keyword_, static_cast<int>(keyword_.size()))));
+        bad_->word = word;
+        bad_->fatal = fatalKind_;
     }
 
     Seg2Words& words_;
     std::string_view keyword_;
+    Seg2BadValue* bad_;
     bool fatalKind_ = false;
-    bool bad_ = false;
+    bool failed_ = false;
 };
 
 namespace {
@@ -674,9 +676,9 @@ namespace {
 
 // Returns true when the string ended in a bad value.
 bool ParseTrace(TraceRecord& rec, Seg2Words& words, std::string_view key, Seg2TraceState& state,
-                bool& failed)
+                bool& failed, Seg2BadValue* bad)
 {
-    Seg2Values v(words, key);
+    Seg2Values v(words, key, bad);
     if (const Seg2TraceKeyword* k = FindKeyword(key))
         k->read(rec, words, v, state);
     failed = v.Fatal();
@@ -737,7 +739,7 @@ void ParseSeg2FileString(std::string_view text, TraceRecord& rec, bool& failed)
 }
 
 void ParseSeg2TraceString(TraceRecord& rec, std::string_view text, int i, float& firstBreak,
-                          bool& receiverPositions, bool& failed)
+                          bool& receiverPositions, bool& failed, Seg2BadValue* bad)
 {
     failed = false;
     Seg2Words words(text);
@@ -746,10 +748,10 @@ void ParseSeg2TraceString(TraceRecord& rec, std::string_view text, int i, float&
     state.i = i;
     state.firstBreak = firstBreak;
     state.receiverPositions = receiverPositions;
-    const bool bad = ParseTrace(rec, words, key, state, failed);
+    const bool badValue = ParseTrace(rec, words, key, state, failed, bad);
     firstBreak = state.firstBreak;
     receiverPositions = state.receiverPositions;
     // A radar interval given in seconds ends in nanoseconds.
-    if (!bad && IsTrue32(rec.LRADAR) && rec.SAMPINT < 1e-5f)
+    if (!badValue && IsTrue32(rec.LRADAR) && rec.SAMPINT < 1e-5f)
         rec.SAMPINT *= 1e6f;
 }

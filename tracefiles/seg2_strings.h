@@ -53,9 +53,19 @@ const Seg2TraceKeyword* FindSeg2TraceKeyword(std::string_view word);
 // characters) into the record's file strings and UNITS. Never fails.
 void ParseSeg2FileString(std::string_view text, TraceRecord& rec, bool& failed);
 
+// A value of a trace string that could not be read: the string's keyword as written
+// (trimmed), the word (at most 30 characters) and whether it ends the file read.
+struct Seg2BadValue {
+    std::string keyword;
+    std::string word;
+    bool fatal = false;
+};
+
 // One trace descriptor string of trace i into the record's header values and element i of
 // the per-trace arrays. firstBreak (seconds) is only written, by FIRST_BREAK;
 // receiverPositions is only set, by RECEIVER_LOCATION. failed is set by a bad value of
-// SAMPLE_INTERVAL, RECEIVER_LOCATION or SOURCE_LOCATION, which ends the file read.
+// SAMPLE_INTERVAL, RECEIVER_LOCATION or SOURCE_LOCATION, which ends the file read. The
+// parse ends at the first bad value, which is written to bad when given (bad is left as
+// it was when every value reads): the reader tells of them once for the whole file.
 void ParseSeg2TraceString(TraceRecord& rec, std::string_view text, int i, float& firstBreak,
-                          bool& receiverPositions, bool& failed);
+                          bool& receiverPositions, bool& failed, Seg2BadValue* bad = nullptr);

@@ -117,3 +117,44 @@ TEST_F(BlockReaderTest, ABlockKeptFromAnEarlierFileHandsOutNothingOfIt)
     }
     BinClose(shortHandle);
 }
+
+TEST_F(BlockReaderTest, AFileReadWholeGivesTheSameBytesAndReadsOnPastTheSizeAtItsOpen)
+{
+    struct Case {
+        const char* name;
+        std::int64_t sizeAtOpen;
+    } cases[] = {{"the size as it is", kFileBytes}, {"grown since the open", 60}, {"empty at the open", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int h = BinOpenRead(path);
+        ASSERT_GE(h, 0);
+        {
+            BlockReader file(h, BlockReader::OpenedFile{c.sizeAtOpen});
+            std::vector<unsigned char> buffer(30);
+            ASSERT_EQ(file.Read(buffer.data(), 30), 0);
+            EXPECT_TRUE(HoldsFileBytes(buffer, 0));
+            ASSERT_EQ(file.Seek(55), 0);
+            EXPECT_EQ(file.Read(buffer.data(), 30), 0);
+            EXPECT_TRUE(HoldsFileBytes(buffer, 55));
+            EXPECT_EQ(file.Read(buffer.data(), 30), 15) << "the file's end, wherever the size put it";
+            ASSERT_EQ(file.Seek(3), 0);
+            const unsigned char* run = nullptr;
+            ASSERT_EQ(file.NextRun(run, 8, 8), 8);
+            EXPECT_TRUE(HoldsFileBytes(std::vector<unsigned char>(run, run + 8), 3));
+        }
+        BinClose(h);
+    }
+    // A smaller file after the larger one, in the block that one left.
+    const std::string shortPath = SegyScratchPath("block_reader_whole_short.bin");
+    WriteSegyBytes(shortPath, SegyBytes(5, 0xEE));
+    const int shortHandle = BinOpenRead(shortPath);
+    ASSERT_GE(shortHandle, 0);
+    {
+        BlockReader file(shortHandle, BlockReader::OpenedFile{5});
+        std::vector<unsigned char> got(10, 0);
+        EXPECT_EQ(file.Read(got.data(), 10), 5);
+        EXPECT_EQ(std::count(got.begin(), got.begin() + 5, 0xEE), 5);
+        EXPECT_EQ(std::count(got.begin() + 5, got.end(), 0), 5) << "no byte of the earlier file";
+    }
+    BinClose(shortHandle);
+}

@@ -7,6 +7,7 @@
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
+#include "shown_messages.h"
 #include "support/interrupt_poll.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(Seg2Reader, HostileFilesAreRefusedCleanly)
          -1, "SAMPLE COUNT DOES NOT FIT THE FILE"},
         {"fatal bad sample interval",
          [](Seg2Fixture& f) { f.traces[0].strings.push_back("SAMPLE_INTERVAL abc"); }, -1,
-         "Fatal error reading data:: \"SAMPLE_INTERVAL\": \"abc                           \""},
+         "Fatal error reading data: \"SAMPLE_INTERVAL\": \"abc\""},
         {"format 5 after format 2",
          [](Seg2Fixture& f) {
              f.traces[0].format = 2;
@@ -168,6 +169,59 @@ TEST_F(Seg2Reader, FailureNamesTheFileAndWhatIsWrongInOneMessage)
     SEG2IN(rec, path + ".missing", status, false);
     EXPECT_TRUE(TranscriptShows("SEG2IN - ERROR OPENING SEG2 FILE"));
     EXPECT_TRUE(TranscriptShows(path + ".missing: No such file or directory"));
+}
+
+// A value no trace can read is told of once for the record, with the file and how many
+// traces hold it; a value that refuses the record is told of in the refusal's box.
+TEST_F(Seg2Reader, BadValuesGiveOneMessageForTheRecord)
+{
+    const std::string path = Seg2ScratchPath("bad_values.sg2");
+    const std::string error = "SEG2IN - ERROR PARSING TRACE DESCRIPTOR BLOCK" + std::string(35, ' ');
+    struct Case {
+        const char* name;
+        std::function<void(Seg2Fixture&)> edit;
+        std::int32_t status;
+        std::string message;
+    } cases[] = {
+        {"DELAY inf in every trace",
+         [](Seg2Fixture& f) {
+             for (Seg2Trace& t : f.traces)
+                 t.strings.push_back("DELAY inf");
+         },
+         0, "Error reading data: \"DELAY\": \"inf\" in 24 of 24 traces\\n" + path},
+        {"two keywords, one of them twice in a trace",
+         [](Seg2Fixture& f) {
+             for (int i : {2, 5, 9}) {
+                 f.traces[i].strings.push_back("DESCALING_FACTOR nan");
+                 f.traces[i].strings.push_back("DESCALING_FACTOR x");
+             }
+             f.traces[7].strings.push_back("DATUM abc");
+         },
+         0,
+         "Error reading data: \"DESCALING_FACTOR\": \"nan\" in 3 of 24 traces\\n"
+         "Error reading data: \"DATUM\": \"abc\" in 1 of 24 traces\\n" +
+             path},
+        {"RECEIVER_LOCATION nan",
+         [](Seg2Fixture& f) { f.traces[3].strings[1] = "RECEIVER_LOCATION nan 0 0"; }, -1,
+         error + "    TRACE:    4\\n" + path + ": Fatal error reading data: \"RECEIVER_LOCATION\": \"nan\""},
+        {"SAMPLE_INTERVAL nan after DELAY inf",
+         [](Seg2Fixture& f) {
+             f.traces[0].strings.push_back("DELAY inf");
+             f.traces[1].strings.push_back("SAMPLE_INTERVAL nan");
+         },
+         -1,
+         error + "    TRACE:    2\\n" + path + ": Fatal error reading data: \"SAMPLE_INTERVAL\": \"nan\"\\n" +
+             "Error reading data: \"DELAY\": \"inf\" in 1 of 24 traces"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitTestReset();
+        Seg2Fixture f = Seg2Basic(24, 8);
+        c.edit(f);
+        TraceRecord rec;
+        EXPECT_EQ(Read(f, rec, "bad_values.sg2"), c.status);
+        EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(Seg2Reader, ShorterTraceIsReadWithItsTailZeroed)

@@ -8,6 +8,7 @@
 
 #include "kit/kit_testing.h"
 #include "seg2_fixtures.h"
+#include "shown_messages.h"
 
 namespace {
 
@@ -103,11 +104,20 @@ TEST(Seg2Strings, BadValuesAreReportedAndOnlyLocationsAndIntervalAreFatal)
     float fb = 1e20f;
     bool positions = false;
     bool failed = false;
-    ParseSeg2TraceString(rec, "DATUM abc", 1, fb, positions, failed);
+    Seg2BadValue bad;
+    ParseSeg2TraceString(rec, "DATUM 2.5", 1, fb, positions, failed, &bad);
+    EXPECT_TRUE(bad.keyword.empty()) << "nothing to report";
+    ParseSeg2TraceString(rec, "DATUM abc", 1, fb, positions, failed, &bad);
     EXPECT_FALSE(failed);
-    EXPECT_TRUE(TranscriptShows("Error reading data: \"DATUM\": \"abc                           \""));
-    ParseSeg2TraceString(rec, "SOURCE_LOCATION 1 x", 1, fb, positions, failed);
+    EXPECT_EQ(bad.keyword, "DATUM");
+    EXPECT_EQ(bad.word, "abc");
+    EXPECT_FALSE(bad.fatal);
+    EXPECT_TRUE(ShownMessages().empty()) << "the reader tells of bad values, once a file";
+    ParseSeg2TraceString(rec, "SOURCE_LOCATION 1 x", 1, fb, positions, failed, &bad);
     EXPECT_TRUE(failed);
+    EXPECT_EQ(bad.keyword, "SOURCE_LOCATION");
+    EXPECT_EQ(bad.word, "x");
+    EXPECT_TRUE(bad.fatal);
     EXPECT_EQ(rec.SHOTX, 1.0f) << "values before the bad one stay";
     ParseSeg2TraceString(rec, "FIRST_BREAK **", 1, fb, positions, failed);
     EXPECT_EQ(fb, 1e20f) << "a star gives the blank: no pick";
