@@ -64,15 +64,23 @@ struct BenchRatio {
     std::string denominator;
 };
 
+// phases, when given and the command line names no benchmarks, are filters (as
+// --benchmark_filter) run one after the other, each with its rounds of its own: for
+// benchmarks that must not run among the others.
 inline int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>& ratios,
-                                   const std::function<void()>& setUp = {})
+                                   const std::function<void()>& setUp = {},
+                                   const std::vector<std::string>& phases = {})
 {
     return KitRunHeadless(argc, argv, [&] {
         if (setUp)
             setUp();
         benchmark::Initialize(&argc, argv);
         RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+        if (phases.empty() || !benchmark::GetBenchmarkFilter().empty())
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+        else
+            for (const std::string& phase : phases)
+                benchmark::RunSpecifiedBenchmarks(&reporter, phase);
         benchmark::Shutdown();
         // CPU time counts the reads' time in the kernel too, and is steadier than real
         // time on a machine that others load.
