@@ -1,6 +1,6 @@
-// Reading a 100 MB SEG-Y file with SEGYIN, with segyio's C library and with a plain read
-// of the same bytes, in one run: 1000 traces of 25,000 samples as IEEE floats (format 5)
-// and as IBM floats (format 1), both big-endian, and 30,000 short IEEE traces. The
+// Reading a 100 MB SEG-Y file with SEGYIN, with segyio's C library (two ways) and with a
+// plain read of the same bytes, in one run: 1000 traces of 25,000 samples as IEEE floats
+// (format 5) and as IBM floats (format 1), both big-endian, and 30,000 short IEEE traces. The
 // program's resources are registered, so the progress dialog SEGYIN shows is measured
 // too. Prints the ratios of the median times at the end.
 #include "bench/bench_ratios.h"
@@ -90,9 +90,13 @@ void BM_Segyin(benchmark::State& state)
 }
 BENCHMARK(BM_Segyin)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// segyio as its own programs read a whole file: every trace's header and samples, the
-// samples converted to native floats. The buffer is made once, as the plain read's is.
-void BM_Segyio(benchmark::State& state)
+// segyio as its own programs read a whole file: every trace's header and samples into one
+// buffer made once (as the plain read's is). Its samples are converted to native floats
+// each right after its read, while they are still in the cache (segyio at its fastest),
+// or all at once after the last trace, a second pass over the whole buffer.
+enum class SegyioConversion { kPerTrace, kAtEnd };
+
+template <SegyioConversion conversion> void BM_Segyio(benchmark::State& state)
 {
     const BenchFile& b = files[state.range(0)];
     std::vector<float> traces(static_cast<std::size_t>(b.traces) * b.samples);
@@ -109,12 +113,14 @@ void BM_Segyio(benchmark::State& state)
         if (err == SEGY_OK)
             err = segy_traces(fp, &count, trace0, bsize);
         for (int t = 0; err == SEGY_OK && t < count; ++t) {
+            float* trace = traces.data() + static_cast<std::size_t>(t) * samples;
             err = segy_traceheader(fp, t, th, trace0, bsize);
             if (err == SEGY_OK)
-                err = segy_readtrace(fp, t, traces.data() + static_cast<std::size_t>(t) * samples, trace0,
-                                     bsize);
+                err = segy_readtrace(fp, t, trace, trace0, bsize);
+            if (err == SEGY_OK && conversion == SegyioConversion::kPerTrace)
+                err = segy_to_native(format, samples, trace);
         }
-        if (err == SEGY_OK)
+        if (err == SEGY_OK && conversion == SegyioConversion::kAtEnd)
             err = segy_to_native(format, static_cast<long long>(count) * samples, traces.data());
         if (fp)
             segy_close(fp);
@@ -124,7 +130,16 @@ void BM_Segyio(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * b.Bytes());
 }
-BENCHMARK(BM_Segyio)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+void BM_SegyioPerTrace(benchmark::State& state)
+{
+    BM_Segyio<SegyioConversion::kPerTrace>(state);
+}
+void BM_SegyioAtEnd(benchmark::State& state)
+{
+    BM_Segyio<SegyioConversion::kAtEnd>(state);
+}
+BENCHMARK(BM_SegyioPerTrace)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SegyioAtEnd)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_PlainRead(benchmark::State& state)
 {
@@ -154,8 +169,10 @@ int main(int argc, char** argv)
         const std::string arg = "/" + std::to_string(k);
         ratios.push_back(
             {std::string("SEGYIN / plain read, ") + files[k].label, "BM_Segyin" + arg, "BM_PlainRead" + arg});
-        ratios.push_back(
-            {std::string("SEGYIN / segyio, ") + files[k].label, "BM_Segyin" + arg, "BM_Segyio" + arg});
+        ratios.push_back({std::string("SEGYIN / segyio per trace, ") + files[k].label, "BM_Segyin" + arg,
+                          "BM_SegyioPerTrace" + arg});
+        ratios.push_back({std::string("SEGYIN / segyio at the end, ") + files[k].label, "BM_Segyin" + arg,
+                          "BM_SegyioAtEnd" + arg});
     }
     const int result = RunBenchmarksWithRatios(argc, argv, ratios, RegisterProgramResources);
     for (const BenchFile& b : files)

@@ -51,20 +51,19 @@ std::uint32_t IeeeWordToIbm(std::uint32_t bits)
     return (bits & 0x80000000u) | (exponent << 24) | f;
 }
 
-// Without branches, so that whole traces convert on vector registers: the 24-bit
-// fraction times the word's power of 16 is exact in a double, and in a float too unless it
-// lies beyond the float range, where it saturates (overflow) or becomes 0 (underflow, no
-// denormals).
+// Without branches and in 32-bit lanes, so that whole traces convert on wide vector
+// registers. The 24-bit fraction is exact as a float; the word's power of 16 (less the
+// fraction's 24 bits) then moves its exponent field. Beyond the float range the value
+// saturates (overflow) or becomes 0 (underflow, no denormals).
 std::uint32_t IbmWordToIeee(std::uint32_t word)
 {
-    const std::uint32_t f = word & 0x00FFFFFFu;
-    const std::uint32_t e = (word >> 24) & 0x7Fu;
-    // 16^(e-64) / 2^24 as a double: biased exponent 1023 + 4(e-64) - 24.
-    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(4 * e + 743) << 52);
-    const double magnitude = static_cast<double>(f) * scale;
-    const double bounded = std::min(magnitude, static_cast<double>(FLT_MAX));
-    const float value = magnitude < static_cast<double>(FLT_MIN) ? 0.0f : static_cast<float>(bounded);
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const auto f = static_cast<std::int32_t>(word & 0x00FFFFFFu);
+    const auto shift = 4 * static_cast<std::int32_t>((word >> 24) & 0x7Fu) - 4 * 64 - 24;
+    const auto fraction = std::bit_cast<std::int32_t>(static_cast<float>(f));
+    const std::int32_t exponent = (fraction >> 23) + shift; // biased, of the result
+    std::uint32_t bits = static_cast<std::uint32_t>(fraction) + (static_cast<std::uint32_t>(shift) << 23);
+    bits = exponent > 254 ? std::bit_cast<std::uint32_t>(FLT_MAX) : bits;
+    bits = exponent < 1 || f == 0 ? 0u : bits;
     return bits == 0 ? 0 : bits | (word & 0x80000000u);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -70,6 +71,44 @@ TEST(SampleFormats, IbmToIeee)
     BigEndianToFloats(ieee, values, 2);
     EXPECT_EQ(values[0], 1.0f);
     EXPECT_EQ(values[1], -2.5f);
+}
+
+TEST(SampleFormats, IbmWordsOfEveryExponentAgreeWithTheirValue)
+{
+    // Every exponent, both signs and fractions across their range (normalised or not),
+    // converted a trace at a time, against the value f 16^(e-64) / 2^24 the word stands
+    // for: exact when a normal float holds it, else the largest float or zero.
+    std::vector<std::uint32_t> fractions = {0, 1, 0x0FFFFF, 0x100000, 0x7FFFFF, 0x800000, 0xFFFFFF};
+    for (std::uint32_t f = 3; f < 0x1000000; f += 4099)
+        fractions.push_back(f);
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t sign : {0u, 0x80000000u})
+        for (std::uint32_t e = 0; e < 128; ++e)
+            for (std::uint32_t f : fractions)
+                words.push_back(sign | e << 24 | f);
+    std::vector<unsigned char> big(4 * words.size());
+    for (std::size_t k = 0; k < words.size(); ++k)
+        for (int b = 0; b < 4; ++b)
+            big[4 * k + b] = static_cast<unsigned char>(words[k] >> (24 - 8 * b));
+    std::vector<float> values(words.size());
+    IbmToIeee(big.data(), values.data(), static_cast<int>(words.size()));
+    int wrong = 0;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const std::uint32_t w = words[k];
+        const double magnitude =
+            std::ldexp(static_cast<double>(w & 0xFFFFFF), 4 * static_cast<int>((w >> 24) & 0x7F) - 256 - 24);
+        float expected = 0.0f;
+        if (magnitude >= FLT_MIN)
+            expected = static_cast<float>(std::min(magnitude, static_cast<double>(FLT_MAX))) *
+                       ((w & 0x80000000u) ? -1.0f : 1.0f);
+        std::uint32_t got;
+        std::uint32_t want;
+        std::memcpy(&got, &values[k], 4);
+        std::memcpy(&want, &expected, 4);
+        if (got != want && ++wrong <= 5)
+            ADD_FAILURE() << std::hex << "word " << w << " gives " << got << ", not " << want;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SampleFormats, RoundTripInPlace)

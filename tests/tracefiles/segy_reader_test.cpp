@@ -468,6 +468,83 @@ TEST_F(SegyReader, TracesAcrossBlocksAndUnreadTracesAsZeros)
     }
 }
 
+TEST_F(SegyReader, LongTracesKeepEveryHeaderAndSample)
+{
+    // Traces of 9000 samples (36,000 bytes of 4-byte samples) in every float format and
+    // byte order, with and without trace headers: every header is read whole (its
+    // receiver position lands in GEOLOC), every sample converted, and a file that ends
+    // in or before the last header leaves that trace's column zero.
+    constexpr int kSamples = 9000;
+    constexpr std::int64_t kTraceBytes = 240 + 4 * kSamples;
+    struct Case {
+        const char* what;
+        int format;
+        bool bigEndian;
+        bool littleEndianIbm; // the samples rewritten as IBM words least significant byte first
+        bool useTraceHeaders;
+        std::int64_t cut;
+        int kept; // traces read
+        const char* message;
+    };
+    const Case cases[] = {
+        {"IEEE", 5, true, false, true, 0, 4, nullptr},
+        {"IEEE, little-endian", 5, false, false, true, 0, 4, nullptr},
+        {"IBM", 1, true, false, true, 0, 4, nullptr},
+        {"IBM without trace headers", 1, true, false, false, 0, 4, nullptr},
+        {"little-endian code 1, IEEE", 1, false, false, true, 0, 4, nullptr},
+        {"little-endian code 1, IBM", 1, false, true, true, 0, 4, nullptr},
+        {"last header cut", 5, true, false, true, kTraceBytes - 100, 3, "ERROR READING SEGY TRACE HEADER"},
+        {"last trace missing", 1, false, false, true, kTraceBytes, 3, "ERROR READING SEGY TRACE HEADER"},
+    };
+    for (const Case& c : cases) {
+        SegyFixture f;
+        f.format = c.format;
+        f.bigEndian = c.bigEndian;
+        f.ebcdicText = c.bigEndian;
+        f.nsamp = kSamples;
+        f.dataTraces = 3;
+        f.auxTraces = 1;
+        f.cut = c.cut;
+        f.traceHeader = [](int t, unsigned char* th) { SegyPut32(th, kSegyTrReceiverX, 10 * t + 5); };
+        f.sample = [](int t, int k) {
+            return static_cast<float>((k % 2 == 0 ? 1 : -1) * (1000 * t + k % 5000)) * 0.5f;
+        };
+        SegyBytes bytes = f.Build();
+        if (c.littleEndianIbm) {
+            std::vector<float> values(kSamples);
+            for (int t = 1; t <= 4; ++t) {
+                for (int k = 1; k <= kSamples; ++k)
+                    values[k - 1] = f.sample(t, k);
+                unsigned char* samples = bytes.data() + 3600 + (t - 1) * kTraceBytes + 240;
+                IeeeToIbm(values.data(), samples, kSamples);
+                SwapBytes4(samples, kSamples);
+            }
+        }
+        WriteSegyBytes(path, bytes);
+        TraceRecord rec;
+        KitTranscriptClear();
+        ASSERT_EQ(ReadFile(path, rec, c.useTraceHeaders), 0) << c.what;
+        EXPECT_EQ(MessagesShown(), c.message ? 1 : 0) << c.what;
+        if (c.message) {
+            EXPECT_TRUE(MessageShown(c.message)) << c.what;
+        }
+        ASSERT_EQ(rec.NTRACE + rec.NAUX, c.kept) << c.what;
+        EXPECT_EQ(rec.NAUX, c.kept == 4 ? 1 : 0) << c.what;
+        int wrong = 0;
+        for (int t = 1; t <= rec.TRACES.Extent(2); ++t)
+            for (int k = 1; k <= kSamples; ++k)
+                wrong += rec.TRACES(k, t) != (t <= c.kept ? f.sample(t, k) : 0.0f) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << c.what << ": samples of the traces read, zeros after them";
+        for (int t = 1; t <= c.kept; ++t) {
+            EXPECT_EQ(rec.GEOLOC(t), c.useTraceHeaders ? 10.0f * t + 5 : t) << c.what << " trace " << t;
+            EXPECT_EQ(rec.TRACEMAX(t), (1000.0f * t + 4999) * 0.5f) << c.what << " trace " << t;
+        }
+        EXPECT_EQ(SegyGet16(rec.SEGYBIN.data(), kSegyBinFormat),
+                  c.littleEndianIbm || c.bigEndian ? c.format : 5)
+            << c.what;
+    }
+}
+
 TEST_F(SegyReader, GeometryFallbackAndAuxiliaryTraces)
 {
     SegyFixture f;
