@@ -25,6 +25,13 @@ inline std::string Leading(std::string_view str, int n)
     return out;
 }
 
+// str without its trailing blanks (the text of a blank-padded field).
+inline std::string TrimmedRight(std::string_view str)
+{
+    const std::size_t end = str.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : str.substr(0, end + 1));
+}
+
 inline bool IsDigitChar(char c)
 {
     return c >= '0' && c <= '9';

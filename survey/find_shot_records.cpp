@@ -6,15 +6,10 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_events.h"
 #include "resources/dialog_ids.h"
+#include "support/fixed_text.h"
 #include "support/message_boxes.h"
 
 namespace {
-
-std::string TrimRight(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
 
 bool IsSeparator(char c)
 {
@@ -51,7 +46,7 @@ void ApplyNewFolder(Spread& spread, int k, const ShotFolderChoice& choice)
     if (choice.scope == 2) {
         for (int j = 1; j <= spread.shotCount; ++j) {
             const std::string& path = spread.shots(j).tracePath;
-            if (TrimRight(path).size() >= 2 && ShotFolderEnd(path) >= 2)
+            if (TrimmedRight(path).size() >= 2 && ShotFolderEnd(path) >= 2)
                 shots.push_back(j);
         }
     } else {
@@ -64,7 +59,7 @@ void ApplyNewFolder(Spread& spread, int k, const ShotFolderChoice& choice)
 
 int ShotFolderEnd(const std::string& path)
 {
-    const int length = static_cast<int>(TrimRight(path).size());
+    const int length = static_cast<int>(TrimmedRight(path).size());
     for (int i = length - 1; i >= 2; --i)
         if (IsSeparator(path[i - 1]))
             return i;
@@ -75,7 +70,7 @@ void FindShotRecords(Spread& spread, int k, ShotFolderChoice& choice, int& statu
 {
     if (k < 1 || k > spread.shotCount || !spread.shots.Contains(k))
         return;
-    const std::string path = TrimRight(spread.shots(k).tracePath);
+    const std::string path = TrimmedRight(spread.shots(k).tracePath);
     if (path.size() < 2)
         return;
     const int f = ShotFolderEnd(path);
@@ -105,7 +100,7 @@ void FindShotRecords(Spread& spread, int k, ShotFolderChoice& choice, int& statu
         } else if (event.value1 == kButtonOk) {
             WDialogSelect(kDlgCommonOffsetDirectories);
             WDialogGetString(FindShotRecordsField::kNewPath, choice.newFolder);
-            choice.newFolder = TrimRight(choice.newFolder);
+            choice.newFolder = TrimmedRight(choice.newFolder);
             int position = 1;
             WDialogGetRadioButton(FindShotRecordsField::kUseNewPathForThisFileOnly, position);
             choice.scope = position == 2 ? 2 : 1;

@@ -6,6 +6,7 @@
 #include "support/binary_file.h"
 #include "support/file_failure.h"
 #include "support/file_names.h"
+#include "support/fixed_text.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
 #include "survey/project_blocks.h"
@@ -39,19 +40,13 @@ Mode MatchMode(const std::string& word)
     return Mode::Save;
 }
 
-std::string TrimRight(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-
 // The project name a file gives: its name without folder and extension, cut to 32 bytes
 // and trimmed as the name the project holds is, so that the two compare equal.
 std::string ProjectTitle(const std::string& path)
 {
     std::string title = path;
     FileTitle(title);
-    return TrimRight(title.substr(0, kProjectNameBytes));
+    return TrimmedRight(title.substr(0, kProjectNameBytes));
 }
 
 // The file dialog: the chosen path, or blank when the user cancelled.
@@ -61,7 +56,7 @@ std::string ChooseFile(bool save)
     WSelectFileDialog(save ? kFileSaveStandard : kFileOpenStandard, kFilter, file, kTitle);
     if (WDialogQuery(4) != 1)
         return {};
-    return TrimRight(file);
+    return TrimmedRight(file);
 }
 
 // The file named once, with the system's reason.
@@ -213,9 +208,9 @@ ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, 
     Spread& spread = project.spread;
     const Mode m = MatchMode(mode);
     const bool save = m == Mode::Save || m == Mode::SaveAs;
-    const std::string name = TrimRight(spread.projectName.substr(0, kProjectNameBytes));
+    const std::string name = TrimmedRight(spread.projectName.substr(0, kProjectNameBytes));
     const bool usableName = !name.empty() && name.find('*') == std::string::npos;
-    const std::string remembered = TrimRight(projectPath);
+    const std::string remembered = TrimmedRight(projectPath);
 
     std::string path;
     bool chosen = m == Mode::Open || m == Mode::SaveAs || (m == Mode::Save && !usableName);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/binary_file.h"
+#include "support/fixed_text.h"
 #include "support/fortran_edit.h"
 #include "support/message_boxes.h"
 #include "support/text_edit.h"
@@ -22,12 +23,6 @@ std::string Tag8(std::string tag)
 {
     tag.resize(8, ' ');
     return tag;
-}
-
-std::string Trimmed(std::string s)
-{
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
 }
 
 std::int64_t Position(int handle)
@@ -61,7 +56,7 @@ class Refusal {
     {
         const std::int64_t at = Position(handle_);
         Show("UNABLE TO ALLOCATE ARRAYS;AT BYTE ", at, tag,
-             "The arrays of block " + Trimmed(tag) + " at byte " + std::to_string(at) +
+             "The arrays of block " + TrimmedRight(tag) + " at byte " + std::to_string(at) +
                  " cannot be made: the file is damaged, or too large for the memory.",
              notes);
     }
@@ -77,9 +72,9 @@ class Refusal {
         // A block that claims more than the file holds after it: a cut in its data looks
         // the same as a damaged byte count.
         if (size > 0 && nbytes > size - at)
-            return "The file is cut short at byte " + std::to_string(size) + " inside block " + Trimmed(tag) +
+            return "The file is cut short at byte " + std::to_string(size) + " inside block " + TrimmedRight(tag) +
                    ", or the block's byte count (" + std::to_string(nbytes) + ") is damaged.";
-        return "The file is damaged at byte " + std::to_string(at) + " while reading block " + Trimmed(tag) +
+        return "The file is damaged at byte " + std::to_string(at) + " while reading block " + TrimmedRight(tag) +
                ".";
     }
     void Show(const std::string& failure, std::int64_t at, const std::string& tag, const std::string& words,
@@ -124,7 +119,7 @@ class UnknownBlocks {
         if (count_ > 1) {
             what = std::to_string(count_) + " BLOCKS: ";
             for (std::size_t i = 0; i < tags_.size(); ++i)
-                what += (i > 0 ? ", " : "") + Trimmed(tags_[i]);
+                what += (i > 0 ? ", " : "") + TrimmedRight(tags_[i]);
             if (count_ > static_cast<std::int64_t>(tags_.size()))
                 what += ", ...";
         }

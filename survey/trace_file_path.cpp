@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "support/fixed_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -10,12 +12,6 @@ namespace fs = std::filesystem;
 bool HasRoot(const std::string& path)
 {
     return path[0] == '/' || path[0] == '\\' || (path.size() >= 2 && path[1] == ':');
-}
-
-std::string TrimRight(const std::string& path)
-{
-    const std::size_t end = path.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
 // The path of file relative to folder when it lies in folder or below it; blank otherwise.
@@ -57,7 +53,7 @@ std::string ResolvedPath(const std::string& path)
 
 std::string TraceFileAt(const std::string& tracePath, const std::string& projectFolder)
 {
-    const std::string path = TrimRight(tracePath);
+    const std::string path = TrimmedRight(tracePath);
     if (path.empty() || HasRoot(path) || projectFolder.empty())
         return path;
     return ResolvedPath((fs::path(projectFolder) / path).string());
@@ -66,7 +62,7 @@ std::string TraceFileAt(const std::string& tracePath, const std::string& project
 std::string TracePathFrom(const std::string& tracePath, const std::string& fromFolder,
                           const std::string& toFolder)
 {
-    const std::string path = TrimRight(tracePath);
+    const std::string path = TrimmedRight(tracePath);
     std::error_code error;
     if (path.empty() || HasRoot(path) || fs::equivalent(fromFolder, toFolder, error) ||
         ResolvedPath(fromFolder) == ResolvedPath(toFolder))
