@@ -138,12 +138,13 @@ void ScaleWaveletFrame(const float* samples, float dt, int count, GraphFrame& fr
 
 void RoundedAxisSteps(float value, float range, float& start, float& step, int& count, int& minor)
 {
-    const int k = NintToInt32(range / 10.0f);
+    // Whole numbers kept as reals: a step or start beyond 32-bit integers keeps the rule.
+    const float k = std::round(range / 10.0f);
     count = 1;
-    if (k <= 1)
+    if (!(k > 1.0f))
         return;
-    start = static_cast<float>(NintToInt32(value / static_cast<float>(k)) * k);
-    step = static_cast<float>(k);
+    start = std::round(value / k) * k;
+    step = k;
     count = TruncToInt32(range + 0.9999f - start);
     minor = 5;
 }

@@ -14,8 +14,8 @@ void ScaleTraceDisplay(const TraceRecord& record, GraphFrame& frame, TRPARMS& pa
 // x from 0 to (count - 1) dt, y over the samples.
 void ScaleWaveletFrame(const float* samples, float dt, int count, GraphFrame& frame);
 
-// An axis of step NINT(range / 10) around a value, which nothing uses yet; start, step
-// and count are left when the step would be 1 or less.
+// An axis of step NINT(range / 10) around a value, which nothing uses yet; when the step
+// would be 1 or less the count is 1 and start, step and minor are left as they were.
 void RoundedAxisSteps(float value, float range, float& start, float& step, int& count, int& minor);
 
 // The trace-number axis fitted to the trace range of params alone.

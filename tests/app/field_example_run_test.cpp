@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/kit_testing.h"
@@ -159,6 +160,16 @@ TEST_F(FieldExampleRun, ACopyOpensItsShotsFromAnyWorkingFolder)
         EXPECT_EQ(spread.shots(s).tracePath.rfind("./", 0), 0u) << spread.shots(s).tracePath;
     }
     EXPECT_GE(picks, 207);
+    // Every shot by its file, its shot number and its picks, as the example's README gives them.
+    std::vector<std::tuple<std::string, int, int>> shots;
+    for (int s = 1; s <= spread.shotCount; ++s) {
+        const SpreadShot& shot = spread.shots(s);
+        shots.emplace_back(fs::path(shot.tracePath).filename().string(), shot.shotNumber, shot.pickCount);
+    }
+    const std::vector<std::tuple<std::string, int, int>> published = {
+        {"1.dat", 1, 24}, {"3.dat", 3, 24}, {"4.dat", 4, 24}, {"5.dat", 5, 24},   {"6.dat", 6, 24},
+        {"7.dat", 7, 24}, {"8.dat", 8, 21}, {"9.dat", 9, 21}, {"10.dat", 10, 21}};
+    EXPECT_EQ(shots, published);
     EXPECT_NEAR(spread.rmsError, RecordedRms(), 0.005);
     const std::size_t shown = KitTranscriptLines().size();
     RunCommand(state, kCmdPickBreaks, 0);

@@ -55,6 +55,92 @@ TEST_F(TraceScaling, TraceNumberAxisHasPowerOfTwoStepsAndAtMostTwelveIntervals)
     }
 }
 
+TEST_F(TraceScaling, RoundedAxisStepsRoundTheStepAndStartHalvesAwayFromZero)
+{
+    struct Case {
+        float value;
+        float range;
+        float start;
+        float step;
+        int count;
+    };
+    // Step NINT(range / 10), start NINT(value / step) x step, count trunc(range + 0.9999 - start).
+    for (const Case c : {Case{50.0f, 100.0f, 50.0f, 10.0f, 50}, Case{47.0f, 100.0f, 50.0f, 10.0f, 50},
+                         Case{-45.0f, 100.0f, -50.0f, 10.0f, 150}, Case{3.0f, 25.0f, 3.0f, 3.0f, 22},
+                         Case{7.0f, 15.0f, 8.0f, 2.0f, 7}, Case{0.0f, 20.5f, 0.0f, 2.0f, 21}}) {
+        float start = 0;
+        float step = 0;
+        int count = 0;
+        int minor = 0;
+        RoundedAxisSteps(c.value, c.range, start, step, count, minor);
+        EXPECT_FLOAT_EQ(start, c.start) << c.value << " " << c.range;
+        EXPECT_FLOAT_EQ(step, c.step) << c.value << " " << c.range;
+        EXPECT_EQ(count, c.count) << c.value << " " << c.range;
+        EXPECT_EQ(minor, 5) << c.value << " " << c.range;
+    }
+    // A step of 1 or less: one interval, the rest as it was.
+    for (const float range : {14.9f, 0.0f, -100.0f, std::nanf("")}) {
+        float start = -7;
+        float step = -7;
+        int count = -7;
+        int minor = -7;
+        RoundedAxisSteps(50.0f, range, start, step, count, minor);
+        EXPECT_EQ(count, 1) << range;
+        EXPECT_FLOAT_EQ(start, -7.0f) << range;
+        EXPECT_FLOAT_EQ(step, -7.0f) << range;
+        EXPECT_EQ(minor, -7) << range;
+    }
+}
+
+TEST_F(TraceScaling, RoundedAxisStepsKeepTheRuleBeyondThirtyTwoBitSteps)
+{
+    float start = 0;
+    float step = 0;
+    int count = 0;
+    int minor = 0;
+    RoundedAxisSteps(5e11f, 1e12f, start, step, count, minor);
+    EXPECT_FLOAT_EQ(step, std::round(1e12f / 10.0f));
+    EXPECT_FLOAT_EQ(start, 5.0f * step);
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(TraceScaling, TraceRangeAxisIsTheTraceNumberAxisOfTheRangeAlone)
+{
+    struct Case {
+        int first;
+        int last;
+        float clip;
+        float overlap;
+        float start;
+        float step;
+        int intervals;
+    };
+    for (const Case c : {
+             Case{1, 24, 1.5f, 2.0f, 0.0f, 4.0f, 7},    // the whole record: the display's own axis
+             Case{5, 10, 2.0f, 2.0f, 4.0f, 1.0f, 8},    // shifted to the range, room for the clip
+             Case{101, 140, 2.0f, 2.0f, 100.0f, 4.0f, 11},
+             Case{1, 30, 4.0f, 1.0f, 0.0f, 4.0f, 9},    // overlap the smaller: the clip still sets the end
+             Case{3, 5, 4.0f, 4.0f, 1.0f, 1.0f, 7},     // a wide clip starts before the first trace
+             Case{0, 0, 2.0f, 2.0f, 0.0f, 1.0f, 3},     // no range: one trace
+             Case{10, 5, 2.0f, 2.0f, 9.0f, 1.0f, 3},    // reversed: one trace, never a negative count
+         }) {
+        TRPARMS p;
+        p.clip = c.clip;
+        p.overlap = c.overlap;
+        p.firstTrace = c.first;
+        p.lastTrace = c.last;
+        float start = 0;
+        float step = 0;
+        int count = 0;
+        int minor = 0;
+        ScaleTraceRangeAxis(p, start, step, count, minor);
+        EXPECT_FLOAT_EQ(start, c.start) << c.first << ".." << c.last;
+        EXPECT_FLOAT_EQ(step, c.step) << c.first << ".." << c.last;
+        EXPECT_EQ(count, c.intervals) << c.first << ".." << c.last;
+        EXPECT_EQ(minor, 1) << c.first << ".." << c.last;
+    }
+}
+
 TEST_F(TraceScaling, UnusablePositionsSwitchToTraceNumbersWithAMessageOnlyWhenInUse)
 {
     for (const bool byPosition : {true, false}) {
