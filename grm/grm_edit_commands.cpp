@@ -146,10 +146,10 @@ void Refresh(GrmWindowState& state)
 
 void BuildGrmCompositeSection(GrmWindowState& state)
 {
-    FArray<float> unused;
-    FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
+    OptimumXYLists unused;
+    OptimumXYLists& optimum = state.context.HasPass() ? state.context.Pass().OptimumLists() : unused;
     MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
-                         state.host.SectionParameters(), state.host.SectionHooks(), optimumXY);
+                         state.host.SectionParameters(), state.host.SectionHooks(), optimum);
     ScaleDepthAxis(state.frames.depth, state.composite);
     ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
     // The panels stay 3 high whatever their new intervals.

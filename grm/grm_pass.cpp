@@ -123,12 +123,7 @@ struct GrmPass::Impl {
         stationCount = std::min(spread.receiverPositionCount, spread.receiverPositions.Extent());
         p.surfaceVelocities_.Allocate(stationCount);
         p.surfaceVelocities_.Fill(kBlank);
-        if (p.optimumXY_.Extent() < layers) {
-            FArray<float> kept = p.optimumXY_;
-            p.optimumXY_.Allocate(layers); // 0 until a composite section fills it
-            for (int l = 1; l <= kept.Extent(); ++l)
-                p.optimumXY_(l) = kept(l);
-        }
+        SizeOptimumXYLists(p.optimum_, layers); // 0 until a composite section fills it
         faults = ModelFaults(p.model_);
         direct = intercept = grm = FitStats{};
         directLengthMin = grmLengthMin = 1000000;
@@ -339,8 +334,8 @@ struct GrmPass::Impl {
             break;
         case 3:
             // The optimum is a full X-Y.
-            if (p.passNumber_ > 1 && layer <= p.optimumXY_.Extent())
-                h = p.optimumXY_(layer) / 2;
+            if (p.passNumber_ > 1 && layer <= p.optimum_.OptimumXY.Extent())
+                h = p.optimum_.OptimumXY(layer) / 2;
             break;
         default:
             break;
@@ -590,7 +585,7 @@ GrmPass::GrmPass(Spread& spread, const LayeredModel& model, GRMParameters& param
                  GrmPassHooks hooks)
     : spread_(spread), model_(model), params_(params), results_(results), hooks_(std::move(hooks))
 {
-    optimumXY_.Allocate(std::max(spread.layerCount, 0));
+    SizeOptimumXYLists(optimum_, std::max(spread.layerCount, 0));
 }
 
 GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& averaged, DepthSectionParams& sectionParams,
@@ -608,7 +603,7 @@ GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& average
         // A build cancelled in its parameters or in its Time Depth editor leaves OptimumXY
         // as it was (0 at first): pass 2 runs with it all the same.
         MakeCompositeSection(results_, spread_.layerCount, section, averaged, sectionParams, compositeHooks,
-                             optimumXY_);
+                             optimum_);
         ShowInfo("Ready to start pass 2 for Optimum X-Y calculations");
         passNumber_ = 2;
         return Run(section, averaged, sectionParams, compositeHooks);

@@ -64,8 +64,11 @@ class GrmPass {
     int PassNumber() const { return passNumber_; }
     void SetPassNumber(int pass) { passNumber_ = pass; }
     // Full X-Y per refractor; 0 until a composite section fills it.
-    const FArray<float>& OptimumXY() const { return optimumXY_; }
-    FArray<float>& OptimumXY() { return optimumXY_; }
+    const FArray<float>& OptimumXY() const { return optimum_.OptimumXY; }
+    FArray<float>& OptimumXY() { return optimum_.OptimumXY; }
+    // The same with the smallest, largest and number of stations behind each mean.
+    const OptimumXYLists& OptimumLists() const { return optimum_; }
+    OptimumXYLists& OptimumLists() { return optimum_; }
     // Surface velocity per receiver position of the survey (blank 1e20 where none).
     const FArray<float>& SurfaceVelocities() const { return surfaceVelocities_; }
     // The review's statistics of the last counting sweep.
@@ -82,7 +85,7 @@ class GrmPass {
     TimeInterceptResults& results_;
     GrmPassHooks hooks_;
     int passNumber_ = 1;
-    FArray<float> optimumXY_;
+    OptimumXYLists optimum_;
     FArray<float> surfaceVelocities_;
     SegmentFitStatistics statistics_;
     int unestimated_ = 0;
