@@ -5,6 +5,7 @@
 #include "dialogs/ask_real_number.h"
 #include "grm/auto_grm.h"
 #include "grm/composite_builder.h"
+#include "grm/grm_segment_access.h"
 #include "grm/grm_segment_commands.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -79,8 +80,10 @@ void EditReciprocalTime(GrmWindowState& state)
     AskRealNumber("Enter reciprocal time:", value, status);
     if (status != 0)
         return;
-    ApplyGrmEdit(
-        state, SetSegmentReciprocalTime(state.spread, state.results, k, value, GrmSurfaceVelocities(state)));
+    const GrmEditEffects effects =
+        SetSegmentReciprocalTime(state.spread, state.results, k, value, GrmSurfaceVelocities(state));
+    ApplyGrmEdit(state, effects);
+    NoteReciprocalTimeEdit(state, k, effects);
     RedrawGrmWindow(state);
 }
 
@@ -137,6 +140,7 @@ void Refresh(GrmWindowState& state)
 {
     // The pass builds the segments afresh from the picks; the flat-layer tables it
     // replaces itself.
+    PrepareGrmRecalculation(state);
     ReleaseGrmSegments(state.results);
     state.EndPress();
     state.leave = GrmWindowExit::Recalculate;
@@ -187,6 +191,18 @@ SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state)
         }
     }
     return surface;
+}
+
+void NoteReciprocalTimeEdit(GrmWindowState& state, int k, const GrmEditEffects& effects)
+{
+    if (effects.Any() && state.context.HasPass() && k >= 1 && k <= HeldSegments(state.results))
+        state.context.Pass().GrmEditedLayer = state.results.Segments(k).Layer;
+}
+
+void PrepareGrmRecalculation(GrmWindowState& state)
+{
+    if (state.context.HasPass())
+        state.context.Pass().TakeEditedLayer(state.results);
 }
 
 void AddGrmEditCommands(GrmDispatchTable& table)

@@ -238,7 +238,7 @@ GrmEditEffects SetSegmentReciprocalTime(Spread& spread, TimeInterceptResults& re
         OffsetWithFloor(s.TimeDepths.data(), n, (old - value) * 0.5f, kNoFloor);
     spread.RECIP(s.ForwardIndex, s.ReverseIndex, s.Layer) = value;
     s.RecipTime = value;
-    s.RecipStatus = 8;
+    s.RecipStatus = kRecipEditedByUser;
     ConvertSegmentDepths(results, k, surface.positions, surface.velocities, surface.count);
     GrmEditEffects effects;
     effects.projectChanged = true;

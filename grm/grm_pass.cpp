@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grm/composite_builder.h"
+#include "grm/grm_segment_access.h"
 #include "grm/segment_depths.h"
 #include "model/curve_gathering.h"
 #include "model/layer_pick_range.h"
@@ -443,7 +444,7 @@ struct GrmPass::Impl {
         s.PointCount = n;
         s.PieceCount = pieces;
         s.Layer = layer;
-        s.RecipStatus = status;
+        s.RecipStatus = p.ReciprocalTimeEdited(i, j, layer) ? kRecipEditedByUser : status;
         s.RecipTime = tAB;
         s.ForwardIndex = i;
         s.ReverseIndex = j;
@@ -586,6 +587,24 @@ GrmPass::GrmPass(Spread& spread, const LayeredModel& model, GRMParameters& param
     : spread_(spread), model_(model), params_(params), results_(results), hooks_(std::move(hooks))
 {
     SizeOptimumXYLists(optimum_, std::max(spread.layerCount, 0));
+}
+
+void GrmPass::TakeEditedLayer(const TimeInterceptResults& results)
+{
+    if (GrmEditedLayer <= 0)
+        return;
+    GrmEditedLayer = 0;
+    for (int k = 1; k <= HeldSegments(results); ++k) {
+        const GrmSegment& s = results.Segments(k);
+        if (s.RecipStatus == kRecipEditedByUser && !ReciprocalTimeEdited(s.ForwardIndex, s.ReverseIndex, s.Layer))
+            editedPairs_.push_back({s.ForwardIndex, s.ReverseIndex, s.Layer});
+    }
+}
+
+bool GrmPass::ReciprocalTimeEdited(int i, int j, int layer) const
+{
+    return std::find(editedPairs_.begin(), editedPairs_.end(), std::array<int, 3>{i, j, layer}) !=
+           editedPairs_.end();
 }
 
 GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& averaged, DepthSectionParams& sectionParams,

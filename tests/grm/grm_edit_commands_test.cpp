@@ -208,6 +208,23 @@ TEST_F(GrmEditCommands, ToggleMaskActsOnWhatTheShotPairWindowShows)
     EXPECT_FALSE(composite.DDVALID);
 }
 
+TEST_F(GrmEditCommands, ATypedReciprocalTimeIsNotedForRefreshWhichHandsItToThePass)
+{
+    spread.shotPositionCount = 3;
+    ASSERT_TRUE(context.Create({}));
+    ChoosePointMenuTarget(state.menu, 2, 4);
+    KitScriptQueue({"field 1062 46", "button 1"});
+    Command(kCmdEditReciprocalTime);
+    GrmPass& pass = context.Pass();
+    EXPECT_EQ(pass.GrmEditedLayer, results.Segments(2).Layer);
+    const GrmSegment& s = results.Segments(2);
+    const int i = s.ForwardIndex, j = s.ReverseIndex, layer = s.Layer;
+    Command(kCmdRefresh);
+    EXPECT_EQ(pass.GrmEditedLayer, 0);
+    EXPECT_TRUE(pass.ReciprocalTimeEdited(i, j, layer));
+    EXPECT_FALSE(pass.ReciprocalTimeEdited(j, i, layer));
+}
+
 TEST_F(GrmEditCommands, RefreshRunsThePassAgainFromTheSegmentsUp)
 {
     state.FaultDragged = true;
