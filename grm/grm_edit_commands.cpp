@@ -47,18 +47,22 @@ void SetMask(GrmWindowState& state, bool masked)
     RedrawGrmWindow(state);
 }
 
-void MaskSegment(GrmWindowState& state)
+// Mask (true) or Unmask Segment: the menu's target in the section view. In the
+// shot-pair window, what that window shows: Mask toggles its mask there; the window's
+// status and its Toggle Mask tick follow.
+void MaskCommand(GrmWindowState& state, bool mask)
 {
     if (FromSectionView(state)) {
-        SetMask(state, true);
+        SetMask(state, mask);
         return;
     }
     if (!FromWindow(state, state.windows.shotPair))
         return;
-    // Toggle Mask of the shot-pair window: what it shows.
     bool masked = false;
-    const GrmEditEffects effects = ToggleShownMask(state.results, state.ShownSegment, state.ShownFlatSegment,
-                                                   state.VelocityLineLayer, masked);
+    const GrmEditEffects effects =
+        mask ? ToggleShownMask(state.results, state.ShownSegment, state.ShownFlatSegment, state.VelocityLineLayer,
+                               masked)
+             : UnmaskShown(state.results, state.ShownSegment, state.ShownFlatSegment, state.VelocityLineLayer);
     if (!effects.Any())
         return;
     ApplyGrmEdit(state, effects);
@@ -211,8 +215,8 @@ void AddGrmEditCommands(GrmDispatchTable& table)
     table.AddCommand(kCmdDeleteHereToEnd, [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentToEnd); });
     table.AddCommand(kCmdDeleteBeginningToHere,
                      [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentFromStart); });
-    table.AddCommand(kCmdMaskSegment, MaskSegment);
-    table.AddCommand(kCmdUnmaskSegment, [](GrmWindowState& s) { SetMask(s, false); });
+    table.AddCommand(kCmdMaskSegment, [](GrmWindowState& s) { MaskCommand(s, true); });
+    table.AddCommand(kCmdUnmaskSegment, [](GrmWindowState& s) { MaskCommand(s, false); });
     table.AddCommand(kCmdEditReciprocalTime, EditReciprocalTime);
     table.AddCommand(kCmdNewFault, NewFault);
     table.AddCommand(kCmdDeleteFault, DeleteFaultCommand);
