@@ -44,7 +44,7 @@ void BM_MakeCompositeSection(benchmark::State& state)
     section.DDXFIRST = s.spread.lineStart;
     section.DDXLAST = s.spread.lineEnd;
     for (auto _ : state) {
-        FArray<float> optimum;
+        OptimumXYLists optimum;
         benchmark::DoNotOptimize(MakeCompositeSection(results, 2, section, averaged, params, {}, optimum));
     }
     state.counters["segments"] = results.SegmentCount;

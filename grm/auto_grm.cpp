@@ -17,7 +17,10 @@ bool GrmCallContext::Create(const AllocationCheck& allocate)
     if (!step())
         return false;
     pass_ = std::make_unique<GrmPass>(spread_, model_, params_, results_, hooks_);
-    if (pass_->OptimumXY().size() != static_cast<std::size_t>(spread_.layerCount))
+    const OptimumXYLists& optimum = pass_->OptimumLists();
+    const int layers = spread_.layerCount;
+    if (optimum.OptimumXY.Extent() != layers || optimum.OptimumXYMin.Extent() != layers ||
+        optimum.OptimumXYMax.Extent() != layers || optimum.OptimumXYCount.Extent() != layers)
         return false;
     if (params_.LWAIT) {
         if (!step())

@@ -182,17 +182,33 @@ void ConvertCompositeDepths(CompositeSection& section, CompositeSection& average
         }
 }
 
-void ComputeOptimumXY(const CompositeSection& section, FArray<float>& optimumXY)
+void SizeOptimumXYLists(OptimumXYLists& lists, int layers)
+{
+    const auto grow = [layers](auto& list, auto fresh) {
+        const int held = list.Extent();
+        if (held >= layers)
+            return;
+        auto kept = list;
+        list.Allocate(layers);
+        for (int l = 1; l <= layers; ++l)
+            list(l) = l <= held ? kept(l) : fresh;
+    };
+    grow(lists.OptimumXY, 0.0f);
+    grow(lists.OptimumXYMin, kBlank);
+    grow(lists.OptimumXYMax, kBlank);
+    grow(lists.OptimumXYCount, 0);
+}
+
+void ComputeOptimumXY(const CompositeSection& section, OptimumXYLists& optimum)
 {
     const int np = std::min(section.DDNP, section.DDDPTH.Extent(1));
     const int nl = std::min(section.DDNL, section.DDDPTH.Extent(2));
-    if (optimumXY.Extent() < nl)
-        optimumXY.Allocate(nl);
-    for (int l = 1; l <= nl; ++l)
-        optimumXY(l) = 0;
+    SizeOptimumXYLists(optimum, nl);
     for (int l = 1; l <= nl; ++l) {
         double sum = 0;
         int count = 0;
+        double low = kBlank;
+        double high = -kBlank;
         for (int i = 1; i <= np; ++i) {
             const float w = section.DDVEL(i, l + 1);
             double s = 0;
@@ -212,16 +228,20 @@ void ComputeOptimumXY(const CompositeSection& section, FArray<float>& optimumXY)
             if (!passed && s > 0) {
                 sum += s;
                 ++count;
+                low = std::min(low, 2 * s);
+                high = std::max(high, 2 * s);
             }
         }
-        if (count >= 1)
-            optimumXY(l) = static_cast<float>(2 * sum / count);
+        optimum.OptimumXY(l) = count >= 1 ? static_cast<float>(2 * sum / count) : 0.0f;
+        optimum.OptimumXYMin(l) = count >= 1 ? static_cast<float>(low) : kBlank;
+        optimum.OptimumXYMax(l) = count >= 1 ? static_cast<float>(high) : kBlank;
+        optimum.OptimumXYCount(l) = count;
     }
 }
 
 CompositeOutcome MakeCompositeSection(const TimeInterceptResults& results, int layerCount, CompositeSection& section,
                                       CompositeSection& averaged, DepthSectionParams& params,
-                                      const CompositeSectionHooks& hooks, FArray<float>& optimumXY)
+                                      const CompositeSectionHooks& hooks, OptimumXYLists& optimum)
 {
     if (hooks.parameters && !hooks.parameters(params))
         return CompositeOutcome::Cancelled;
@@ -276,7 +296,7 @@ CompositeOutcome MakeCompositeSection(const TimeInterceptResults& results, int l
         rebuild = true;
     }
     ConvertCompositeDepths(section, averaged);
-    ComputeOptimumXY(section, optimumXY);
+    ComputeOptimumXY(section, optimum);
     averaged.DDDPTH = section.DDDPTH;
     if (rebuild && np > 0)
         for (int c = 1; c <= nl + 1; ++c)

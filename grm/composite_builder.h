@@ -22,12 +22,27 @@ struct CompositeSectionHooks {
 
 enum class CompositeOutcome { Cancelled, EditorCancelled, Built };
 
+// The optimum X-Y per refractor (full X-Y, the survey's distance unit) and the stations
+// behind it: the mean that the second run of the optimum X-Y method takes, the smallest
+// and the largest station's value (blank 1e20 while no station served) and how many
+// stations served.
+struct OptimumXYLists {
+    FArray<float> OptimumXY;
+    FArray<float> OptimumXYMin;
+    FArray<float> OptimumXYMax;
+    FArray<int> OptimumXYCount;
+};
+
+// Gives each list at least layers entries, keeping the values held; a new entry has no
+// station behind it (mean 0, minimum and maximum blank, count 0).
+void SizeOptimumXYLists(OptimumXYLists& lists, int layers);
+
 // Builds the section and its averaged companion on the section's own grid (DDSTEP,
-// DDXFIRST, DDXLAST) and fills optimumXY (full X-Y per refractor, layerCount entries).
+// DDXFIRST, DDXLAST) and fills the optimum X-Y lists (layerCount entries each).
 // Cancelled: both records untouched. EditorCancelled: DDVALID false, the averages kept.
 CompositeOutcome MakeCompositeSection(const TimeInterceptResults& results, int layerCount, CompositeSection& section,
                                       CompositeSection& averaged, DepthSectionParams& params,
-                                      const CompositeSectionHooks& hooks, FArray<float>& optimumXY);
+                                      const CompositeSectionHooks& hooks, OptimumXYLists& optimum);
 
 // Depths and depth errors of every station and refractor, the time spent in the layers
 // above stripped; fallback cells of the averaged record take the refractor's DDVAVG.
@@ -35,4 +50,5 @@ void ConvertCompositeDepths(CompositeSection& section, CompositeSection& average
 
 // Twice the mean horizontal run of the ray critically refracted at each refractor,
 // over the stations whose depths and velocities above it are all usable; 0 when none.
-void ComputeOptimumXY(const CompositeSection& section, FArray<float>& optimumXY);
+// Beside it the smallest and largest of those stations' values and their count.
+void ComputeOptimumXY(const CompositeSection& section, OptimumXYLists& optimum);

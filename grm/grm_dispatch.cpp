@@ -43,7 +43,7 @@ GrmDispatchTable MakeGrmDispatchTable()
 
 namespace {
 
-constexpr std::array<int, 47> kGrmWindowCommands = {
+constexpr std::array<int, 48> kGrmWindowCommands = {
     kCmdSaveTraces,
     kCmdPickWindow,
     kCmdPickWindowGainUp,
@@ -63,6 +63,7 @@ constexpr std::array<int, 47> kGrmWindowCommands = {
     kCmdColorCodeLayers,
     kCmdColorFillVelocity,
     kCmdDrawArcs,
+    kCmdDrawBoreholes,
     kCmdErrorBars,
     kCmdPanRight,
     kCmdPanLeft,

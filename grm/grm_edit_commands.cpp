@@ -5,6 +5,7 @@
 #include "dialogs/ask_real_number.h"
 #include "grm/auto_grm.h"
 #include "grm/composite_builder.h"
+#include "grm/grm_segment_access.h"
 #include "grm/grm_segment_commands.h"
 #include "kit/kit_menus.h"
 #include "kit/kit_windows.h"
@@ -46,18 +47,22 @@ void SetMask(GrmWindowState& state, bool masked)
     RedrawGrmWindow(state);
 }
 
-void MaskSegment(GrmWindowState& state)
+// Mask (true) or Unmask Segment: the menu's target in the section view. In the
+// shot-pair window, what that window shows: Mask toggles its mask there; the window's
+// status and its Toggle Mask tick follow.
+void MaskCommand(GrmWindowState& state, bool mask)
 {
     if (FromSectionView(state)) {
-        SetMask(state, true);
+        SetMask(state, mask);
         return;
     }
     if (!FromWindow(state, state.windows.shotPair))
         return;
-    // Toggle Mask of the shot-pair window: what it shows.
     bool masked = false;
-    const GrmEditEffects effects = ToggleShownMask(state.results, state.ShownSegment, state.ShownFlatSegment,
-                                                   state.VelocityLineLayer, masked);
+    const GrmEditEffects effects =
+        mask ? ToggleShownMask(state.results, state.ShownSegment, state.ShownFlatSegment, state.VelocityLineLayer,
+                               masked)
+             : UnmaskShown(state.results, state.ShownSegment, state.ShownFlatSegment, state.VelocityLineLayer);
     if (!effects.Any())
         return;
     ApplyGrmEdit(state, effects);
@@ -79,8 +84,10 @@ void EditReciprocalTime(GrmWindowState& state)
     AskRealNumber("Enter reciprocal time:", value, status);
     if (status != 0)
         return;
-    ApplyGrmEdit(
-        state, SetSegmentReciprocalTime(state.spread, state.results, k, value, GrmSurfaceVelocities(state)));
+    const GrmEditEffects effects =
+        SetSegmentReciprocalTime(state.spread, state.results, k, value, GrmSurfaceVelocities(state));
+    ApplyGrmEdit(state, effects);
+    NoteReciprocalTimeEdit(state, k, effects);
     RedrawGrmWindow(state);
 }
 
@@ -137,6 +144,7 @@ void Refresh(GrmWindowState& state)
 {
     // The pass builds the segments afresh from the picks; the flat-layer tables it
     // replaces itself.
+    PrepareGrmRecalculation(state);
     ReleaseGrmSegments(state.results);
     state.EndPress();
     state.leave = GrmWindowExit::Recalculate;
@@ -146,10 +154,10 @@ void Refresh(GrmWindowState& state)
 
 void BuildGrmCompositeSection(GrmWindowState& state)
 {
-    FArray<float> unused;
-    FArray<float>& optimumXY = state.context.HasPass() ? state.context.Pass().OptimumXY() : unused;
+    OptimumXYLists unused;
+    OptimumXYLists& optimum = state.context.HasPass() ? state.context.Pass().OptimumLists() : unused;
     MakeCompositeSection(state.results, state.spread.layerCount, state.composite, state.averaged,
-                         state.host.SectionParameters(), state.host.SectionHooks(), optimumXY);
+                         state.host.SectionParameters(), state.host.SectionHooks(), optimum);
     ScaleDepthAxis(state.frames.depth, state.composite);
     ScaleElevationAxis(state.frames.elevation, state.composite, state.model);
     // The panels stay 3 high whatever their new intervals.
@@ -189,14 +197,26 @@ SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state)
     return surface;
 }
 
+void NoteReciprocalTimeEdit(GrmWindowState& state, int k, const GrmEditEffects& effects)
+{
+    if (effects.Any() && state.context.HasPass() && k >= 1 && k <= HeldSegments(state.results))
+        state.context.Pass().GrmEditedLayer = state.results.Segments(k).Layer;
+}
+
+void PrepareGrmRecalculation(GrmWindowState& state)
+{
+    if (state.context.HasPass())
+        state.context.Pass().TakeEditedLayer(state.results);
+}
+
 void AddGrmEditCommands(GrmDispatchTable& table)
 {
     table.AddCommand(kCmdDeletePoint, [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentPoint); });
     table.AddCommand(kCmdDeleteHereToEnd, [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentToEnd); });
     table.AddCommand(kCmdDeleteBeginningToHere,
                      [](GrmWindowState& s) { MenuEdit(s, DeleteSegmentFromStart); });
-    table.AddCommand(kCmdMaskSegment, MaskSegment);
-    table.AddCommand(kCmdUnmaskSegment, [](GrmWindowState& s) { SetMask(s, false); });
+    table.AddCommand(kCmdMaskSegment, [](GrmWindowState& s) { MaskCommand(s, true); });
+    table.AddCommand(kCmdUnmaskSegment, [](GrmWindowState& s) { MaskCommand(s, false); });
     table.AddCommand(kCmdEditReciprocalTime, EditReciprocalTime);
     table.AddCommand(kCmdNewFault, NewFault);
     table.AddCommand(kCmdDeleteFault, DeleteFaultCommand);

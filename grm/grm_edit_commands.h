@@ -19,3 +19,10 @@ void BuildGrmCompositeSection(GrmWindowState& state);
 // The surface velocities of the pass along the survey's stations, from which an edited
 // segment's depths follow.
 SurfaceVelocityTable GrmSurfaceVelocities(GrmWindowState& state);
+
+// A reciprocal time of segment k set by the user (dragged or typed): its refractor is
+// noted for the next run of the pass. Nothing when the edit changed nothing.
+void NoteReciprocalTimeEdit(GrmWindowState& state, int k, const GrmEditEffects& effects);
+// The pass is to run again over the window's segments (Refresh, or the recalculation on
+// leaving): it takes the user's reciprocal times from them before they go.
+void PrepareGrmRecalculation(GrmWindowState& state);

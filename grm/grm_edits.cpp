@@ -146,24 +146,46 @@ GrmEditEffects SetMenuTargetMask(TimeInterceptResults& results, const GrmMenuTar
     return changed ? CompositeOnly() : GrmEditEffects{};
 }
 
-GrmEditEffects ToggleShownMask(TimeInterceptResults& results, int shownSegment, int shownFlatSegment,
-                               int shownFlatLayer, bool& masked)
+namespace {
+
+// Changes the mask flag of what the shot-pair window shows: its GRM segment, or else its
+// time/intercept row; false when it shows neither.
+template <typename Flag>
+bool ChangeShownMask(TimeInterceptResults& results, int shownSegment, int shownFlatSegment, int shownFlatLayer,
+                     Flag change)
 {
-    GrmEditEffects effects;
-    effects.compositeInvalid = true;
-    effects.outOfDate = true;
     if (GrmSegment* s = HeldSegment(results, shownSegment)) {
-        s->Masked = !s->Masked;
-        masked = s->Masked;
-        return effects;
+        s->Masked = change(s->Masked);
+        return true;
     }
     if (shownSegment <= 0 && HeldFlatRow(results, shownFlatSegment, shownFlatLayer)) {
         std::int32_t& flag = results.FlatRowMask(shownFlatSegment, shownFlatLayer);
-        flag = flag != 0 ? 0 : -1;
-        masked = flag != 0;
-        return effects;
+        flag = change(flag != 0) ? -1 : 0;
+        return true;
     }
-    return {};
+    return false;
+}
+
+} // namespace
+
+GrmEditEffects ToggleShownMask(TimeInterceptResults& results, int shownSegment, int shownFlatSegment,
+                               int shownFlatLayer, bool& masked)
+{
+    const auto toggle = [&masked](bool was) { return masked = !was; };
+    if (!ChangeShownMask(results, shownSegment, shownFlatSegment, shownFlatLayer, toggle))
+        return {};
+    GrmEditEffects effects;
+    effects.compositeInvalid = true;
+    effects.outOfDate = true;
+    return effects;
+}
+
+GrmEditEffects UnmaskShown(TimeInterceptResults& results, int shownSegment, int shownFlatSegment,
+                           int shownFlatLayer)
+{
+    const auto unmask = [](bool) { return false; };
+    return ChangeShownMask(results, shownSegment, shownFlatSegment, shownFlatLayer, unmask) ? CompositeOnly()
+                                                                                           : GrmEditEffects{};
 }
 
 namespace {
@@ -238,7 +260,7 @@ GrmEditEffects SetSegmentReciprocalTime(Spread& spread, TimeInterceptResults& re
         OffsetWithFloor(s.TimeDepths.data(), n, (old - value) * 0.5f, kNoFloor);
     spread.RECIP(s.ForwardIndex, s.ReverseIndex, s.Layer) = value;
     s.RecipTime = value;
-    s.RecipStatus = 8;
+    s.RecipStatus = kRecipEditedByUser;
     ConvertSegmentDepths(results, k, surface.positions, surface.velocities, surface.count);
     GrmEditEffects effects;
     effects.projectChanged = true;

@@ -53,6 +53,10 @@ GrmEditEffects SetMenuTargetMask(TimeInterceptResults& results, const GrmMenuTar
 // time/intercept row. masked is the new flag.
 GrmEditEffects ToggleShownMask(TimeInterceptResults& results, int shownSegment, int shownFlatSegment,
                                int shownFlatLayer, bool& masked);
+// Unmask Segment of the shot-pair window: what it shows is unmasked. The composite
+// section has to be made again; the interpretation's inputs are as they were.
+GrmEditEffects UnmaskShown(TimeInterceptResults& results, int shownSegment, int shownFlatSegment,
+                           int shownFlatLayer);
 
 // Delete Point, Delete here to End and Delete Beginning to here on point `point` of GRM
 // segment k. A deletion that would leave fewer than two points masks the segment

@@ -61,6 +61,7 @@ struct GrmViewSwitches {
     bool& LCFill;
     bool& LAYERS;
     bool& LZOOM;
+    bool& BOREH;
 };
 
 // The program's words the GRM child windows read and write: their placements in the
@@ -151,10 +152,11 @@ class GrmHost {
                                        const std::function<void()>& /*repaint*/)
     {
     }
-    // The view properties of the X-Y Analysis window: its lower (time-depth) panel and
-    // its upper (velocity-analysis) panel, whose times the dialog calls travel times;
-    // repaint draws the window. False when the user cancelled (the frames are then as
-    // they were); by default nothing is asked.
+    // The Traveltime/Time Depth view properties of the X-Y Analysis window (its lower,
+    // time-depth panel and its upper, velocity-analysis panel, whose times the dialog
+    // calls travel times) and of the Shot Pair window (the GRM window's time-depth and
+    // travel-time frames); repaint draws the window asking. False when the user
+    // cancelled (the frames are then as they were); by default nothing is asked.
     virtual bool EditXYProperties(GraphFrame& /*timeDepth*/, GraphFrame& /*travelTime*/,
                                   const std::function<void()>& /*repaint*/)
     {
@@ -170,7 +172,7 @@ class GrmHost {
     virtual GrmViewSwitches ViewSwitches()
     {
         OwnSwitches& o = ownSwitches_;
-        return {o.LSplitWindow, o.LARCS, o.LEBars, o.LCFill, o.LAYERS, o.LZOOM};
+        return {o.LSplitWindow, o.LARCS, o.LEBars, o.LCFill, o.LAYERS, o.LZOOM, o.BOREH};
     }
     // The section labels and the velocity colour range the composite panels draw with.
     virtual LabelTable& SectionLabels() { return ownLabels_; }
@@ -198,6 +200,7 @@ class GrmHost {
         bool LCFill = true;
         bool LAYERS = false;
         bool LZOOM = false;
+        bool BOREH = false;
     };
     struct OwnPlaces {
         WindowPlacement shotPair, xy, portion;

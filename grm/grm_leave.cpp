@@ -252,6 +252,7 @@ void CloseGrmWindow(GrmWindowState& state)
 
 void RecalculateOnLeave(GrmWindowState& state)
 {
+    PrepareGrmRecalculation(state);
     DiscardInterpretation(state.results);
     state.leave = GrmWindowExit::Recalculate;
 }

@@ -53,3 +53,14 @@ void XYAnalysisProperties(GrmWindowState& state)
     if (state.windows.xy > 0)
         WindowSetCurrent(state.windows.xy);
 }
+
+void ShotPairProperties(GrmWindowState& state)
+{
+    // The dialog edits the GRM window's time-depth and travel-time frames, which its
+    // section view shows at its next redraw.
+    GrmWindowFrames& f = state.frames;
+    const auto draw = [&state] { DrawGrmChildWindow(state, GrmWindowKind::ShotPair, false); };
+    state.host.EditXYProperties(f.timeDepth, f.travelTime, draw);
+    if (state.windows.shotPair > 0)
+        WindowSetCurrent(state.windows.shotPair);
+}

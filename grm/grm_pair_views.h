@@ -43,3 +43,7 @@ bool PlotShotPair(GrmWindowState& state, int k);
 // Properties of the X-Y Analysis window: its two panels' axes and captions, the window
 // drawn again when the user accepts them; it is current afterwards.
 void XYAnalysisProperties(GrmWindowState& state);
+// Properties of the Shot Pair window: the same dialog over the GRM window's time-depth
+// and travel-time frames (the pair's own panels are scaled afresh at each drawing); the
+// Shot Pair window is current afterwards.
+void ShotPairProperties(GrmWindowState& state);

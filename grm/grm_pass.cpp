@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grm/composite_builder.h"
+#include "grm/grm_segment_access.h"
 #include "grm/segment_depths.h"
 #include "model/curve_gathering.h"
 #include "model/layer_pick_range.h"
@@ -123,12 +124,7 @@ struct GrmPass::Impl {
         stationCount = std::min(spread.receiverPositionCount, spread.receiverPositions.Extent());
         p.surfaceVelocities_.Allocate(stationCount);
         p.surfaceVelocities_.Fill(kBlank);
-        if (p.optimumXY_.Extent() < layers) {
-            FArray<float> kept = p.optimumXY_;
-            p.optimumXY_.Allocate(layers); // 0 until a composite section fills it
-            for (int l = 1; l <= kept.Extent(); ++l)
-                p.optimumXY_(l) = kept(l);
-        }
+        SizeOptimumXYLists(p.optimum_, layers); // 0 until a composite section fills it
         faults = ModelFaults(p.model_);
         direct = intercept = grm = FitStats{};
         directLengthMin = grmLengthMin = 1000000;
@@ -339,8 +335,8 @@ struct GrmPass::Impl {
             break;
         case 3:
             // The optimum is a full X-Y.
-            if (p.passNumber_ > 1 && layer <= p.optimumXY_.Extent())
-                h = p.optimumXY_(layer) / 2;
+            if (p.passNumber_ > 1 && layer <= p.optimum_.OptimumXY.Extent())
+                h = p.optimum_.OptimumXY(layer) / 2;
             break;
         default:
             break;
@@ -448,7 +444,7 @@ struct GrmPass::Impl {
         s.PointCount = n;
         s.PieceCount = pieces;
         s.Layer = layer;
-        s.RecipStatus = status;
+        s.RecipStatus = p.ReciprocalTimeEdited(i, j, layer) ? kRecipEditedByUser : status;
         s.RecipTime = tAB;
         s.ForwardIndex = i;
         s.ReverseIndex = j;
@@ -590,7 +586,25 @@ GrmPass::GrmPass(Spread& spread, const LayeredModel& model, GRMParameters& param
                  GrmPassHooks hooks)
     : spread_(spread), model_(model), params_(params), results_(results), hooks_(std::move(hooks))
 {
-    optimumXY_.Allocate(std::max(spread.layerCount, 0));
+    SizeOptimumXYLists(optimum_, std::max(spread.layerCount, 0));
+}
+
+void GrmPass::TakeEditedLayer(const TimeInterceptResults& results)
+{
+    if (GrmEditedLayer <= 0)
+        return;
+    GrmEditedLayer = 0;
+    for (int k = 1; k <= HeldSegments(results); ++k) {
+        const GrmSegment& s = results.Segments(k);
+        if (s.RecipStatus == kRecipEditedByUser && !ReciprocalTimeEdited(s.ForwardIndex, s.ReverseIndex, s.Layer))
+            editedPairs_.push_back({s.ForwardIndex, s.ReverseIndex, s.Layer});
+    }
+}
+
+bool GrmPass::ReciprocalTimeEdited(int i, int j, int layer) const
+{
+    return std::find(editedPairs_.begin(), editedPairs_.end(), std::array<int, 3>{i, j, layer}) !=
+           editedPairs_.end();
 }
 
 GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& averaged, DepthSectionParams& sectionParams,
@@ -608,7 +622,7 @@ GrmPassOutcome GrmPass::Run(CompositeSection& section, CompositeSection& average
         // A build cancelled in its parameters or in its Time Depth editor leaves OptimumXY
         // as it was (0 at first): pass 2 runs with it all the same.
         MakeCompositeSection(results_, spread_.layerCount, section, averaged, sectionParams, compositeHooks,
-                             optimumXY_);
+                             optimum_);
         ShowInfo("Ready to start pass 2 for Optimum X-Y calculations");
         passNumber_ = 2;
         return Run(section, averaged, sectionParams, compositeHooks);

@@ -3,6 +3,7 @@
 // It runs without a window: whatever it shows or asks goes through its hooks, which the
 // GRM window supplies with its plots and dialogs and tests with scripted answers.
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -64,14 +65,30 @@ class GrmPass {
     int PassNumber() const { return passNumber_; }
     void SetPassNumber(int pass) { passNumber_ = pass; }
     // Full X-Y per refractor; 0 until a composite section fills it.
-    const FArray<float>& OptimumXY() const { return optimumXY_; }
-    FArray<float>& OptimumXY() { return optimumXY_; }
+    const FArray<float>& OptimumXY() const { return optimum_.OptimumXY; }
+    FArray<float>& OptimumXY() { return optimum_.OptimumXY; }
+    // The same with the smallest, largest and number of stations behind each mean.
+    const OptimumXYLists& OptimumLists() const { return optimum_; }
+    OptimumXYLists& OptimumLists() { return optimum_; }
     // Surface velocity per receiver position of the survey (blank 1e20 where none).
     const FArray<float>& SurfaceVelocities() const { return surfaceVelocities_; }
     // The review's statistics of the last counting sweep.
     const SegmentFitStatistics& Statistics() const { return statistics_; }
     // Pair-layers that entered the formulas with a reciprocal time never estimated.
     int UnestimatedReciprocalTimes() const { return unestimated_; }
+
+    // The refractor whose reciprocal time the user last set in the GRM window, 0 when
+    // none was set since the last run.
+    int GrmEditedLayer = 0;
+    // Read when the pass is started again over the window's segments, before they go:
+    // with GrmEditedLayer set, the pairs whose segments carry a reciprocal time the user
+    // set are noted, and their segments of every later run of the call say so in their
+    // status (the survey's status table still says how the time was first estimated).
+    // GrmEditedLayer is 0 afterwards.
+    void TakeEditedLayer(const TimeInterceptResults& results);
+    // Whether the user set the reciprocal time of the pair of sorted shot positions i, j
+    // for the layer.
+    bool ReciprocalTimeEdited(int i, int j, int layer) const;
 
   private:
     struct Impl;
@@ -82,8 +99,9 @@ class GrmPass {
     TimeInterceptResults& results_;
     GrmPassHooks hooks_;
     int passNumber_ = 1;
-    FArray<float> optimumXY_;
+    OptimumXYLists optimum_;
     FArray<float> surfaceVelocities_;
     SegmentFitStatistics statistics_;
     int unestimated_ = 0;
+    std::vector<std::array<int, 3>> editedPairs_; // (i, j, layer)
 };

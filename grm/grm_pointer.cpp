@@ -536,8 +536,10 @@ void GrmPointerRelease(GrmWindowState& state)
         WCursorShape(kArrow);
         XorSegmentCurve(state, a.index);
         const float y = TimeDepthAt(g.CursorY, state.frames.timeDepth);
-        ApplyGrmEdit(state, FinishSegmentShift(state.spread, state.results, a.index, y - g.DragLastY,
-                                               y - g.DragStartY, GrmSurfaceVelocities(state)));
+        const GrmEditEffects effects = FinishSegmentShift(state.spread, state.results, a.index, y - g.DragLastY,
+                                                          y - g.DragStartY, GrmSurfaceVelocities(state));
+        ApplyGrmEdit(state, effects);
+        NoteReciprocalTimeEdit(state, a.index, effects);
         state.HighlightedSegment = 0;
         RedrawGrmWindow(state);
         break;

@@ -3,6 +3,8 @@
 // the pick cursor and the pick window. Its picks reach the portion's shot only when
 // they are stored (OK or the close box).
 #pragma once
+#include <optional>
+
 #include "shots/pick_window.h"
 #include "shots/shot_window.h"
 #include "support/graph_frame.h"
@@ -18,4 +20,7 @@ struct GrmShotDisplay {
     CursorWords words;
     PickWindow pickWindow;
     ShownShape shape;    // of the record last shown, for the rescale test
+    // The display frame as it was before the last Unzoom or Zoom to Breaks of the shot
+    // shown, which Last Zoom brings back; none before either.
+    std::optional<GraphFrame> GrmShotLastZoomFrame;
 };

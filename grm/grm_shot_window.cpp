@@ -191,6 +191,8 @@ void Properties(GrmWindowState& state)
         SectionProperties(state);
     else if (state.windows.xy > 0 && state.EventWindow == state.windows.xy)
         XYAnalysisProperties(state);
+    else if (state.windows.shotPair > 0 && state.EventWindow == state.windows.shotPair)
+        ShotPairProperties(state);
     else if (IsShotWindow(state, state.EventWindow) || IsPickWindow(state, state.EventWindow))
         ShotProperties(state);
 }
@@ -236,6 +238,7 @@ void CloseShot(GrmWindowState& state)
     d.loaded = false;
     d.portionShot = 0;
     d.sourceShot = 0;
+    d.GrmShotLastZoomFrame.reset();
 }
 
 } // namespace
@@ -300,6 +303,8 @@ void OpenGrmShot(GrmWindowState& state, int shot, int pickTrace)
     int status = 0;
     OpenShotWindow(portion, d.traces, state.model, shot, d.frame, settings.params, true, true, status, links);
     d.pickWindow = PickWindow{};
+    // A scale of the shot shown before is no scale of this one to go back to.
+    d.GrmShotLastZoomFrame.reset();
     if (status != 0) {
         d.loaded = false;
         d.portionShot = 0;

@@ -66,10 +66,11 @@ void DisplayMode(GrmWindowState& state)
     RedrawGrmWindow(state);
 }
 
-void DrawArcs(GrmWindowState& state)
+// Draw Arcs and Draw Boreholes: the switch turned, and the depth composite shown when
+// there is a section to show.
+void ToggleOverDepthComposite(GrmWindowState& state, bool& flag)
 {
-    bool& arcs = state.host.ViewSwitches().LARCS;
-    arcs = !arcs;
+    flag = !flag;
     WindowSetCurrent(0);
     state.host.SetViewChecks();
     if (!state.composite.DDVALID)
@@ -77,6 +78,16 @@ void DrawArcs(GrmWindowState& state)
     state.GrmDisplayMode = kGrmDepthComposite;
     TickMode(kGrmDepthComposite);
     RedrawGrmWindow(state);
+}
+
+void DrawArcs(GrmWindowState& state)
+{
+    ToggleOverDepthComposite(state, state.host.ViewSwitches().LARCS);
+}
+
+void DrawBoreholes(GrmWindowState& state)
+{
+    ToggleOverDepthComposite(state, state.host.ViewSwitches().BOREH);
 }
 
 void Toggle(GrmWindowState& state, bool& flag)
@@ -208,6 +219,7 @@ void RescaleShot(GrmWindowState& state, bool toPicks)
     GrmShotDisplay& d = state.shotDisplay;
     if (!d.loaded)
         return;
+    d.GrmShotLastZoomFrame = d.frame;
     ScaleTraceDisplay(d.traces, d.frame, state.host.ShotSettings().params, toPicks);
     DrawGrmChildWindow(state, GrmWindowKind::Shot, false);
 }
@@ -249,10 +261,25 @@ void ZoomToBreaks(GrmWindowState& state)
     RescaleShot(state, true);
 }
 
+// The shot window's traces at the scale they had before its last Unzoom or Zoom to
+// Breaks.
+void LastShotZoom(GrmWindowState& state)
+{
+    GrmShotDisplay& d = state.shotDisplay;
+    if (!d.loaded || !d.GrmShotLastZoomFrame)
+        return;
+    d.frame = *d.GrmShotLastZoomFrame;
+    DrawGrmChildWindow(state, GrmWindowKind::Shot, false);
+}
+
 void LastZoom(GrmWindowState& state)
 {
     const GrmWindowKind kind = GrmWindowKindOf(state, state.EventWindow);
-    // The child windows have no section view to go back in.
+    if (kind == GrmWindowKind::Shot) {
+        LastShotZoom(state);
+        return;
+    }
+    // The other child windows have no earlier scaling to go back to.
     if (kind != GrmWindowKind::Grm && kind != GrmWindowKind::Split)
         return;
     WindowSetCurrent(state.EventWindow);
@@ -344,6 +371,7 @@ void AddGrmViewCommands(GrmDispatchTable& table)
     for (const int command : kModeCommands)
         table.AddCommand(command, Ending(DisplayMode));
     table.AddCommand(kCmdDrawArcs, Ending(DrawArcs));
+    table.AddCommand(kCmdDrawBoreholes, Ending(DrawBoreholes));
     table.AddCommand(kCmdErrorBars, Ending(ErrorBars));
     table.AddCommand(kCmdColorFillVelocity, Ending(ColorFill));
     table.AddCommand(kCmdColorCodeLayers, Ending(ColorCodeLayers));

@@ -27,6 +27,7 @@ GraphSettings CurrentSettings(GrmWindowState& state)
     settings.LEBars = switches.LEBars;
     settings.LCFill = switches.LCFill;
     settings.LAYERS = switches.LAYERS;
+    settings.BOREH = switches.BOREH;
     return settings;
 }
 

@@ -117,7 +117,7 @@ class ShellGrmHost : public GrmHost {
     GrmViewSwitches ViewSwitches() override
     {
         ViewFlags& v = state_.settings.view;
-        return {v.LSplitWindow, v.LARCS, v.LEBars, v.LCFill, v.LAYERS, v.LZOOM};
+        return {v.LSplitWindow, v.LARCS, v.LEBars, v.LCFill, v.LAYERS, v.LZOOM, v.BOREH};
     }
     LabelTable& SectionLabels() override { return state_.project.labels; }
     VelColorRange& VelocityRange() override { return state_.velRange; }

@@ -7,6 +7,9 @@
 
 #include "support/farray.h"
 
+// The reciprocal-time status a segment gets when the user sets its pair's time.
+constexpr std::int32_t kRecipEditedByUser = 8;
+
 struct GrmSegment {
     std::int32_t PointCount = 0;
     std::int32_t PieceCount = 0;  // fault-bounded pieces; 1 when not split

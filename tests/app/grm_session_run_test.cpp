@@ -3,7 +3,8 @@
 // window, set its X-Y value in X-Y Analysis, mask a segment and place a fault from the
 // pop-up menus, Refresh, make the composite section, close, save under a new name and
 // leave; the saved project holds the fault, the X-Y value and the composite section, and
-// the picks as they were.
+// the picks as they were. And a segment's curve dragged, which sets its pair's reciprocal
+// time, then Refresh: the new segment of that pair still says the user set it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,54 +50,73 @@ class GrmSessionRun : public TempFolderTest {
     {
         return {"button 1", "check 1039 0", "button 1", "button 1"};
     }
+
+    // In process, as the program will do it: the layers assigned, the reciprocal times
+    // estimated, the frames taken as the GRM window finds them, and the command run with
+    // the same answers, which sorts the shots and sets the parameters; then the first
+    // pass's results and the GRM window's frames over them.
+    void LayOutFirstPass()
+    {
+        ASSERT_TRUE(LayOutProject(before, Example(), PathOf("layout.INI")));
+        RunCommand(before, kCmdEstimateLayerAssignments, 0);
+        RunCommand(before, kCmdEstimateReciprocalTimes, 0);
+        f = {before.project.travelTimeFrame, before.project.velocityFrame, before.project.timeDepthFrame,
+             before.project.timeDepthFrame,  before.project.depthFrame,    before.project.elevationFrame};
+        std::vector<std::string> inProcess = GrmAnswers();
+        inProcess.insert(inProcess.end(), {"command 1", "button 1"}); // Close; no composite: OK
+        KitScriptQueue(inProcess);
+        RunCommand(before, kCmdGrmInterpretation, 0);
+        // The window frees the segments when it closes: the pass once more, with the
+        // parameters as the dialog left them, over the survey as the command sorted it.
+        results.StationSpacing = before.project.spread.stationSpacing;
+        CompositeSection composite;
+        CompositeSection averaged;
+        GrmCallContext context(before.project.spread, before.project.model, before.grm, results, {});
+        ASSERT_TRUE(context.Create({}));
+        CompositeSectionHooks hooks;
+        hooks.parameters = [](DepthSectionParams&) { return true; };
+        hooks.velocityRange = &before.velRange;
+        ASSERT_EQ(context.Pass().Run(composite, averaged, before.depthSection, hooks), GrmPassOutcome::Stored);
+        ASSERT_GE(HeldSegments(results), 2);
+        SetUpGrmFrames({f.travelTime, f.velocity, f.timeDepth, f.secondTimeDepth, f.depth, f.elevation},
+                       before.project.spread, results, before.project.model, before.project.grid);
+    }
+
+    // A point of segment 1 past its first third that the read-out finds as such; its
+    // index in point, x -1 when there is none.
+    Point SegmentOnePoint(int& point) const
+    {
+        const GrmSegment& one = results.Segments(1);
+        for (int i = HeldPoints(one) / 3 + 1; i <= HeldPoints(one); ++i) {
+            const Point p = ScriptPointAt(one.Positions(i), one.TimeDepths(i), f.timeDepth);
+            bool shown = false;
+            const SegmentHit hit = FindSegmentItem(p.x, p.y, results, f.velocity, f.timeDepth, 1, false, 0, shown);
+            if (hit.segment == 1) {
+                point = i;
+                return p;
+            }
+        }
+        return {-1, -1};
+    }
+
+    static std::string Example() { return std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq"; }
+
+    MainState before;
+    TimeInterceptResults results;
+    GrmLayout f;
 };
 
 } // namespace
 
 TEST_F(GrmSessionRun, ClicksAndPopUpsInTheGrmWindowReachTheSavedProject)
 {
-    const std::string example = std::string(KESTRAIL_SOURCE_DIR) + "/examples/example.kvq";
-    // In process, as the program will do it: the layers assigned, the reciprocal times
-    // estimated, the frames taken as the GRM window finds them, and the command run with
-    // the same answers, which sorts the shots and sets the parameters.
-    MainState before;
-    ASSERT_TRUE(LayOutProject(before, example, PathOf("layout.INI")));
-    RunCommand(before, kCmdEstimateLayerAssignments, 0);
-    RunCommand(before, kCmdEstimateReciprocalTimes, 0);
-    GrmLayout f{before.project.travelTimeFrame, before.project.velocityFrame, before.project.timeDepthFrame,
-                before.project.timeDepthFrame,  before.project.depthFrame,    before.project.elevationFrame};
-    std::vector<std::string> inProcess = GrmAnswers();
-    inProcess.insert(inProcess.end(), {"command 1", "button 1"}); // Close; no composite: OK
-    KitScriptQueue(inProcess);
-    RunCommand(before, kCmdGrmInterpretation, 0);
-    // The window frees the segments when it closes: the pass once more, with the
-    // parameters as the dialog left them, over the survey as the command sorted it.
-    TimeInterceptResults results;
-    results.StationSpacing = before.project.spread.stationSpacing;
-    CompositeSection composite;
-    CompositeSection averaged;
-    GrmCallContext context(before.project.spread, before.project.model, before.grm, results, {});
-    ASSERT_TRUE(context.Create({}));
-    CompositeSectionHooks hooks;
-    hooks.parameters = [](DepthSectionParams&) { return true; };
-    hooks.velocityRange = &before.velRange;
-    ASSERT_EQ(context.Pass().Run(composite, averaged, before.depthSection, hooks), GrmPassOutcome::Stored);
-    ASSERT_GE(HeldSegments(results), 2);
-    SetUpGrmFrames({f.travelTime, f.velocity, f.timeDepth, f.secondTimeDepth, f.depth, f.elevation},
-                   before.project.spread, results, before.project.model, before.project.grid);
+    const std::string example = Example();
+    ASSERT_NO_FATAL_FAILURE(LayOutFirstPass());
 
     // A point of segment 1 that the read-out finds as such, and a spot in the time-depth
     // panel where it finds nothing.
-    const GrmSegment& one = results.Segments(1);
-    Point onPoint{-1, -1};
-    for (int i = HeldPoints(one) / 3 + 1; i <= HeldPoints(one) && onPoint.x < 0; ++i) {
-        const Point p = ScriptPointAt(one.Positions(i), one.TimeDepths(i), f.timeDepth);
-        bool shown = false;
-        const SegmentHit hit =
-            FindSegmentItem(p.x, p.y, results, f.velocity, f.timeDepth, 1, false, 0, shown);
-        if (hit.segment == 1)
-            onPoint = p;
-    }
+    int point = 0;
+    const Point onPoint = SegmentOnePoint(point);
     ASSERT_GE(onPoint.x, 0) << "no point of segment 1 is found by the read-out";
     const GraphFrame& td = f.timeDepth;
     Point empty{-1, -1};
@@ -194,4 +214,48 @@ TEST_F(GrmSessionRun, ClicksAndPopUpsInTheGrmWindowReachTheSavedProject)
             EXPECT_EQ(is.LMASK(j), was.LMASK(j)) << s << ", " << j;
         }
     }
+}
+
+TEST_F(GrmSessionRun, AReciprocalTimeDraggedInTheWindowIsStillTheUsersAfterRefresh)
+{
+    ASSERT_NO_FATAL_FAILURE(LayOutFirstPass());
+    int point = 0;
+    const Point onPoint = SegmentOnePoint(point);
+    ASSERT_GE(onPoint.x, 0) << "no point of segment 1 is found by the read-out";
+    const GrmSegment& one = results.Segments(1);
+    ASSERT_NE(one.RecipStatus, kRecipEditedByUser);
+    // Two milliseconds of time-depth down the panel: the pair's reciprocal time 4 ms less.
+    const Point dropped = ScriptPointAt(one.Positions(point), one.TimeDepths(point) + 2, f.timeDepth);
+    ASSERT_NE(dropped.y, onPoint.y);
+
+    std::vector<std::string> script = {"command 40076", "command 40098", "command 40078"};
+    for (const std::string& a : GrmAnswers())
+        script.push_back(a);
+    script.insert(script.end(), {
+                                    "move " + onPoint.Text(),
+                                    "click " + onPoint.Text(), // the Shot Pair window (1)
+                                    "command 40107 1",         // Toggle Mask twice: the mask as it
+                                    "command 40107 1",         // was, and Refresh enabled
+                                    "move " + onPoint.Text() + " 0",
+                                    "drag " + onPoint.Text() + " " + dropped.Text() + " 1 0",
+                                    "command 40026", // Refresh
+                                    "button 1",      // the review
+                                });
+    // Down the time-depth panel at the point's distance: the read-out of every segment
+    // point met on the way.
+    const GraphFrame& td = f.timeDepth;
+    const Point top = ScriptPointAt(one.Positions(point), td.YSTART, td);
+    const Point bottom = ScriptPointAt(one.Positions(point), td.YSTART + td.YSTEP * static_cast<float>(td.NYINT), td);
+    for (int y = std::min(top.y, bottom.y); y <= std::max(top.y, bottom.y); y += 40)
+        script.push_back("move " + std::to_string(onPoint.x) + " " + std::to_string(y) + " 0");
+    script.insert(script.end(), {"command 1", "button 1", "command 40007", "button 7"});
+    const ProgramOutcome run = RunProgram(dir.string(), script, {Example()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    const std::vector<std::string>& t = run.transcript;
+    const auto review = std::find(t.rbegin(), t.rend(), "dialog 153 shown");
+    ASSERT_NE(review, t.rend()) << run.raw;
+    ASSERT_GE(std::count(t.begin(), t.end(), "dialog 153 shown"), 2) << "Refresh ran the pass again";
+    const std::vector<std::string> after(review.base(), t.end());
+    EXPECT_TRUE(HasLineStarting(after, "status 0 1  Segment:     1")) << run.raw;
+    EXPECT_TRUE(HasStatusPart(after, "Edited by user")) << run.raw;
 }

@@ -55,11 +55,11 @@ TEST(ConvertCompositeDepthsTest, StripsTheLayersAboveAndCarriesTheErrors)
         EXPECT_EQ(s.DDDERR(3, l), 0);
     }
 
-    FArray<float> optimum;
+    OptimumXYLists optimum;
     ComputeOptimumXY(s, optimum);
-    ASSERT_EQ(optimum.Extent(), 2);
-    EXPECT_NEAR(optimum(1), 3.75, 1e-3);
-    EXPECT_NEAR(optimum(2), 30.8763, 2e-3);
+    ASSERT_EQ(optimum.OptimumXY.Extent(), 2);
+    EXPECT_NEAR(optimum.OptimumXY(1), 3.75, 1e-3);
+    EXPECT_NEAR(optimum.OptimumXY(2), 30.8763, 2e-3);
 }
 
 TEST(ComputeOptimumXYTest, PassesOverStationsWithoutAUsableDepthAbove)
@@ -71,12 +71,47 @@ TEST(ComputeOptimumXYTest, PassesOverStationsWithoutAUsableDepthAbove)
     }
     s.DDDPTH(1, 1) = 5.3033f;
     s.DDDPTH(2, 1) = 1e20f; // a blank depth must not count as an enormous one
-    FArray<float> optimum;
+    OptimumXYLists optimum;
     ComputeOptimumXY(s, optimum);
-    EXPECT_NEAR(optimum(1), 3.75, 1e-3);
+    EXPECT_NEAR(optimum.OptimumXY(1), 3.75, 1e-3);
     s.DDDPTH(1, 1) = 0;
     ComputeOptimumXY(s, optimum);
-    EXPECT_EQ(optimum(1), 0);
+    EXPECT_EQ(optimum.OptimumXY(1), 0);
+}
+
+TEST(ComputeOptimumXYTest, KeepsTheSmallestAndLargestStationValueAndHowManyServed)
+{
+    // Refractor 1 at 5.3033 and 10.6066 m under 500/1500 m/s: station values 3.75 and 7.5;
+    // station 3 has no depth. Refractor 2 has no velocity below it anywhere.
+    CompositeSection s = Section(3, 2);
+    for (int i = 1; i <= 3; ++i) {
+        s.DDVEL(i, 1) = 500;
+        s.DDVEL(i, 2) = 1500;
+    }
+    s.DDDPTH(1, 1) = 5.3033f;
+    s.DDDPTH(2, 1) = 10.6066f;
+    OptimumXYLists optimum;
+    ComputeOptimumXY(s, optimum);
+    ASSERT_EQ(optimum.OptimumXYCount.Extent(), 2);
+    EXPECT_NEAR(optimum.OptimumXY(1), 5.625, 1e-3);
+    EXPECT_NEAR(optimum.OptimumXYMin(1), 3.75, 1e-3);
+    EXPECT_NEAR(optimum.OptimumXYMax(1), 7.5, 1e-3);
+    EXPECT_EQ(optimum.OptimumXYCount(1), 2);
+    EXPECT_EQ(optimum.OptimumXY(2), 0);
+    EXPECT_EQ(optimum.OptimumXYMin(2), 1e20f);
+    EXPECT_EQ(optimum.OptimumXYMax(2), 1e20f);
+    EXPECT_EQ(optimum.OptimumXYCount(2), 0);
+
+    // Built again over the same lists: nothing of the first build is left.
+    s.DDDPTH(2, 1) = 0;
+    ComputeOptimumXY(s, optimum);
+    EXPECT_NEAR(optimum.OptimumXYMin(1), 3.75, 1e-3);
+    EXPECT_NEAR(optimum.OptimumXYMax(1), 3.75, 1e-3);
+    EXPECT_EQ(optimum.OptimumXYCount(1), 1);
+    s.DDDPTH(1, 1) = 0;
+    ComputeOptimumXY(s, optimum);
+    EXPECT_EQ(optimum.OptimumXYMin(1), 1e20f);
+    EXPECT_EQ(optimum.OptimumXYCount(1), 0);
 }
 
 // Results holding GRM segments of refractor 1 over the given positions and velocities.
@@ -117,7 +152,7 @@ struct Build {
     CompositeSection section;
     CompositeSection averaged;
     DepthSectionParams params;
-    FArray<float> optimum;
+    OptimumXYLists optimum;
     Build(float first, float last, float step)
     {
         section.DDSTEP = step;

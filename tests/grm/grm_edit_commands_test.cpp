@@ -208,6 +208,55 @@ TEST_F(GrmEditCommands, ToggleMaskActsOnWhatTheShotPairWindowShows)
     EXPECT_FALSE(composite.DDVALID);
 }
 
+TEST_F(GrmEditCommands, UnmaskInTheShotPairWindowUnmasksWhatItShowsWithoutAskingForRefresh)
+{
+    results.Segments(2).Masked = true;
+    state.ShownSegment = 2;
+    Command(kCmdUnmaskSegment, kShotPair);
+    EXPECT_FALSE(results.Segments(2).Masked);
+    EXPECT_FALSE(composite.DDVALID);
+    EXPECT_TRUE(state.UpToDate);
+    EXPECT_FALSE(RefreshEnabled());
+    EXPECT_TRUE(spread.saved);
+
+    composite.DDVALID = true;
+    state.ShownSegment = 0;
+    state.ShownFlatSegment = 2;
+    state.VelocityLineLayer = 2;
+    results.FlatRowMask(2, 2) = -1;
+    Command(kCmdUnmaskSegment, kShotPair);
+    EXPECT_EQ(results.FlatRowMask(2, 2), 0);
+    EXPECT_FALSE(composite.DDVALID);
+
+    // With nothing shown nothing changes; from another sub-window neither.
+    composite.DDVALID = true;
+    state.ShownFlatSegment = 0;
+    Command(kCmdUnmaskSegment, kShotPair);
+    EXPECT_TRUE(composite.DDVALID);
+    results.Segments(1).Masked = true;
+    state.ShownSegment = 1;
+    Command(kCmdUnmaskSegment, kXY);
+    EXPECT_TRUE(results.Segments(1).Masked);
+    EXPECT_TRUE(composite.DDVALID);
+}
+
+TEST_F(GrmEditCommands, ATypedReciprocalTimeIsNotedForRefreshWhichHandsItToThePass)
+{
+    spread.shotPositionCount = 3;
+    ASSERT_TRUE(context.Create({}));
+    ChoosePointMenuTarget(state.menu, 2, 4);
+    KitScriptQueue({"field 1062 46", "button 1"});
+    Command(kCmdEditReciprocalTime);
+    GrmPass& pass = context.Pass();
+    EXPECT_EQ(pass.GrmEditedLayer, results.Segments(2).Layer);
+    const GrmSegment& s = results.Segments(2);
+    const int i = s.ForwardIndex, j = s.ReverseIndex, layer = s.Layer;
+    Command(kCmdRefresh);
+    EXPECT_EQ(pass.GrmEditedLayer, 0);
+    EXPECT_TRUE(pass.ReciprocalTimeEdited(i, j, layer));
+    EXPECT_FALSE(pass.ReciprocalTimeEdited(j, i, layer));
+}
+
 TEST_F(GrmEditCommands, RefreshRunsThePassAgainFromTheSegmentsUp)
 {
     state.FaultDragged = true;

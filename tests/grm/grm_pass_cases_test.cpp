@@ -32,7 +32,7 @@ Outcome RunPass(Spread& spread, GRMParameters params, const LayeredModel& model 
     o.section.DDXLAST = spread.lineEnd;
     o.outcome = pass.Run(o.section, averaged, sectionParams, hooks);
     if (composite) {
-        FArray<float> optimum;
+        OptimumXYLists optimum;
         MakeCompositeSection(o.results, spread.layerCount, o.section, averaged, sectionParams, hooks, optimum);
     }
     o.surface = pass.SurfaceVelocities();

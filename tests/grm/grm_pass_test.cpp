@@ -375,3 +375,47 @@ TEST(SegmentDepthsTest, FillsStationGapsByNearestOrInterpolatedValue)
 }
 
 } // namespace
+
+TEST(GrmPassTest, ARunAfterAReciprocalTimeEditKeepsTheEditedPairsStatus)
+{
+    PassRun run(MakeSyntheticSurvey(kFlat, {0, 150, 5, {{0}, {75}, {150}}}), 1);
+    GrmPass pass(run.spread, run.model, run.params, run.results, run.Hooks());
+    ASSERT_EQ(run.Run(pass), GrmPassOutcome::Stored);
+    TimeInterceptResults& r = run.results;
+    ASSERT_GE(r.SegmentCount, 2);
+    const int i = r.Segments(1).ForwardIndex;
+    const int j = r.Segments(1).ReverseIndex;
+    const int layer = r.Segments(1).Layer;
+    const int estimated = r.Segments(1).RecipStatus;
+    ASSERT_NE(estimated, kRecipEditedByUser);
+    const auto statuses = [&r, i, j, layer](int& edited, int& others) {
+        edited = others = 0;
+        for (int k = 1; k <= r.SegmentCount; ++k) {
+            const GrmSegment& s = r.Segments(k);
+            const bool pair = s.ForwardIndex == i && s.ReverseIndex == j && s.Layer == layer;
+            (pair ? edited : others) += s.RecipStatus == kRecipEditedByUser ? 1 : 0;
+        }
+    };
+
+    // Without the edited layer noted, the run takes the survey's status again.
+    r.Segments(1).RecipStatus = kRecipEditedByUser;
+    pass.TakeEditedLayer(r);
+    ASSERT_EQ(run.Run(pass), GrmPassOutcome::Stored);
+    int edited = 0, others = 0;
+    statuses(edited, others);
+    EXPECT_EQ(edited, 0);
+
+    // Noted: that pair's segment keeps the user's status in this run and the later ones,
+    // the other pairs keep theirs.
+    r.Segments(1).RecipStatus = kRecipEditedByUser;
+    pass.GrmEditedLayer = layer;
+    pass.TakeEditedLayer(r);
+    EXPECT_EQ(pass.GrmEditedLayer, 0);
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_EQ(run.Run(pass), GrmPassOutcome::Stored);
+        statuses(edited, others);
+        EXPECT_EQ(edited, 1) << again;
+        EXPECT_EQ(others, 0) << again;
+        EXPECT_TRUE(pass.ReciprocalTimeEdited(i, j, layer));
+    }
+}

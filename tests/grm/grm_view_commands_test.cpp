@@ -70,6 +70,22 @@ class GrmViewCommands : public GrmWindowTest {
         return n;
     }
 
+    // A small shot with two picks shown in an open GRM shot window; its frames scaled to
+    // the whole record and to the picks.
+    void ShowSmallShot(GraphFrame& whole, GraphFrame& picks)
+    {
+        state.windows.shot = OpenChild();
+        GrmShotDisplay& d = state.shotDisplay;
+        d.traces = SmallRecord(10, 400, 0.5f);
+        d.traces.IBPICK(4) = 100;
+        d.traces.IBPICK(5) = 120;
+        d.traces.LPICKS = -1;
+        d.loaded = true;
+        TRPARMS& shotParams = host.ShotSettings().params;
+        ScaleTraceDisplay(d.traces, whole, shotParams, false);
+        ScaleTraceDisplay(d.traces, picks, shotParams, true);
+    }
+
     // The display-mode commands that are ticked in the GRM window.
     static std::vector<int> TickedModes()
     {
@@ -142,22 +158,34 @@ TEST_F(GrmViewCommands, ACompositeModeBuildsTheSectionAndACancelKeepsTheViewShow
     EXPECT_EQ(TickedModes(), std::vector<int>{kCmdDepthComposite});
 }
 
-TEST_F(GrmViewCommands, DrawArcsSwitchesToDepthCompositeOnlyWithAValidSection)
+TEST_F(GrmViewCommands, DrawArcsAndDrawBoreholesSwitchToDepthCompositeOnlyWithAValidSection)
 {
-    bool& arcs = host.ViewSwitches().LARCS;
-    const KitImage before = KitWindowImage(0);
-    Command(kCmdDrawArcs);
-    EXPECT_TRUE(arcs);
-    EXPECT_EQ(state.GrmDisplayMode, 1);
-    EXPECT_EQ(KitWindowImage(0), before) << "shown at the next redraw";
-    EXPECT_EQ(host.viewChecks, 2);
+    struct Case {
+        int command;
+        bool& flag;
+    };
+    const Case cases[] = {{kCmdDrawArcs, host.ViewSwitches().LARCS}, {kCmdDrawBoreholes, host.ViewSwitches().BOREH}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        composite = CompositeSection{};
+        Command(kCmdGrmTimeDepth);
+        const int checks = host.viewChecks;
+        const KitImage before = KitWindowImage(0);
+        Command(c.command);
+        EXPECT_TRUE(c.flag);
+        EXPECT_EQ(state.GrmDisplayMode, 1);
+        EXPECT_EQ(KitWindowImage(0), before) << "shown at the next redraw";
+        EXPECT_EQ(host.viewChecks, checks + 1);
 
-    MakeCompositeValid();
-    Command(kCmdGrmElevation);
-    Command(kCmdDrawArcs);
-    EXPECT_FALSE(arcs);
-    EXPECT_EQ(state.GrmDisplayMode, 5);
-    EXPECT_EQ(TickedModes(), std::vector<int>{kCmdDepthComposite});
+        MakeCompositeValid();
+        Command(kCmdGrmElevation);
+        state.PressedButton = 1;
+        Command(c.command);
+        EXPECT_FALSE(c.flag);
+        EXPECT_EQ(state.GrmDisplayMode, 5);
+        EXPECT_EQ(TickedModes(), std::vector<int>{kCmdDepthComposite});
+        EXPECT_EQ(state.PressedButton, 0);
+    }
 }
 
 TEST_F(GrmViewCommands, ColorCodeLayersLeavesTheSectionViewAlone)
@@ -441,18 +469,10 @@ TEST_F(GrmOutputCommands, HelpOpensTheProgramsHelp)
 
 TEST_F(GrmViewCommands, UnzoomAndZoomToBreaksRescaleTheShotWindowOnly)
 {
-    state.windows.shot = OpenChild();
-    GrmShotDisplay& d = state.shotDisplay;
-    d.traces = SmallRecord(10, 400, 0.5f);
-    d.traces.IBPICK(4) = 100;
-    d.traces.IBPICK(5) = 120;
-    d.traces.LPICKS = -1;
-    d.loaded = true;
-    TRPARMS& shotParams = host.ShotSettings().params;
     GraphFrame whole;
     GraphFrame picks;
-    ScaleTraceDisplay(d.traces, whole, shotParams, false);
-    ScaleTraceDisplay(d.traces, picks, shotParams, true);
+    ShowSmallShot(whole, picks);
+    GrmShotDisplay& d = state.shotDisplay;
     ASSERT_NE(whole.NYINT, picks.NYINT);
 
     d.frame = whole;
@@ -474,6 +494,42 @@ TEST_F(GrmViewCommands, UnzoomAndZoomToBreaksRescaleTheShotWindowOnly)
     const KitImage shown = KitWindowImage(state.windows.shot);
     PlotPen(1, 0, 1);
     EXPECT_EQ(KitWindowImage(state.windows.shot), shown);
+}
+
+TEST_F(GrmViewCommands, LastZoomInTheShotWindowGoesBackBeforeItsLastRescale)
+{
+    GraphFrame whole;
+    GraphFrame picks;
+    ShowSmallShot(whole, picks);
+    GrmShotDisplay& d = state.shotDisplay;
+    GraphFrame shifted = whole;
+    shifted.YSTART += shifted.YSTEP;
+    FrameCoefficients(shifted);
+    const int shot = state.windows.shot;
+
+    // Before any rescale there is nothing to go back to.
+    d.frame = shifted;
+    Command(kCmdLastZoom, shot);
+    EXPECT_EQ(d.frame.YSTART, shifted.YSTART);
+
+    Command(kCmdUnzoom, shot);
+    ASSERT_EQ(d.frame.YSTART, whole.YSTART);
+    Command(kCmdLastZoom, shot);
+    EXPECT_EQ(d.frame.YSTART, shifted.YSTART);
+    const KitImage back = KitWindowImage(shot);
+
+    Command(kCmdZoomToBreaks, shot);
+    ASSERT_EQ(d.frame.NYINT, picks.NYINT);
+    EXPECT_NE(KitWindowImage(shot), back);
+    Command(kCmdLastZoom, shot);
+    EXPECT_EQ(d.frame.YSTART, shifted.YSTART);
+    EXPECT_EQ(d.frame.NYINT, shifted.NYINT);
+    EXPECT_EQ(KitWindowImage(shot), back) << "drawn again at the scale it had";
+
+    // From the GRM window the shot keeps its scale.
+    Command(kCmdZoomToBreaks, shot);
+    Command(kCmdLastZoom);
+    EXPECT_EQ(d.frame.NYINT, picks.NYINT);
 }
 
 TEST_F(GrmViewCommands, ADraggedLinesVelocityFollowsTheVelocityPanelAsShown)
@@ -569,6 +625,20 @@ TEST_F(GrmShotPairWindow, PrintingTheWindowPrintsTheCurvesAndTheLine)
     EXPECT_TRUE(HasLine(10, 2, 100, 38, pair));
     EXPECT_EQ(state.VelocityLine.X2, 100);
     EXPECT_EQ(state.HitSegment, 4) << "no GRM segment was shown";
+}
+
+TEST_F(GrmShotPairWindow, PropertiesEditTheSectionViewsTimeDepthAndTravelTimeFrames)
+{
+    const int pair = state.windows.shotPair;
+    Command(kCmdProperties, pair);
+    ASSERT_EQ(host.pairProperties, 1);
+    ASSERT_EQ(host.pairPropertiesFrames.size(), 2u);
+    EXPECT_EQ(host.pairPropertiesFrames[0], &state.frames.timeDepth);
+    EXPECT_EQ(host.pairPropertiesFrames[1], &state.frames.travelTime);
+    EXPECT_EQ(host.propertiesMode, 0) << "not the section view's properties";
+    // Only from the Shot Pair window.
+    Command(kCmdProperties, pair + 100);
+    EXPECT_EQ(host.pairProperties, 1);
 }
 
 TEST_F(GrmShotPairWindow, UnzoomRescalesTheWindowWithoutDrawingIt)

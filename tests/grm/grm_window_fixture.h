@@ -61,6 +61,16 @@ struct CountingHost : GrmHost {
         propertiesFrames = {&first, &second, &third, &data};
         propertiesMode = displayMode;
     }
+    // The Traveltime/Time Depth properties' frames (time-depth, travel-time), how often
+    // they were asked; never accepted.
+    std::vector<const GraphFrame*> pairPropertiesFrames;
+    int pairProperties = 0;
+    bool EditXYProperties(GraphFrame& timeDepth, GraphFrame& travelTime, const std::function<void()>&) override
+    {
+        pairPropertiesFrames = {&timeDepth, &travelTime};
+        ++pairProperties;
+        return false;
+    }
     int OpenSplitWindow() override
     {
         if (splitWindow <= 0) {
