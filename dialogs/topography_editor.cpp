@@ -144,6 +144,8 @@ bool WriteStations(LayeredModel& model, const Stations& rows, const std::vector<
     model.XEAST = std::move(east);
     model.YNORTH = std::move(north);
     model.NTOPO = n;
+    // Eastings and northings typed in or deleted count as an import's would.
+    model.mapCoordinates = StationsCarryMapCoordinates(model);
     WriteStationClosure(model);
     return true;
 }

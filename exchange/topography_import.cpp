@@ -41,14 +41,6 @@ LayeredModel TableCopy(const LayeredModel& model)
     return copy;
 }
 
-bool EveryStationMapped(const LayeredModel& m)
-{
-    for (int i = 1; i <= m.NTOPO; ++i)
-        if (!(m.XEAST(i) < 1e10f) || !(m.YNORTH(i) < 1e10f))
-            return false;
-    return m.NTOPO >= 1;
-}
-
 } // namespace
 
 int ReadTopographyPoints(const std::string& path, const ImportColumns& columns, int startRow, int stopRow,
@@ -132,10 +124,10 @@ int StoreTopography(LayeredModel& model, bool replace, const ImportColumns& colu
     model.ZTOPO = std::move(surface.ZTOPO);
     model.XEAST = std::move(surface.XEAST);
     model.YNORTH = std::move(surface.YNORTH);
-    // Appended points without map coordinates leave stations without them, and the other
-    // way round: the flag says every station has both.
-    model.mapCoordinates = replace ? columns.eTopoColumn >= 1 && columns.nTopoColumn >= 1
-                                   : EveryStationMapped(model);
+    // An append keeps the coordinates the stations had and may add some: the flag says
+    // what the table holds, as it does for a project opened with this table.
+    model.mapCoordinates =
+        replace ? columns.eTopoColumn >= 1 && columns.nTopoColumn >= 1 : StationsCarryMapCoordinates(model);
     return 0;
 }
 

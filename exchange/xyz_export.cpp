@@ -122,6 +122,25 @@ std::vector<XyzPoint> ModelPoints(const LayeredModel& m, int& layers)
     return rows;
 }
 
+// The stations that have a map position, in their order along the line. Stations without
+// one (shot points added to a surveyed line, say) are passed over, so that a blank never
+// enters the interpolation.
+struct MappedStations {
+    std::vector<float> x, east, north;
+};
+
+MappedStations StationsWithMapPositions(const LayeredModel& model)
+{
+    MappedStations m;
+    for (int i = 1; i <= model.NTOPO && model.XTOPO.Contains(i); ++i)
+        if (StationMapped(model, i)) {
+            m.x.push_back(model.XTOPO(i));
+            m.east.push_back(model.XEAST(i));
+            m.north.push_back(model.YNORTH(i));
+        }
+    return m;
+}
+
 void AddValue(std::string& line, float value)
 {
     line += EditFixed(value, 12, 1) + " ";
@@ -144,17 +163,19 @@ int WriteXYZResultsFile(const std::string& path, const Spread& survey, const Com
     const double angle = survey.azimuth / kDegreesPerRadian;
     const float s = static_cast<float>(std::sin(angle));
     const float c = static_cast<float>(std::cos(angle));
-    const bool stationCoordinates = model.mapCoordinates && o.IAngle == 3 && model.NTOPO > 0 &&
-                                    model.XEAST.Upper() >= model.NTOPO && model.YNORTH.Upper() >= model.NTOPO;
+    // Without a station that has a map position, the tie line gives the coordinates.
+    const MappedStations mapped =
+        model.mapCoordinates && o.IAngle == 3 ? StationsWithMapPositions(model) : MappedStations{};
+    const int mappedCount = static_cast<int>(mapped.x.size());
     for (std::size_t r = 0; ok && r < rows.size(); ++r) {
         const XyzPoint& p = rows[r];
         std::string line;
         if (o.mapCoordinates) {
             float e = survey.easting1 + s * (p.x - survey.tieDistance);
             float n = survey.northing1 + c * (p.x - survey.tieDistance);
-            if (stationCoordinates) {
-                e = InterpLinear(model.XTOPO.data(), model.XEAST.data(), model.NTOPO, p.x);
-                n = InterpLinear(model.XTOPO.data(), model.YNORTH.data(), model.NTOPO, p.x);
+            if (mappedCount > 0) {
+                e = InterpLinear(mapped.x.data(), mapped.east.data(), mappedCount, p.x);
+                n = InterpLinear(mapped.x.data(), mapped.north.data(), mappedCount, p.x);
             }
             AddValue(line, e);
             AddValue(line, n);

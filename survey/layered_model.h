@@ -40,6 +40,22 @@ struct LayeredModel {
     FArray<std::int32_t> LVVFIX; // logical, same size as VVRT
 };
 
+// Station i has a map position: both its easting and its northing are set (not blank).
+inline bool StationMapped(const LayeredModel& m, int i)
+{
+    return m.XEAST.Contains(i) && m.YNORTH.Contains(i) && m.XEAST(i) < 1e10f && m.YNORTH(i) < 1e10f;
+}
+
+// The stations carry map coordinates: at least one of the first NTOPO has a map position.
+// A project's own state of the map-coordinate flag, which the project file does not hold.
+inline bool StationsCarryMapCoordinates(const LayeredModel& m)
+{
+    for (int i = 1; i <= m.NTOPO; ++i)
+        if (StationMapped(m, i))
+            return true;
+    return false;
+}
+
 // Makes room in FAULTPOS after the caller has counted NFAULTS up for a new fault: keeps
 // the first NFAULTS - 1 positions in an array of NFAULTS + 10. error is true when the
 // array could not be made (FAULTPOS and its positions are then gone, capacity 0).

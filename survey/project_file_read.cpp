@@ -244,6 +244,9 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
     spread.saved = true;
     if (objects.model.NTOPO <= 0 && services.buildStationTable)
         services.buildStationTable(spread, objects.model);
+    // The file holds no flag: the project's stations say whether they carry map
+    // coordinates, whatever the project open before said.
+    objects.model.mapCoordinates = StationsCarryMapCoordinates(objects.model);
     if (!load.xyValuesRead && spread.recipCubesInUse)
         ShowInfo(kXyChanged);
     return LoadEnd::Complete;

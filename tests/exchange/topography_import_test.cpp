@@ -89,13 +89,14 @@ TEST_F(Topography, MapCoordinatesAndAppending)
     EXPECT_EQ(Values(model.XEAST, 2), (std::vector<float>{5000, 5010}));
     EXPECT_EQ(Values(model.YNORTH, 2), (std::vector<float>{9000, 9010}));
 
-    // Appending between and on stations: the old station stands; points without map
-    // coordinates leave the table without a full set.
+    // Appending between and on stations: the old station stands; a point without map
+    // coordinates has none, and the stations that had them keep them and the flag.
     ASSERT_EQ(Import(model, "5 105\n10 999\n", Columns(1, 2), false), 0);
     EXPECT_EQ(Values(model.XTOPO, model.NTOPO), (std::vector<float>{0, 5, 10}));
     EXPECT_EQ(Values(model.ZTOPO, model.NTOPO), (std::vector<float>{100, 105, 110}));
     EXPECT_EQ(model.XEAST(2), 1e20f);
-    EXPECT_FALSE(model.mapCoordinates);
+    EXPECT_EQ(model.XEAST(3), 5010);
+    EXPECT_TRUE(model.mapCoordinates);
 
     ASSERT_EQ(Import(model, "0 1 7\n", Columns(1, 2, 3, 0)), 0);
     EXPECT_FALSE(model.mapCoordinates) << "no northing column";

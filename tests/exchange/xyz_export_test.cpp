@@ -297,3 +297,42 @@ TEST_F(XyzExport, CancelsAndFailuresWriteNothingAndSetTheStatus)
     EXPECT_EQ(WriteXYZResultsFile(old, survey, Section(1, 1), Surface(), XYZExportOptions{}), -1);
     EXPECT_EQ(Lines(old), std::vector<std::string>{"old"});
 }
+
+// Line mode 3 interpolates between the stations that have both an easting and a northing;
+// with none (a table rebuilt or cleared since its import) the tie line gives them.
+TEST_F(XyzExport, StationsWithoutMapPositionsArePassedOver)
+{
+    struct Case {
+        const char* name;
+        bool flag;
+        std::vector<float> east, north; // stations at x = 0, 100, 1000; 1e20 blank
+        double e, n;                    // at x = 150
+    };
+    constexpr float b = 1e20f;
+    const Case cases[] = {
+        {"every station", true, {5000, 5100, 6000}, {7000, 7200, 9000}, 5150, 7300},
+        {"a shot point between them", true, {5000, b, 6000}, {7000, 7200, 9000}, 5150, 7300},
+        {"none left", true, {b, b, b}, {b, b, b}, 1050, 2000},
+        {"flag off", false, {5000, 5100, 6000}, {7000, 7200, 9000}, 1050, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayeredModel m = Surface(c.flag);
+        m.NTOPO = 3;
+        for (FArray<float>* a : {&m.XTOPO, &m.ZTOPO, &m.XEAST, &m.YNORTH})
+            a->Allocate(7);
+        const float x[3] = {0, 100, 1000};
+        for (int i = 1; i <= 3; ++i) {
+            m.XTOPO(i) = x[i - 1];
+            m.XEAST(i) = c.east[static_cast<std::size_t>(i) - 1];
+            m.YNORTH(i) = c.north[static_cast<std::size_t>(i) - 1];
+        }
+        XYZExportOptions options;
+        options.IAngle = 3;
+        const std::string path = PathOf("m.XYZ");
+        ASSERT_EQ(WriteXYZResultsFile(path, Tied(), Section(1, 1), m, options), 0);
+        const std::vector<double> v = Values(Lines(path).at(1));
+        EXPECT_NEAR(v[0], c.e, 0.051);
+        EXPECT_NEAR(v[1], c.n, 0.051);
+    }
+}
