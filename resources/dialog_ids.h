@@ -99,6 +99,9 @@ enum DialogId : int {
     kDlgPWaveCancellation = 225,
     kDlgRemoveTraceRange = 227,
     kDlgSampleCountPosition = 230,
+    // Dialogs of ours for routines that no command reaches.
+    kDlgTracesToPad = 241,
+    kDlgTraceWindow = 242,
     kDlgPlotColors = 253,
 };
 
@@ -140,6 +143,13 @@ enum : int {
     kLastTraceToRemove = 1235,
     kFirstTraceToRemove = 1236,
     kNumberToRemove = 1240,
+    // Fields of ours: the pad and trace-window prompts.
+    kNumberToPad = 1431,
+    kTracesAfterPadding = 1432,
+    kFirstTraceInWindow = 1433,
+    kLastTraceInWindow = 1434,
+    kWindowSamples = 1435,
+    kWindowTimeMs = 1436,
 };
 }
 
