@@ -9,3 +9,7 @@
 // OK. Either may be empty. Returns the status: 0 after OK, -1 after Cancel.
 int AskOneValue(int dialog, const std::string& prompt, const std::function<void()>& putValue,
                 const std::function<void()>& takeValue);
+
+// The same for any modal form: loads dialog, put fills it, and after OK take reads it back.
+// Returns 0 after OK, -1 after Cancel (take is not called).
+int AskInModalForm(int dialog, const std::function<void()>& put, const std::function<void()>& take);

@@ -99,6 +99,15 @@ enum DialogId : int {
     kDlgPWaveCancellation = 225,
     kDlgRemoveTraceRange = 227,
     kDlgSampleCountPosition = 230,
+    // Dialogs of ours for routines that no command reaches.
+    kDlgTracesToPad = 241,
+    kDlgTraceWindow = 242,
+    kDlgTwoOptions = 243,
+    kDlgModeAndFourValues = 244,
+    kDlgTwoValues = 245,
+    kDlgImageSize = 246,
+    kDlgModeAndTwoValues = 247,
+    kDlgThreeOptions = 248,
     kDlgPlotColors = 253,
 };
 
@@ -140,6 +149,13 @@ enum : int {
     kLastTraceToRemove = 1235,
     kFirstTraceToRemove = 1236,
     kNumberToRemove = 1240,
+    // Fields of ours: the pad and trace-window prompts.
+    kNumberToPad = 1431,
+    kTracesAfterPadding = 1432,
+    kFirstTraceInWindow = 1433,
+    kLastTraceInWindow = 1434,
+    kWindowSamples = 1435,
+    kWindowTimeMs = 1436,
 };
 }
 
@@ -658,6 +674,38 @@ enum : int {
     kSampleCountToByteBinary = 1402,
     kSampleCountFromByteTrace = 1403,
     kSampleCountToByteTrace = 1404,
+};
+}
+
+// Ids of ours for small forms that no command opens.
+namespace SmallFormField {
+enum : int {
+    kFirstOption = 1441,
+    kSecondOption = 1442,
+    kThirdOption = 1443,
+    kFirstValueOnly = 1444,
+    kSecondValueOnly = 1445,
+    kThirdAndFourthValues = 1446,
+    kFirstValue = 1447,
+    kSecondValue = 1448,
+    kThirdValue = 1449,
+    kFourthValue = 1450,
+    kFirstChoice = 1451,
+    kSecondChoice = 1452,
+    kThirdChoice = 1453,
+    kFourthChoice = 1454,
+    kFormatBmp = 1455,
+    kFormatPcx = 1456,
+    kFormatPng = 1457,
+    kFormatJpeg = 1458,
+    kMonochrome = 1459,
+    kSixteenColours = 1460,
+    kTwoHundredFiftySixColours = 1461,
+    kTrueColour = 1462,
+    kAspect4By3 = 1463,
+    kAspect16By9 = 1464,
+    kImageWidth = 1465,
+    kImageHeight = 1466,
 };
 }
 

@@ -18,7 +18,8 @@ std::vector<DialogResource> ProgramDialogs()
                         SurveyPlanDialogs,     TopographyDialogs,
                         ImportExportDialogs,   PickExportDialogs,
                         PlotColorDialogs,      GuidedPickDialogs,
-                        ViewPropertyDialogs,   VelocityEditorDialogs})
+                        ViewPropertyDialogs,   VelocityEditorDialogs,
+                        SmallFormDialogs})
         for (DialogResource& dialog : family())
             all.push_back(std::move(dialog));
     return all;

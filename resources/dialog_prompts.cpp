@@ -38,6 +38,16 @@ std::vector<DialogResource> PromptDialogs()
                         SpinField(kLastTraceToRemove, "Last trace to remove:", 1, 2147483647).Value(1),
                         SpinField(kNumberToRemove, "Number to remove:", 1, 2147483647).Value(1),
                         SpinField(kTraceIncrement, "Trace Increment:", 1, 2147483647).Value(1)}));
+    // Two prompts with dialogs of ours: the traces to pad (the total after padding follows
+    // the number as either is typed) and a window of traces and samples.
+    d.push_back(Dialog(kDlgTracesToPad, "Traces to Pad",
+                       {IntegerField(kNumberToPad, "Number of traces to pad:").Initial("0"),
+                        IntegerField(kTracesAfterPadding, "Number of traces after padding:").Initial("0")}));
+    d.push_back(Dialog(kDlgTraceWindow, "Trace Window",
+                       {IntegerField(kFirstTraceInWindow, "First trace:").Range(1, 2147483647).Initial("1"),
+                        IntegerField(kLastTraceInWindow, "Last trace:").Range(1, 2147483647).Initial("1"),
+                        IntegerField(kWindowSamples, "Window:").Unit("samples").Initial("0"),
+                        RealField(kWindowTimeMs, "Window:").Unit("ms").Initial("0.0")}));
     DialogResource overwrite{kDlgFileOverwriteWarning,
                              "File Overwrite Warning",
                              {StaticText("File already exists!"), TextField(kFileName, "").State(2),

@@ -37,6 +37,7 @@ std::vector<DialogResource> PlotColorDialogs();
 std::vector<DialogResource> GuidedPickDialogs();
 std::vector<DialogResource> ViewPropertyDialogs();
 std::vector<DialogResource> VelocityEditorDialogs();
+std::vector<DialogResource> SmallFormDialogs();
 
 // Every dialog of the program.
 std::vector<DialogResource> ProgramDialogs();
