@@ -1,8 +1,9 @@
 // Where a project finds its files, in sessions of the real program on copies of the field
 // example: a Save As into another folder keeps the survey's records, a "../" path under a
 // linked folder is read where the system reads it, a project opened or saved through a link
-// reads and names its records from the folder of the file the link names, a name cut to
-// 32 bytes on a blank still names the project's own file, and a missing record is named with the path searched.
+// reads and names its records from the folder of the file the link names, records in a
+// folder deeper than 256 bytes are read, a name cut to 32 bytes on a blank still names the
+// project's own file, and a missing record is named with the path searched.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
@@ -22,6 +24,7 @@
 
 #include "png_image.h"
 #include "program_run.h"
+#include "trace_file_read.h"
 #include "transcript_lines.h"
 
 namespace {
@@ -352,4 +355,44 @@ TEST_F(ProjectPathsRun, SaveAsOntoALinkNamesTheRecordsFromTheFolderOfTheFileItNa
         for (const fs::path& opened : {target, link})
             ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {opened.string()}, true));
     }
+}
+
+// The example in a folder so deep that the full path of each record passes 256 bytes (the
+// stored paths stay "./N.dat"): shot 1 opens under its own name and is saved back into its
+// file, and after the records move to a subfolder Find Shot Records with "./moved" finds
+// them again.
+TEST_F(ProjectPathsRun, RecordsInAFolderDeeperThan256BytesAreRead)
+{
+    fs::path deep = dir;
+    while ((deep / "1.dat").string().size() <= 290)
+        deep /= std::string(60, 'p');
+    const fs::path project = CopyExample(deep);
+    ASSERT_GT((deep / "1.dat").string().size(), 290u);
+    const fs::path work = dir / "work";
+    fs::create_directories(work);
+    const std::string before = Bytes(deep / "1.dat");
+
+    const ProgramOutcome run = RunProgram(
+        work.string(), {Command(kCmdPickBreaks), Command(kCmdSaveTraces, 1), Command(kCmdCancel, 1), Command(kCmdExit)},
+        {project.string()}, true);
+    ExpectShotOneOpened(run);
+    EXPECT_TRUE(HasLine(run.transcript, "title 1 Soldanet Seismic Refraction Interpretation [1.dat]")) << run.raw;
+    EXPECT_NE(Bytes(deep / "1.dat"), before) << "the shot is saved into its own file";
+    EXPECT_EQ(ReadWholeTraceFile((deep / "1.dat").string()).NTRACE, 24);
+    EXPECT_FALSE(fs::exists(work / "1.dat"));
+
+    fs::create_directories(deep / "moved");
+    for (const auto& entry : fs::directory_iterator(kExample))
+        if (entry.path().extension() == ".dat")
+            fs::rename(deep / entry.path().filename(), deep / "moved" / entry.path().filename());
+    const ProgramOutcome found = RunProgram(
+        work.string(),
+        OpeningShotOne({Command(kCmdFindShotRecords), "field " + std::to_string(PromptField::kIntegerValue) + " 1",
+                        "button " + std::to_string(kButtonOk),
+                        "field " + std::to_string(FindShotRecordsField::kNewPath) + " ./moved",
+                        "radio " + std::to_string(FindShotRecordsField::kUseThisPathForAllFiles),
+                        "button " + std::to_string(kButtonOk), Command(kCmdSave)}),
+        {project.string()}, true);
+    ExpectShotOneOpened(found);
+    EXPECT_EQ(StoredPath(LoadProject(project).spread.shots(9)), "./moved/10.dat");
 }
