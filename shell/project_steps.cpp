@@ -54,7 +54,8 @@ ProjectFileOutcome RunProjectFile(MainState& state, const char* mode)
 
 std::string ProjectFolder(const MainState& state)
 {
-    return std::filesystem::path(state.lastFileWritten).parent_path().string();
+    // Opened through a link, the records lie beside the file the link names.
+    return state.lastFileWritten.empty() ? std::string() : ProjectFileFolder(state.lastFileWritten);
 }
 
 bool SavePromptAllowsGoingOn(MainState& state)

@@ -11,8 +11,9 @@
 // else does.
 ProjectFileOutcome RunProjectFile(MainState& state, const char* mode);
 
-// The folder of the project file last loaded or saved, where a shot's relative trace path
-// points; blank before the first.
+// The folder of the project file last loaded or saved (through a link, of the file the
+// link names: ProjectFileFolder), where a shot's relative trace path points; blank before
+// the first.
 std::string ProjectFolder(const MainState& state);
 
 // Offers to save unsaved changes of a loaded project. True when the command may go

@@ -13,8 +13,6 @@
 #include "survey/stored_headers.h"
 #include "survey/trace_file_path.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -183,9 +181,8 @@ ProjectFileOutcome SaveFromFolder(ProjectData& project, const std::string& path,
     Spread& spread = project.spread;
     std::vector<std::string> before;
     if (!fromFolder.empty()) {
-        std::error_code error;
-        const std::filesystem::path file = std::filesystem::absolute(path, error);
-        const std::string toFolder = ResolvedPath(file.parent_path().string());
+        // Through a link, the folder of the file the link names, which the save writes.
+        const std::string toFolder = ProjectFileFolder(path);
         for (int i = 1; i <= spread.shotCount; ++i) {
             std::string& trace = spread.shots(i).tracePath;
             before.push_back(trace);

@@ -27,8 +27,9 @@ inline int MainStatusAfter(ProjectFileOutcome outcome)
 // successful load or save, the full path of the file. lastFile receives the project name
 // after a successful load or save. services: the routines of higher folders a load calls.
 // traceFolder: the full path of the folder the shots' relative trace paths are read from
-// (TraceFileAt). A save into another folder rewrites them to name the same files from
-// there (TracePathFrom), in the file and in the project alike; a save that fails leaves
+// (TraceFileAt). A save into another folder (ProjectFileFolder: through a link, the
+// folder of the file the link names) rewrites them to name the same files from there
+// (TracePathFrom), in the file and in the project alike; a save that fails leaves
 // them as they were. Blank: every path is saved as it stands.
 ProjectFileOutcome ProjectFileIO(ProjectData& project, const std::string& mode, std::string& projectPath,
                                  std::string& lastFile, const ProjectFileServices& services,

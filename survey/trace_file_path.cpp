@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kit/kit_os.h"
 #include "support/fixed_text.h"
 
 namespace {
@@ -78,4 +79,12 @@ std::string TracePathFrom(const std::string& tracePath, const std::string& fromF
             relative = Below(realFile, realFolder);
     }
     return relative.empty() ? file : relative;
+}
+
+std::string ProjectFileFolder(const std::string& projectFile)
+{
+    std::error_code error;
+    const fs::path full = fs::absolute(projectFile, error);
+    const std::string file = IOsReplacedFile(error ? projectFile : full.string());
+    return fs::path(ResolvedPath(file)).parent_path().string();
 }

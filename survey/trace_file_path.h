@@ -22,3 +22,9 @@ std::string TracePathFrom(const std::string& tracePath, const std::string& fromF
 // goes up from the folder the link leads to, so there the link is followed first. A ".."
 // after a folder that does not exist is taken back on the text.
 std::string ResolvedPath(const std::string& path);
+
+// The folder a project file's relative trace paths are read from and written for: the
+// folder of the file the name leads to, through a symbolic link (or a chain of them) the
+// file the link names, as a save replaces it; a loop of links leaves the name's own
+// folder. Absolute, as ResolvedPath gives it.
+std::string ProjectFileFolder(const std::string& projectFile);

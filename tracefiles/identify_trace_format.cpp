@@ -69,7 +69,8 @@ int ByWindow(const std::string& w, const std::string& name)
     for (const char* ext : {".SDT", ".ADT", ".CDT", ".RDT", ".DDT"})
         if (Contains(name, 16, ext))
             return kFormatDolang;
-    if ((Contains(name, kNameLength, ".FPX") || Contains(name, kNameLength, ".fpx")) && w[0] == '\0' &&
+    const int nameLength = static_cast<int>(name.size()); // the extension of a path of any depth
+    if ((Contains(name, nameLength, ".FPX") || Contains(name, nameLength, ".fpx")) && w[0] == '\0' &&
         w[1] == '\x14')
         return kFormatFpx;
     if (FirstAt(w, 14, "SUSPENS", 6))
@@ -79,7 +80,7 @@ int ByWindow(const std::string& w, const std::string& name)
     if (card.compare(0, 3, "C 1") == 0 || card.compare(0, 3, "C01") == 0)
         return kFormatSegy;
     for (const char* ext : {".SGY", ".sgy", ".SEGY", ".segy"})
-        if (Contains(name, kNameLength, ext))
+        if (Contains(name, nameLength, ext))
             return kFormatSegy;
     return kTraceFormatUnknown;
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kNameLength = 256;
-
 // Calls the reader of code; false when the format has no reader (message shown).
 bool Dispatch(int code, TraceRecord& rec, const std::string& name, std::int32_t& recordIndex,
               std::int32_t& status, bool batch, bool forcedSegy, PendingPicks& pending,
@@ -73,9 +71,8 @@ bool Dispatch(int code, TraceRecord& rec, const std::string& name, std::int32_t&
 
 // The record name: the file name without folder and extension, or, when fewer than two
 // characters stand before the extension's point, the 32 characters after the folder.
-void SetRecordName(TraceRecord& rec, const std::string& work)
+void SetRecordName(TraceRecord& rec, const std::string& name)
 {
-    const std::string name = work.substr(0, kNameLength);
     const std::size_t sepAt = name.find_last_of("\\/");
     const std::size_t dotAt = name.find_last_of('.');
     const int s = sepAt == std::string::npos ? 0 : static_cast<int>(sepAt) + 1; // 1-based
@@ -84,7 +81,7 @@ void SetRecordName(TraceRecord& rec, const std::string& work)
     int last = d - 1;
     if (last <= first)
         last = s + 32;
-    last = std::min(last, kNameLength);
+    last = std::min(last, static_cast<int>(name.size()));
     std::string result;
     if (first <= static_cast<int>(name.size()))
         result = name.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
@@ -126,7 +123,8 @@ void ReadTraceFile(TraceRecord& rec, const std::string& fileName, std::int32_t& 
                    const TraceFilePrompts& prompts)
 {
     status = 0;
-    std::string work = fileName.substr(0, std::min<std::size_t>(fileName.size(), kNameLength));
+    // The whole path: however deep its folder, the file is read where it lies.
+    std::string work = fileName;
     const bool forcedSegy = (flags & 1) != 0;
     const int code = forcedSegy ? static_cast<int>(kFormatSegy) : IdentifyTraceFormat(work);
     if (code < 1) {

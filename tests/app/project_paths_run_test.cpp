@@ -1,7 +1,9 @@
 // Where a project finds its files, in sessions of the real program on copies of the field
 // example: a Save As into another folder keeps the survey's records, a "../" path under a
-// linked folder is read where the system reads it, a name cut to 32 bytes on a blank still
-// names the project's own file, and a missing record is named with the path searched.
+// linked folder is read where the system reads it, a project opened or saved through a link
+// reads and names its records from the folder of the file the link names, records in a
+// folder deeper than 256 bytes are read, a name cut to 32 bytes on a blank still names the
+// project's own file, and a missing record is named with the path searched.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
@@ -21,6 +24,7 @@
 
 #include "png_image.h"
 #include "program_run.h"
+#include "trace_file_read.h"
 #include "transcript_lines.h"
 
 namespace {
@@ -92,6 +96,22 @@ std::vector<float> ShotOneSamples(const fs::path& project, const fs::path& work,
     EXPECT_FALSE(HasLineStarting(KitTranscriptLines(), "message ")) << project;
     KitTestReset();
     return samples;
+}
+
+// A session that opens shot 1 in the shot window and leaves it, then ends.
+std::vector<std::string> OpeningShotOne(std::vector<std::string> before = {})
+{
+    for (const std::string& line : {Command(kCmdPickBreaks), Command(kCmdCancel, 1), Command(kCmdExit)})
+        before.push_back(line);
+    return before;
+}
+
+// Shot 1 was read: the shot window came up and nothing was reported missing.
+void ExpectShotOneOpened(const ProgramOutcome& run)
+{
+    EXPECT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(HasLineStarting(run.transcript, "title 1 ")) << run.raw;
+    EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
 }
 
 using ProjectPathsRun = TempFolderTest;
@@ -243,4 +263,136 @@ TEST_F(ProjectPathsRun, AMissingRecordIsNamedWithThePathSearched)
                                               "\". It may have been deleted or moved.\\n\\nUse File/Find "
                                               "Shot Records to redirect input"))
         << run.raw;
+}
+
+// A project named through a link (a chain of two, relative, into another folder) is read
+// from the folder of the file the link names, the folder its records lie in, whichever way
+// it is opened: on the command line, with File > Open, at start-up from the full path the
+// settings remember, and at start-up from a bare name in the remembered folder.
+TEST_F(ProjectPathsRun, AProjectOpenedThroughALinkReadsTheRecordsBesideTheFileItNames)
+{
+    const fs::path project = CopyExample(dir / "line");
+    const fs::path links = dir / "lnk";
+    const fs::path work = dir / "work";
+    fs::create_directories(links);
+    fs::create_directories(work);
+    fs::create_symlink("../line/" + std::string(kProject), links / "p.kvq");
+    fs::create_symlink("p.kvq", links / "chain.kvq");
+    fs::create_symlink("chain.kvq", links / "LINE.KVQ");
+    const fs::path settings = work / "Kestrail.INI";
+
+    {
+        SCOPED_TRACE("command line");
+        fs::remove(settings);
+        ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {(links / "chain.kvq").string()}, true));
+    }
+    {
+        SCOPED_TRACE("start-up from the remembered full path");
+        ASSERT_NE(Bytes(settings).find("Last File=" + (links / "chain.kvq").string()), std::string::npos)
+            << "the link's name is remembered";
+        ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {}, true));
+    }
+    {
+        SCOPED_TRACE("File > Open");
+        fs::remove(settings);
+        ExpectShotOneOpened(RunProgram(
+            work.string(), OpeningShotOne({Command(kCmdOpen), "file " + (links / "p.kvq").string()}), {}, true));
+    }
+    {
+        SCOPED_TRACE("start-up from a bare name in the remembered folder");
+        std::ofstream(settings) << "[Directories]\nLastDir=" << links.string() << "\n \n[Files]\nLast File=LINE\n";
+        ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {}, true));
+    }
+    EXPECT_EQ(Bytes(project), Bytes(kExample / kProject)) << "no session writes the project";
+}
+
+// Save As onto a link writes the file the link names, with the paths of the records
+// rewritten for that file's folder: a link beside the project naming a file in a folder
+// without records gets full paths; a link elsewhere naming a file beside the records keeps
+// "./N.dat" as it stands. A new session opens shot 1 of the saved file, by its own name and
+// through the link.
+TEST_F(ProjectPathsRun, SaveAsOntoALinkNamesTheRecordsFromTheFolderOfTheFileItNames)
+{
+    struct Case {
+        const char* name;
+        const char* link;   // made below dir, naming target
+        const char* target; // below dir, a project there before the save
+        bool keepsPaths;    // the target lies beside the records
+    };
+    const Case cases[] = {
+        {"link beside the records, file elsewhere", "line/onto.kvq", "other/saved.kvq", false},
+        {"link elsewhere, file beside the records", "lnk/onto.kvq", "line/saved.kvq", true},
+    };
+    const fs::path original = CopyExample(dir / "line");
+    const ProjectData examples = LoadProject(original);
+    const fs::path work = dir / "work";
+    fs::create_directories(work);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path link = dir / c.link;
+        const fs::path target = dir / c.target;
+        fs::create_directories(link.parent_path());
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "example.kvq", target,
+                      fs::copy_options::overwrite_existing);
+        fs::create_symlink(fs::relative(target, link.parent_path()), link);
+
+        const ProgramOutcome run =
+            RunProgram(work.string(), {Command(kCmdSaveAs), "file " + link.string(), Command(kCmdExit)},
+                       {original.string()}, true);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_EQ(Bytes(original), Bytes(kExample / kProject)) << "the original is not written";
+
+        const ProjectData saved = LoadProject(target);
+        ASSERT_EQ(saved.spread.shotCount, 9);
+        for (int s = 1; s <= 9; ++s) {
+            const std::string stored = StoredPath(examples.spread.shots(s)); // "./N.dat"
+            EXPECT_EQ(StoredPath(saved.spread.shots(s)),
+                      c.keepsPaths ? stored : (dir / "line" / stored.substr(2)).string());
+        }
+        for (const fs::path& opened : {target, link})
+            ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {opened.string()}, true));
+    }
+}
+
+// The example in a folder so deep that the full path of each record passes 256 bytes (the
+// stored paths stay "./N.dat"): shot 1 opens under its own name and is saved back into its
+// file, and after the records move to a subfolder Find Shot Records with "./moved" finds
+// them again.
+TEST_F(ProjectPathsRun, RecordsInAFolderDeeperThan256BytesAreRead)
+{
+    fs::path deep = dir;
+    while ((deep / "1.dat").string().size() <= 290)
+        deep /= std::string(60, 'p');
+    const fs::path project = CopyExample(deep);
+    ASSERT_GT((deep / "1.dat").string().size(), 290u);
+    const fs::path work = dir / "work";
+    fs::create_directories(work);
+    const std::string before = Bytes(deep / "1.dat");
+
+    const ProgramOutcome run = RunProgram(
+        work.string(), {Command(kCmdPickBreaks), Command(kCmdSaveTraces, 1), Command(kCmdCancel, 1), Command(kCmdExit)},
+        {project.string()}, true);
+    ExpectShotOneOpened(run);
+    EXPECT_TRUE(HasLine(run.transcript, "title 1 Soldanet Seismic Refraction Interpretation [1.dat]")) << run.raw;
+    EXPECT_NE(Bytes(deep / "1.dat"), before) << "the shot is saved into its own file";
+    EXPECT_EQ(ReadWholeTraceFile((deep / "1.dat").string()).NTRACE, 24);
+    EXPECT_FALSE(fs::exists(work / "1.dat"));
+
+    fs::create_directories(deep / "moved");
+    for (const auto& entry : fs::directory_iterator(kExample))
+        if (entry.path().extension() == ".dat")
+            fs::rename(deep / entry.path().filename(), deep / "moved" / entry.path().filename());
+    const ProgramOutcome found = RunProgram(
+        work.string(),
+        OpeningShotOne({Command(kCmdFindShotRecords), "field " + std::to_string(PromptField::kIntegerValue) + " 1",
+                        "button " + std::to_string(kButtonOk),
+                        "field " + std::to_string(FindShotRecordsField::kNewPath) + " ./moved",
+                        "radio " + std::to_string(FindShotRecordsField::kUseThisPathForAllFiles),
+                        "button " + std::to_string(kButtonOk), Command(kCmdSave)}),
+        {project.string()}, true);
+    ExpectShotOneOpened(found);
+    EXPECT_EQ(StoredPath(LoadProject(project).spread.shots(9)), "./moved/10.dat");
 }
