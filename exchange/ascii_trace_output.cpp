@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "exchange/exchange_state.h"
 #include "kit/kit_common_dialogs.h"
@@ -12,6 +13,7 @@
 #include "support/fixed_text.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
+#include "tracefiles/common_scale.h"
 
 namespace {
 
@@ -23,10 +25,10 @@ constexpr int kWidth = 13;
 
 // 1P,E13.5: one digit before the point, five after, a two-digit exponent (more when it
 // needs them, as C writes it); a value that fits nowhere gives asterisks.
-void AppendE(std::string& line, float value)
+void AppendE(std::string& line, double value)
 {
     char text[32];
-    const int n = std::isfinite(value) ? std::snprintf(text, sizeof text, "%13.5E", static_cast<double>(value)) : -1;
+    const int n = std::isfinite(value) ? std::snprintf(text, sizeof text, "%13.5E", value) : -1;
     if (n == kWidth)
         line.append(text, kWidth);
     else
@@ -85,10 +87,18 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
     const bool times = one || options.TimeColumn;
     // One trace: time and sample in fixed columns whatever was chosen.
     const bool separated = commas && !one;
-    auto add = [&](std::string& line, float value) {
+    auto add = [&](std::string& line, double value) {
         if (separated && !line.empty())
             line += ',';
         AppendE(line, value);
+    };
+    // The columns have no factor of their own: traces of different DESCALING_FACTORs
+    // are written on one common scale, so their ratios stay as recorded. The rescaled
+    // samples are written in double precision, so no ratio is too wide for the table.
+    const std::vector<double> gains = CommonScaleGains(rec, traces);
+    auto sample = [&](int j, int i) {
+        const double x = rec.TRACES(j, i);
+        return gains.empty() ? x : x * gains[static_cast<std::size_t>(i - 1)];
     };
     if (!one && options.ColumnLabels >= 1 && options.ColumnLabels <= 3)
         file.WriteLine(LabelLine(traces, times, separated, options.ColumnLabels));
@@ -105,7 +115,7 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
         if (times)
             add(line, rec.DELAY + static_cast<float>(j) * rec.SAMPINT);
         for (int i = one ? trace : 1; i <= (one ? trace : traces); ++i)
-            add(line, rec.TRACES(j, i));
+            add(line, sample(j, i));
         if (file.WriteLine(line) != 0)
             break;
     }
@@ -116,8 +126,8 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
     return 0;
 }
 
-void ASCIOUT(const TraceRecord& rec, int trace, std::string& fileName, int& status, AsciiTraceOutputOptions& options,
-             const EditAsciiOptions& editOptions)
+void ASCIOUT(const TraceRecord& rec, int trace, std::string& fileName, int& status,
+             AsciiTraceOutputOptions& options, const EditAsciiOptions& editOptions)
 {
     if (rec.NTRACE > kMostTraces) {
         ShowInfo("ASCIII file output limited to 1000 traces.");

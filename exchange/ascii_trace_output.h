@@ -16,7 +16,10 @@ using EditAsciiOptions = std::function<void(AsciiTraceOutputOptions& options, in
 // decides between fixed columns and comma-separated values, remembered for the run) and
 // then, for all traces, the options. status 0, or -1 after a cancelled options dialog or
 // a failed write; an existing file is replaced only after a complete write. More than
-// 1000 traces: a message and nothing else, status untouched.
+// 1000 traces: a message and nothing else, status untouched. Traces whose
+// DESCALING_FACTORs differ are written on one common scale (samples x factor / a common
+// factor, the record's largest sample as stored), as the table has no factor of its own;
+// otherwise the samples go in as stored.
 void ASCIOUT(const TraceRecord& rec, int trace, std::string& fileName, int& status, AsciiTraceOutputOptions& options,
              const EditAsciiOptions& editOptions);
 

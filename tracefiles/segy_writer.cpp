@@ -10,15 +10,15 @@
 
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
+#include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 #include "support/sample_formats.h"
 #include "support/text_edit.h"
 #include "support/text_search.h"
-#include "support/file_failure.h"
+#include "tracefiles/common_scale.h"
 #include "tracefiles/real_to_int.h"
 #include "tracefiles/segy_headers.h"
-#include "tracefiles/trace_extremes.h"
 #include "tracefiles/trace_progress.h"
 
 namespace {
@@ -221,17 +221,38 @@ void PlaceSampleCount(unsigned char* header, int pos, std::int32_t nsamp, bool m
         SwapBytes4(header + pos - 1, 1);
 }
 
-// One trace's samples in the file's form; the buffer holds nsamp * bytesPerSample bytes.
-void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t format, bool msbFirst,
-                    unsigned char* out)
+// Trace e's samples as a floating-point format takes them: the stored ones, or, on a
+// common scale, rescaled into work.
+const float* FloatSamples(const TraceRecord& rec, int e, double gain, std::vector<float>& work)
 {
+    const float* x = &rec.TRACES(1, e);
+    if (gain == 1.0)
+        return x;
+    work.resize(static_cast<std::size_t>(std::max(rec.NSAMP, 0)));
+    for (std::size_t k = 0; k < work.size(); ++k)
+        work[k] = static_cast<float>(static_cast<double>(x[k]) * gain);
+    return work.data();
+}
+
+double GainOf(const std::vector<double>& gains, int e)
+{
+    return gains.empty() ? 1.0 : gains[static_cast<std::size_t>(e - 1)];
+}
+
+// Trace e's samples in the file's form; out holds NSAMP * bytesPerSample bytes. Integers
+// are rescaled in double precision, so a 32-bit file keeps every digit a float lacks.
+void ConvertTrace(const TraceRecord& rec, int e, double gain, std::int32_t format, bool msbFirst,
+                  std::vector<float>& work, unsigned char* out)
+{
+    const std::int32_t nsamp = std::max(rec.NSAMP, 0);
+    const float* x = &rec.TRACES(1, e);
     switch (format) {
     case 1:
-        IeeeToIbm(samples, out, nsamp); // most significant byte first in any file
+        IeeeToIbm(FloatSamples(rec, e, gain, work), out, nsamp); // most significant byte first in any file
         return;
     case 2:
         for (std::int32_t k = 0; k < nsamp; ++k) {
-            const std::int32_t v = NintToInt32(samples[k]);
+            const std::int32_t v = NintToInt32(static_cast<double>(x[k]) * gain);
             std::memcpy(out + 4 * static_cast<std::size_t>(k), &v, 4);
         }
         if (msbFirst)
@@ -239,133 +260,117 @@ void ConvertSamples(const float* samples, std::int32_t nsamp, std::int32_t forma
         return;
     case 3:
         for (std::int32_t k = 0; k < nsamp; ++k) {
-            const auto v = static_cast<std::int16_t>(NintToInt16(samples[k]));
+            const auto v = static_cast<std::int16_t>(NintToInt16(static_cast<double>(x[k]) * gain));
             std::memcpy(out + 2 * static_cast<std::size_t>(k), &v, 2);
         }
         if (msbFirst)
             SwapBytes2(out, nsamp);
         return;
     default:
-        std::memcpy(out, samples, 4 * static_cast<std::size_t>(nsamp));
+        std::memcpy(out, FloatSamples(rec, e, gain, work), 4 * static_cast<std::size_t>(nsamp));
         if (msbFirst)
             SwapBytes4(out, nsamp);
         return;
     }
 }
 
-// A trace's DESCALING_FACTOR as a multiplier; none given (0 or less) is 1.
-double FactorOf(const TraceRecord& rec, int e)
+bool IsIntegerFormat(std::int32_t format)
 {
-    const float f = rec.DESCALE(e);
-    return f > 0.0f && std::isfinite(f) ? static_cast<double>(f) : 1.0;
+    return format == 2 || format == 3;
 }
 
-// SEG-Y has no per-trace descaling factor, so traces recorded with different factors are
-// written on one common scale: each trace's samples x its factor / the common factor, and
-// the amplitude ratios between the traces stay as recorded. The common factor makes the
-// record's largest written sample its largest stored one, so an integer format holds the
-// rescaled record whenever it held the stored samples, and the strongest trace keeps its
-// resolution. Returns each trace's multiplier, or nothing when the traces with a non-zero
-// sample share one factor (or none): their samples are then written as stored.
-std::vector<double> CommonScaleGains(const TraceRecord& rec, int ntraces)
+// The largest magnitude the integer formats hold, the scale their common factor is chosen
+// from; 0 for the floats.
+double FormatPeak(std::int32_t format)
 {
-    double first = 0.0;
-    bool differ = false;
-    double strongest = 0.0; // the largest peak x factor
-    double largest = 0.0;   // the largest stored peak
-    for (int e = 1; e <= ntraces; ++e) {
-        const double peak = TracePeak(rec, e);
-        if (peak <= 0.0)
-            continue; // zeros stay zeros on any scale
-        const double factor = FactorOf(rec, e);
-        if (first == 0.0)
-            first = factor;
-        differ = differ || factor != first;
-        strongest = std::max(strongest, peak * factor);
-        largest = std::max(largest, peak);
-    }
-    if (!differ)
-        return {};
-    const double common = strongest / largest;
-    std::vector<double> gains(static_cast<std::size_t>(ntraces));
-    for (int e = 1; e <= ntraces; ++e)
-        gains[static_cast<std::size_t>(e - 1)] = FactorOf(rec, e) / common;
-    return gains;
+    return format == 3 ? 32767.0 : format == 2 ? 2147483647.0 : 0.0;
 }
 
-// Trace e's samples as they go into the file: the stored ones, or, on a common scale,
-// rescaled into work.
-const float* WrittenSamples(const TraceRecord& rec, int e, const std::vector<double>& gains,
-                            std::vector<float>& work)
-{
-    const float* x = &rec.TRACES(1, e);
-    if (gains.empty())
-        return x;
-    const double gain = gains[static_cast<std::size_t>(e - 1)];
-    work.resize(static_cast<std::size_t>(std::max(rec.NSAMP, 0)));
-    for (std::size_t k = 0; k < work.size(); ++k)
-        work[k] = static_cast<float>(static_cast<double>(x[k]) * gain);
-    return work.data();
-}
-
-// What the integer formats lose of a record: samples beyond the format's range (written
-// as its limits), traces whose non-zero samples all round to zero, and traces of fractional
-// samples whose rounding errs by more than kRoundingLossShare of the trace's peak.
-struct IntegerLoss {
+// What a format loses of a record: samples beyond an integer format's range (written as
+// its limits), traces whose non-zero samples are all written as zeros, traces that the
+// common scale writes coarser than stored with fewer than kFewestPeakSteps steps to their
+// peak, and traces of fractional samples whose rounding errs by more than
+// kRoundingLossShare of the trace's peak. A trace counts once, in the first of these.
+struct WriteLoss {
     long long clippedSamples = 0;
     int clippedTraces = 0;
     int zeroedTraces = 0;
+    int coarseTraces = 0;
+    double lowestCoarsePeak = 0.0;
     int roundedTraces = 0;
 };
 
 // A record in physical units (peaks of a few units) loses most of a trace to the rounding;
 // one percent of the peak is below what a wiggle display shows.
 constexpr double kRoundingLossShare = 0.01;
+// Fewer than 8 significant bits leave a far trace's first break a staircase.
+constexpr double kFewestPeakSteps = 256.0;
 
-IntegerLoss CountIntegerLoss(const TraceRecord& rec, int ntraces, std::int32_t format,
-                             const std::vector<double>& gains)
+// Whether a float goes into the format as zero: IBM words have no denormals.
+bool WrittenAsZero(float w, std::int32_t format)
 {
-    const double lo = format == 3 ? -32768.0 : -2147483648.0;
-    const double hi = format == 3 ? 32767.0 : 2147483647.0;
-    IntegerLoss loss;
+    return format == 1 ? w == 0.0f || std::fpclassify(w) == FP_SUBNORMAL : w == 0.0f;
+}
+
+WriteLoss CountWriteLoss(const TraceRecord& rec, int ntraces, std::int32_t format,
+                         const std::vector<double>& gains)
+{
+    const bool integers = IsIntegerFormat(format);
+    const double hi = integers ? FormatPeak(format) : 0.0;
+    const double lo = -hi - 1.0;
+    WriteLoss loss;
     std::vector<float> work;
     for (int e = 1; e <= ntraces; ++e) {
-        const float* x = WrittenSamples(rec, e, gains, work);
+        const float* x = &rec.TRACES(1, e);
+        const double gain = GainOf(gains, e);
+        const float* w = integers ? x : FloatSamples(rec, e, gain, work);
         long long clipped = 0;
-        bool live = false;
+        bool live = false; // a non-zero sample stored
         bool allZero = true;
-        double peak = 0.0;
+        double peak = 0.0;        // of the rescaled samples
+        double writtenPeak = 0.0; // of the whole numbers written
         double worstRounding = 0.0;
         for (std::int32_t k = 0; k < rec.NSAMP; ++k) {
             if (!std::isfinite(x[k])) {
-                clipped += std::isinf(x[k]) ? 1 : 0;
+                clipped += integers && std::isinf(x[k]) ? 1 : 0;
                 continue;
             }
-            const double v = static_cast<double>(x[k]);
+            live = live || x[k] != 0.0f;
+            if (!integers) {
+                allZero = allZero && WrittenAsZero(w[k], format);
+                continue;
+            }
+            const double v = static_cast<double>(x[k]) * gain;
             const double r = std::round(v);
             clipped += r < lo || r > hi ? 1 : 0;
-            live = live || x[k] != 0.0f;
             allZero = allZero && r == 0.0;
             peak = std::max(peak, std::fabs(v));
+            writtenPeak = std::max(writtenPeak, std::min(std::fabs(r), hi));
             worstRounding = std::max(worstRounding, std::fabs(r - v));
         }
         const bool zeroed = live && allZero;
+        const bool coarse = integers && !zeroed && live && gain < 1.0 && writtenPeak < kFewestPeakSteps;
         loss.clippedSamples += clipped;
         loss.clippedTraces += clipped > 0 ? 1 : 0;
         loss.zeroedTraces += zeroed ? 1 : 0;
-        loss.roundedTraces += !zeroed && worstRounding > kRoundingLossShare * peak ? 1 : 0;
+        if (coarse)
+            loss.lowestCoarsePeak =
+                loss.coarseTraces++ == 0 ? writtenPeak : std::min(loss.lowestCoarsePeak, writtenPeak);
+        loss.roundedTraces += !zeroed && !coarse && worstRounding > kRoundingLossShare * peak ? 1 : 0;
     }
     return loss;
 }
 
-// The question put before an integer format would lose samples; empty when nothing is lost.
-std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
+// The question put before a format would lose samples; empty when nothing is lost.
+std::string WriteLossQuestion(const WriteLoss& loss, std::int32_t format)
 {
-    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0 && loss.roundedTraces == 0)
+    if (loss.clippedSamples == 0 && loss.zeroedTraces == 0 && loss.coarseTraces == 0 &&
+        loss.roundedTraces == 0)
         return {};
     const bool short16 = format == 3;
-    std::string text = std::string("The ") + (short16 ? "16" : "32") +
-                       "-bit integer samples chosen cannot hold this shot as it is:";
+    std::string text = std::string("The ") + (short16 ? "16" : "32") + "-bit " +
+                       (IsIntegerFormat(format) ? "integer" : "floating-point") +
+                       " samples chosen cannot hold this shot as it is:";
     if (loss.clippedSamples > 0)
         text += "\r\n" + std::to_string(loss.clippedSamples) + " samples in " +
                 std::to_string(loss.clippedTraces) + " traces lie beyond " +
@@ -374,6 +379,11 @@ std::string IntegerLossQuestion(const IntegerLoss& loss, std::int32_t format)
     if (loss.zeroedTraces > 0)
         text += "\r\n" + std::to_string(loss.zeroedTraces) +
                 " traces with non-zero samples would be written as all zeros.";
+    if (loss.coarseTraces > 0)
+        text += "\r\n" + std::to_string(loss.coarseTraces) +
+                " traces would be written coarser than they are stored, with peaks below 256 (fewer than 8 "
+                "significant bits), the lowest " +
+                std::to_string(static_cast<long long>(loss.lowestCoarsePeak)) + ".";
     if (loss.roundedTraces > 0)
         text += "\r\n" + std::to_string(loss.roundedTraces) +
                 " traces would lose more than 1 % of their peak in the rounding to whole numbers.";
@@ -444,14 +454,12 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
     const int n = std::min(rec.NTRACE + std::max(rec.NAUX, 0), rec.TRACES.Extent(2));
     const std::string name =
         fileName.substr(0, static_cast<std::size_t>(TrimLen(fileName, static_cast<int>(fileName.size()))));
-    const std::vector<double> gains = CommonScaleGains(rec, n);
-    // Integers take the samples as they are written: the user decides, before anything
-    // is written, whether clipped, vanished or coarsely rounded traces are acceptable.
-    if (format == 2 || format == 3) {
-        const std::string question = IntegerLossQuestion(CountIntegerLoss(rec, n, format, gains), format);
-        if (!question.empty() && prompts.AskGoOn(question) != 0)
-            return -1;
-    }
+    const std::vector<double> gains = CommonScaleGains(rec, n, FormatPeak(format));
+    // Checked on the samples as they are written: the user decides, before anything is
+    // written, whether clipped, vanished or coarsely written traces are acceptable.
+    if (const std::string question = WriteLossQuestion(CountWriteLoss(rec, n, format, gains), format);
+        !question.empty() && prompts.AskGoOn(question) != 0)
+        return -1;
     FArray<unsigned char> buffer;
     if (!buffer.Allocate(static_cast<std::int64_t>(nsamp) * bytesPerSample)) {
         ShowInfo("CANNOT ALLOCATE ARRAY IN SEGYOUT");
@@ -509,7 +517,7 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
         if (BinWrite(out.Handle(), th.data(), kSegyTraceHeaderBytes) != 0)
             return fail("SEGYOUT - ERROR WRITING TRACE HEADER");
         if (nsamp > 0) {
-            ConvertSamples(WrittenSamples(rec, e, gains, work), nsamp, format, msbFirst, buffer.data());
+            ConvertTrace(rec, e, GainOf(gains, e), format, msbFirst, work, buffer.data());
             if (BinWrite(out.Handle(), buffer.data(), buffer.ByteSize()) != 0)
                 return fail("SEGYOUT - ERROR WRITING TRACE");
         }

@@ -12,8 +12,11 @@
 // EBCDIC; msbFirst: binary fields and samples of formats 2, 3, 5 most significant byte
 // first. Traces whose DESCALING_FACTORs differ are written on one common scale (samples
 // x factor / a common factor), as SEG-Y has no factor of its own for a trace; otherwise
-// the samples go in as stored. Before anything is written, when the integer formats 2
-// and 3 would clip samples, turn live traces into zeros or lose more than 1 % of a
+// the samples go in as stored. The floats' common scale writes the record's largest
+// sample as stored; the integers' is the finest their range holds, so a 32-bit file
+// keeps every trace at least as fine as stored. Before anything is written, when a
+// format would turn live traces into zeros, or an integer format would clip samples,
+// write a trace coarser than stored with a peak below 256 or lose more than 1 % of a
 // trace's peak in the rounding, prompts asks whether to go on, saying how many. The
 // file is written beside its final name and put in place only when complete,
 // so a failure or Cancel never touches an existing file. headerFailed is set when the

@@ -2,9 +2,13 @@
 // that range: the program says how much would be clipped before it writes anything,
 // Cancel leaves no file, and going on writes the samples held at the format's limits.
 // The same shot in physical units, exported as 32-bit integers, would lose most of many
-// traces to the rounding: the program asks first.
+// traces to the rounding: the program asks first. A record whose traces carry different
+// descaling factors (the program's own 16-bit SEG-2 export) keeps the ratios between its
+// traces in every export, and each trace's resolution wherever the format can hold it;
+// traces that a format would write as zeros are counted before anything is written.
 #include <gtest/gtest.h>
 
+#include "support/sample_formats.h"
 #include "support/temp_folder.h"
 
 #include "program_run.h"
@@ -17,9 +21,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -27,6 +34,130 @@ const std::string kShot =
     (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
 
 using TraceExportRun = TempFolderTest;
+
+namespace fs = std::filesystem;
+
+const fs::path kExample = fs::path(KESTRAIL_SOURCE_DIR) / "examples" / "field-example-02";
+
+// A copy of the example's project and records in folder; the project's path.
+std::string CopyExample(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(kExample))
+        if (entry.path().extension() == ".dat" || entry.path().extension() == ".kvq")
+            fs::copy_file(entry.path(), folder / entry.path().filename());
+    return (folder / "field-example-02.kvq").string();
+}
+
+// The shot window's exports of its shot: SEG-Y with the format's radio button (1169
+// floating point, 1170 32-bit, 1171 16-bit integers), most significant byte first, and
+// the ASCII table with neither labels, times nor positions.
+std::vector<std::string> SegyExport(const std::string& file, int formatRadio)
+{
+    return {"file " + file, "command 40177 1", "radio " + std::to_string(formatRadio), "radio 1175",
+            "button 1"};
+}
+
+std::vector<std::string> AsciiExport(const std::string& file)
+{
+    return {"file " + file, "command 40178 1", "radio 1264", "check 1265 0", "check 1266 0", "button 1"};
+}
+
+// Opens the first shot, exports it and leaves the program.
+ProgramOutcome ExportFirstShot(const fs::path& folder, const std::string& project,
+                               const std::vector<std::vector<std::string>>& exports)
+{
+    std::vector<std::string> script = {"command 40091"};
+    for (const auto& steps : exports)
+        script.insert(script.end(), steps.begin(), steps.end());
+    script.push_back("command 40007");
+    script.push_back("button 7");
+    return RunProgram(folder.string(), script, {project}, true);
+}
+
+// Traces x samples as written in a SEG-Y file of big-endian samples; empty when the
+// file is not of that size.
+std::vector<std::vector<double>> SegySamples(const std::string& path, int format, int traces, int samples)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    const std::size_t width = format == 3 ? 2 : 4;
+    const std::size_t traceBytes = 240 + width * static_cast<std::size_t>(samples);
+    if (bytes.size() != 3600 + static_cast<std::size_t>(traces) * traceBytes)
+        return {};
+    std::vector<std::vector<double>> out(static_cast<std::size_t>(traces));
+    for (int i = 0; i < traces; ++i)
+        for (int k = 0; k < samples; ++k) {
+            const unsigned char* b =
+                &bytes[3600 + static_cast<std::size_t>(i) * traceBytes + 240 + width * k];
+            const std::uint32_t word = format == 3 ? 0u
+                                                   : std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
+                                                         std::uint32_t{b[2]} << 8 | b[3];
+            double v = 0.0;
+            if (format == 3) {
+                v = static_cast<std::int16_t>(b[0] << 8 | b[1]);
+            } else if (format == 2) {
+                v = static_cast<std::int32_t>(word);
+            } else {
+                float f = 0.0f;
+                IbmToIeee(b, &f, 1);
+                v = f;
+            }
+            out[static_cast<std::size_t>(i)].push_back(v);
+        }
+    return out;
+}
+
+// The columns of an ASCII table of 13-character numbers, one list per trace.
+std::vector<std::vector<double>> AsciiColumns(const std::string& path, int traces)
+{
+    std::ifstream in(path);
+    std::vector<std::vector<double>> out(static_cast<std::size_t>(traces));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() != 13 * static_cast<std::size_t>(traces))
+            return {};
+        for (int i = 0; i < traces; ++i)
+            out[static_cast<std::size_t>(i)].push_back(
+                std::stod(line.substr(13 * static_cast<std::size_t>(i), 13)));
+    }
+    return out;
+}
+
+// Whether every written sample is one constant times the recorded value (stored sample x
+// its trace's DESCALING_FACTOR), within a rounding of absolute + relative x the value.
+// The constant is taken at the record's strongest recorded sample.
+void ExpectRatiosKept(const TraceRecord& rec, const std::vector<std::vector<double>>& written,
+                      double absolute, double relative)
+{
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(rec.NTRACE));
+    auto recorded = [&](int k, int i) { return static_cast<double>(rec.TRACES(k, i)) * rec.DESCALE(i); };
+    int ti = 1, tk = 1;
+    for (int i = 1; i <= rec.NTRACE; ++i)
+        for (int k = 1; k <= rec.NSAMP; ++k)
+            if (std::fabs(recorded(k, i)) > std::fabs(recorded(tk, ti)))
+                ti = i, tk = k;
+    const double perUnit = written[ti - 1][tk - 1] / recorded(tk, ti);
+    for (int i = 1; i <= rec.NTRACE; ++i) {
+        ASSERT_EQ(written[i - 1].size(), static_cast<std::size_t>(rec.NSAMP));
+        for (int k = 1; k <= rec.NSAMP; ++k) {
+            const double want = recorded(k, i) * perUnit;
+            ASSERT_LE(std::fabs(written[i - 1][k - 1] - want), absolute + relative * std::fabs(want))
+                << "trace " << i << " sample " << k << ": the ratio to the other traces is lost";
+        }
+    }
+}
+
+double Peak(const std::vector<double>& trace)
+{
+    double peak = 0.0;
+    for (double v : trace)
+        peak = std::max(peak, std::fabs(v));
+    return peak;
+}
 
 } // namespace
 
@@ -139,4 +270,168 @@ TEST_F(TraceExportRun, ThirtyTwoBitSegyAsksBeforeRoundingPhysicalUnits)
                                     "whole numbers.\\nWrite the file anyway? -> cancel"))
         << run.raw;
     EXPECT_FALSE(std::filesystem::exists(out)) << "Cancel writes nothing";
+}
+
+// Record A: the program's own 16-bit SEG-2 export of the example's shot 1, every trace
+// scaled to a peak of 32000 with a factor of its own, written over 1.dat of a copy and
+// opened again. Integer SEG-Y takes its common scale from the format's range: 32 bits
+// keep every trace at least as fine as stored; 16 bits cannot, and the question says how
+// many traces fall below 8 significant bits before anything is written. The floats and
+// the ASCII table keep the ratios between the traces too.
+TEST_F(TraceExportRun, TracesOfDifferentFactorsKeepTheirRatiosAndResolution)
+{
+    const fs::path line = dir / "line";
+    const std::string project = CopyExample(line);
+    const std::string shot = (line / "1.dat").string();
+    const ProgramOutcome made =
+        ExportFirstShot(line, project, {{"file " + shot, "command 40176 1", "radio 1171", "button 1"}});
+    ASSERT_EQ(made.code, 0) << made.raw;
+    const TraceRecord a = ReadWholeTraceFile(shot);
+    ASSERT_EQ(a.NTRACE, 24);
+    double strongest = 0.0, weakest = 1e30;
+    for (int i = 1; i <= a.NTRACE; ++i) {
+        double peak = 0.0;
+        for (int k = 1; k <= a.NSAMP; ++k)
+            peak = std::max(peak, std::fabs(static_cast<double>(a.TRACES(k, i))));
+        ASSERT_EQ(peak, 32000.0) << i;
+        strongest = std::max(strongest, peak * a.DESCALE(i));
+        weakest = std::min(weakest, peak * a.DESCALE(i));
+    }
+    ASSERT_GT(strongest / weakest, 128.0) << "some traces lie below 8 bits of the strongest";
+
+    // What the 16-bit question must say: the strongest trace written at 32767, the others
+    // in proportion; those below 256 counted, with the lowest.
+    int coarse = 0;
+    long long lowest = 0;
+    for (int i = 1; i <= a.NTRACE; ++i) {
+        const auto peak = static_cast<long long>(std::round(32000.0 * a.DESCALE(i) / strongest * 32767.0));
+        if (peak < 256) {
+            lowest = coarse++ == 0 ? peak : std::min(lowest, peak);
+        }
+    }
+    ASSERT_GT(coarse, 0);
+
+    const std::string s16 = (line / "A16.SGY").string(), s32 = (line / "A32.SGY").string(),
+                      ibm = (line / "AFLOAT.SGY").string(), text = (line / "A.TXT").string();
+    std::vector<std::string> sixteen = SegyExport(s16, 1171);
+    sixteen.push_back("answer ok");
+    const ProgramOutcome run = ExportFirstShot(
+        line, project, {sixteen, SegyExport(s32, 1170), SegyExport(ibm, 1169), AsciiExport(text)});
+    EXPECT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(HasLine(
+        run.transcript,
+        "ask The 16-bit integer samples chosen cannot hold this shot as it is:\\n" + std::to_string(coarse) +
+            " traces would be written coarser than they are stored, with peaks below 256 (fewer "
+            "than 8 significant bits), the lowest " +
+            std::to_string(lowest) + ".\\nWrite the file anyway? -> ok"))
+        << run.raw;
+    EXPECT_EQ(LinesStarting(run.transcript, "ask ").size(), 1u)
+        << "32 bits and floats hold the record: " << run.raw;
+
+    {
+        SCOPED_TRACE("16-bit SEG-Y");
+        const auto written = SegySamples(s16, 3, a.NTRACE, a.NSAMP);
+        ExpectRatiosKept(a, written, 1.0, 0.0);
+        double peak = 0.0;
+        for (const auto& t : written)
+            peak = std::max(peak, Peak(t));
+        EXPECT_EQ(peak, 32767.0) << "the strongest trace fills the format";
+    }
+    {
+        SCOPED_TRACE("32-bit SEG-Y");
+        const auto written = SegySamples(s32, 2, a.NTRACE, a.NSAMP);
+        ExpectRatiosKept(a, written, 1.0, 0.0);
+        for (int i = 1; i <= a.NTRACE && !written.empty(); ++i)
+            EXPECT_GE(Peak(written[i - 1]), 32000.0) << "trace " << i << " written coarser than stored";
+    }
+    {
+        SCOPED_TRACE("floating-point SEG-Y");
+        const auto written = SegySamples(ibm, 1, a.NTRACE, a.NSAMP);
+        ExpectRatiosKept(a, written, 0.0, 2e-6);
+    }
+    {
+        SCOPED_TRACE("ASCII table");
+        const auto written = AsciiColumns(text, a.NTRACE);
+        ExpectRatiosKept(a, written, 1e-30, 1e-5);
+        double peak = 0.0;
+        for (const auto& t : written)
+            peak = std::max(peak, Peak(t));
+        EXPECT_EQ(peak, 32000.0) << "the record's largest sample as stored";
+    }
+}
+
+// The example's own shot carries one factor for every trace: its exports write the stored
+// samples, as they always have, and ask nothing.
+TEST_F(TraceExportRun, OneFactorWritesTheStoredSamples)
+{
+    const fs::path line = dir / "line";
+    const std::string project = CopyExample(line);
+    const TraceRecord shot = ReadWholeTraceFile((line / "1.dat").string());
+    for (int i = 2; i <= shot.NTRACE; ++i)
+        ASSERT_EQ(shot.DESCALE(i), shot.DESCALE(1));
+    const std::string s32 = (line / "S32.SGY").string(), ibm = (line / "SFLOAT.SGY").string(),
+                      text = (line / "S.TXT").string();
+    const ProgramOutcome run =
+        ExportFirstShot(line, project, {SegyExport(s32, 1170), SegyExport(ibm, 1169), AsciiExport(text)});
+    EXPECT_EQ(run.code, 0) << run.raw;
+    EXPECT_FALSE(HasLineStarting(run.transcript, "ask ")) << run.raw;
+    const auto ints = SegySamples(s32, 2, shot.NTRACE, shot.NSAMP);
+    const auto floats = SegySamples(ibm, 1, shot.NTRACE, shot.NSAMP);
+    std::ifstream in(text);
+    std::string row;
+    ASSERT_EQ(ints.size(), static_cast<std::size_t>(shot.NTRACE));
+    ASSERT_EQ(floats.size(), static_cast<std::size_t>(shot.NTRACE));
+    for (int k = 1; k <= shot.NSAMP; ++k) {
+        std::string want;
+        for (int i = 1; i <= shot.NTRACE; ++i) {
+            const float x = shot.TRACES(k, i);
+            ASSERT_EQ(ints[i - 1][k - 1], std::round(static_cast<double>(x))) << i << " " << k;
+            float ibmWant = 0.0f;
+            unsigned char word[4];
+            IeeeToIbm(&x, word, 1);
+            IbmToIeee(word, &ibmWant, 1);
+            ASSERT_EQ(floats[i - 1][k - 1], ibmWant) << i << " " << k;
+            char number[32];
+            std::snprintf(number, sizeof number, "%13.5E", static_cast<double>(x));
+            want += number;
+        }
+        ASSERT_TRUE(std::getline(in, row));
+        if (!row.empty() && row.back() == '\r')
+            row.pop_back();
+        ASSERT_EQ(row, want) << "row " << k;
+    }
+}
+
+// Absurd factors (trace 1 at 1.0E+030, the others at 1.0E-030) leave 23 traces with live
+// samples that every SEG-Y format would write as zeros: each format says so and asks
+// before anything is written.
+TEST_F(TraceExportRun, EveryFormatAsksBeforeWritingLiveTracesAsZeros)
+{
+    const fs::path line = dir / "line";
+    const std::string project = CopyExample(line);
+    const std::string shot = (line / "1.dat").string();
+    TraceRecord absurd = ReadWholeTraceFile(shot);
+    absurd.DESCALE(1) = 1.0e30f;
+    for (int i = 2; i <= absurd.NTRACE; ++i)
+        absurd.DESCALE(i) = 1.0e-30f;
+    ASSERT_EQ(SEG2OUT(absurd, shot, false, 1, false, false), 0);
+    ASSERT_EQ(ReadWholeTraceFile(shot).DESCALE(2), 1.0e-30f);
+
+    const std::string out = (line / "ABSURD.SGY").string();
+    std::vector<std::vector<std::string>> exports;
+    for (int radio : {1171, 1170, 1169}) {
+        exports.push_back(SegyExport(out, radio));
+        exports.push_back({"answer cancel"});
+    }
+    const ProgramOutcome run = ExportFirstShot(line, project, exports);
+    EXPECT_EQ(run.code, 0) << run.raw;
+    for (const char* kind : {"16-bit integer", "32-bit integer", "32-bit floating-point"})
+        EXPECT_TRUE(
+            HasLine(run.transcript, std::string("ask The ") + kind +
+                                        " samples chosen cannot hold this shot as it is:\\n23 traces with "
+                                        "non-zero samples would be written as all zeros.\\nWrite the file "
+                                        "anyway? -> cancel"))
+            << kind << "\n"
+            << run.raw;
+    EXPECT_FALSE(fs::exists(out)) << "Cancel writes nothing";
 }

@@ -238,8 +238,10 @@ TEST_F(SegyWriter, IntegerFormatsAskBeforeRoundingAwayMostOfATrace)
                         "numbers.\r\nWrite the file anyway?");
     EXPECT_FALSE(fs::exists(path));
 
-    // Whole numbers on traces of different factors are rescaled before they are rounded:
-    // the weak trace (factor 1/1000 of the strong one's) comes out with a peak of 1.
+    // Whole numbers on traces of different factors (the weak trace's 1/1000 of the strong
+    // one's): 32 bits write the weak trace as stored and the strong one 1000 times finer,
+    // asking nothing; 16 bits write the strong trace at their limit and the weak one with
+    // a peak of 33, and say so.
     TraceRecord scaled = MakeSegyRecord(2, 4);
     const float whole[4] = {1000.0f, -500.0f, 250.0f, 3.0f};
     for (int i = 1; i <= 2; ++i)
@@ -252,10 +254,21 @@ TEST_F(SegyWriter, IntegerFormatsAskBeforeRoundingAwayMostOfATrace)
         EXPECT_TRUE(asked.empty()) << "no factors: whole numbers lose nothing";
         scaled.DESCALE(1) = 2.0e-3f;
         scaled.DESCALE(2) = 2.0e-6f;
-        Write(scaled, format, true, true, -1);
-        ASSERT_EQ(asked.size(), 1u);
-        EXPECT_NE(asked[0].find(":\r\n1 traces would lose more than 1 % of their peak"), std::string::npos)
-            << asked[0];
+        const SegyBytes b = Write(scaled, format, true, true, format == 2 ? 0 : -1);
+        if (format == 2) {
+            EXPECT_TRUE(asked.empty()) << asked[0];
+            const std::int32_t strong[4] = {1000000, -500000, 250000, 3000};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(Be32(b, kData + 4 * k), strong[k]) << k;
+                EXPECT_EQ(Be32(b, kData + 240 + 16 + 4 * k), static_cast<std::int32_t>(whole[k])) << k;
+            }
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0],
+                      "The 16-bit integer samples chosen cannot hold this shot as it is:\r\n"
+                      "1 traces would be written coarser than they are stored, with peaks below 256 "
+                      "(fewer than 8 significant bits), the lowest 33.\r\nWrite the file anyway?");
+        }
         scaled.DESCALE(1) = scaled.DESCALE(2) = 0.0f;
     }
 }
@@ -265,9 +278,10 @@ TEST_F(SegyWriter, TracesWithDifferentFactorsKeepTheirAmplitudeRatios)
     // A real record exported as 16-bit SEG-2 carries one DESCALING_FACTOR per trace, every
     // trace's peak at the same 32000. SEG-Y has no per-trace factor: read back, every
     // written sample must still be the recorded value (sample x factor) times one
-    // constant, and the record's largest sample stays its largest stored one so that the
-    // integer formats hold it. A smaller record mixes factors with none (taken as 1) and
-    // gives a silent trace a factor of its own.
+    // constant. The floats write the record's largest sample as stored; the integers take
+    // the finest scale their range holds: the smallest factor's, unless the strongest trace
+    // would then pass the range, which it then fills. A smaller record mixes factors with
+    // none (taken as 1) and gives a silent trace a factor of its own.
     const std::string seg2 = SegyScratchPath("field16.sg2");
     ASSERT_EQ(SEG2OUT(ReadSeg2(TestDataPath(kFieldShot)), seg2, false, 3, false, false), 0);
     TraceRecord sixteen = ReadSeg2(seg2);
@@ -284,15 +298,31 @@ TEST_F(SegyWriter, TracesWithDifferentFactorsKeepTheirAmplitudeRatios)
     struct Case {
         int format;
         bool msb;
-        double tolerance; // of a written sample, relative for floats, absolute for integers
-    } cases[] = {{5, true, 1e-6}, {5, false, 1e-6}, {1, true, 2e-6}, {3, true, 0.5}, {2, false, 0.5}};
-    prompts.askGoOn = [](const std::string&) { return 0; }; // weak traces lose to the rounding
+        // of a written sample, relative for floats, absolute for integers (the rounding of
+        // the sample and of the strongest one, which gives the constant)
+        double tolerance;
+    } cases[] = {{5, true, 1e-6}, {5, false, 1e-6}, {1, true, 2e-6}, {3, true, 1.0}, {2, false, 1.0}};
+    prompts.askGoOn = [](const std::string&) { return 0; }; // 16 bits write weak traces coarsely
     for (const TraceRecord* rec : {&sixteen, &mixed}) {
+        auto factorOf = [rec](int i) {
+            return rec->DESCALE(i) > 0.0f ? static_cast<double>(rec->DESCALE(i)) : 1.0;
+        };
         double storedPeak = 0.0;
+        double finest = 1e30;   // the smallest factor of a live trace
+        double strongest = 0.0; // the largest recorded value
+        int ti = 1, tk = 1;     // where it lies
         for (int i = 1; i <= rec->NTRACE; ++i)
-            for (int k = 1; k <= rec->NSAMP; ++k)
-                storedPeak = std::max(storedPeak, std::fabs(static_cast<double>(rec->TRACES(k, i))));
-        double perUnit = 0.0; // written sample per recorded unit, from the first IEEE file
+            for (int k = 1; k <= rec->NSAMP; ++k) {
+                const double x = std::fabs(static_cast<double>(rec->TRACES(k, i)));
+                storedPeak = std::max(storedPeak, x);
+                if (x > 0.0)
+                    finest = std::min(finest, factorOf(i));
+                if (x * factorOf(i) > strongest) {
+                    strongest = x * factorOf(i);
+                    ti = i;
+                    tk = k;
+                }
+            }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::to_string(rec->NTRACE) + " traces, format " + std::to_string(c.format));
             Write(*rec, c.format, true, c.msb);
@@ -303,21 +333,28 @@ TEST_F(SegyWriter, TracesWithDifferentFactorsKeepTheirAmplitudeRatios)
             ASSERT_EQ(status, 0);
             ASSERT_EQ(back.NTRACE, rec->NTRACE);
             const bool floats = c.format == 5 || c.format == 1;
+            // Written sample per recorded unit, at the strongest recorded sample.
+            const double perUnit = back.TRACES(tk, ti) / (rec->TRACES(tk, ti) * factorOf(ti));
             double writtenPeak = 0.0;
             for (int i = 1; i <= rec->NTRACE; ++i) {
-                const double factor = rec->DESCALE(i) > 0.0f ? rec->DESCALE(i) : 1.0;
+                double tracePeak = 0.0;
+                double traceStored = 0.0;
                 for (int k = 1; k <= rec->NSAMP; ++k) {
-                    const double recorded = static_cast<double>(rec->TRACES(k, i)) * factor;
+                    const double want = static_cast<double>(rec->TRACES(k, i)) * factorOf(i) * perUnit;
                     const double written = back.TRACES(k, i);
-                    writtenPeak = std::max(writtenPeak, std::fabs(written));
-                    if (perUnit == 0.0 && recorded != 0.0)
-                        perUnit = written / recorded;
-                    const double want = recorded * perUnit;
-                    const double allowed = floats ? c.tolerance * std::fabs(want) : c.tolerance + 1e-9;
+                    tracePeak = std::max(tracePeak, std::fabs(written));
+                    traceStored = std::max(traceStored, std::fabs(static_cast<double>(rec->TRACES(k, i))));
+                    const double allowed = floats ? c.tolerance * std::fabs(want) : c.tolerance + 1e-6;
                     ASSERT_LE(std::fabs(written - want), allowed) << "trace " << i << " sample " << k;
                 }
+                writtenPeak = std::max(writtenPeak, tracePeak);
+                if (c.format == 2) {
+                    EXPECT_GE(tracePeak, std::round(traceStored)) << "trace " << i << " coarser than stored";
+                }
             }
-            EXPECT_NEAR(writtenPeak, storedPeak, floats ? 1e-6 * storedPeak : 0.5);
+            const double wantPeak =
+                floats ? storedPeak : std::min(c.format == 3 ? 32767.0 : 2147483647.0, strongest / finest);
+            EXPECT_NEAR(writtenPeak, wantPeak, floats ? 1e-6 * storedPeak : 0.5);
         }
     }
 }
