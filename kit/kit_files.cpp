@@ -144,6 +144,37 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
     size = static_cast<std::int64_t>(st.st_size);
 }
 
+void IFileOpenReplacement(const std::string& working, const std::string& replaced, int& handle)
+{
+    handle = -1;
+    struct stat old {};
+    if (IsBlank(replaced) || ::stat(TrimmedName(replaced).c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        IFileOpen(working, 1, handle);
+        return;
+    }
+    const std::string path = TrimmedName(working);
+    if (path.empty() || IFileNotRegular(path))
+        return;
+    IgnoreFileSizeSignal();
+    // A working file an earlier run left may be open to anyone: it is made anew, and a
+    // link of its name is not followed.
+    ::unlink(path.c_str());
+    const mode_t permissions = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions & S_IRWXU);
+    if (fd < 0) {
+        const int error = errno;
+        NoteError(error);
+        errno = error;
+        return;
+    }
+    // The group first, so that its access is never given to the user's own group; a
+    // group the user is not in stays the user's (EPERM), and so do file systems that keep
+    // no modes: the file is written all the same.
+    [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    [[maybe_unused]] const int opened = ::fchmod(fd, permissions);
+    handle = fd;
+}
+
 bool IFileNotRegular(const std::string& name)
 {
     struct stat st {};

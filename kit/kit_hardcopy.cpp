@@ -11,6 +11,7 @@
 #include "kit/detail/kit_wmf_writer.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_files.h"
 #include "kit/kit_os.h"
 
 #include <QFileInfo>
@@ -23,9 +24,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -170,17 +169,17 @@ void StartPrintJob()
     BeginJob(hc.paper.get());
 }
 
-// Writes all of bytes into a new regular file; 0, or the system's error number. The file
-// is closed before the answer, since a full disk may show only when the last block is
-// stored.
-int WriteWhole(const std::string& path, const std::string& bytes)
+// Writes all of bytes into working, a new regular file that is to replace replaced (and
+// takes its permissions); 0, or the system's error number. The file is closed before the
+// answer, since a full disk may show only when the last block is stored.
+int WriteWhole(const std::string& working, const std::string& replaced, const std::string& bytes)
 {
-    // Non-blocking so that a named pipe of that name is refused, not waited on.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    errno = 0;
+    int fd = -1;
+    IFileOpenReplacement(working, replaced, fd); // a named pipe of that name is refused, not waited on
     if (fd < 0)
-        return errno;
-    struct stat st {};
-    int error = ::fstat(fd, &st) != 0 ? errno : !S_ISREG(st.st_mode) ? EINVAL : 0;
+        return errno != 0 ? errno : EINVAL;
+    int error = 0;
     std::size_t done = 0;
     while (error == 0 && done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -193,8 +192,8 @@ int WriteWhole(const std::string& path, const std::string& bytes)
     }
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error != 0 && S_ISREG(st.st_mode))
-        ::unlink(path.c_str());
+    if (error != 0)
+        ::unlink(working.c_str());
     return error;
 }
 
@@ -205,7 +204,7 @@ void WriteFile(const QString& path, const std::string& bytes)
     const std::string file = KitPathBack(path);
     const std::string replaced = IOsReplacedFile(file); // through a link, the file it names
     const std::string working = replaced + ".part";
-    int error = WriteWhole(working, bytes);
+    int error = WriteWhole(working, replaced, bytes);
     if (error == 0 && ::rename(working.c_str(), replaced.c_str()) != 0) {
         error = errno;
         ::unlink(working.c_str());

@@ -128,7 +128,8 @@ void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const Progr
     path = IOsReplacedFile(path); // a linked settings file stays linked
     const std::string temporary = SettingsTemporaryName(path);
     LineFile file;
-    if (file.Open(temporary, LineFile::Mode::Replace) != 0)
+    // The new file has the old one's permissions from the start.
+    if (file.OpenReplacement(temporary, path) != 0)
         return; // nothing written: the settings file stays as it was
     // The key table points into the records it describes; the writer works on copies.
     TRPARMS t = trparms;

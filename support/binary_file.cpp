@@ -283,6 +283,13 @@ int BinOpenNew(const std::string& name)
     return handle;
 }
 
+int BinOpenNew(const std::string& name, const std::string& replacing)
+{
+    int handle = -1;
+    IFileOpenReplacement(name, replacing, handle);
+    return handle;
+}
+
 int BinOpenUpdate(const std::string& name)
 {
     int handle = -1;
@@ -315,8 +322,13 @@ int BinOpenReadBuffered(const std::string& name)
 
 int BinOpenNewBuffered(const std::string& name)
 {
+    return BinOpenNewBuffered(name, std::string());
+}
+
+int BinOpenNewBuffered(const std::string& name, const std::string& replacing)
+{
     auto f = std::make_unique<BufferedFile>();
-    f->handle = BinOpenNew(name);
+    f->handle = BinOpenNew(name, replacing);
     if (f->handle < 0)
         return -1;
     f->writing = true;

@@ -7,6 +7,9 @@
 int BinOpenRead(const std::string& name);   // handle, -1 on failure
 int BinOpenRead(const std::string& name, std::int64_t& size); // and the size at the open
 int BinOpenNew(const std::string& name);    // create or replace
+// A new file that is to be renamed over replacing: it takes that file's permissions and
+// group from the start (IFileOpenReplacement). -1 on failure.
+int BinOpenNew(const std::string& name, const std::string& replacing);
 int BinOpenUpdate(const std::string& name); // read and write an existing file
 int BinClose(int handle);                   // always 0
 
@@ -23,6 +26,8 @@ const char* BinReadView(int handle, std::int64_t n);
 // Creates or replaces the file; what is written reaches it when the buffer is full and at
 // BinFlush (or BinClose). -1 on failure.
 int BinOpenNewBuffered(const std::string& name);
+// The same for a new file that is to be renamed over replacing (BinOpenNew).
+int BinOpenNewBuffered(const std::string& name, const std::string& replacing);
 // Writes what a buffered handle still holds and closes the file; the bytes written to the
 // handle that did not reach the file, 0 when all did. After a short write of the file the
 // call that met it comes up short too, the handle stands where the file's write stopped,

@@ -37,7 +37,7 @@ int ReplacementFile::Open(const std::string& fileName)
     }
     working_ = final_ + ".kestrail-tmp";
     errno = 0;
-    handle_ = BinOpenNew(working_);
+    handle_ = BinOpenNew(working_, final_); // with the permissions of the file it replaces
     if (handle_ < 0) {
         error_ = errno != 0 ? errno : -1;
         working_.clear();

@@ -14,6 +14,24 @@ bool ReadFileMagic(int handle, const std::string& magic)
     return magic.size() == sizeof got && magic.compare(0, sizeof got, got, sizeof got) == 0;
 }
 
+std::string ShownTag(std::string_view tag)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(tag.size());
+    for (const char c : tag) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code <= 126) {
+            shown.push_back(c);
+        } else {
+            shown += "\\x";
+            shown.push_back(kHex[code >> 4]);
+            shown.push_back(kHex[code & 15]);
+        }
+    }
+    return shown;
+}
+
 int ReadBlockHeader(int handle, BlockHeader& header)
 {
     // One read for the 20 bytes; a header the file cuts short sets what it holds whole,

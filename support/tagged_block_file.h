@@ -28,6 +28,10 @@ constexpr std::uint64_t TagKey(std::string_view tag)
     return key;
 }
 
+// A tag read from a file as a message shows it: printable ASCII as it is, every other
+// byte as \xNN (a damaged tag may hold a NUL, which would end the message).
+std::string ShownTag(std::string_view tag);
+
 struct BlockHeader {
     std::string tag; // always 8 characters after a successful read
     std::int32_t version = 0;

@@ -22,6 +22,23 @@ int LineFile::Open(const std::string& path, Mode mode)
     IFileOpen(path, mode == Mode::Existing ? 0 : 1, handle);
     if (handle < 0)
         return -1;
+    Opened(handle, path, mode);
+    return 0;
+}
+
+int LineFile::OpenReplacement(const std::string& path, const std::string& replacing)
+{
+    Close(true);
+    int handle = -1;
+    IFileOpenReplacement(path, replacing, handle);
+    if (handle < 0)
+        return -1;
+    Opened(handle, path, Mode::Replace);
+    return 0;
+}
+
+void LineFile::Opened(int handle, const std::string& path, Mode mode)
+{
     handle_ = handle;
     mode_ = mode;
     path_ = path;
@@ -29,7 +46,6 @@ int LineFile::Open(const std::string& path, Mode mode)
     taken_ = 0;
     atEnd_ = false;
     failed_ = false;
-    return 0;
 }
 
 int LineFile::Close(bool keep)

@@ -153,8 +153,9 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
         BinClose(probe);
     }
     const std::string temporary = target + ".saving";
-    // The blocks go to the file through one buffer, a large run per write.
-    const int handle = BinOpenNewBuffered(temporary);
+    // The blocks go to the file through one buffer, a large run per write; the file keeps
+    // the permissions of the project it replaces.
+    const int handle = BinOpenNewBuffered(temporary, target);
     if (handle < 0) {
         ShowCannotOpen(temporary);
         return ProjectFileOutcome::Failed;

@@ -6,7 +6,7 @@
 #include "support/fixed_text.h"
 #include "support/fortran_edit.h"
 #include "support/message_boxes.h"
-#include "support/text_edit.h"
+#include "support/tagged_block_file.h"
 #include "survey/project_blocks.h"
 #include "survey/result_reset.h"
 
@@ -19,10 +19,18 @@ constexpr char kXyChanged[] =
     "The way XY values were estimated and stored has been changed since these data were intperpreted. It is "
     "suggested that you re-estimate reciprocal times to include the new XY value estimates.";
 
+// A tag from the file in a message: eight characters as the file holds them, any byte
+// that is no printable character shown as \xNN.
 std::string Tag8(std::string tag)
 {
     tag.resize(8, ' ');
-    return tag;
+    return ShownTag(tag);
+}
+
+// The block a tag names, in words.
+std::string BlockName(const std::string& tag)
+{
+    return TrimmedRight(ShownTag(tag));
 }
 
 std::int64_t Position(int handle)
@@ -56,7 +64,7 @@ class Refusal {
     {
         const std::int64_t at = Position(handle_);
         Show("UNABLE TO ALLOCATE ARRAYS;AT BYTE ", at, tag,
-             "The arrays of block " + TrimmedRight(tag) + " at byte " + std::to_string(at) +
+             "The arrays of block " + BlockName(tag) + " at byte " + std::to_string(at) +
                  " cannot be made: the file is damaged, or too large for the memory.",
              notes);
     }
@@ -72,10 +80,11 @@ class Refusal {
         // A block that claims more than the file holds after it: a cut in its data looks
         // the same as a damaged byte count.
         if (size > 0 && nbytes > size - at)
-            return "The file is cut short at byte " + std::to_string(size) + " inside block " + TrimmedRight(tag) +
-                   ", or the block's byte count (" + std::to_string(nbytes) + ") is damaged.";
-        return "The file is damaged at byte " + std::to_string(at) + " while reading block " + TrimmedRight(tag) +
-               ".";
+            return "The file is cut short at byte " + std::to_string(size) + " inside block " +
+                   BlockName(tag) + ", or the block's byte count (" + std::to_string(nbytes) +
+                   ") is damaged.";
+        return "The file is damaged at byte " + std::to_string(at) + " while reading block " +
+               BlockName(tag) + ".";
     }
     void Show(const std::string& failure, std::int64_t at, const std::string& tag, const std::string& words,
               const std::string& notes) const
@@ -105,10 +114,8 @@ class UnknownBlocks {
     {
         if (count_++ == 0)
             lastGood_ = lastGood;
-        if (tags_.size() < kNamed) {
-            CleanText(tag, static_cast<int>(tag.size()));
-            tags_.push_back(tag);
-        }
+        if (tags_.size() < kNamed)
+            tags_.push_back(ShownTag(tag));
     }
     // The warning's text, empty when no block was unknown.
     std::string Text() const
@@ -198,7 +205,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
             ResetResultsAndLabels(objects);
         BlockResult result = BlockResult::Ok;
         if (action->versionOneOnly && load.header.version != 1) {
-            newer.push_back("SKIPPING NEW VERSION: " + load.header.tag);
+            newer.push_back("SKIPPING NEW VERSION: " + ShownTag(load.header.tag));
             result = load.Skip();
             // After a skipped "MAINHEAD" the file's shots have no Spread to go into.
             if (result == BlockResult::Ok && mainHead) {

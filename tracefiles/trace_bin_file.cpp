@@ -15,7 +15,6 @@
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 #include "support/tagged_block_file.h"
-#include "support/text_edit.h"
 #include "tracefiles/rebuild_trace_record.h"
 
 namespace {
@@ -141,7 +140,7 @@ class TraceBinReader {
   private:
     std::int32_t Report(const char* what, const std::string& tag)
     {
-        ShowInfo(std::string(what) + EditInteger(Position(handle_), 8) + " WHILE READING " + tag);
+        ShowInfo(std::string(what) + EditInteger(Position(handle_), 8) + " WHILE READING " + ShownTag(tag));
         return -1;
     }
     std::int32_t ReadError(const std::string& tag)
@@ -255,11 +254,10 @@ std::int32_t TraceBinReader::Read(const std::string& fileName)
             return 0;
         }
         if (!IsKnownTag(h.tag)) {
-            std::string tag = h.tag;
-            CleanTextRaw(tag.data(), static_cast<int>(tag.size()));
-            ShowWarning("DON'T KNOW HOW TO READ " + tag + ". LAST SUCCESSFUL READ WAS " + lastTag);
+            ShowWarning("DON'T KNOW HOW TO READ " + ShownTag(h.tag) + ". LAST SUCCESSFUL READ WAS " +
+                        lastTag);
             if (SkipBlockData(handle_, h.nbytes) != 0)
-                return ReadError(tag);
+                return ReadError(h.tag);
             continue;
         }
         if (h.version != 1) {

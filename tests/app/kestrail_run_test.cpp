@@ -178,6 +178,31 @@ TEST_F(KestrailRun, DamagedProjectOnTheCommandLineEndsNormally)
     }
 }
 
+// The field example with four bytes written over byte 1172 (the byte count of its TRTIMES
+// block, as `dd` of "\x04\x00\x00\x00" does): the next tag read is data, bytes that are no
+// text among them. One box refuses the file, the tag shown in print, then the file and
+// the reason.
+TEST_F(KestrailRun, ATagOfUnprintableBytesIsShownInPrintWithTheFileAndTheReason)
+{
+    std::ifstream in(std::string(KESTRAIL_SOURCE_DIR) + "/examples/field-example-02/field-example-02.kvq",
+                     std::ios::binary);
+    Bytes bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), 1200u);
+    bytes.replace(1172, 4, std::string("\x04\x00\x00\x00", 4));
+    const std::string file = PathOf("field-example-02.kvq");
+    std::ofstream(file, std::ios::binary) << bytes;
+    const Outcome outcome = RunScript({"command 40007"}, {file});
+    EXPECT_EQ(outcome.code, 0);
+    const std::vector<std::string> messages = LinesStarting(outcome.transcript, "message ");
+    ASSERT_EQ(messages.size(), 1u) << outcome.raw;
+    const std::string tag = "\\x00\\x00\\xBEA\\x00\\x00\\x1AB";
+    const std::string expected = "message Soldanet Library Message | READ ERROR OR END OF FILE;AT BYTE     1200\\n"
+                                 "WHILE READING " + tag + "\\n" + file +
+                                 "\\nThe file is cut short at byte 20660 inside block " + tag +
+                                 ", or the block's byte count (1116274688) is damaged.";
+    EXPECT_EQ(messages[0], expected);
+}
+
 // Settings a damaged settings file brings (a window of 100000 pixels, a line of 10 MB)
 // still give a normal run.
 TEST_F(KestrailRun, DamagedSettingsFileEndsNormally)
