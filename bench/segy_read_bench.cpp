@@ -4,6 +4,7 @@
 // program's resources are registered, so the progress dialog SEGYIN shows is measured
 // too. Prints the ratios of the median times at the end.
 #include "bench/bench_ratios.h"
+#include "bench/bench_segy_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -42,36 +43,9 @@ BenchFile files[] = {
     {"format 5, 30,000 x 833", 30000, 833, 5, {}},
 };
 
-void MakeFile(const BenchFile& b)
+bool MakeFile(const BenchFile& b)
 {
-    std::FILE* f = std::fopen(b.path.c_str(), "wb");
-    std::vector<unsigned char> header(kSegyFileHeaderBytes, 0x40);
-    unsigned char* bin = header.data() + kSegyTextBytes;
-    std::fill(bin, bin + kSegyBinaryBytes, 0);
-    SegyPut16(bin, kSegyBinDataTraces, b.traces);
-    SegyPut16(bin, kSegyBinInterval, 250);
-    SegyPut16(bin, kSegyBinSamples, b.samples);
-    SegyPut16(bin, kSegyBinFormat, b.format);
-    SwapSegyBinaryHeader(bin);
-    std::fwrite(header.data(), 1, header.size(), f);
-    std::vector<float> samples(b.samples);
-    for (int t = 1; t <= b.traces; ++t) {
-        unsigned char th[kSegyTraceHeaderBytes] = {};
-        SegyPut32(th, kSegyTrLineSequence, t);
-        SegyPut32(th, kSegyTrReceiverX, 100 * t);
-        SegyPut16(th, kSegyTrSamples, b.samples);
-        SegyPut16(th, kSegyTrInterval, 250);
-        SwapSegyTraceHeader(th);
-        std::fwrite(th, 1, sizeof th, f);
-        for (int k = 0; k < b.samples; ++k)
-            samples[k] = static_cast<float>((k * 37 + t) % 2001 - 1000) * 0.125f;
-        if (b.format == 1)
-            IeeeToIbm(samples.data(), samples.data(), b.samples); // big-endian words
-        else
-            SwapBytes4(samples.data(), b.samples);
-        std::fwrite(samples.data(), 4, samples.size(), f);
-    }
-    std::fclose(f);
+    return WriteBenchSegy(b.path, b.traces, b.samples, b.format);
 }
 
 void BM_Segyin(benchmark::State& state)

@@ -11,6 +11,7 @@
 // while the system writes back the files the saves left behind. The benchmark's folder
 // is removed at the end.
 #include "bench/bench_long_line.h"
+#include "bench/bench_plain_read.h"
 #include "bench/bench_ratios.h"
 #include "survey/project_file_io.h"
 
@@ -52,29 +53,11 @@ std::string SaveNewProject(int shots)
     return p.Run("SAVE") == ProjectFileOutcome::Ok ? p.path : std::string();
 }
 
-// The plain read: the file into bytes, which it fills, in one call.
-bool ReadWhole(const std::string& path, std::vector<char>& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const bool read = fd >= 0 && ::read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    if (fd >= 0)
-        ::close(fd);
-    return read;
-}
-
 std::vector<char> FileBytes(const std::string& path)
 {
     std::error_code error;
     std::vector<char> bytes(path.empty() ? 0 : std::filesystem::file_size(path, error));
     return !error && ReadWhole(path, bytes) ? bytes : std::vector<char>();
-}
-
-// The page faults of the process so far.
-long PageFaults()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
 }
 
 // Reports the page faults taken since faultsBefore, a mean per iteration.

@@ -1,5 +1,6 @@
 // ArrayArena: one block of memory that many small arrays made together share, for the
-// arrays a load makes by the thousand (a project's twelve per-pick arrays a shot). The
+// arrays a load makes by the thousand (a project's twelve per-pick arrays a shot), or the
+// few arrays of a survey that come and go together (its shots, flags and cubes). The
 // arrays take their storage from the block one after the other instead of one allocation
 // each; the block goes when the last array made in it has let go of it, and it is the
 // kept large block (see large_blocks.h), so that loading a project after another was

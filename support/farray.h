@@ -150,6 +150,16 @@ public:
         return AllocateStorage(BoundsFromOne(extent), nullptr, &arena);
     }
 
+    // As Allocate (every element T{}), with the storage taken from arena (on its own when
+    // the arena is empty or full). An array that already has storage of this size keeps it.
+    template <typename... Extent>
+        requires(sizeof...(Extent) == Rank)
+    bool AllocateIn(const ArenaRef& arena, Extent... extents)
+    {
+        const T fill{};
+        return AllocateStorage(BoundsFromOne(extents...), &fill, &arena);
+    }
+
     bool AllocateBounds(const std::array<FBounds, Rank>& bounds, const T& fill = T{})
     {
         return AllocateStorage(bounds, &fill);

@@ -1,7 +1,10 @@
 #include "survey/spread_storage.h"
 
+#include "support/array_arena.h"
+
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -33,23 +36,53 @@ void FreeSimpleInterpretation(SpreadShot& shot)
     shot.reverseFirstPicks.Free();
 }
 
+// From this size the arrays per shot share a kept large block (see large_blocks.h). The C
+// library gives an allocation this large a mapping of its own and returns it to the system
+// at its release, so that each load over an open project would take the shot array in
+// fresh pages (a page fault and a cleared page each) for its first few loads of a session.
+constexpr std::size_t kSpreadArenaBytes = std::size_t(128) << 10;
+
+// The block for the shot array, CALCFLAG and, with layers > 0, the three cubes of n shots;
+// empty when they are small (their own allocations then) or their size passes size_t.
+ArenaRef SpreadArena(std::int32_t n, std::int32_t layers)
+{
+    const auto count = static_cast<std::size_t>(n);
+    std::size_t cube = 0; // bytes of one cube (floats and integers alike take 4)
+    if (__builtin_mul_overflow(count * count, static_cast<std::size_t>(layers) * sizeof(float), &cube))
+        return {};
+    std::size_t bytes = 0;
+    for (const std::size_t part : {count * sizeof(SpreadShot), count * sizeof(std::int32_t), cube, cube, cube})
+        if (__builtin_add_overflow(bytes, ArrayArena::BytesFor(1, part), &bytes))
+            return {};
+    return bytes >= kSpreadArenaBytes ? ArrayArena::Make(bytes) : ArenaRef();
+}
+
 } // namespace
 
 void AllocSpread(Spread& spread, std::int32_t n, int& status)
 {
     if (n <= 0)
         return;
+    const bool cubes = spread.layerCount > 0 && spread.recipCubesInUse;
+    const std::int32_t l = cubes ? spread.layerCount : 0;
     // Default-constructed shots are the cleared shots: zero header, blank path, no arrays
     // (each made in place rather than copied from a cleared one, so never kept from
-    // shots made before).
+    // shots made before). The arrays remade are released first, so that none keeps an
+    // older block alive and their memory can serve the new one.
     spread.shots.Free();
-    const bool shotsMade = spread.shots.AllocateForOverwrite(n) && spread.CALCFLAG.Allocate(n);
+    spread.CALCFLAG.Free();
+    if (cubes) {
+        spread.RECIP.Free();
+        spread.XYVALUES.Free();
+        spread.KOLOR.Free();
+    }
+    const ArenaRef arena = SpreadArena(n, l);
+    const bool shotsMade = spread.shots.AllocateForOverwriteIn(arena, n) && spread.CALCFLAG.AllocateIn(arena, n);
     status = shotsMade ? 0 : kFailed;
 
-    if (spread.layerCount > 0 && spread.recipCubesInUse) {
-        const std::int32_t l = spread.layerCount;
-        const bool cubesMade = spread.RECIP.Allocate(n, n, l) && spread.XYVALUES.Allocate(n, n, l) &&
-                               spread.KOLOR.Allocate(n, n, l);
+    if (cubes) {
+        const bool cubesMade = spread.RECIP.AllocateIn(arena, n, n, l) &&
+                               spread.XYVALUES.AllocateIn(arena, n, n, l) && spread.KOLOR.AllocateIn(arena, n, n, l);
         if (!cubesMade)
             status = kFailed;
     }

@@ -10,7 +10,8 @@
 
 // Makes the shot array and CALCFLAG for n shots (nothing when n <= 0, status untouched),
 // the cubes when the layer count is positive and the cubes flag is set, and clears every
-// shot. The shot count is the caller's to set.
+// shot. The shot count is the caller's to set. Past 128 KB these arrays share one kept
+// large block, so that a released survey's memory serves the next of its size.
 void AllocSpread(Spread& spread, std::int32_t n, int& status);
 
 // Releases every shot's per-pick arrays, the shot array, CALCFLAG and the cubes; shot

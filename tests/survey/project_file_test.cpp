@@ -746,6 +746,37 @@ TEST_F(ProjectTest, SavedFilesAreTheBytesOfABlockByBlockWrite)
     EXPECT_TRUE(FileBytes(PathOf("LINE7.KVQ")) == saved);
 }
 
+// Loads over the open project: the first load over it holds two projects at once, and
+// from the next on each load takes the memory the project loaded two loads before let go
+// of, shots, cubes and pick arrays alike, so that no fresh memory is touched.
+TEST_F(ProjectTest, EachLoadFromTheThirdTakesTheMemoryOfTheProjectTwoLoadsBefore)
+{
+    GeneratedProject(project, 400, 60);
+    ASSERT_EQ(SaveAs("LINE7"), ProjectFileOutcome::Ok);
+    project = ProjectData();
+    struct Memory {
+        const void* shots;
+        const void* flags;
+        const void* recip;
+        const void* picks;
+        bool operator==(const Memory&) const = default;
+    };
+    const auto memory = [this] {
+        return Memory{spread.shots.data(), spread.CALCFLAG.data(), spread.RECIP.data(),
+                      spread.shots(1).GEOLOCE.data()};
+    };
+    std::vector<Memory> loads;
+    for (int load = 1; load <= 5; ++load) {
+        ASSERT_EQ(LoadFile(PathOf("LINE7.KVQ")), ProjectFileOutcome::Ok) << "load " << load;
+        ASSERT_EQ(spread.shotCount, 400);
+        loads.push_back(memory());
+    }
+    EXPECT_FALSE(loads[1] == loads[0]) << "the second load holds two projects at once";
+    for (std::size_t i = 2; i < loads.size(); ++i)
+        EXPECT_TRUE(loads[i] == loads[i - 2]) << "load " << i + 1;
+    EXPECT_THAT(Messages(), ElementsAre());
+}
+
 // The example project, loaded and saved, is the file it was loaded from, byte for byte.
 TEST_F(ProjectTest, TheExampleProjectSavesAsItsOwnBytes)
 {

@@ -75,6 +75,50 @@ TEST(AllocSpread, ClearsShotsAndMakesCubesOnlyWhenDue)
     }
 }
 
+// A large spread's shot array, CALCFLAG and cubes are cleared and share one kept block,
+// which the next spread of that size takes again once the first is released, as each load
+// over an open project does (no fresh memory); a small spread's arrays are its own.
+TEST(AllocSpread, AReleasedSpreadsArraysServeTheNextSpreadOfItsSize)
+{
+    Spread first = MakeSpread(400, 2, true);
+    EXPECT_EQ(first.shots(400).shotNumber, 500);
+    EXPECT_EQ(first.CALCFLAG(400), 0);
+    EXPECT_EQ(first.RECIP(400, 400, 2), 0.0f);
+    EXPECT_EQ(first.KOLOR(1, 400, 2), 0);
+    const void* shots = first.shots.data();
+    const void* flags = first.CALCFLAG.data();
+    const void* recip = first.RECIP.data();
+    const void* kolor = first.KOLOR.data();
+    first.RECIP(3, 2, 1) = 7.5f;
+    first.CALCFLAG(2) = -1;
+    int status = 0;
+    FreeSpread(first, status);
+
+    Spread next;
+    next.layerCount = 2;
+    next.recipCubesInUse = true;
+    AllocSpread(next, 400, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(next.shots.data(), shots);
+    EXPECT_EQ(next.CALCFLAG.data(), flags);
+    EXPECT_EQ(next.RECIP.data(), recip);
+    EXPECT_EQ(next.KOLOR.data(), kolor);
+    EXPECT_EQ(next.RECIP(3, 2, 1), 0.0f) << "the reused memory is cleared";
+    EXPECT_EQ(next.CALCFLAG(2), 0);
+    EXPECT_EQ(next.shots(2).shotNumber, 0);
+    EXPECT_TRUE(next.shots(2).tracePath.empty());
+
+    // Made again in place (as a load reads into a spread that held shots before).
+    AllocSpread(next, 400, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(next.XYVALUES.size(), 400u * 400u * 2u);
+
+    Spread small = MakeSpread(3, 1, true); // arrays of its own, copied and released as ever
+    Spread copy = small;
+    EXPECT_EQ(copy.shots(3).shotNumber, 103);
+    EXPECT_NE(copy.shots.data(), small.shots.data());
+}
+
 TEST(FreeSpread, EmptySpreadIsLeftAlone)
 {
     Spread s;
