@@ -1,6 +1,8 @@
 // Choices the exchange files remember for the rest of the run (not INI settings).
 #pragma once
 
+#include "exchange/dead_trace_export.h"
+
 // Which word of a borehole file's line holds which value.
 struct BoreholeColumns {
     int distance = 1;
@@ -24,6 +26,8 @@ struct ExchangeRunState {
     bool flatExportSeconds = false;
     // The trace table's separator: commas, else fixed columns.
     bool asciiTraceCommas = false;
+    // How the export of the picks of trace files writes a trace without a pick.
+    DeadTraceExport deadTraces;
 };
 
 // The run's one state record.

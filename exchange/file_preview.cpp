@@ -47,6 +47,14 @@ bool AskFileName(bool save, const std::string& filter, const std::string& title,
     return WDialogQuery(4) == 1 && !file.empty();
 }
 
+bool AskFileNames(const std::string& filter, const std::string& title, std::vector<std::string>& files)
+{
+    files.clear();
+    WSelectFileDialogMulti(filter, files, title);
+    std::erase_if(files, [](const std::string& f) { return f.find_first_not_of(' ') == std::string::npos; });
+    return WDialogQuery(4) == 1 && !files.empty();
+}
+
 void PutRowLimits(int startRow, int stopRow)
 {
     using namespace ImportColumnField;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "exchange/file_preview.h"
 #include "exchange/flat_times.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/store_shot_picks.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr char kTraceFilter[] = "Seismic Trace Data Files|*.DAT;*.ABM;*.BSN;*.EGG;*.ORG;*.OYO;*.SG2;*.SGY;*.SEG2;*."
-                                "SEGY;*.FPX|All Files|*.*|";
 constexpr char kTraceTitle[] = "Seismic Trace Data Files to be imported";
 constexpr char kSegyFilter[] = "SEG-Y Trace Data Files|*SGY|All Files|*.*|";
 constexpr char kSegyTitle[] = "SEG-Y Trace Data Files to be imported";
@@ -193,15 +192,11 @@ bool StoreNewShots(Spread& spread, std::vector<SpreadShot>& shots, bool create, 
 
 bool AskFiles(int kind, std::vector<std::string>& files)
 {
-    files.clear();
     if (kind == kImportZtdFiles)
-        WSelectFileDialogMulti(kZtdFilter, files, kTraceTitle);
-    else if (kind == kImportSegyFiles)
-        WSelectFileDialogMulti(kSegyFilter, files, kSegyTitle);
-    else
-        WSelectFileDialogMulti(kTraceFilter, files, kTraceTitle);
-    std::erase_if(files, [](const std::string& f) { return f.find_first_not_of(' ') == std::string::npos; });
-    return WDialogQuery(4) == 1 && !files.empty();
+        return AskFileNames(kZtdFilter, kTraceTitle, files);
+    if (kind == kImportSegyFiles)
+        return AskFileNames(kSegyFilter, kSegyTitle, files);
+    return AskFileNames(kTraceFileFilter, kTraceTitle, files);
 }
 
 } // namespace

@@ -22,6 +22,10 @@ enum ImportKind : int {
     kImportSegyFiles = 6,
 };
 
+// The file dialog's filter for trace files of every format the readers identify.
+inline constexpr char kTraceFileFilter[] =
+    "Seismic Trace Data Files|*.DAT;*.ABM;*.BSN;*.EGG;*.ORG;*.OYO;*.SG2;*.SGY;*.SEG2;*.SEGY;*.FPX|All Files|*.*|";
+
 // What the import needs from the dialogs and the pickers above it; the shell fills it.
 struct ImportSpreadServices {
     // The wizard page: kind, step counter (raised by Next) and unit caption in and out;

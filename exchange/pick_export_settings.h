@@ -1,12 +1,8 @@
 // How picks of a shot record are exported: the dead-trace handling and the layout of pick
 // files. Kept for the run, not in the settings file.
 #pragma once
-#include <string>
 
-struct DeadTraceExport {
-    int mode = 0;                   // 2: traces without a pick written with the text; else left out
-    std::string text = "    DEAD"; // 8 characters
-};
+#include "exchange/dead_trace_export.h"
 
 struct BreakPickExportFormat {
     int layout = 0;       // below 2: trace number and time; 2: position and time; above 2: all three

@@ -47,6 +47,9 @@ int WritePickBlock(ReplacementTextFile& file, const TraceRecord& rec, const Dead
         return 0;
     // Unlike the GRM file's own shot lines, the block gives the shot's depth.
     file.WriteLine(GrmShotLine(rec.SHOTNUM, rec.SHOTX, rec.SHOTELEV) + WideRealField(rec.SHOTDEPTH, 8, 2));
+    // GRM readers take the line after a shot line for the column header whatever it
+    // holds: without it the shot's first pick would be lost on reading.
+    file.WriteLine(kGrmColumnHeader);
     for (int i = 1; i <= traces; ++i) {
         std::string line;
         if (rec.IBPICK(i) >= 1)

@@ -55,6 +55,9 @@ enum ToolbarId : int {
 enum CommandId : int {
     kCmdOk = 1,
     kCmdCancel = 2,
+    // The export of the picks of several trace files into one GRM file: no menu item,
+    // toolbar button or key gives it; an event script reaches it.
+    kCmdExportTracePicks = 6,
     kCmdFileMenu = 40001,
     kCmdOpen = 40002,
     kCmdSaveAs = 40003,

@@ -182,6 +182,7 @@ const std::map<int, Handler>& Table()
         {kCmdDataAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, false); }},
         {kCmdSyntheticsAsFlatAsciiFile, [](MainState& s, int) { FlatExportCommand(s, true); }},
         {kCmdTrimmedDataForGrm, [](MainState& s, int) { TrimmedGrmExportCommand(s); }},
+        {kCmdExportTracePicks, [](MainState& s, int) { TracePickExportCommand(s); }},
         {kCmdResultsAsAutoCadScrFile, [](MainState& s, int) { AutoCadScriptCommand(s); }},
         {kCmdResultsAsXyzFile, [](MainState& s, int) { XyzResultsCommand(s); }},
         {kCmdImportTopography, [](MainState& s, int) { ImportTopographyCommand(s, true); }},

@@ -2,6 +2,7 @@
 #include "shell/exchange_commands.h"
 
 #include "dialogs/ascii_trace_output.h"
+#include "dialogs/pick_export_dialogs.h"
 #include "dialogs/xyz_output_params.h"
 #include "exchange/ascii_trace_output.h"
 #include "exchange/autocad_script.h"
@@ -9,11 +10,13 @@
 #include "exchange/flat_times.h"
 #include "exchange/grm_file_io.h"
 #include "exchange/topography_import.h"
+#include "exchange/trace_pick_export.h"
 #include "exchange/xyz_export.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
 #include "shell/main_display.h"
 #include "shell/menu_states.h"
+#include "shell/trace_file_dialogs.h"
 #include "shell/view_commands.h"
 #include "support/message_boxes.h"
 #include "views/frame_layout.h"
@@ -122,4 +125,12 @@ void ShotAsciiExportCommand(MainState& state)
     if (status == 0)
         ASCIOUT(state.shot.CurrentShotTraces, 0, name, status, state.asciiTraceOutput, {});
     state.MainStatus = status == 0 ? 0 : -1;
+}
+
+void TracePickExportCommand(MainState& state)
+{
+    TracePickExportServices services;
+    services.askDeadTraceExport = AskDeadTraceExport;
+    services.prompts = TraceFileDialogs();
+    ExportTracePicks(state.project.spread, state.MainStatus, services);
 }

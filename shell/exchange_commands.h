@@ -20,3 +20,5 @@ void AutoCadScriptCommand(MainState& state);
 void XyzResultsCommand(MainState& state);
 // The shot window's traces as an ASCII table.
 void ShotAsciiExportCommand(MainState& state);
+// The picks of trace files the user chooses as one GRM file, a shot block per file.
+void TracePickExportCommand(MainState& state);

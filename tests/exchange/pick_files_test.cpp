@@ -62,15 +62,20 @@ TEST_F(PickFiles, PickBlockWritesTheShotLinePicksAndDeadTraces)
         ASSERT_EQ(file.Commit(), 0);
     }
     const std::vector<std::string> lines = FileLines(path);
-    ASSERT_EQ(lines.size(), 7u + 4u);
+    ASSERT_EQ(lines.size(), 8u + 5u);
     EXPECT_EQ(lines[0], " SHOT:   12 LOCATION:   20.00 ELEVATION:  100.00 DEPTH:    1.50");
-    EXPECT_EQ(lines[1], "      10.0000" + std::string(5, ' ') + "    DEAD" + "      99.0000");
-    EXPECT_EQ(lines[2], "      15.0000       4.0000      99.0000");
-    EXPECT_EQ(lines[4], "      25.0000       9.0000      99.0000");
-    EXPECT_EQ(lines[6], "");
-    // Dead traces left out: the shot line, two picks and the empty line.
-    EXPECT_EQ(lines[8], "      15.0000       4.0000      99.0000");
-    EXPECT_EQ(lines[10], "");
+    // The column header line, which GRM readers skip whatever it holds: without it a
+    // reader would take the first trace's line for it.
+    EXPECT_EQ(lines[1], "   POSITION      TRAVEL TIME    ELEVATION");
+    EXPECT_EQ(lines[2], "      10.0000" + std::string(5, ' ') + "    DEAD" + "      99.0000");
+    EXPECT_EQ(lines[3], "      15.0000       4.0000      99.0000");
+    EXPECT_EQ(lines[5], "      25.0000       9.0000      99.0000");
+    EXPECT_EQ(lines[7], "");
+    // Dead traces left out: the shot line, the column header, two picks and the empty line.
+    EXPECT_EQ(lines[8], lines[0]);
+    EXPECT_EQ(lines[10], "      15.0000       4.0000      99.0000");
+    EXPECT_EQ(lines[11], "      25.0000       9.0000      99.0000");
+    EXPECT_EQ(lines[12], "");
 }
 
 TEST_F(PickFiles, PickFileLayouts)
