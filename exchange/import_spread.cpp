@@ -143,7 +143,9 @@ bool MakeShot(TraceRecord& rec, const std::string& path, int kind, std::int32_t 
     if (status != 0)
         return false;
     StoreShotPicks(rec, shot);
-    shot.tracePath = path.substr(0, std::min(path.size(), kTracePathBytes));
+    // The whole path, however deep its folder: a save stores it relative to the project's
+    // folder or refuses it when it is too long for the file, never cut.
+    shot.tracePath = path;
     shot.recordNumber = kind == kImportZtdFiles ? 0 : recordNumber;
     shot.traceKind = TraceFileKindOf(kind, rec.IFORMAT);
     shot.importFormat = kind;

@@ -175,19 +175,25 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
 }
 
 // Saves the project with its relative trace paths rewritten from fromFolder to the saved
-// file's folder; a failed save puts the old paths back.
+// file's folder. A path too long for the file is stored relative to that folder when the
+// record lies in it or below it and the shorter path fits; the open project then holds the
+// path as stored. A failed save puts the old paths back.
 ProjectFileOutcome SaveFromFolder(ProjectData& project, const std::string& path,
                                   const std::string& fromFolder)
 {
     Spread& spread = project.spread;
     std::vector<std::string> before;
-    if (!fromFolder.empty()) {
-        // Through a link, the folder of the file the link names, which the save writes.
-        const std::string toFolder = ProjectFileFolder(path);
-        for (int i = 1; i <= spread.shotCount; ++i) {
-            std::string& trace = spread.shots(i).tracePath;
-            before.push_back(trace);
+    // Through a link, the folder of the file the link names, which the save writes.
+    const std::string toFolder = ProjectFileFolder(path);
+    for (int i = 1; i <= spread.shotCount; ++i) {
+        std::string& trace = spread.shots(i).tracePath;
+        before.push_back(trace);
+        if (!fromFolder.empty())
             trace = TracePathFrom(trace, fromFolder, toFolder);
+        if (trace.size() > kTracePathBytes) {
+            std::string relative = TracePathBelow(trace, fromFolder, toFolder);
+            if (!relative.empty() && relative.size() <= kTracePathBytes)
+                trace = std::move(relative);
         }
     }
     const ProjectFileOutcome outcome = Save(project, path);

@@ -31,7 +31,7 @@ struct SpreadShot {
     float firstReceiverOffline = 0;
     float lastReceiverInline = 0;
     float lastReceiverOffline = 0;
-    std::string tracePath;         // full path of the trace file, trailing blanks removed; at most 256 bytes
+    std::string tracePath;         // full path of the trace file, no trailing blanks; 256 bytes in a file
     std::int32_t recordNumber = 0; // record inside a multi-record SEG-Y file
     float smallestPick = 0;        // 1e20 when there is none
     float largestPick = 0;         // -1e20 when there is none

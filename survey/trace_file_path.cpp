@@ -68,17 +68,27 @@ std::string TracePathFrom(const std::string& tracePath, const std::string& fromF
     if (path.empty() || HasRoot(path) || fs::equivalent(fromFolder, toFolder, error) ||
         ResolvedPath(fromFolder) == ResolvedPath(toFolder))
         return tracePath;
-    const std::string file = TraceFileAt(path, fromFolder);
+    const std::string relative = TracePathBelow(path, fromFolder, toFolder);
+    return relative.empty() ? TraceFileAt(path, fromFolder) : relative;
+}
+
+std::string TracePathBelow(const std::string& tracePath, const std::string& fromFolder,
+                           const std::string& toFolder)
+{
+    const std::string file = TraceFileAt(tracePath, fromFolder);
+    if (file.empty())
+        return {};
     const fs::path to = ResolvedPath(toFolder);
     std::string relative = Below(file, to);
     // The same place reached through links: compare where both really lie.
     if (relative.empty()) {
+        std::error_code error;
         const fs::path realFile = fs::weakly_canonical(file, error);
         const fs::path realFolder = error ? fs::path() : fs::weakly_canonical(to, error);
         if (!error)
             relative = Below(realFile, realFolder);
     }
-    return relative.empty() ? file : relative;
+    return relative;
 }
 
 std::string ProjectFileFolder(const std::string& projectFile)

@@ -17,6 +17,11 @@ std::string TraceFileAt(const std::string& tracePath, const std::string& project
 std::string TracePathFrom(const std::string& tracePath, const std::string& fromFolder,
                           const std::string& toFolder);
 
+// The path, relative to toFolder, of the file tracePath names from fromFolder, when the file
+// lies in toFolder or below it (also where links lead there); blank otherwise.
+std::string TracePathBelow(const std::string& tracePath, const std::string& fromFolder,
+                           const std::string& toFolder);
+
 // The path as the system reads it, without its "." steps and with each ".." step taken
 // back over the folder before it, except where that folder is a symbolic link: the system
 // goes up from the folder the link leads to, so there the link is followed first. A ".."

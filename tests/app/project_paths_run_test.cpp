@@ -2,7 +2,8 @@
 // example: a Save As into another folder keeps the survey's records, a "../" path under a
 // linked folder is read where the system reads it, a project opened or saved through a link
 // reads and names its records from the folder of the file the link names, records in a
-// folder deeper than 256 bytes are read, a name cut to 32 bytes on a blank still names the
+// folder deeper than 256 bytes are read and a spread made from them is saved beside them,
+// a name cut to 32 bytes on a blank still names the
 // project's own file, and a missing record is named with the path searched.
 #include <gtest/gtest.h>
 
@@ -55,6 +56,15 @@ fs::path CopyExample(const fs::path& to, const std::string& project = kProject)
     if (!project.empty())
         fs::copy_file(kExample / kProject, to / project);
     return to / project;
+}
+
+// A folder below from so deep that the full path of a record in it passes 290 bytes.
+fs::path DeepFolder(const fs::path& from)
+{
+    fs::path deep = from;
+    while ((deep / "1.dat").string().size() <= 290)
+        deep /= std::string(60, 'p');
+    return deep;
 }
 
 // A project as its file holds it, read without the program around it.
@@ -363,9 +373,7 @@ TEST_F(ProjectPathsRun, SaveAsOntoALinkNamesTheRecordsFromTheFolderOfTheFileItNa
 // them again.
 TEST_F(ProjectPathsRun, RecordsInAFolderDeeperThan256BytesAreRead)
 {
-    fs::path deep = dir;
-    while ((deep / "1.dat").string().size() <= 290)
-        deep /= std::string(60, 'p');
+    const fs::path deep = DeepFolder(dir);
     const fs::path project = CopyExample(deep);
     ASSERT_GT((deep / "1.dat").string().size(), 290u);
     const fs::path work = dir / "work";
@@ -395,4 +403,49 @@ TEST_F(ProjectPathsRun, RecordsInAFolderDeeperThan256BytesAreRead)
         {project.string()}, true);
     ExpectShotOneOpened(found);
     EXPECT_EQ(StoredPath(LoadProject(project).spread.shots(9)), "./moved/10.dat");
+}
+
+// Create Spread from records in a folder so deep that their full paths pass 256 bytes:
+// Pick Breaks opens shot 1 by its whole path; Save As into a folder the records do not lie
+// under is refused and writes no file; Save As beside them stores their paths relative to
+// the project's folder, by which this session and the next open shot 1.
+TEST_F(ProjectPathsRun, ASpreadOfRecordsDeeperThan256BytesIsSavedBesideThem)
+{
+    const fs::path deep = DeepFolder(dir);
+    const fs::path records = deep / "records";
+    CopyExample(records, "");
+    const fs::path saved = deep / "line.kvq";
+    const fs::path refused = dir / "elsewhere" / "line.kvq";
+    fs::create_directories(refused.parent_path());
+    const fs::path work = dir / "work";
+    fs::create_directories(work);
+
+    const std::vector<std::string> script = {Command(kCmdCreateSpread),
+                                             "radio " + std::to_string(ImportExportField::kTraceDataFormats),
+                                             "radio " + std::to_string(ImportExportField::kMeters),
+                                             "button " + std::to_string(kButtonOk),
+                                             "file " + (records / "1.dat").string() + "|" +
+                                                 (records / "10.dat").string(),
+                                             Command(kCmdPickBreaks),
+                                             Command(kCmdCancel, 1),
+                                             Command(kCmdSaveAs),
+                                             "file " + refused.string(),
+                                             Command(kCmdSaveAs),
+                                             "file " + saved.string()};
+    const ProgramOutcome run = RunProgram(work.string(), OpeningShotOne(script), {}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    const std::string shotOne = "title 1 Soldanet Seismic Refraction Interpretation [1.dat]";
+    EXPECT_EQ(LinesStarting(run.transcript, shotOne).size(), 2u) << "before the saves and after" << run.raw;
+    const std::string refusal =
+        "CANNOT SAVE PROJECT: THE TRACE FILE PATH OF SHOT 1 IS LONGER THAN 256 CHARACTERS: ";
+    EXPECT_EQ(LinesStarting(run.transcript, "message ").size(), 1u) << run.raw;
+    EXPECT_TRUE(HasLineContaining(run.transcript, refusal + (records / "1.dat").string())) << run.raw;
+    EXPECT_TRUE(fs::is_empty(refused.parent_path())) << "the refused save writes no file";
+
+    const ProjectData project = LoadProject(saved);
+    ASSERT_EQ(project.spread.shotCount, 2);
+    EXPECT_EQ(StoredPath(project.spread.shots(1)), "records/1.dat");
+    EXPECT_EQ(StoredPath(project.spread.shots(2)), "records/10.dat");
+
+    ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {saved.string()}, true));
 }
