@@ -107,7 +107,7 @@ int WriteGeometryFile(const std::string& path, GeometryLayout layout, int n, con
     }
     ReplacementTextFile file(true);
     if (file.Open(path) != 0) {
-        error = "Cannot write " + path;
+        error = "Cannot write " + path + ": " + IFileLastError();
         return -1;
     }
     std::string line;
@@ -120,7 +120,7 @@ int WriteGeometryFile(const std::string& path, GeometryLayout layout, int n, con
     if (fields.empty())
         file.WriteLine("");
     if (file.Commit() != 0) {
-        error = "Cannot write " + path;
+        error = "Cannot write " + path + ": " + IFileLastError();
         return -1;
     }
     return 0;

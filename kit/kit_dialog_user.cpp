@@ -2,6 +2,7 @@
 // where the widget would not let a person do it, and posts what a person's act posts.
 #include "kit/detail/kit_dialog_format.h"
 #include "kit/detail/kit_dialog_state.h"
+#include "kit/detail/kit_png_file.h"
 #include "kit/detail/kit_qt_text.h"
 #include "kit/kit_dialog_testing.h"
 #include "kit/kit_dialogs.h"
@@ -207,5 +208,5 @@ int KitDialogSnapshot(const std::string& pngFile)
     LoadedDialog* dialog = KitCurrentDialog();
     if (!dialog)
         return -1;
-    return dialog->widget->grab().save(KitPath(pngFile), "PNG") ? 0 : -1;
+    return KitSavePng(dialog->widget->grab().toImage(), pngFile) ? 0 : -1;
 }

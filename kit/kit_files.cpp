@@ -1,12 +1,16 @@
 // Binary files straight over POSIX descriptors: the descriptor is the kit handle.
 #include "kit/kit_files.h"
 
+#include "kit/detail/kit_file_notes.h"
+#include "kit/kit_testing.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -17,43 +21,12 @@ void NoteError(int error)
     lastError = std::strerror(error != 0 ? error : EIO);
 }
 
-// What keeps a path that is no regular file from being read or written as one; blank
-// for a regular file.
-std::string NotRegularReason(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISDIR(mode))
-        return std::strerror(EISDIR);
-    if (S_ISFIFO(mode))
-        return "Is a named pipe, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device, not a file";
-    if (S_ISSOCK(mode))
-        return "Is a socket, not a file";
-    return "Is not a regular file";
-}
-
-// A file-size limit must end a write with an error the program can report, not kill it.
-void IgnoreFileSizeSignal()
-{
-    static const bool ignored = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignored;
-}
+bool watchingSteps = false;
+std::vector<std::string> steps; // what KitFileSteps answers
 
 bool IsBlank(const std::string& s)
 {
     return s.find_first_not_of(' ') == std::string::npos;
-}
-
-// Trailing blanks of a fixed-length name are not part of the path.
-std::string TrimmedName(const std::string& s)
-{
-    auto end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 
 std::int64_t ReadAll(int fd, char* p, std::int64_t n)
@@ -92,6 +65,37 @@ std::int64_t WriteAll(int fd, const char* p, std::int64_t n)
 
 } // namespace
 
+void KitNoteFileError(const std::string& reason)
+{
+    lastError = reason;
+}
+
+void KitIgnoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
+
+void KitNoteFileStep(const std::string& step)
+{
+    if (watchingSteps)
+        steps.push_back(step);
+}
+
+void KitWatchFileSteps(bool on)
+{
+    watchingSteps = on;
+    steps.clear();
+}
+
+std::vector<std::string> KitFileSteps()
+{
+    return steps;
+}
+
 void IFileOpen(const std::string& name, int mode, int& handle)
 {
     std::int64_t size = 0;
@@ -119,8 +123,8 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
         return;
     }
     if (mode != 0)
-        IgnoreFileSizeSignal();
-    const std::string path = TrimmedName(name);
+        KitIgnoreFileSizeSignal();
+    const std::string path = KitTrimmedName(name);
     // The type is checked before the open: opening a named pipe waits for its other end
     // for ever, and opening a device can act on it.
     if (IFileNotRegular(path))
@@ -133,7 +137,7 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        lastError = NotRegularReason(st.st_mode);
+        lastError = KitNotRegularReason(st.st_mode);
         ::close(fd);
         return;
     }
@@ -144,43 +148,12 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
     size = static_cast<std::int64_t>(st.st_size);
 }
 
-void IFileOpenReplacement(const std::string& working, const std::string& replaced, int& handle)
-{
-    handle = -1;
-    struct stat old {};
-    if (IsBlank(replaced) || ::stat(TrimmedName(replaced).c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
-        IFileOpen(working, 1, handle);
-        return;
-    }
-    const std::string path = TrimmedName(working);
-    if (path.empty() || IFileNotRegular(path))
-        return;
-    IgnoreFileSizeSignal();
-    // A working file an earlier run left may be open to anyone: it is made anew, and a
-    // link of its name is not followed.
-    ::unlink(path.c_str());
-    const mode_t permissions = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions & S_IRWXU);
-    if (fd < 0) {
-        const int error = errno;
-        NoteError(error);
-        errno = error;
-        return;
-    }
-    // The group first, so that its access is never given to the user's own group; a
-    // group the user is not in stays the user's (EPERM), and so do file systems that keep
-    // no modes: the file is written all the same.
-    [[maybe_unused]] const int grouped = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    [[maybe_unused]] const int opened = ::fchmod(fd, permissions);
-    handle = fd;
-}
-
 bool IFileNotRegular(const std::string& name)
 {
     struct stat st {};
-    if (IsBlank(name) || ::stat(TrimmedName(name).c_str(), &st) != 0 || S_ISREG(st.st_mode))
+    if (IsBlank(name) || ::stat(KitTrimmedName(name).c_str(), &st) != 0 || S_ISREG(st.st_mode))
         return false;
-    lastError = NotRegularReason(st.st_mode);
+    lastError = KitNotRegularReason(st.st_mode);
     return true;
 }
 
@@ -232,4 +205,25 @@ std::int64_t IFileSize(int handle)
 std::string IFileLastError()
 {
     return lastError;
+}
+
+std::string KitNotRegularReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(mode))
+        return "Is a named pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "Is a device, not a file";
+    if (S_ISSOCK(mode))
+        return "Is a socket, not a file";
+    return "Is not a regular file";
+}
+
+std::string KitTrimmedName(const std::string& s)
+{
+    auto end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }

@@ -4,20 +4,14 @@
 #include <string>
 
 // Open modes: 0 read an existing file, 1 create or replace and write, 2 read and write an
-// existing file. handle is -1 on failure (missing file, read-only file with mode 2,
-// blank name, bad mode, anything but a regular file: a folder, a named pipe, a device).
-// Nothing but a regular file is ever opened, so a named pipe cannot hold the program.
+// existing file. The program's writers replace files through kit_file_replacement.h
+// instead of mode 1, which writes into whatever the name leads to. handle is -1 on failure (missing file,
+// read-only file with mode 2, blank name, bad mode, anything but a regular file: a folder, a named pipe, a
+// device). Nothing but a regular file is ever opened, so a named pipe cannot hold the program.
 void IFileOpen(const std::string& name, int mode, int& handle);
 // The same, with the file's size as the open found it (-1 on failure): a reader that
 // needs it then asks the system once less.
 void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& size);
-// Opens working for writing as mode 1 does, as the new contents of replaced: the file it
-// will be renamed over. When replaced is an existing file, working is made anew with
-// replaced's permissions and, where the user may set it, its group, before any byte is
-// written; on the way it is open to nobody replaced is closed to. Otherwise (replaced
-// blank or missing) working is made as any new file is. handle is -1 on failure, errno
-// then the system's reason.
-void IFileOpenReplacement(const std::string& working, const std::string& replaced, int& handle);
 // True when name exists and is no regular file; IFileLastError then says what it is.
 bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);

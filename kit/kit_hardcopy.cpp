@@ -11,8 +11,8 @@
 #include "kit/detail/kit_wmf_writer.h"
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_file_replacement.h"
 #include "kit/kit_files.h"
-#include "kit/kit_os.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -23,9 +23,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -48,6 +52,10 @@ struct KitHardCopy {
     bool chosen = false;
     QString chosenFile; // a PDF file, or empty for a printer
     QString chosenPrinter;
+    // A PDF run is printed into a file of a folder of its own, which then replaces the
+    // chosen file as every written file does.
+    QString pdfFile;       // the chosen file; empty for paper
+    std::string pdfFolder; // the private folder, blank when none was made
     // The graphic file of a file job.
     std::unique_ptr<KitVectorDevice> vector;
     QString vectorPath;
@@ -134,11 +142,59 @@ std::unique_ptr<QPrinter> ChosenPrinter()
     return printer;
 }
 
+// Points a PDF printer at a file in a new folder only the user can enter, so that nobody
+// can put anything in the way of Qt's writing.
+void PrintIntoPrivateFile(QPrinter& printer)
+{
+    KitHardCopy& hc = Hc();
+    hc.pdfFile = printer.outputFileName();
+    std::string folder = (std::filesystem::temp_directory_path() / "kestrail-print-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr)
+        folder = std::string(); // Qt then cannot open its file either: nothing is printed
+    hc.pdfFolder = folder;
+    printer.setOutputFileName(
+        KitPath(folder.empty() ? std::string("/nonexistent/print.pdf") : folder + "/print.pdf"));
+}
+
+// Removes the private folder of a PDF run.
+void DropPrintFolder()
+{
+    KitHardCopy& hc = Hc();
+    std::error_code error;
+    if (!hc.pdfFolder.empty())
+        std::filesystem::remove_all(hc.pdfFolder, error);
+    hc.pdfFolder.clear();
+}
+
+// Puts the printed PDF file in the chosen file's place; false, having said why, when it
+// cannot.
+bool PlacePrintedFile()
+{
+    KitHardCopy& hc = Hc();
+    const std::string chosen = KitPathBack(hc.pdfFile);
+    std::string bytes;
+    bool read = false;
+    if (!hc.pdfFolder.empty()) {
+        std::ifstream in(hc.pdfFolder + "/print.pdf", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        read = in.is_open() && !in.bad();
+    }
+    DropPrintFolder();
+    if (read && IFileReplaceWith(chosen, bytes) == 0)
+        return true;
+    const std::string reason = read ? IFileLastError() : std::string(std::strerror(EIO));
+    WMessageBox(0, 3, 1, "Cannot write the PDF file\r\n" + chosen + ": " + reason, "Hard copy");
+    return false;
+}
+
 // Opens a print run on a printer; its pages begin as drawing reaches them.
 void OpenRun(std::unique_ptr<QPrinter> printer)
 {
     KitHardCopy& hc = Hc();
     hc.printer = std::move(printer);
+    if (hc.printer && hc.printer->outputFormat() == QPrinter::PdfFormat &&
+        !hc.printer->outputFileName().isEmpty())
+        PrintIntoPrivateFile(*hc.printer);
     if (hc.printer)
         hc.paper = std::make_unique<KitPrinterDevice>(hc.printer.get());
     hc.runOpen = true;
@@ -169,48 +225,13 @@ void StartPrintJob()
     BeginJob(hc.paper.get());
 }
 
-// Writes all of bytes into working, a new regular file that is to replace replaced (and
-// takes its permissions); 0, or the system's error number. The file is closed before the
-// answer, since a full disk may show only when the last block is stored.
-int WriteWhole(const std::string& working, const std::string& replaced, const std::string& bytes)
-{
-    errno = 0;
-    int fd = -1;
-    IFileOpenReplacement(working, replaced, fd); // a named pipe of that name is refused, not waited on
-    if (fd < 0)
-        return errno != 0 ? errno : EINVAL;
-    int error = 0;
-    std::size_t done = 0;
-    while (error == 0 && done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            error = put < 0 ? errno : ENOSPC;
-        else
-            done += static_cast<std::size_t>(put);
-    }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        ::unlink(working.c_str());
-    return error;
-}
-
-// The graphic file goes to a working file beside its name, which replaces an existing
-// file only once it is complete: a full disk or a file-size limit keeps the old drawing.
+// The graphic file replaces an existing file only once it is complete: a full disk or a
+// file-size limit keeps the old drawing.
 void WriteFile(const QString& path, const std::string& bytes)
 {
     const std::string file = KitPathBack(path);
-    const std::string replaced = IOsReplacedFile(file); // through a link, the file it names
-    const std::string working = replaced + ".part";
-    int error = WriteWhole(working, replaced, bytes);
-    if (error == 0 && ::rename(working.c_str(), replaced.c_str()) != 0) {
-        error = errno;
-        ::unlink(working.c_str());
-    }
-    if (error != 0) {
-        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + file + ": " + std::strerror(error),
+    if (IFileReplaceWith(file, bytes) != 0) {
+        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + file + ": " + IFileLastError(),
                     "Hard copy");
         return;
     }
@@ -243,13 +264,16 @@ void EndRun()
     EndJob();
     if (!hc.runOpen)
         return;
-    const bool printed = hc.paper && hc.paper->Pages() > 0;
+    bool printed = hc.paper && hc.paper->Pages() > 0;
     hc.paper.reset();
-    if (printed) {
-        const QString file = hc.printer->outputFileName();
+    const QString file = hc.pdfFile;
+    if (!file.isEmpty())
+        printed = printed && PlacePrintedFile();
+    DropPrintFolder();
+    if (printed)
         KitTranscript("hardcopy " + (file.isEmpty() ? "printer " + KitTextBack(hc.printer->printerName())
                                                     : KitPathBack(file)));
-    }
+    hc.pdfFile.clear();
     hc.printer.reset();
     hc.runOpen = false;
 }

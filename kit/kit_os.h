@@ -13,8 +13,8 @@ std::string IOsDirName();
 int IOsDirChange(const std::string& path);
 int IOsDeleteFile(const std::string& path);
 int IOsRenameFile(const std::string& from, const std::string& to);
-// The file a writer replaces when it is asked to write path: through a symbolic link (or
-// a chain of them) the file the link names, a relative link read from the link's folder;
-// any other path as it is. A new file is written beside this and renamed over it, so that
-// a link stays a link and the file it names gets the new contents.
+// The file path leads to: through a symbolic link (or a chain of them) the file the link
+// names, a relative link read from the link's folder; any other path as it is, and so is
+// a loop of links. For finding what lies beside a file that was opened; writers go through
+// kit_file_replacement.h, which follows only the links the user may trust.
 std::string IOsReplacedFile(const std::string& path);

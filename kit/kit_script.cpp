@@ -3,7 +3,9 @@
 // queued.
 #include "kit/detail/kit_canvas.h"
 #include "kit/detail/kit_internal.h"
+#include "kit/detail/kit_png_file.h"
 #include "kit/detail/kit_qt_text.h"
+#include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
 #include <QAction>
@@ -164,8 +166,8 @@ std::string Snapshot(int window, const std::string& file)
     if (!w)
         return "no window " + std::to_string(window);
     KitGrFlush();
-    if (!w->canvas->image().save(KitPath(file), "PNG"))
-        return "cannot write " + file;
+    if (!KitSavePng(w->canvas->image(), file))
+        return "cannot write " + file + ": " + IFileLastError();
     return std::string();
 }
 

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -79,7 +82,21 @@ void KitUnanswered(const std::string& what)
 
 bool KitTranscriptOpen(const std::string& path)
 {
-    Run().transcriptFile = std::fopen(path.c_str(), "w");
+    // The transcript is written as the run goes, so that a run that stops short leaves
+    // what it did; it goes only into a file of the user's own, never through a link, and
+    // is emptied only once that is known.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    Run().transcriptFile = ::fdopen(fd, "w");
+    if (Run().transcriptFile == nullptr)
+        ::close(fd);
     return Run().transcriptFile != nullptr;
 }
 

@@ -61,6 +61,11 @@ int KitCurrentWindow();
 bool KitFloatingMenuOpen();
 int KitEventsQueued();
 
+// Watches the steps of every file replacement from now on ("create <working name>",
+// "sync <working name>", "rename <working name> <name>", "sync folder"); off forgets them.
+void KitWatchFileSteps(bool on);
+std::vector<std::string> KitFileSteps();
+
 // Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
 // event types and graphics state at their defaults.
 void KitTestReset();

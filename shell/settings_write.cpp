@@ -1,10 +1,11 @@
 // WriteSettings: the records into a fresh settings file, and the temporary file's name.
+#include "kit/kit_file_replacement.h"
 #include "kit/kit_os.h"
 #include "shell/settings_file.h"
 #include "shell/settings_keys.h"
 #include "support/fortran_format.h"
 #include "support/ini_path.h"
-#include "support/text_file.h"
+#include "support/replacement_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +68,7 @@ std::string ValueText(const SettingKey& key)
     return {};
 }
 
-bool WriteKeys(LineFile& file, const std::vector<SettingKey>& keys)
+bool WriteKeys(ReplacementTextFile& file, const std::vector<SettingKey>& keys)
 {
     bool ok = true;
     for (const SettingKey& key : keys)
@@ -76,7 +77,7 @@ bool WriteKeys(LineFile& file, const std::vector<SettingKey>& keys)
     return ok;
 }
 
-bool WriteAll(LineFile& file, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings,
+bool WriteAll(ReplacementTextFile& file, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings,
               const std::string& projectPath)
 {
     bool ok = file.WriteLine("[Directories]") == 0;
@@ -125,23 +126,18 @@ void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const Progr
 {
     std::string path;
     IniFilePath(path, true);
-    path = IOsReplacedFile(path); // a linked settings file stays linked
-    const std::string temporary = SettingsTemporaryName(path);
-    LineFile file;
-    // The new file has the old one's permissions from the start.
-    if (file.OpenReplacement(temporary, path) != 0)
+    // A linked settings file stays linked, when the link is one the user may follow.
+    std::string target;
+    if (IFileReplacedTarget(path, target) != 0)
+        return;
+    ReplacementTextFile file;
+    // The temporary file keeps the name the settings reader also looks for.
+    if (file.OpenAs(target, SettingsTemporaryName(target)) != 0)
         return; // nothing written: the settings file stays as it was
     // The key table points into the records it describes; the writer works on copies.
     TRPARMS t = trparms;
     GRMParameters g = grm;
     ProgramSettings s = settings;
-    const bool written = WriteAll(file, t, g, s, projectPath);
-    if (file.Close() != 0 || !written) {
-        IOsDeleteFile(temporary);
-        return;
-    }
-    // Renaming over the old file replaces it in one step; the deletion is for file
-    // systems that refuse that.
-    if (IOsRenameFile(temporary, path) != 0 && IOsDeleteFile(path) == 0)
-        IOsRenameFile(temporary, path);
+    if (WriteAll(file, t, g, s, projectPath))
+        file.Commit(); // a failure leaves the old file and no temporary one
 }

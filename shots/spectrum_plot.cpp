@@ -12,7 +12,7 @@
 #include "support/plot_modes.h"
 #include "support/plot_pen.h"
 #include "support/plot_text.h"
-#include "support/text_file.h"
+#include "support/replacement_file.h"
 
 namespace {
 
@@ -116,13 +116,11 @@ std::string SpectrumFileLine(float hz, float value)
 
 int WriteSpectrumFile(const std::string& path, const std::vector<float>& spectrum, float nyquist)
 {
-    LineFile file;
-    if (file.Open(path, LineFile::Mode::Replace) != 0)
+    ReplacementTextFile file;
+    if (file.Open(path) != 0)
         return -1;
     for (std::size_t i = 0; i < spectrum.size(); ++i)
-        if (file.WriteLine(SpectrumFileLine(BinFrequency(i, spectrum.size(), nyquist), spectrum[i])) != 0) {
-            file.Close(false);
-            return -1;
-        }
-    return file.Close();
+        if (file.WriteLine(SpectrumFileLine(BinFrequency(i, spectrum.size(), nyquist), spectrum[i])) != 0)
+            return -1; // the old file stays
+    return file.Commit();
 }

@@ -48,6 +48,7 @@ struct BufferedFile {
     std::int64_t handlePosition = 0; // where the kit's handle stands
     std::int64_t size = 0;           // read: the file's size when opened; write: the bytes the file holds
     std::int64_t lost = 0;           // bytes written to the handle that did not reach the file
+    bool owned = true;               // the kit's handle is closed with this one
 
     ~BufferedFile()
     {
@@ -260,6 +261,18 @@ template <std::size_t Size> void ReverseItems(void* items, std::int64_t n)
         std::reverse(p, p + Size);
 }
 
+// A buffered write handle over the kit's handle; -1 for a bad one.
+int WriteBuffered(int handle, bool owned)
+{
+    if (handle < 0)
+        return -1;
+    auto f = std::make_unique<BufferedFile>();
+    f->handle = handle;
+    f->owned = owned;
+    f->writing = true;
+    return AddBuffered(std::move(f));
+}
+
 } // namespace
 
 int BinOpenRead(const std::string& name)
@@ -283,13 +296,6 @@ int BinOpenNew(const std::string& name)
     return handle;
 }
 
-int BinOpenNew(const std::string& name, const std::string& replacing)
-{
-    int handle = -1;
-    IFileOpenReplacement(name, replacing, handle);
-    return handle;
-}
-
 int BinOpenUpdate(const std::string& name)
 {
     int handle = -1;
@@ -301,7 +307,7 @@ int BinClose(int handle)
 {
     if (BufferedFile* f = FindBuffered(handle)) {
         BinFlush(handle);
-        if (f->handle >= 0)
+        if (f->handle >= 0 && f->owned)
             IFileCloseHandle(f->handle);
         BufferedFiles()[static_cast<std::size_t>(handle - kBufferedBase)].reset();
         return 0;
@@ -322,17 +328,12 @@ int BinOpenReadBuffered(const std::string& name)
 
 int BinOpenNewBuffered(const std::string& name)
 {
-    return BinOpenNewBuffered(name, std::string());
+    return WriteBuffered(BinOpenNew(name), true);
 }
 
-int BinOpenNewBuffered(const std::string& name, const std::string& replacing)
+int BinOpenBufferedOn(int handle)
 {
-    auto f = std::make_unique<BufferedFile>();
-    f->handle = BinOpenNew(name, replacing);
-    if (f->handle < 0)
-        return -1;
-    f->writing = true;
-    return AddBuffered(std::move(f));
+    return WriteBuffered(handle, false);
 }
 
 std::int64_t BinFlush(int handle)
@@ -341,7 +342,8 @@ std::int64_t BinFlush(int handle)
     if (!f || !f->writing || f->handle < 0)
         return 0;
     WriteRun(*f);
-    IFileCloseHandle(f->handle);
+    if (f->owned)
+        IFileCloseHandle(f->handle);
     f->handle = -1;
     return f->lost;
 }

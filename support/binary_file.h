@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <string>
 
-int BinOpenRead(const std::string& name);   // handle, -1 on failure
+int BinOpenRead(const std::string& name);                     // handle, -1 on failure
 int BinOpenRead(const std::string& name, std::int64_t& size); // and the size at the open
-int BinOpenNew(const std::string& name);    // create or replace
-// A new file that is to be renamed over replacing: it takes that file's permissions and
-// group from the start (IFileOpenReplacement). -1 on failure.
-int BinOpenNew(const std::string& name, const std::string& replacing);
-int BinOpenUpdate(const std::string& name); // read and write an existing file
-int BinClose(int handle);                   // always 0
+int BinOpenNew(const std::string& name);                      // create or replace
+int BinOpenUpdate(const std::string& name);                   // read and write an existing file
+int BinClose(int handle);                                     // always 0
 
 // Buffered files, for formats read or written from start to end in many small pieces:
 // the same calls work on their handles, which answer as the file's own would, but the
@@ -26,8 +23,9 @@ const char* BinReadView(int handle, std::int64_t n);
 // Creates or replaces the file; what is written reaches it when the buffer is full and at
 // BinFlush (or BinClose). -1 on failure.
 int BinOpenNewBuffered(const std::string& name);
-// The same for a new file that is to be renamed over replacing (BinOpenNew).
-int BinOpenNewBuffered(const std::string& name, const std::string& replacing);
+// Buffered writing into a new file the caller opened and keeps (a ReplacementFile's
+// working file): BinFlush and BinClose store what is left but leave the file open.
+int BinOpenBufferedOn(int handle);
 // Writes what a buffered handle still holds and closes the file; the bytes written to the
 // handle that did not reach the file, 0 when all did. After a short write of the file the
 // call that met it comes up short too, the handle stands where the file's write stopped,

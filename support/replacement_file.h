@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/kit_file_replacement.h"
+
 class ReplacementFile {
   public:
     static constexpr int kReadOnly = 1;
@@ -16,23 +18,22 @@ class ReplacementFile {
     // An uncommitted file is discarded; the file of the final name stays as it was.
     ~ReplacementFile();
 
-    // Creates the working file for fileName (trailing blanks ignored). Returns 0;
-    // kReadOnly when fileName exists and can be read but not written; -1 when the working
-    // file cannot be created (Error() then holds the system's error number), or when
-    // fileName is a folder, a named pipe or a device (Error() -1).
+    // Creates the working file for fileName (trailing blanks ignored; the kit's
+    // IFileReplaceOpen says how). Returns 0; kReadOnly when fileName exists and can be
+    // read but not written; -1 when the working file cannot be made, or when fileName is
+    // a folder, a named pipe or a device, or another user's link that is not followed
+    // (the kit's last file error says why).
     int Open(const std::string& fileName);
-    int Handle() const { return handle_; }
-    int Error() const { return error_; }
-    // Closes the working file and renames it to the final name. 0, or -1 (discarded).
+    // The same for a file that is replaced even when read-only, through a working file of
+    // a fixed name in its folder (the settings file's, which its reader looks for too).
+    int OpenAs(const std::string& fileName, const std::string& workingName);
+    int Handle() const { return file_.handle; }
+    // Stores the working file and renames it to the final name. 0, or -1 (discarded; the
+    // kit's last file error and errno give the reason).
     int Commit();
 
   private:
-    void Discard();
-
-    std::string final_;
-    std::string working_;
-    int handle_ = -1;
-    int error_ = 0;
+    IFileReplacement file_;
 };
 
 // A text file of LF-ended lines written through a ReplacementFile: every write is
@@ -45,6 +46,10 @@ class ReplacementTextFile {
     explicit ReplacementTextFile(bool crlf) : crlf_(crlf) {}
     // As ReplacementFile::Open.
     int Open(const std::string& fileName) { return file_.Open(fileName); }
+    int OpenAs(const std::string& fileName, const std::string& workingName)
+    {
+        return file_.OpenAs(fileName, workingName);
+    }
     // 0, or -1 once any write has failed.
     int WriteLine(std::string_view line);
     // Stores what is left and puts the file in place; 0, or -1 (the old file stays).

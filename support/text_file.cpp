@@ -26,17 +26,6 @@ int LineFile::Open(const std::string& path, Mode mode)
     return 0;
 }
 
-int LineFile::OpenReplacement(const std::string& path, const std::string& replacing)
-{
-    Close(true);
-    int handle = -1;
-    IFileOpenReplacement(path, replacing, handle);
-    if (handle < 0)
-        return -1;
-    Opened(handle, path, Mode::Replace);
-    return 0;
-}
-
 void LineFile::Opened(int handle, const std::string& path, Mode mode)
 {
     handle_ = handle;

@@ -20,9 +20,6 @@ class LineFile {
 
     // 0, or -1 when the file cannot be opened (the object stays closed).
     int Open(const std::string& path, Mode mode);
-    // Mode::Replace for a new file that is to be renamed over replacing: it takes that
-    // file's permissions and group from the start (IFileOpenReplacement).
-    int OpenReplacement(const std::string& path, const std::string& replacing);
     // Closes and keeps or deletes the file; 0, or -1 when written lines could not all be
     // stored or the file could not be deleted.
     int Close(bool keep = true);

@@ -9,6 +9,7 @@
 #include "support/fixed_text.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
+#include "support/replacement_file.h"
 #include "survey/project_blocks.h"
 #include "survey/stored_headers.h"
 #include "survey/trace_file_path.h"
@@ -136,39 +137,25 @@ ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& service
 
 // Writes a complete new file beside the old one and only then puts it in the old one's
 // place, so a failed save never costs the previous version, and leaves no part-written
-// file behind.
+// file behind. Through a link the user may follow, the file it names is replaced and the
+// link stays; a read-only project stays as it is.
 ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
 {
     if (!TracePathsFit(project.spread))
         return ProjectFileOutcome::Failed;
-    // Through a link the file it names is replaced, and the link stays.
-    const std::string target = IOsReplacedFile(path);
-    const bool replacing = IOsPathPresent(target);
-    if (replacing) {
-        const int probe = BinOpenUpdate(path); // a read-only project stays as it is
-        if (probe < 0) {
-            ShowCannotOpen(path);
-            return ProjectFileOutcome::Failed;
-        }
-        BinClose(probe);
-    }
-    const std::string temporary = target + ".saving";
-    // The blocks go to the file through one buffer, a large run per write; the file keeps
-    // the permissions of the project it replaces.
-    const int handle = BinOpenNewBuffered(temporary, target);
-    if (handle < 0) {
-        ShowCannotOpen(temporary);
+    ReplacementFile file;
+    if (file.Open(path) != 0) {
+        ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
     }
+    // The blocks go to the file through one buffer, a large run per write.
+    const int handle = BinOpenBufferedOn(file.Handle());
     const bool written = WriteProjectBlocks(handle, project, path);
     BinClose(handle);
-    if (!written) {
-        IOsDeleteFile(temporary);
+    if (!written)
         return ProjectFileOutcome::Failed;
-    }
-    if (IOsRenameFile(temporary, target) != 0 &&
-        !(replacing && IOsDeleteFile(target) == 0 && IOsRenameFile(temporary, target) == 0)) {
-        ShowInfo("CANNOT REPLACE FILE: " + path + "\r\nTHE PROJECT WAS SAVED AS " + temporary);
+    if (file.Commit() != 0) {
+        ShowInfo(FileFailureMessage("CANNOT REPLACE FILE: " + path, path));
         return ProjectFileOutcome::Failed;
     }
     return ProjectFileOutcome::Ok;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,18 @@ inline std::string TestDataPath(const std::string& relative)
 inline std::string SourcePath(const std::string& relative)
 {
     return std::string(KESTRAIL_SOURCE_DIR) + "/" + relative;
+}
+
+// The working files a save leaves in the output's folder (none, when it cleaned up).
+inline std::vector<std::string> WorkingFilesBeside(const std::string& output)
+{
+    std::vector<std::string> left;
+    std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind(".kestrail-", 0) == 0)
+            left.push_back(entry.path().string());
+    return left;
 }

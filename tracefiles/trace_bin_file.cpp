@@ -63,6 +63,13 @@ std::int64_t Position(int handle)
     return pos;
 }
 
+// The system's reason for the last failed file step, on a line of its own.
+std::string WithReason()
+{
+    const std::string reason = IFileLastError();
+    return reason.empty() ? std::string() : "\r\n" + reason;
+}
+
 std::string Padded10(const std::string& s)
 {
     std::string w = s.substr(0, 10);
@@ -107,7 +114,8 @@ std::int32_t WriteTraceBin(TraceRecord& rec, const GraphFrame& frame,
     // Written beside the old file and put in its place only when complete.
     ReplacementFile out;
     if (out.Open(Trimmed(fileName)) != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + Trimmed(fileName) + " Be sure existing file is not read-only");
+        ShowInfo("CANNOT OPEN FILE: " + Trimmed(fileName) + " Be sure existing file is not read-only" +
+                 WithReason());
         return -1;
     }
     const std::int64_t shortfall = WriteBlocks(out.Handle(), rec, frame, plotParams);
@@ -117,7 +125,8 @@ std::int32_t WriteTraceBin(TraceRecord& rec, const GraphFrame& frame,
         return -1;
     }
     if (out.Commit() != 0) {
-        ShowInfo("CANNOT OPEN FILE: " + Trimmed(fileName) + " Be sure existing file is not read-only");
+        ShowInfo("CANNOT OPEN FILE: " + Trimmed(fileName) + " Be sure existing file is not read-only" +
+                 WithReason());
         return -1;
     }
     return 0;

@@ -1,6 +1,7 @@
 // File > Export's DXF, CGM and WMF graphics files where the disk cannot take them: on a
 // full file system and past a file-size limit the program reports each file with the
 // system's reason, goes on running, and keeps the drawings that were there before.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"
@@ -75,7 +77,7 @@ void ExpectEveryExportRefused(const ProgramOutcome& run, const std::string& fold
                                                     file + ": " + reason))
                 << run.raw;
             EXPECT_FALSE(HasLineStarting(run.transcript, "hardcopy " + file)) << "recorded as written";
-            EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+            EXPECT_THAT(WorkingFilesBeside(file), ::testing::IsEmpty());
         }
         EXPECT_EQ(Contents(folder + "/" + f.name), kEarlier);
         EXPECT_FALSE(std::filesystem::exists(folder + "/new." + f.name));
@@ -152,7 +154,7 @@ TEST_F(GraphicExportRun, ADrawingThatFitsReplacesTheEarlierOne)
         EXPECT_TRUE(HasLine(run.transcript, "hardcopy " + folder + "/new." + f.name));
         EXPECT_GT(Contents(file).size(), 4096u) << "larger than the limit above";
         EXPECT_EQ(Contents(file), Contents(folder + "/new." + f.name));
-        EXPECT_FALSE(std::filesystem::exists(file + ".part"));
+        EXPECT_THAT(WorkingFilesBeside(file), ::testing::IsEmpty());
     }
     EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
 }

@@ -11,14 +11,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
-                          const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit)
+namespace {
+
+ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std::vector<std::string>& script,
+                   const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit)
 {
     const std::filesystem::path dir(folder);
     const std::string scriptFile = (dir / "script.txt").string();
@@ -29,6 +32,7 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
         for (const std::string& line : script)
             out << line << '\n';
     }
+    std::filesystem::remove(transcript); // a stale one would be read as this run's
     std::vector<char*> argv{const_cast<char*>(KESTRAIL_EXE)};
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -44,6 +48,13 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
         ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
         ::setenv("KESTRAIL_INI", ini.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (user) {
+            ::setenv("HOME", folder.c_str(), 1);
+            ::unsetenv("XDG_RUNTIME_DIR"); // the kit makes one of the user's own
+            if (::setgroups(user->groups.size(), user->groups.data()) != 0 || ::setgid(user->gid) != 0 ||
+                ::setuid(user->uid) != 0)
+                ::_exit(125);
+        }
         ::execv(KESTRAIL_EXE, argv.data());
         ::_exit(127);
     }
@@ -57,6 +68,21 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
     for (std::string line; std::getline(rows, line);)
         outcome.transcript.push_back(line);
     return outcome;
+}
+
+} // namespace
+
+ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
+                          const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit)
+{
+    return Run(nullptr, folder, script, args, startInFolder, fileSizeLimit);
+}
+
+ProgramOutcome RunProgramAs(const ProgramUser& user, const std::string& folder,
+                            const std::vector<std::string>& script, const std::vector<std::string>& args,
+                            bool startInFolder)
+{
+    return Run(&user, folder, script, args, startInFolder, 0);
 }
 
 bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile)

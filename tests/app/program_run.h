@@ -2,6 +2,7 @@
 // it, with its transcript read back.
 #pragma once
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "shell/main_state.h"
@@ -21,6 +22,20 @@ struct ProgramOutcome {
 ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::string>& script,
                           const std::vector<std::string>& args = {}, bool startInFolder = false,
                           long fileSizeLimit = 0);
+
+// Another identity for the program, as a second user of a shared machine has: its user,
+// group and further groups. Only root may take one.
+struct ProgramUser {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+
+// RunProgram as user, with its home in folder (which the user must be able to write,
+// like the transcript); false in code -1 when the identity cannot be taken.
+ProgramOutcome RunProgramAs(const ProgramUser& user, const std::string& folder,
+                            const std::vector<std::string>& script, const std::vector<std::string>& args = {},
+                            bool startInFolder = false);
 
 // Lays a project out in process as the program does with fresh settings (kept in iniFile),
 // so that a test knows where the program will draw what; false when the project cannot be

@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "support/temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -177,4 +182,266 @@ TEST_F(FileModesRun, ANewFileGetsTheUsualMode)
         EXPECT_EQ(StatusOf(dir / file).mode, 0644u) << std::oct << StatusOf(dir / file).mode;
         EXPECT_EQ(StatusOf(dir / file).group, ::getegid());
     }
+}
+
+namespace {
+
+// Two users of one machine: the user who saves, a member of the team group, and another
+// user who can write into the same shared folders. Ids nobody on the machine has.
+constexpr uid_t kUser = 61001;
+constexpr uid_t kOtherUser = 61002;
+constexpr gid_t kTeam = 61000;
+constexpr gid_t kOtherUsersGroup = 61003;
+const ProgramUser kSaver{kUser, kUser, {kTeam}};
+
+// The kinds of folder users share: a team folder (group-writable, new files take its
+// group) and one anyone may write into, like the system's temporary folder.
+struct SharedFolder {
+    const char* what;
+    fs::perms mode;
+    gid_t group;
+};
+const SharedFolder kSharedFolders[] = {
+    {"team folder",
+     fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec |
+         fs::perms::set_gid,
+     kTeam},
+    {"sticky folder", fs::perms::all | fs::perms::sticky_bit, 0},
+};
+
+void Own(const fs::path& path, uid_t user, gid_t group)
+{
+    ASSERT_EQ(::lchown(path.c_str(), user, group), 0) << path;
+}
+
+// A file of the saver's own, outside the shared folder, that nothing may touch.
+fs::path Victim(const fs::path& where, const std::string& name)
+{
+    const fs::path victim = where / name;
+    std::ofstream(victim) << "the user's own file";
+    Own(victim, kUser, kUser);
+    fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+    return victim;
+}
+
+std::string Text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct stat Lstat(const fs::path& path)
+{
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+// Runs as two users need root; elsewhere the cases are skipped, saying why.
+class SharedFolderRun : public FileModesRun {
+  protected:
+    void SetUp() override
+    {
+        FileModesRun::SetUp();
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "acting as two users of one machine needs root";
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+        private_ = dir / "private";
+        fs::create_directory(private_);
+        Own(private_, kUser, kUser);
+    }
+
+    // A shared folder holding the saver's copy of the example.
+    fs::path Shared(const SharedFolder& kind)
+    {
+        const fs::path folder = dir / kind.what;
+        fs::create_directory(folder);
+        Own(folder, 0, kind.group);
+        fs::permissions(folder, kind.mode);
+        CopyExample(folder);
+        for (const auto& entry : fs::directory_iterator(folder))
+            Own(entry.path(), kUser, kind.group == 0 ? kUser : kind.group);
+        return folder;
+    }
+
+    fs::path private_;
+};
+
+// Every kind of output a session writes into the shared folder: the DXF drawing, the
+// SEG-2 export of shot 1, the project saved as new.kvq, the picks of record 1 exported by
+// command 6 to picks.grm, and the settings file at Exit.
+std::vector<std::string> EveryOutputScript(const fs::path& folder)
+{
+    std::ofstream(folder / "1.PIK") << "Shot Pick Position Time(ms)\n1 1 0 10\n1 2 5 12\n";
+    std::vector<std::string> script = SaveAndExportScript(
+        folder, {Command(kCmdSaveAs), "file " + (folder / "new.kvq").string(), Command(kCmdExportTracePicks),
+                 "radio " + std::to_string(PickExportField::kDoNotExportDeadTraces),
+                 "button " + std::to_string(kButtonOk), "file " + (folder / "1.dat").string(),
+                 "file " + (folder / "picks.grm").string()});
+    return script;
+}
+
+} // namespace
+
+// Links to the saver's own file and files open to everyone, placed by the other user at
+// every name the program once wrote through on its way, change nothing: each output is
+// the saver's own regular file, the saver's file and the other user's entries are as
+// they were.
+TEST_F(SharedFolderRun, EntriesPlantedBesideTheOutputsChangeNothing)
+{
+    const char* oldWorkingNames[] = {"new.kvq.saving", "shot.sg2.kestrail-tmp", "view.DXF.part",
+                                     "picks.grm.kestrail-tmp", "Kestrail.INW"};
+    for (const SharedFolder& kind : kSharedFolders) {
+        for (const bool links : {true, false}) {
+            SCOPED_TRACE(std::string(kind.what) + (links ? ", links planted" : ", open files planted"));
+            const fs::path folder = Shared(kind);
+            const fs::path victim = Victim(private_, std::string(kind.what) + (links ? " links" : " files"));
+            for (const char* name : oldWorkingNames) {
+                if (links) {
+                    fs::create_symlink(victim, folder / name);
+                } else {
+                    std::ofstream(folder / name) << "planted";
+                    fs::permissions(folder / name, fs::perms::all & ~fs::perms::owner_exec &
+                                                       ~fs::perms::group_exec & ~fs::perms::others_exec);
+                }
+                Own(folder / name, kOtherUser, kOtherUser);
+            }
+
+            const ProgramOutcome run = RunProgramAs(kSaver, folder.string(), EveryOutputScript(folder),
+                                                    {(folder / kProject).string()});
+            ASSERT_EQ(run.code, 0) << run.raw;
+            EXPECT_TRUE(Complaints(run).empty()) << run.raw;
+            EXPECT_EQ(Text(victim), "the user's own file");
+            for (const char* name : oldWorkingNames) {
+                SCOPED_TRACE(name);
+                const struct stat st = Lstat(folder / name);
+                EXPECT_EQ(st.st_uid, kOtherUser);
+                if (links)
+                    EXPECT_EQ(fs::read_symlink(folder / name), victim);
+                else
+                    EXPECT_EQ(Text(folder / name), "planted");
+            }
+            // The settings' temporary file keeps its fixed name, which the settings
+            // reader looks for too: another user's entry there is left alone, and the
+            // settings are not written, as whenever they cannot be.
+            EXPECT_FALSE(fs::exists(folder / "Kestrail.INI"));
+            for (const char* name : {"new.kvq", "shot.sg2", "view.DXF", "picks.grm"}) {
+                SCOPED_TRACE(name);
+                const struct stat st = Lstat(folder / name);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_uid, kUser);
+                EXPECT_EQ(st.st_mode & 0777, 0644u) << std::oct << st.st_mode;
+            }
+            EXPECT_EQ(Text(folder / "new.kvq").substr(0, 8), "Kestrail");
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_NE(entry.path().filename().string().rfind(".kestrail-", 0), 0u) << entry.path();
+            fs::remove_all(folder);
+        }
+    }
+}
+
+// The other user's link at the name the saver chooses is not followed: Save As, a SEG-2
+// export and a DXF drawing each say so, naming the link and its owner, and write
+// nothing. The saver's own link in the same folder is still written through.
+TEST_F(SharedFolderRun, AnotherUsersLinkAtTheChosenNameIsRefused)
+{
+    for (const SharedFolder& kind : kSharedFolders) {
+        SCOPED_TRACE(kind.what);
+        const fs::path folder = Shared(kind);
+        const fs::path victim = Victim(private_, std::string(kind.what) + " planted");
+        const fs::path mine = Victim(private_, std::string(kind.what) + " linked");
+        for (const char* name : {"new.kvq", "shot.sg2", "view.DXF"}) {
+            fs::create_symlink(victim, folder / name);
+            Own(folder / name, kOtherUser, kOtherUser);
+        }
+        fs::create_symlink(mine, folder / "mine.kvq");
+        Own(folder / "mine.kvq", kUser, kUser);
+
+        std::vector<std::string> script =
+            SaveAndExportScript(folder, {Command(kCmdSaveAs), "file " + (folder / "new.kvq").string(),
+                                         Command(kCmdSaveAs), "file " + (folder / "mine.kvq").string()});
+        const ProgramOutcome run =
+            RunProgramAs(kSaver, folder.string(), script, {(folder / kProject).string()});
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_EQ(Text(victim), "the user's own file");
+        for (const char* name : {"new.kvq", "shot.sg2", "view.DXF"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(fs::is_symlink(folder / name));
+            EXPECT_TRUE(
+                HasLineContaining(run.transcript, (folder / name).string() +
+                                                      " is a symbolic link of user 61002 in a folder other "
+                                                      "users can write into; it is not followed"))
+                << run.raw;
+        }
+        EXPECT_TRUE(fs::is_symlink(folder / "mine.kvq"));
+        EXPECT_EQ(Text(mine).substr(0, 8), "Kestrail") << "the saver's own link is followed";
+        fs::remove_all(folder);
+    }
+}
+
+// A project that can be opened can be saved in place, also at a path near the system's
+// limit: nothing is added to its path on the way.
+TEST_F(FileModesRun, AProjectAtAPathNearTheLimitIsSavedInPlace)
+{
+    fs::path folder = dir;
+    const std::size_t length = 4090 - std::string("/").size() - std::string(kProject).size();
+    while (folder.string().size() < length) {
+        const std::size_t left = length - folder.string().size() - 1; // after the next '/'
+        std::size_t piece = std::min<std::size_t>(left, 200);
+        if (left > piece && left - piece < 2)
+            piece -= 2; // never leave room for a '/' alone
+        folder /= std::string(piece, 'd');
+    }
+    ASSERT_EQ(folder.string().size(), length);
+    CopyExample(folder);
+    const fs::path project = folder / kProject;
+    ASSERT_EQ(project.string().size(), 4090u);
+    const Status before = StatusOf(project);
+    const ProgramOutcome run = RunProgram(
+        dir.string(), {Command(kCmdClearTopography), "button 1", Command(kCmdSave), Command(kCmdExit)},
+        {project.string()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(Complaints(run).empty()) << run.raw;
+    EXPECT_NE(StatusOf(project).inode, before.inode) << "the project was not replaced";
+}
+
+// Access is never widened: a file shared with one other user through an access list
+// keeps the list, and a file of a group the saver is not in gives the saver's group no
+// more than everyone had.
+TEST_F(SharedFolderRun, AReplacedFilesAccessIsNeverWidened)
+{
+    const fs::path folder = Shared(kSharedFolders[0]);
+    const fs::path project = folder / kProject;
+    // user::rw-, user:<other>:rw-, group::---, mask::rw-, other::---, as the system stores
+    // it (a version word, then tag, permissions and id per entry): the mode reads 660.
+    std::string acl = {2, 0, 0, 0};
+    const std::uint32_t entries[][3] = {{0x01, 6, 0xFFFFFFFF},
+                                        {0x02, 6, kOtherUser},
+                                        {0x04, 0, 0xFFFFFFFF},
+                                        {0x10, 6, 0xFFFFFFFF},
+                                        {0x20, 0, 0xFFFFFFFF}};
+    for (const auto& [tag, perm, id] : entries)
+        for (const std::uint32_t value : {tag | perm << 16, id})
+            for (int byte = 0; byte < 4; ++byte)
+                acl.push_back(static_cast<char>(value >> (8 * byte)));
+    fs::permissions(project, fs::perms::owner_read | fs::perms::owner_write);
+    if (::setxattr(project.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no access lists";
+    const fs::path shot = folder / "shot.sg2";
+    std::ofstream(shot) << "an earlier recording";
+    Own(shot, kUser, kOtherUsersGroup);
+    fs::permissions(shot, static_cast<fs::perms>(0662));
+
+    const ProgramOutcome run = RunProgramAs(
+        kSaver, folder.string(), SaveAndExportScript(folder, {Command(kCmdSave)}), {project.string()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(Complaints(run).empty()) << run.raw;
+    char kept[64] = {};
+    const ssize_t n = ::getxattr(project.c_str(), "system.posix_acl_access", kept, sizeof kept);
+    EXPECT_EQ(std::string(kept, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), acl);
+    EXPECT_EQ(Lstat(project).st_mode & 0777, 0660u);
+    const struct stat st = Lstat(shot);
+    EXPECT_NE(st.st_gid, kOtherUsersGroup);
+    EXPECT_EQ(st.st_mode & 0777, 0622u) << std::oct << st.st_mode;
 }

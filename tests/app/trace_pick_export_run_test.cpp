@@ -2,6 +2,7 @@
 // which no menu offers: the file reads back with the program's GRM import as the records'
 // own picks, an unreadable record is named and left out, dead traces are written with the
 // chosen text, and Cancel at any step, or no readable record, leaves the old file alone.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "resources/dialog_ids.h"
 #include "support/temp_folder.h"
 #include "survey/survey_plan.h"
+#include "test_paths.h"
 
 #include "program_run.h"
 #include "trace_file_read.h"
@@ -93,7 +95,8 @@ TEST_F(TracePickExportRun, WrittenFileReadsBackAsTheRecordsPicks)
     EXPECT_TRUE(HasLine(run.transcript, "dialog 187 shown")) << run.raw;
     EXPECT_TRUE(HasLine(run.transcript, "file-dialog Sorvel ASCII File -> " + out)) << run.raw;
     // The unreadable record is named and left out; the others are written.
-    EXPECT_TRUE(HasLineContaining(run.transcript, "Picks of 3 of 4 files exported. Not read:\\n" + PathOf("bad.dat")))
+    EXPECT_TRUE(
+        HasLineContaining(run.transcript, "Picks of 3 of 4 files exported. Not read:\\n" + PathOf("bad.dat")))
         << run.raw;
 
     Spread spread;
@@ -127,8 +130,8 @@ TEST_F(TracePickExportRun, WrittenFileReadsBackAsTheRecordsPicks)
 TEST_F(TracePickExportRun, DeadTracesWrittenWithTheChosenText)
 {
     const std::string out = PathOf("DEAD.GRM");
-    const ProgramOutcome run = RunProgram(
-        dir.string(), {kCommand, kWriteDead, kDeadText + " NOPICK", kOk, Files(), "file " + out, "command 40007"});
+    const ProgramOutcome run = RunProgram(dir.string(), {kCommand, kWriteDead, kDeadText + " NOPICK", kOk,
+                                                         Files(), "file " + out, "command 40007"});
     ASSERT_EQ(run.code, 0) << run.raw;
     const std::vector<std::string> lines = Lines(out);
     // Header and five empty lines, then per record its shot line, column header, 24
@@ -173,7 +176,7 @@ TEST_F(TracePickExportRun, CancelOrNoReadableRecordWritesNothing)
         EXPECT_EQ(run.code, 0) << run.raw;
         EXPECT_EQ(Bytes(out), "an older file\n");
         EXPECT_FALSE(HasLineContaining(run.transcript, "files exported")) << run.raw;
-        EXPECT_FALSE(fs::exists(out + ".kestrail-tmp"));
+        EXPECT_THAT(WorkingFilesBeside(out), ::testing::IsEmpty());
         if (!c.message.empty()) {
             EXPECT_TRUE(HasLineContaining(run.transcript, c.message)) << run.raw;
         }

@@ -1,6 +1,8 @@
 // Writing a view into a DXF, CGM or WMF file: the file is replaced only by a complete one.
 #include "dialogs/graphic_file_export.h"
+#include "test_paths.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,7 +81,7 @@ TEST_F(GraphicFileExport, ReplacesAnExistingFileWithTheCompleteDrawing)
         EXPECT_EQ(ExportGraphicFile(c.command, [] { PlotPen(0, 1, 1); }), GraphicExport::Written);
         EXPECT_GT(written.size(), Contents(empty).size()) << "the line is in the file";
         EXPECT_EQ(written.substr(0, std::string(c.start).size()), c.start);
-        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+        EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
     }
 }
 
@@ -107,7 +109,7 @@ TEST_F(GraphicFileExport, AFailedWriteKeepsWhatWasThere)
     int calls = 0;
     EXPECT_EQ(ExportGraphicFile(kCmdWmfGraphicsFile, [&] { DrawLine(calls); }), GraphicExport::Failed);
     EXPECT_EQ(Contents(path + "/inside"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
     // One message, naming the chosen file and the system's reason.
     EXPECT_EQ(ShownMessages(),
               std::vector<std::string>{"Cannot write the graphics file\\n" + path + ": Is a directory"});

@@ -95,8 +95,12 @@ TEST_F(PickFiles, PickFileLayouts)
         {2, false, 0, 1, {"     5.000     4.000", "     5.000     9.000"}},
         {2, true, 1, 1, {"    15.000,     4.000", "    25.000,     9.000"}},
         {3, false, 1, 1, {"    2    15.000     4.000", "    4    25.000     9.000"}},
-        {5, true, 1, 2, {"    1,    10.000,      DEAD", "    2,    15.000,     4.000", "    3,    20.000,      DEAD",
-                         "    4,    25.000,     9.000", "    5,    30.000,      DEAD"}},
+        {5,
+         true,
+         1,
+         2,
+         {"    1,    10.000,      DEAD", "    2,    15.000,     4.000", "    3,    20.000,      DEAD",
+          "    4,    25.000,     9.000", "    5,    30.000,      DEAD"}},
     };
     const std::string path = PathOf("shot.PIK");
     for (const Case& c : cases) {
@@ -111,7 +115,8 @@ TEST_F(PickFiles, PickFileLayouts)
         EXPECT_EQ(lines, c.lines);
     }
     EXPECT_EQ(WritePickFile(rec, PathOf("no/folder/x.PIK"), {}, {}), -1);
-    EXPECT_EQ(Messages().back(), "Cannot open file:" + PathOf("no/folder/x.PIK"));
+    EXPECT_EQ(Messages().back(),
+              "Cannot open file:" + PathOf("no/folder/x.PIK") + "\\nNo such file or directory");
 }
 
 class AsciiTraces : public ExchangeFileTest {
@@ -138,7 +143,8 @@ TEST_F(AsciiTraces, FixedAndCommaSeparatedLayouts)
     lines = FileLines(Table(rec, 0, {1, true, true}, true));
     EXPECT_EQ(lines[0].find("TRACE1"), 17u);
     EXPECT_EQ(lines[0].find("TRACE2"), 31u);
-    EXPECT_EQ(lines[1], " -1.00000E+00,  1.00000E+01,  1.50000E+01") << "the position row: delay, then positions";
+    EXPECT_EQ(lines[1], " -1.00000E+00,  1.00000E+01,  1.50000E+01")
+        << "the position row: delay, then positions";
     EXPECT_EQ(lines[2], " -5.00000E-01,  1.01000E+02,  2.01000E+02");
 
     rec.NTRACE = 5;

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 // File > Export > DXF, CGM and WMF Graphics File, and Help > Contents.
 #include "shell/graphic_export.h"
+#include "test_paths.h"
 
 #include "kit/kit_testing.h"
 #include "resources/command_ids.h"
@@ -41,7 +43,7 @@ TEST_F(GraphicExport, WritesTheMainWindowsViewInEachFormat)
         ExportGraphicsFile(state, c.command, 0);
         ASSERT_TRUE(std::filesystem::exists(path));
         EXPECT_GT(std::filesystem::file_size(path), 200u);
-        EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+        EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
         EXPECT_EQ(Contents(path).substr(0, std::string(c.start).size()), c.start);
     }
     // The screen shows the view again afterwards.

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <type_traits>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -479,8 +480,20 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(FileBytes(PathOf("KEEP.KVQ")), before);
 
     spread.shots(1).tracePath = "C:\\DATA\\SHOT2.SG2";
-    std::filesystem::create_directories(PathOf("KEEP.KVQ.saving")); // the new file cannot be made
-    EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
+    {
+        // No file can be opened beyond those open now: the new file cannot be made.
+        const int next = ::dup(0);
+        ASSERT_GE(next, 0);
+        ::close(next);
+        rlimit files{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+        rlimit none = files;
+        none.rlim_cur = static_cast<rlim_t>(next);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+        const ProjectFileOutcome outcome = Run("SAVE");
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        EXPECT_EQ(outcome, ProjectFileOutcome::Failed);
+    }
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("CANNOT OPEN FILE: ")));
     EXPECT_EQ(FileBytes(PathOf("KEEP.KVQ")), before);
     EXPECT_EQ(lastFile, "unchanged");
@@ -678,7 +691,10 @@ TEST_F(ProjectTest, SaveBeyondTheFileSizeLimitKeepsThePreviousFile)
         EXPECT_EQ(WEXITSTATUS(childStatus), 0)
             << "the save fails with the write error and the system's reason";
         EXPECT_EQ(FileBytes(PathOf("BIG.KVQ")), before);
-        EXPECT_FALSE(std::filesystem::exists(PathOf("BIG.KVQ.saving")));
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(PathOf("BIG.KVQ")).parent_path()))
+            EXPECT_EQ(entry.path().filename().string().find(".kestrail-"), std::string::npos)
+                << "working file left behind: " << entry.path();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tracefiles/seg2_writer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -222,7 +223,7 @@ TEST_F(Seg2Writer, RefusalsAndCancelLeaveTheOldFileAlone)
     EXPECT_EQ(SEG2OUT(rec, path, false, 1, false, false), -1) << "failure reported";
     const auto kept = ReadBytes(path);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "original recording") << "F10";
-    EXPECT_FALSE(std::filesystem::exists(path + ".kestrail-tmp"));
+    EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
 }
 
 TEST_F(Seg2Writer, EveryTraceStringWrittenIsReadBack)

@@ -584,7 +584,7 @@ TEST_F(SegyWriter, FailedOverwriteKeepsTheOriginal)
     Write(rec, 1, true, true, 0);
     EXPECT_EQ(ReadSegyBytes(path).size(), 3600u + 150 * 280);
     for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path()))
-        EXPECT_EQ(entry.path().string().find("kestrail-tmp"), std::string::npos);
+        EXPECT_EQ(entry.path().filename().string().rfind(".kestrail-", 0), std::string::npos);
 }
 
 TEST_F(SegyWriter, ReadOnlyFileIsReportedAndKept)

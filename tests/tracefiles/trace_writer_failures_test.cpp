@@ -1,5 +1,6 @@
 // The trace writers' failures on the disk: one message naming the file and the system's
 // reason, and the file that was there before kept as it was.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,6 +16,7 @@
 #include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
 #include "segy_fixtures.h"
+#include "test_paths.h"
 #include "tracefiles/seg2_writer.h"
 #include "tracefiles/segy_writer.h"
 
@@ -97,7 +99,7 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
         if (!c.path.empty()) {
             const auto kept = ReadBytes(c.path);
             EXPECT_EQ(std::string(kept.begin(), kept.end()), "the recording");
-            EXPECT_FALSE(std::filesystem::exists(c.path + ".kestrail-tmp"));
+            EXPECT_THAT(WorkingFilesBeside(c.path), ::testing::IsEmpty());
         }
     }
     EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe is left as it is";

@@ -1,0 +1,16 @@
+// What the kit's file routines share among themselves.
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+// Sets what IFileLastError answers.
+void KitNoteFileError(const std::string& reason);
+// A file-size limit must end a write with an error the program can report, not kill it.
+void KitIgnoreFileSizeSignal();
+// One step of a replacement, for tests that watch the order (KitWatchFileSteps).
+void KitNoteFileStep(const std::string& step);
+// What keeps a path that is no regular file from being read or written as one; blank
+// for a regular file.
+std::string KitNotRegularReason(mode_t mode);
+// Trailing blanks of a fixed-length name are not part of the path.
+std::string KitTrimmedName(const std::string& s);
