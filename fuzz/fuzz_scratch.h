@@ -1,6 +1,6 @@
 // The harness the fuzz targets share: a scratch folder of this process through which each
 // input reaches a file reader (removed when the run ends), and libFuzzer run inside a
-// headless kit.
+// headless kit from the folder it was started in.
 #pragma once
 
 #include <cerrno>
@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "kit/kit_app.h"
 
@@ -80,14 +82,79 @@ inline bool WriteFuzzInput(const std::string& path, const std::uint8_t* data, st
     return std::fclose(f) == 0 && written;
 }
 
+namespace fuzz_scratch_detail {
+
+// The folder the run was started in, which libFuzzer's relative paths name.
+inline std::string startFolder;
+inline int (*target)(const std::uint8_t*, std::size_t) = nullptr;
+
+// A reader may move the current folder (the kit's file dialog moves it to the chosen
+// file's, in the scratch folder), and libFuzzer reads its corpus and writes what it finds
+// by the paths it was given: the folder is given back after each input.
+inline int RunOne(const std::uint8_t* data, std::size_t size)
+{
+    const int result = target(data, size);
+    if (::chdir(startFolder.c_str()) != 0) {
+        std::fprintf(stderr, "cannot return to %s: %s\n", startFolder.c_str(), std::strerror(errno));
+        std::_Exit(1);
+    }
+    return result;
+}
+
+// The arguments with the corpus folders and files and the artifact paths made absolute,
+// and the artifact prefix the start folder when none is given: a crash, a timeout or an
+// out-of-memory stop comes while the input runs, perhaps in another folder, and what it
+// leaves must land where the run began, not in a scratch folder that the next run removes.
+inline std::vector<std::string> AbsolutePathArguments(int argc, char** argv)
+{
+    const std::string prefix = "-artifact_prefix=";
+    const std::string exact = "-exact_artifact_path=";
+    const auto absolute = [](const std::string& path) {
+        return !path.empty() && path.front() == '/' ? path : startFolder + "/" + path;
+    };
+    std::vector<std::string> args{argv[0]};
+    bool prefixGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind(prefix, 0) == 0) {
+            arg = prefix + absolute(arg.substr(prefix.size()));
+            prefixGiven = true;
+        } else if (arg.rfind(exact, 0) == 0) {
+            arg = exact + absolute(arg.substr(exact.size()));
+        } else if (!arg.empty() && arg.front() != '-') {
+            arg = absolute(arg);
+        }
+        args.push_back(std::move(arg));
+    }
+    if (!prefixGiven)
+        args.push_back(prefix + startFolder + "/");
+    return args;
+}
+
+} // namespace fuzz_scratch_detail
+
 // Runs libFuzzer on callback with the kit started headless (the readers show messages
 // and progress), then removes the scratch folder with the scratch file and whatever
 // else the target wrote there.
 inline int RunFuzzerInKit(int argc, char** argv, int (*callback)(const std::uint8_t*, std::size_t),
                           const std::string& scratch)
 {
-    const int result =
-        KitRunHeadless(argc, argv, [&] { return LLVMFuzzerRunDriver(&argc, &argv, callback); });
+    std::error_code error;
+    fuzz_scratch_detail::startFolder = std::filesystem::current_path(error).string();
+    if (error) {
+        std::fprintf(stderr, "cannot tell the current folder: %s\n", error.message().c_str());
+        return 1;
+    }
+    fuzz_scratch_detail::target = callback;
+    std::vector<std::string> args = fuzz_scratch_detail::AbsolutePathArguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& arg : args)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(args.size());
+    char** values = pointers.data();
+    const int result = KitRunHeadless(
+        count, values, [&] { return LLVMFuzzerRunDriver(&count, &values, fuzz_scratch_detail::RunOne); });
     std::remove(scratch.c_str());
     fuzz_scratch_detail::RemoveFolder();
     return result;

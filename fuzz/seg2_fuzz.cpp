@@ -3,8 +3,10 @@
 // beyond the file's size.
 //
 // Seed with the SEG-2 files of tests/data (formikoj, obspy/seg2, pyrefra, refrapy)
-// and files written by SEG2OUT; run e.g.
-//   fuzz_seg2 -max_total_time=300 -rss_limit_mb=2048 corpus/seg2
+// and files written by SEG2OUT, and give it the dictionary of the reader's keywords and
+// block ids (fuzz/seg2.dict): the seeds hold only some of the keywords, and without it
+// the parsers of the others are never reached. Run e.g.
+//   fuzz_seg2 -max_total_time=300 -rss_limit_mb=2048 -dict=fuzz/seg2.dict corpus/seg2
 #include <cstdint>
 #include <string>
 
