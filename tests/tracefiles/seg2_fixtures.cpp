@@ -167,6 +167,14 @@ std::vector<unsigned char> ReadBytes(const std::string& path)
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
+std::uint64_t FileDigest(const std::string& path)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : ReadBytes(path))
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
 void WriteText(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -44,6 +44,8 @@ Seg2Fixture Seg2Basic(int n, int ns);
 std::string Seg2ScratchPath(const std::string& name);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadBytes(const std::string& path);
+// A 64-bit FNV-1a digest of a file's bytes, to pin a writer's output.
+std::uint64_t FileDigest(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 
 // A record with its arrays allocated for ntr traces of ns samples.

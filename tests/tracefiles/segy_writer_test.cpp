@@ -13,6 +13,7 @@
 
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
+#include "seg2_fixtures.h"
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
 #include "test_paths.h"
@@ -394,6 +395,40 @@ TEST_F(SegyWriter, OneFactorForAllTracesWritesTheStoredSamples)
         for (int i = 1; i <= rec->NTRACE; ++i)
             for (int k = 1; k <= rec->NSAMP; ++k)
                 ASSERT_EQ(back.TRACES(k, i), rec->TRACES(k, i)) << i << " " << k;
+    }
+}
+
+TEST_F(SegyWriter, PositiveAndMissingFactorsAreWrittenAsBefore)
+{
+    // Digests of files this writer has made and other programs have read: traces of one
+    // factor, and traces of different positive factors, none, and a silent trace with a
+    // factor of its own, keep coming out byte for byte the same.
+    struct Case {
+        const char* name;
+        float factors[4];
+        std::uint64_t digests[4]; // formats 1, 2, 3, 5
+    } cases[] = {
+        {"one factor",
+         {4.2704e-5f, 4.2704e-5f, 4.2704e-5f, 4.2704e-5f},
+         {0xde0b5bb739cb8951ull, 0x124f322b2acf1822ull, 0x066f0b7a18f44055ull, 0xe3e19ce009a6b82bull}},
+        {"different factors",
+         {0.0f, 4.2704e-5f, 7.0f, 2.5e-3f},
+         {0xdd70d5f35c85d08full, 0xf03dfc1eff821afbull, 0x33cd712bf607277aull, 0xa769d0f267e52fc5ull}},
+    };
+    prompts.askGoOn = [](const std::string&) { return 0; }; // 16 bits write the weak traces coarsely
+    const int formats[4] = {1, 2, 3, 5};
+    for (const Case& c : cases) {
+        TraceRecord rec = MakeSegyRecord(4, 12);
+        for (int i = 1; i <= 4; ++i) {
+            rec.DESCALE(i) = c.factors[i - 1];
+            for (int k = 1; k <= 12; ++k)
+                rec.TRACES(k, i) = i == 3 ? 0.0f : static_cast<float>((k % 5 - 2) * (i * 1000 + k)) * 0.37f;
+        }
+        for (int f = 0; f < 4; ++f) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(formats[f]));
+            Write(rec, formats[f], true, true);
+            EXPECT_EQ(FileDigest(path), c.digests[f]);
+        }
     }
 }
 
