@@ -146,6 +146,15 @@ Seg2Fixture Seg2Basic(int n, int ns)
     return f;
 }
 
+Seg2Fixture Seg2SignedFactors()
+{
+    Seg2Fixture f = Seg2Basic(2, 10);
+    f.traces[0].strings.push_back("DESCALING_FACTOR 2.5E-05");
+    f.traces[1].strings.push_back("DESCALING_FACTOR -5.0E-05");
+    f.sample = [](int i, int k) { return (k % 5 - 2) * (100.0 + 10.0 * i + k); };
+    return f;
+}
+
 std::string Seg2ScratchPath(const std::string& name)
 {
     const fs::path dir = fs::temp_directory_path() / ("kestrail-seg2-" + std::to_string(::getpid()));

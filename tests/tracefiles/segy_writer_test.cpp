@@ -398,6 +398,60 @@ TEST_F(SegyWriter, OneFactorForAllTracesWritesTheStoredSamples)
     }
 }
 
+TEST_F(SegyWriter, ANegativeFactorKeepsItsSignAndRatio)
+{
+    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive, and
+    // the same traces sharing one negative factor: every written sample is the recorded
+    // value (sample x factor, sign included) times one positive constant. Neither record
+    // asks anything: a sign never makes a trace coarser.
+    const std::string source = SegyScratchPath("signed_factors.sg2");
+    WriteBytes(source, Seg2SignedFactors().Build());
+    TraceRecord apart = ReadSeg2(source);
+    ASSERT_EQ(apart.DESCALE(2), -5.0e-5f);
+    TraceRecord shared = apart;
+    shared.DESCALE(1) = shared.DESCALE(2);
+    std::vector<std::string> asked;
+    prompts.askGoOn = [&asked](const std::string& q) {
+        asked.push_back(q);
+        return 0;
+    };
+    struct Case {
+        int format;
+        double tolerance; // relative for floats, absolute for integers
+    } cases[] = {{1, 2e-6}, {2, 1.0}, {3, 1.0}, {5, 1e-6}};
+    for (TraceRecord* rec : {&apart, &shared}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(rec == &apart ? "apart" : "shared") + ", format " +
+                         std::to_string(c.format));
+            Write(*rec, c.format, true, true);
+            TraceRecord back;
+            std::int32_t record = 0;
+            std::int32_t status = 1;
+            SEGYIN(back, path, record, status, true, prompts);
+            ASSERT_EQ(status, 0);
+            auto recorded = [rec](int k, int i) {
+                return static_cast<double>(rec->TRACES(k, i)) * static_cast<double>(rec->DESCALE(i));
+            };
+            int ti = 1, tk = 1;
+            for (int i = 1; i <= 2; ++i)
+                for (int k = 1; k <= rec->NSAMP; ++k)
+                    if (std::fabs(recorded(k, i)) > std::fabs(recorded(tk, ti)))
+                        ti = i, tk = k;
+            const double perUnit = back.TRACES(tk, ti) / recorded(tk, ti);
+            ASSERT_GT(perUnit, 0.0);
+            for (int i = 1; i <= 2; ++i)
+                for (int k = 1; k <= rec->NSAMP; ++k) {
+                    const double want = recorded(k, i) * perUnit;
+                    const double allowed =
+                        c.format == 2 || c.format == 3 ? c.tolerance : c.tolerance * std::fabs(want);
+                    ASSERT_LE(std::fabs(back.TRACES(k, i) - want), allowed)
+                        << "trace " << i << " sample " << k;
+                }
+        }
+    }
+    EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
 TEST_F(SegyWriter, PositiveAndMissingFactorsAreWrittenAsBefore)
 {
     // Digests of files this writer has made and other programs have read: traces of one
