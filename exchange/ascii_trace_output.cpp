@@ -93,12 +93,13 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
         AppendE(line, value);
     };
     // The columns have no factor of their own: traces of different DESCALING_FACTORs
-    // are written on one common scale, so their ratios stay as recorded. The rescaled
-    // samples are written in double precision, so no ratio is too wide for the table.
+    // are written on one common scale, so their ratios and signs stay as recorded. The
+    // rescaled samples are written in double precision, so no ratio is too wide for the
+    // table.
     const std::vector<double> gains = CommonScaleGains(rec, traces);
     auto sample = [&](int j, int i) {
         const double x = rec.TRACES(j, i);
-        return gains.empty() ? x : x * gains[static_cast<std::size_t>(i - 1)];
+        return gains.empty() ? x : ScaledSample(x, gains[static_cast<std::size_t>(i - 1)]);
     };
     if (!one && options.ColumnLabels >= 1 && options.ColumnLabels <= 3)
         file.WriteLine(LabelLine(traces, times, separated, options.ColumnLabels));

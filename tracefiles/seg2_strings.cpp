@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -546,11 +547,17 @@ constexpr Seg2TraceKeyword kTraceKeywords[] = {
 
 } // namespace
 
+bool Seg2FoldsSign(float descale)
+{
+    return descale < 0.0f && std::isfinite(descale);
+}
+
 double Seg2WrittenDescale(float descale, double integerFull, double peak)
 {
+    const double magnitude = Seg2FoldsSign(descale) ? -static_cast<double>(descale) : descale;
     if (integerFull <= 0.0 || !(peak > 0.0))
-        return descale;
-    return (descale > 0.0f ? static_cast<double>(descale) : 1.0) * peak / integerFull;
+        return magnitude;
+    return (magnitude > 0.0 ? magnitude : 1.0) * peak / integerFull;
 }
 
 std::span<const Seg2TraceKeyword> Seg2TraceKeywords()

@@ -37,11 +37,16 @@ struct Seg2TraceKeyword {
     bool (*write)(const TraceRecord& rec, Seg2TraceState& state, Seg2Line& line);
 };
 
-// The DESCALING_FACTOR written for a trace: the record's factor (0 or less: none) for
-// float samples and for a trace without a non-zero sample; for integer samples scaled to
-// full at the trace's peak, (the record's factor, or 1) x peak / full, so that a written
-// sample times the factor is the original value.
+// The DESCALING_FACTOR written for a trace: the magnitude of the record's factor (0, or
+// less and not a number: none) for float samples and for a trace without a non-zero
+// sample; for integer samples scaled to full at the trace's peak, (that magnitude, or 1)
+// x peak / full, so that a written sample times the factor is the original value. The
+// sign of a negative factor goes into the samples (Seg2FoldsSign): the keyword is written
+// only when positive, as other readers expect.
 double Seg2WrittenDescale(float descale, double integerFull, double peak);
+
+// Whether a trace's samples are written negated: its factor is negative.
+bool Seg2FoldsSign(float descale);
 
 // The keywords in the order the writer writes them, then those only read.
 std::span<const Seg2TraceKeyword> Seg2TraceKeywords();

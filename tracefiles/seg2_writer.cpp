@@ -141,7 +141,7 @@ template <typename T> void AppendWords(std::string& out, const std::vector<T>& v
 }
 
 // The samples of trace i in the file's form: floats as they are, integers scaled so that
-// peak becomes full.
+// peak becomes full; negated where the trace's negative factor is written as its magnitude.
 void AppendSamples(const TraceRecord& rec, int i, int format, int shift, double full, double peak, bool msb,
                    SampleWork& work, std::string& out)
 {
@@ -149,13 +149,17 @@ void AppendSamples(const TraceRecord& rec, int i, int format, int shift, double 
     if (ns <= 0)
         return;
     const float* x = &rec.TRACES(1, i);
+    const bool negated = Seg2FoldsSign(rec.DESCALE(i));
     if (format == 1) {
         work.reals.assign(x, x + ns);
+        if (negated)
+            for (float& v : work.reals)
+                v = v == 0.0f ? v : -v; // no -0 for a zero
         ShiftReals(work.reals.data(), ns, shift);
         AppendWords(out, work.reals, msb);
         return;
     }
-    const double scale = peak > 0.0 ? full / peak : 0.0;
+    const double scale = peak > 0.0 ? (negated ? -full : full) / peak : 0.0;
     if (format == 2) {
         for (int k = 0; k < ns; ++k)
             work.ints[static_cast<std::size_t>(k)] = NintToInt32(x[k] * scale);

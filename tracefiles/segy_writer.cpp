@@ -230,7 +230,7 @@ const float* FloatSamples(const TraceRecord& rec, int e, double gain, std::vecto
         return x;
     work.resize(static_cast<std::size_t>(std::max(rec.NSAMP, 0)));
     for (std::size_t k = 0; k < work.size(); ++k)
-        work[k] = static_cast<float>(static_cast<double>(x[k]) * gain);
+        work[k] = static_cast<float>(ScaledSample(x[k], gain));
     return work.data();
 }
 
@@ -349,7 +349,8 @@ WriteLoss CountWriteLoss(const TraceRecord& rec, int ntraces, std::int32_t forma
             worstRounding = std::max(worstRounding, std::fabs(r - v));
         }
         const bool zeroed = live && allZero;
-        const bool coarse = integers && !zeroed && live && gain < 1.0 && writtenPeak < kFewestPeakSteps;
+        const bool coarse =
+            integers && !zeroed && live && std::fabs(gain) < 1.0 && writtenPeak < kFewestPeakSteps;
         loss.clippedSamples += clipped;
         loss.clippedTraces += clipped > 0 ? 1 : 0;
         loss.zeroedTraces += zeroed ? 1 : 0;

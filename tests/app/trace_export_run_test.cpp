@@ -435,3 +435,63 @@ TEST_F(TraceExportRun, EveryFormatAsksBeforeWritingLiveTracesAsZeros)
             << run.raw;
     EXPECT_FALSE(fs::exists(out)) << "Cancel writes nothing";
 }
+
+// The example's shot 1 with trace 5's DESCALING_FACTOR made negative in the file (its
+// text "4.270400E-005" replaced by "-4.27040E-005", of the same length): trace 5's
+// recorded values are its samples x -4.2704E-05, opposite in sign to the samples stored.
+// Exported as 16-bit SEG-2, as 32-bit SEG-Y and as the ASCII table, every trace keeps its
+// sign and its ratio to its neighbours, and nothing is asked.
+TEST_F(TraceExportRun, ANegativeFactorKeepsItsSignInEveryExport)
+{
+    const fs::path line = dir / "line";
+    const std::string project = CopyExample(line);
+    const std::string shot = (line / "1.dat").string();
+    {
+        std::ifstream in(shot, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        const std::string factor = "DESCALING_FACTOR 4.270400E-005";
+        std::size_t at = 0;
+        for (int i = 1; i <= 5; ++i) {
+            at = bytes.find(factor, i == 1 ? 0 : at + 1);
+            ASSERT_NE(at, std::string::npos) << "trace " << i;
+        }
+        bytes.replace(at, factor.size(), "DESCALING_FACTOR -4.27040E-005");
+        std::ofstream(shot, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const TraceRecord a = ReadWholeTraceFile(shot);
+    ASSERT_EQ(a.DESCALE(4), 4.2704e-5f);
+    ASSERT_EQ(a.DESCALE(5), -4.2704e-5f);
+
+    const std::string seg2 = (line / "N16.SG2").string(), s32 = (line / "N32.SGY").string(),
+                      text = (line / "N.TXT").string();
+    const ProgramOutcome run = ExportFirstShot(line, project,
+                                               {{"file " + seg2, "command 40176 1", "radio 1171", "button 1"},
+                                                SegyExport(s32, 1170),
+                                                AsciiExport(text)});
+    EXPECT_EQ(run.code, 0) << run.raw;
+    EXPECT_FALSE(HasLineStarting(run.transcript, "ask ")) << run.raw;
+    {
+        SCOPED_TRACE("16-bit SEG-2");
+        const TraceRecord back = ReadWholeTraceFile(seg2);
+        ASSERT_EQ(back.NTRACE, a.NTRACE);
+        std::vector<std::vector<double>> written(static_cast<std::size_t>(a.NTRACE));
+        double coarsest = 0.0; // the largest step of a trace, in recorded units
+        for (int i = 1; i <= a.NTRACE; ++i) {
+            EXPECT_GT(back.DESCALE(i), 0.0f) << "trace " << i << ": the factor's magnitude is written";
+            coarsest = std::max(coarsest, static_cast<double>(back.DESCALE(i)));
+            for (int k = 1; k <= back.NSAMP; ++k)
+                written[static_cast<std::size_t>(i - 1)].push_back(static_cast<double>(back.TRACES(k, i)) *
+                                                                   back.DESCALE(i));
+        }
+        ExpectRatiosKept(a, written, coarsest, 1e-6);
+    }
+    {
+        SCOPED_TRACE("32-bit SEG-Y");
+        ExpectRatiosKept(a, SegySamples(s32, 2, a.NTRACE, a.NSAMP), 1.0, 0.0);
+    }
+    {
+        SCOPED_TRACE("ASCII table");
+        ExpectRatiosKept(a, AsciiColumns(text, a.NTRACE), 1e-30, 1e-5);
+    }
+}

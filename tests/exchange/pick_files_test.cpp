@@ -210,6 +210,43 @@ TEST_F(AsciiTraces, RealRecordKeepsItsRawSamples)
     EXPECT_EQ(lines[1].size(), 13u * 25u);
 }
 
+TEST_F(AsciiTraces, EachTraceKeepsTheSignOfItsFactor)
+{
+    // Recorded values are sample x DESCALING_FACTOR, a signed multiplier: the table
+    // holds them on one scale, the largest written as the record's largest stored sample.
+    // Positive factors are written as before; a zero stays a plain zero.
+    struct Case {
+        const char* name;
+        float factors[2];
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"positive factors",
+         {2.5e-5f, 5.0e-5f},
+         {"  5.00000E+01  1.00000E+02", "  1.00000E+02  0.00000E+00", " -1.50000E+02  5.00000E+01",
+          "  2.00000E+02 -4.00000E+02"}},
+        {"one negative factor",
+         {2.5e-5f, -5.0e-5f},
+         {"  5.00000E+01 -1.00000E+02", "  1.00000E+02  0.00000E+00", " -1.50000E+02 -5.00000E+01",
+          "  2.00000E+02  4.00000E+02"}},
+        {"one negative factor for all",
+         {-5.0e-5f, -5.0e-5f},
+         {" -1.00000E+02 -1.00000E+02", " -2.00000E+02  0.00000E+00", "  3.00000E+02 -5.00000E+01",
+          " -4.00000E+02  4.00000E+02"}},
+    };
+    TraceRecord rec = FiveTraces();
+    rec.NTRACE = 2;
+    const float samples[2][4] = {{100.0f, 200.0f, -300.0f, 400.0f}, {100.0f, 0.0f, 50.0f, -400.0f}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 4; ++j)
+            rec.TRACES(j, i) = samples[i - 1][j - 1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.DESCALE(1) = c.factors[0];
+        rec.DESCALE(2) = c.factors[1];
+        EXPECT_EQ(FileLines(Table(rec, 0, {4, false, false}, false)), c.lines);
+    }
+}
+
 // A write that fails says why after the path, and leaves no file behind. The file-size
 // limit is set in a child process.
 TEST_F(AsciiTraces, WriteErrorGivesTheSystemsReason)

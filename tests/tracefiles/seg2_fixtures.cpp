@@ -146,6 +146,15 @@ Seg2Fixture Seg2Basic(int n, int ns)
     return f;
 }
 
+Seg2Fixture Seg2SignedFactors()
+{
+    Seg2Fixture f = Seg2Basic(2, 10);
+    f.traces[0].strings.push_back("DESCALING_FACTOR 2.5E-05");
+    f.traces[1].strings.push_back("DESCALING_FACTOR -5.0E-05");
+    f.sample = [](int i, int k) { return (k % 5 - 2) * (100.0 + 10.0 * i + k); };
+    return f;
+}
+
 std::string Seg2ScratchPath(const std::string& name)
 {
     const fs::path dir = fs::temp_directory_path() / ("kestrail-seg2-" + std::to_string(::getpid()));
@@ -165,6 +174,14 @@ std::vector<unsigned char> ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint64_t FileDigest(const std::string& path)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : ReadBytes(path))
+        h = (h ^ c) * 1099511628211ull;
+    return h;
 }
 
 void WriteText(const std::string& path, const std::string& text)

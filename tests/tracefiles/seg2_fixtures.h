@@ -40,10 +40,18 @@ struct Seg2Fixture {
 // n traces of ns float samples with SAMPLE_INTERVAL 0.00025 and receivers every 5 m.
 Seg2Fixture Seg2Basic(int n, int ns);
 
+// Seg2Basic(2, 10) with a DESCALING_FACTOR on each trace: 2.5E-05 on trace 1, -5.0E-05 on
+// trace 2. Samples (k % 5 - 2) x (100 + 10 i + k): both signs and a zero every fifth
+// sample; the recorded values (sample x factor) of trace 2 are opposite in sign to the
+// samples stored and about twice as strong as trace 1's.
+Seg2Fixture Seg2SignedFactors();
+
 // A scratch file of this test process (full path), written with bytes.
 std::string Seg2ScratchPath(const std::string& name);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> ReadBytes(const std::string& path);
+// A 64-bit FNV-1a digest of a file's bytes, to pin a writer's output.
+std::uint64_t FileDigest(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 
 // A record with its arrays allocated for ntr traces of ns samples.

@@ -163,6 +163,77 @@ TEST_F(Seg2Writer, IntegerSamplesTimesTheirFactorAreTheRecordedValues)
     }
 }
 
+TEST_F(Seg2Writer, ANegativeFactorIsFoldedIntoTheSamples)
+{
+    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive: in
+    // every sample format, each sample read back times its trace's factor is the recorded
+    // value, sign included, and the factor written is the magnitude.
+    const std::string source = Seg2ScratchPath("signed_factors.sg2");
+    WriteBytes(source, Seg2SignedFactors().Build());
+    TraceRecord rec;
+    std::int32_t status = 1;
+    SEG2IN(rec, source, status, false);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(rec.DESCALE(2), -5.0e-5f);
+    struct Case {
+        int format;
+        double tolerance; // of the trace's peak
+    } cases[] = {{1, 1e-7}, {2, 1e-6}, {3, 5e-5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const std::string path = Seg2ScratchPath("signed_out.sg2");
+        ASSERT_EQ(SEG2OUT(rec, path, false, c.format, false, false), 0);
+        TraceRecord back;
+        SEG2IN(back, path, status, false);
+        ASSERT_EQ(status, 0);
+        ASSERT_EQ(back.NTRACE, 2);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_GT(back.DESCALE(i), 0.0f) << "trace " << i;
+            double peak = 0.0;
+            for (int k = 1; k <= rec.NSAMP; ++k)
+                peak = std::max(peak, std::fabs(static_cast<double>(rec.TRACES(k, i)) * rec.DESCALE(i)));
+            for (int k = 1; k <= rec.NSAMP; ++k) {
+                const double recorded = static_cast<double>(rec.TRACES(k, i)) * rec.DESCALE(i);
+                const double read = static_cast<double>(back.TRACES(k, i)) * back.DESCALE(i);
+                ASSERT_LE(std::fabs(read - recorded), c.tolerance * peak) << "trace " << i << " sample " << k;
+            }
+        }
+    }
+}
+
+TEST_F(Seg2Writer, PositiveAndMissingFactorsAreWrittenAsBefore)
+{
+    // Digests of files this writer has made and other programs have read: traces of one
+    // factor, and traces of different positive factors, none, and a silent trace with a
+    // factor of its own, keep coming out byte for byte the same.
+    struct Case {
+        const char* name;
+        float factors[4];
+        std::uint64_t digests[3]; // formats 1, 2, 3
+    } cases[] = {
+        {"one factor",
+         {4.2704e-5f, 4.2704e-5f, 4.2704e-5f, 4.2704e-5f},
+         {0xdc93df5b876adcc6ull, 0x7ea56dffe444aae5ull, 0xc6648b42ce81a709ull}},
+        {"different factors",
+         {0.0f, 4.2704e-5f, 7.0f, 2.5e-3f},
+         {0x1a876f70d1afc63cull, 0x1486310080d91176ull, 0x25a38e588990685full}},
+    };
+    for (const Case& c : cases) {
+        TraceRecord rec = MakeRecord(4, 12);
+        for (int i = 1; i <= 4; ++i) {
+            rec.DESCALE(i) = c.factors[i - 1];
+            for (int k = 1; k <= 12; ++k)
+                rec.TRACES(k, i) *= i == 2 ? 1000.0f : i == 3 ? 0.0f : 1.0f;
+        }
+        for (int format = 1; format <= 3; ++format) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(format));
+            const std::string path = Seg2ScratchPath("pinned.sg2");
+            ASSERT_EQ(SEG2OUT(rec, path, false, format, false, false), 0);
+            EXPECT_EQ(FileDigest(path), c.digests[format - 1]);
+        }
+    }
+}
+
 TEST_F(Seg2Writer, RemoveDelayShiftsSamplesButKeepsPickTimes)
 {
     TraceRecord rec = MakeRecord(1, 100);

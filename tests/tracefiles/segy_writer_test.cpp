@@ -13,6 +13,7 @@
 
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
+#include "seg2_fixtures.h"
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
 #include "test_paths.h"
@@ -394,6 +395,94 @@ TEST_F(SegyWriter, OneFactorForAllTracesWritesTheStoredSamples)
         for (int i = 1; i <= rec->NTRACE; ++i)
             for (int k = 1; k <= rec->NSAMP; ++k)
                 ASSERT_EQ(back.TRACES(k, i), rec->TRACES(k, i)) << i << " " << k;
+    }
+}
+
+TEST_F(SegyWriter, ANegativeFactorKeepsItsSignAndRatio)
+{
+    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive, and
+    // the same traces sharing one negative factor: every written sample is the recorded
+    // value (sample x factor, sign included) times one positive constant. Neither record
+    // asks anything: a sign never makes a trace coarser.
+    const std::string source = SegyScratchPath("signed_factors.sg2");
+    WriteBytes(source, Seg2SignedFactors().Build());
+    TraceRecord apart = ReadSeg2(source);
+    ASSERT_EQ(apart.DESCALE(2), -5.0e-5f);
+    TraceRecord shared = apart;
+    shared.DESCALE(1) = shared.DESCALE(2);
+    std::vector<std::string> asked;
+    prompts.askGoOn = [&asked](const std::string& q) {
+        asked.push_back(q);
+        return 0;
+    };
+    struct Case {
+        int format;
+        double tolerance; // relative for floats, absolute for integers
+    } cases[] = {{1, 2e-6}, {2, 1.0}, {3, 1.0}, {5, 1e-6}};
+    for (TraceRecord* rec : {&apart, &shared}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(rec == &apart ? "apart" : "shared") + ", format " +
+                         std::to_string(c.format));
+            Write(*rec, c.format, true, true);
+            TraceRecord back;
+            std::int32_t record = 0;
+            std::int32_t status = 1;
+            SEGYIN(back, path, record, status, true, prompts);
+            ASSERT_EQ(status, 0);
+            auto recorded = [rec](int k, int i) {
+                return static_cast<double>(rec->TRACES(k, i)) * static_cast<double>(rec->DESCALE(i));
+            };
+            int ti = 1, tk = 1;
+            for (int i = 1; i <= 2; ++i)
+                for (int k = 1; k <= rec->NSAMP; ++k)
+                    if (std::fabs(recorded(k, i)) > std::fabs(recorded(tk, ti)))
+                        ti = i, tk = k;
+            const double perUnit = back.TRACES(tk, ti) / recorded(tk, ti);
+            ASSERT_GT(perUnit, 0.0);
+            for (int i = 1; i <= 2; ++i)
+                for (int k = 1; k <= rec->NSAMP; ++k) {
+                    const double want = recorded(k, i) * perUnit;
+                    const double allowed =
+                        c.format == 2 || c.format == 3 ? c.tolerance : c.tolerance * std::fabs(want);
+                    ASSERT_LE(std::fabs(back.TRACES(k, i) - want), allowed)
+                        << "trace " << i << " sample " << k;
+                }
+        }
+    }
+    EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+TEST_F(SegyWriter, PositiveAndMissingFactorsAreWrittenAsBefore)
+{
+    // Digests of files this writer has made and other programs have read: traces of one
+    // factor, and traces of different positive factors, none, and a silent trace with a
+    // factor of its own, keep coming out byte for byte the same.
+    struct Case {
+        const char* name;
+        float factors[4];
+        std::uint64_t digests[4]; // formats 1, 2, 3, 5
+    } cases[] = {
+        {"one factor",
+         {4.2704e-5f, 4.2704e-5f, 4.2704e-5f, 4.2704e-5f},
+         {0xde0b5bb739cb8951ull, 0x124f322b2acf1822ull, 0x066f0b7a18f44055ull, 0xe3e19ce009a6b82bull}},
+        {"different factors",
+         {0.0f, 4.2704e-5f, 7.0f, 2.5e-3f},
+         {0xdd70d5f35c85d08full, 0xf03dfc1eff821afbull, 0x33cd712bf607277aull, 0xa769d0f267e52fc5ull}},
+    };
+    prompts.askGoOn = [](const std::string&) { return 0; }; // 16 bits write the weak traces coarsely
+    const int formats[4] = {1, 2, 3, 5};
+    for (const Case& c : cases) {
+        TraceRecord rec = MakeSegyRecord(4, 12);
+        for (int i = 1; i <= 4; ++i) {
+            rec.DESCALE(i) = c.factors[i - 1];
+            for (int k = 1; k <= 12; ++k)
+                rec.TRACES(k, i) = i == 3 ? 0.0f : static_cast<float>((k % 5 - 2) * (i * 1000 + k)) * 0.37f;
+        }
+        for (int f = 0; f < 4; ++f) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(formats[f]));
+            Write(rec, formats[f], true, true);
+            EXPECT_EQ(FileDigest(path), c.digests[f]);
+        }
     }
 }
 
