@@ -181,7 +181,7 @@ bool BoreholeFileIO(std::string_view mode, Spread& spread)
     ExchangeRunState& state = ExchangeState();
     if (read) {
         if (!InquireFile(file)) {
-            ShowInfo("FILE NOT FOUND: " + file);
+            ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
             return false;
         }
         BoreholeColumns& c = state.boreholeColumns;

@@ -434,7 +434,7 @@ void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& 
     }
     if (read) {
         if (!InquireFile(file)) {
-            ShowInfo("FILE NOT FOUND: " + file);
+            ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
             status = -1;
             return;
         }
