@@ -181,7 +181,7 @@ bool BoreholeFileIO(std::string_view mode, Spread& spread)
     ExchangeRunState& state = ExchangeState();
     if (read) {
         if (!InquireFile(file)) {
-            ShowInfo("FILE NOT FOUND: " + file);
+            ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
             return false;
         }
         BoreholeColumns& c = state.boreholeColumns;
@@ -189,13 +189,8 @@ bool BoreholeFileIO(std::string_view mode, Spread& spread)
         BHCOL(file, c.distance, c.depth, c.wellId, status);
         return status == 0 && ReadBoreholeFile(file, c, spread) == 0;
     }
-    if (InquireFile(file)) {
-        bool answer = state.boreholeOverwrite;
-        AskYesNo("FILE EXISTS - OVERWRITE?", answer);
-        state.boreholeOverwrite = answer;
-        if (!answer)
-            return false;
-    }
+    if (!MayOverwrite(file, state.boreholeOverwrite))
+        return false;
     WriteBoreholeFile(file, spread);
     return false;
 }

@@ -11,8 +11,9 @@ struct BoreholeColumns {
 };
 
 struct ExchangeRunState {
-    bool grmOverwrite = false;      // the last answer to "FILE EXISTS - OVERWRITE?" of the GRM export
-    bool boreholeOverwrite = false; // and of the borehole export
+    bool grmOverwrite = false;        // the last answer to "FILE EXISTS - OVERWRITE?" of the GRM export
+    bool boreholeOverwrite = false;   // and of the borehole export
+    bool tracePicksOverwrite = false; // and of the export of the picks of trace files
     BoreholeColumns boreholeColumns;
     // Topography rows: in force when 1 or more; a negative value is a limit kept for the
     // dialog but not in force.

@@ -47,6 +47,14 @@ bool AskFileName(bool save, const std::string& filter, const std::string& title,
     return WDialogQuery(4) == 1 && !file.empty();
 }
 
+bool MayOverwrite(const std::string& file, bool& lastAnswer)
+{
+    if (!InquireFile(file))
+        return true;
+    AskYesNo("FILE EXISTS - OVERWRITE?", lastAnswer);
+    return lastAnswer;
+}
+
 bool AskFileNames(const std::string& filter, const std::string& title, std::vector<std::string>& files)
 {
     files.clear();

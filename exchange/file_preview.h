@@ -10,6 +10,10 @@ int FilePreview(const std::string& file, std::string& preview);
 // The file dialog of the exchange files: an open dialog, or a save dialog when save.
 // False when it was cancelled or no name was chosen.
 bool AskFileName(bool save, const std::string& filter, const std::string& title, std::string& file);
+// The question an export asks before it replaces a file: "FILE EXISTS - OVERWRITE?" when
+// file exists, with lastAnswer (No at first) as the default button; lastAnswer keeps the
+// answer for the export's next question. True when the file may be written.
+bool MayOverwrite(const std::string& file, bool& lastAnswer);
 // The open dialog for several files: the chosen paths in their order, blank names left
 // out. False when it was cancelled or nothing was chosen.
 bool AskFileNames(const std::string& filter, const std::string& title, std::vector<std::string>& files);

@@ -347,7 +347,7 @@ void ImportFlatTimes(Spread& spread, LayeredModel& model, int& status, ImportCol
     if (!AskFileName(false, kImportFilter, kImportTitle, file))
         return;
     if (!InquireFile(file)) {
-        ShowInfo("FILE NOT FOUND: " + file);
+        ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
         return;
     }
     ExchangeRunState& state = ExchangeState();

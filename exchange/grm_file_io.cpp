@@ -434,7 +434,7 @@ void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& 
     }
     if (read) {
         if (!InquireFile(file)) {
-            ShowInfo("FILE NOT FOUND: " + file);
+            ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
             status = -1;
             return;
         }
@@ -446,13 +446,8 @@ void GrmFileIO(Spread& spread, LayeredModel& model, std::string_view mode, int& 
         std::printf("\aILLEGAL OPERAND \"%.*s\".\n", static_cast<int>(mode.size()), mode.data());
         return;
     }
-    if (InquireFile(file)) {
-        bool answer = ExchangeState().grmOverwrite;
-        AskYesNo("FILE EXISTS - OVERWRITE?", answer);
-        ExchangeState().grmOverwrite = answer;
-        if (!answer)
-            return;
-    }
+    if (!MayOverwrite(file, ExchangeState().grmOverwrite))
+        return;
     status = WriteGrmFile(file, spread, model, synthetic);
 }
 

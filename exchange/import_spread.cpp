@@ -13,6 +13,7 @@
 #include "kit/kit_dialogs.h"
 #include "model/station_table.h"
 #include "resources/dialog_ids.h"
+#include "support/file_failure.h"
 #include "support/graph_frame.h"
 #include "support/interrupt_poll.h"
 #include "support/message_boxes.h"
@@ -220,7 +221,7 @@ int ImportTraceFiles(Spread& spread, LayeredModel& model, const std::vector<std:
         if (InquireFile(path))
             existing.push_back(path);
         else
-            ShowInfo("File not found: " + path +
+            ShowInfo(NotFoundMessage("File not found: " + path, path) +
                      "\r\n\r\nBe sure there are no \".\" or special characters in the folder names");
     }
     if (create && existing.size() < 2) {

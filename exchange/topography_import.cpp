@@ -162,7 +162,7 @@ void ImportTopography(LayeredModel& model, bool replace, int& status, ImportColu
     if (!AskFileName(false, kFilter, kTitle, file))
         return;
     if (!InquireFile(file)) {
-        ShowInfo("FILE NOT FOUND: " + file);
+        ShowInfo(NotFoundMessage("FILE NOT FOUND: " + file, file));
         return;
     }
     ExchangeRunState& state = ExchangeState();

@@ -6,10 +6,14 @@
 #include "exchange/grm_layout.h"
 #include "exchange/import_spread.h"
 #include "exchange/pick_files.h"
+#include "kit/kit_os.h"
 #include "support/file_failure.h"
 #include "support/message_boxes.h"
 #include "support/replacement_file.h"
 #include "tracefiles/read_trace_file.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -21,6 +25,21 @@ void Release(TraceRecord& rec)
 {
     std::int32_t status = 0;
     FreeTraceRecord(rec, status);
+}
+
+// Whether path names one of the files, by another spelling or through a link too: the
+// same file of the same device, or the same name.
+bool IsOneOf(const std::string& path, const std::vector<std::string>& files)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path name = fs::absolute(path, error).lexically_normal();
+    for (const std::string& file : files) {
+        std::error_code e;
+        if (fs::equivalent(path, file, e) || (!error && fs::absolute(file, e).lexically_normal() == name))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -39,6 +58,13 @@ int WriteTracePicksGrmFile(const std::string& path, const std::vector<std::strin
     std::vector<std::string> unread;
     TraceRecord rec;
     for (const std::string& traceFile : traceFiles) {
+        // Chosen by the user, a missing file is named as chosen: not looked for by its bare
+        // name elsewhere as a project's shot is.
+        if (!IOsPathPresent(traceFile)) {
+            ShowInfo(NotFoundMessage("FILE NOT FOUND: " + traceFile, traceFile));
+            unread.push_back(traceFile);
+            continue;
+        }
         std::int32_t record = 0;
         std::int32_t status = -1;
         // The reader says why a file cannot be read; the names come together at the end.
@@ -84,6 +110,13 @@ void ExportTracePicks(const Spread& spread, int& status, const TracePickExportSe
     std::string path;
     if (!AskFileName(true, kGrmFilter, kGrmTitle, path))
         return;
-    // The save dialog has confirmed the replacement of an existing file.
+    // Replacing a record with its own picks would lose the record.
+    if (IsOneOf(path, traceFiles)) {
+        ShowInfo("The GRM file chosen is one of the trace files to be exported. Nothing was exported.\r\n" +
+                 path);
+        return;
+    }
+    if (!MayOverwrite(path, ExchangeState().tracePicksOverwrite))
+        return;
     status = WriteTracePicksGrmFile(path, traceFiles, spread, dead, services.prompts);
 }

@@ -122,7 +122,7 @@ int WriteXyzResultsFile(const std::string& path, std::string_view projectName, c
 int ReadXyzResultsFile(const std::string& path, GrmSectionGrid& grid)
 {
     if (!InquireFile(path)) {
-        ShowInfo("FILE NOT FOUND: " + path);
+        ShowInfo(NotFoundMessage("FILE NOT FOUND: " + path, path));
         return -1;
     }
     LineFile file;

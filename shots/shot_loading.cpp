@@ -33,16 +33,18 @@ bool SameLetters(const std::string& a, const std::string& b)
            });
 }
 
-// The bare name in the current folder, exactly or with another letter case; empty when
-// there is none.
-std::string InCurrentFolder(const std::string& bare)
+// The bare name in folder (blank: the current folder), exactly or with another letter
+// case: the name as the folder holds it; empty when there is none.
+std::string InFolder(const std::string& folder, const std::string& bare)
 {
+    namespace fs = std::filesystem;
     std::error_code error;
     if (bare.empty())
         return {};
-    if (std::filesystem::is_regular_file(bare, error))
+    const fs::path in = folder.empty() ? fs::path(".") : fs::path(folder);
+    if (fs::is_regular_file(in / bare, error))
         return bare;
-    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+    for (const auto& entry : fs::directory_iterator(in, error)) {
         const std::string name = entry.path().filename().string();
         if (SameLetters(name, bare) && entry.is_regular_file(error))
             return name;
@@ -86,19 +88,26 @@ bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::st
         ShowInfo(FileFailureMessage("CANNOT OPEN FILE: " + path, path));
         return false;
     }
-    const std::string found = InCurrentFolder(BareName(shot.tracePath));
-    if (found.empty()) {
+    const std::string stored = shot.tracePath.substr(0, shot.tracePath.find_last_not_of(' ') + 1);
+    const std::string bare = BareName(stored);
+    const std::string found = InFolder("", bare);
+    // Opened through a link, the current folder is the link's: the records may lie beside
+    // the file the link names (projectFolder), from where the bare name is read as any
+    // relative path is.
+    std::string beside;
+    if (found.empty() && !projectFolder.empty())
+        beside = InFolder(projectFolder, bare);
+    if (found.empty() && beside.empty()) {
         // The stored text alone does not say where a relative path was looked for.
-        const std::string stored = shot.tracePath.substr(0, shot.tracePath.find_last_not_of(' ') + 1);
         const std::string searched = path.empty() || path == stored ? "" : " at \"" + path + "\"";
         ShowInfo("File \"" + stored + "\" not found" + searched +
                  ". It may have been deleted or moved.\r\n\r\n" +
                  "Use File/Find Shot Records to redirect input");
         return false;
     }
-    path = found;
+    path = found.empty() ? TraceFileAt(beside, projectFolder) : found;
     if (writeBack)
-        shot.tracePath = found;
+        shot.tracePath = found.empty() ? beside : found;
     return true;
 }
 

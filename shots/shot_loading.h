@@ -15,9 +15,11 @@
 std::int32_t PickSample(float time, float delay, float dt);
 
 // Finds the shot's trace file: at its path (a path without a folder root taken from
-// projectFolder, TraceFileAt), else under its bare name in the current folder (also with
-// another letter case). The name found is returned in path; writeBack puts a bare name
-// found into the shot. A file found nowhere gets the "not found" message and false.
+// projectFolder, TraceFileAt), else under its bare name in the current folder, else under
+// it in projectFolder (each also with another letter case). The file found is returned in
+// path; writeBack puts a bare name found into the shot (one found in projectFolder is then
+// taken from there as a relative path is). A file found nowhere gets the "not found"
+// message and false.
 bool LocateTraceFile(SpreadShot& shot, const std::string& projectFolder, std::string& path, bool writeBack);
 
 // How the survey's picks go onto the traces.

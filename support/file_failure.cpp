@@ -1,7 +1,9 @@
-// FileFailureText, FileFailureMessage and SystemReason.
+// FileFailureText, FileFailureMessage, NotFoundMessage and SystemReason.
 #include "support/file_failure.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "kit/kit_files.h"
 
@@ -29,6 +31,17 @@ std::string FileFailureMessage(const std::string& text, const std::string& path)
     if (named)
         return reason.empty() ? text : text + "\r\n" + reason;
     return FileFailureText(text, path, reason);
+}
+
+std::string NotFoundMessage(const std::string& text, const std::string& path)
+{
+    std::error_code error;
+    if (path.empty() || std::filesystem::exists(std::filesystem::status(path, error)))
+        return text;
+    // Absent, or a folder on the way absent: "not found" says it all.
+    if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+        return text;
+    return text + "\r\n" + SystemReason(error.value());
 }
 
 std::string SystemReason(int errorNumber)

@@ -17,5 +17,11 @@ std::string FileFailureText(const std::string& message, const std::string& fileN
 // recorded reason the file alone is added.
 std::string FileFailureMessage(const std::string& text, const std::string& path);
 
+// The message for a file that a reader cannot find: text alone when nothing is at path;
+// when something is there that cannot be reached (a loop of symbolic links, a folder that
+// may not be searched), text and on a new line the system's reason ("Too many levels of
+// symbolic links").
+std::string NotFoundMessage(const std::string& text, const std::string& path);
+
 // The system's text for an error number ("Permission denied"); empty for 0.
 std::string SystemReason(int errorNumber);

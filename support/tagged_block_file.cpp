@@ -36,7 +36,7 @@ int ReadBlockHeader(int handle, BlockHeader& header)
 {
     // One read for the 20 bytes; a header the file cuts short sets what it holds whole,
     // as reading field by field would.
-    char copy[20];
+    char copy[kBlockHeaderBytes];
     const char* bytes = BinReadView(handle, sizeof copy); // in place where the handle can
     std::int64_t done = sizeof copy;
     if (!bytes) {

@@ -10,6 +10,8 @@
 #include <type_traits>
 
 inline constexpr char kEndFileTag[] = "ENDFILE ";
+// A block header's size: tag, version, index and byte count.
+inline constexpr std::int64_t kBlockHeaderBytes = 20;
 
 // A tag's 8 characters, blank-padded as the file holds them, as one number: tags are
 // compared and looked up once for every block of a file. 0 for a tag longer than 8.

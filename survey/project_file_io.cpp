@@ -109,7 +109,7 @@ ProjectData CopyForLoad(ProjectData& project)
 ProjectFileOutcome Load(ProjectData& project, const ProjectFileServices& services, const std::string& path)
 {
     if (!IOsPathPresent(path)) {
-        ShowInfo("CANNOT FIND FILE: " + path);
+        ShowInfo(NotFoundMessage("CANNOT FIND FILE: " + path, path));
         return ProjectFileOutcome::Failed;
     }
     // Reading needs no write access: read-only projects open too. The file is read in

@@ -15,6 +15,7 @@ namespace {
 constexpr char kMagic[] = "Kestrail";
 constexpr std::uint64_t kEndFileKey = TagKey(kEndFileTag);
 constexpr std::uint64_t kMainHeadKey = TagKey("MAINHEAD");
+constexpr std::uint64_t kCalcFlagKey = TagKey("CALCFLAG");
 constexpr char kXyChanged[] =
     "The way XY values were estimated and stored has been changed since these data were intperpreted. It is "
     "suggested that you re-estimate reciprocal times to include the new XY value estimates.";
@@ -107,44 +108,88 @@ void ResetResultsAndLabels(ProjectData& o)
 }
 
 // Unknown blocks are skipped; one warning at the end of the read names how many there
-// were and the first few, so that a file full of them does not bring a box for each.
+// were and the first few, each with its byte and the shot whose data it held, so that a
+// file full of them does not bring a box for each.
 class UnknownBlocks {
   public:
-    void Note(std::string tag, const std::string& lastGood)
+    // shot: the shot whose data the block held, 0 when it held no shot's data.
+    void Note(const std::string& tag, const std::string& lastGood, std::int64_t at, std::int32_t shot)
     {
         if (count_++ == 0)
             lastGood_ = lastGood;
-        if (tags_.size() < kNamed)
-            tags_.push_back(ShownTag(tag));
+        if (blocks_.size() < kNamed)
+            blocks_.push_back({ShownTag(tag), at, shot});
     }
-    // The warning's text, empty when no block was unknown.
+    // The warning's first line, what the blocks were, empty when no block was unknown.
     std::string Text() const
     {
         if (count_ == 0)
             return {};
-        std::string what = tags_.front();
+        std::string what = blocks_.front().tag;
         if (count_ > 1) {
             what = std::to_string(count_) + " BLOCKS: ";
-            for (std::size_t i = 0; i < tags_.size(); ++i)
-                what += (i > 0 ? ", " : "") + TrimmedRight(tags_[i]);
-            if (count_ > static_cast<std::int64_t>(tags_.size()))
+            for (std::size_t i = 0; i < blocks_.size(); ++i)
+                what += (i > 0 ? ", " : "") + TrimmedRight(blocks_[i].tag);
+            if (count_ > static_cast<std::int64_t>(blocks_.size()))
                 what += ", ...";
         }
         return "DON'T KNOW HOW TO READ " + what + ";;LAST SUCCESSFUL READ WAS " + lastGood_;
     }
-    // A load that goes on shows the warning on its own; a refused one carries it in its box.
-    void Report() const
+    // Where the blocks lay and what was lost with them, in words; empty as Text is.
+    std::string Details() const
+    {
+        if (count_ == 0)
+            return {};
+        const Skipped& first = blocks_.front();
+        if (count_ == 1)
+            return "The block at byte " + std::to_string(first.at) +
+                   " has a damaged or unknown tag and was left out" +
+                   (first.shot > 0 ? ": shot " + std::to_string(first.shot) + " is missing the data it held."
+                                   : ".");
+        std::string text = "The blocks at bytes ";
+        bool shots = false;
+        for (std::size_t i = 0; i < blocks_.size(); ++i) {
+            text += (i > 0 ? ", " : "") + std::to_string(blocks_[i].at);
+            if (blocks_[i].shot > 0)
+                text += " (shot " + std::to_string(blocks_[i].shot) + ")";
+            shots = shots || blocks_[i].shot > 0;
+        }
+        if (count_ > static_cast<std::int64_t>(blocks_.size()))
+            text += ", ...";
+        return text + " have damaged or unknown tags and were left out" +
+               (shots ? "; the shots named are missing the data those blocks held." : ".");
+    }
+    // For a refused load's box, which names the file itself.
+    std::string Notes() const { return count_ == 0 ? std::string() : Text() + "\r\n" + Details(); }
+    // A load that goes on shows the warning on its own, naming the file.
+    void Report(const std::string& path) const
     {
         if (count_ > 0)
-            ShowWarning(Text());
+            ShowWarning(Text() + "\r\n" + path + "\r\n" + Details());
     }
 
   private:
+    struct Skipped {
+        std::string tag; // as ShownTag shows it
+        std::int64_t at; // the byte its header starts at
+        std::int32_t shot;
+    };
     static constexpr std::size_t kNamed = 5;
     std::int64_t count_ = 0;
-    std::vector<std::string> tags_;
+    std::vector<Skipped> blocks_;
     std::string lastGood_;
 };
+
+// The shot whose data a block lying where the shots' blocks lie holds: the one its index
+// names, when that is a shot of the file; else 0.
+std::int32_t ShotOfBlock(const ProjectLoad& load, bool amongShots)
+{
+    const Spread& spread = load.objects.spread;
+    const std::int32_t i = load.header.index;
+    const bool shot = amongShots && spread.shots.Allocated() && i >= 1 && i <= spread.shotCount &&
+                      i <= spread.shots.Extent();
+    return shot ? i : 0;
+}
 
 } // namespace
 
@@ -176,11 +221,14 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
         std::string text;
         for (const std::string& line : newer)
             text += line + "\r\n";
-        text += unknown.Text();
+        text += unknown.Notes();
         text.erase(text.find_last_not_of("\r\n") + 1);
         return text;
     };
     BlockActionFinder rows;
+    // The last block read was the survey's head, its flags or one of a shot's: the blocks
+    // of the shots follow or go on.
+    bool amongShots = false;
     for (;;) {
         if (ReadBlockHeader(handle, load.header) != 0) {
             refuse.ReadError(load.header.tag, load.header.nbytes, notes());
@@ -192,7 +240,8 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
 
         const BlockAction* action = rows.Find(key);
         if (!action) {
-            unknown.Note(load.header.tag, lastGood);
+            unknown.Note(load.header.tag, lastGood, Position(handle) - kBlockHeaderBytes,
+                         ShotOfBlock(load, amongShots));
             if (load.Skip() != BlockResult::Ok) {
                 refuse.ReadError(load.header.tag, load.header.nbytes, notes());
                 return LoadEnd::Failed;
@@ -221,6 +270,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
             result = action->read(load);
             if (result == BlockResult::Ok)
                 lastGood = load.header.tag;
+            amongShots = action->perShot || mainHead || key == kCalcFlagKey;
         }
         if (result != BlockResult::Ok) {
             if (result == BlockResult::ReadError)
@@ -246,7 +296,7 @@ LoadEnd ReadProjectBlocks(int handle, ProjectData& objects, const ProjectFileSer
     }
     for (const std::string& line : newer)
         ShowInfo(line);
-    unknown.Report();
+    unknown.Report(path);
     Spread& spread = objects.spread;
     spread.saved = true;
     if (objects.model.NTOPO <= 0 && services.buildStationTable)

@@ -10,6 +10,7 @@
 #include "kit/kit_files.h"
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
+#include "support/file_failure.h"
 #include "support/fortran_edit.h"
 #include "support/keyword_match.h"
 #include "support/message_boxes.h"
@@ -239,7 +240,7 @@ std::int32_t TraceBinReader::Read(const std::string& fileName)
     if (!IOsPathPresent(name)) {
         std::string padded = fileName;
         padded.resize(std::max<std::size_t>(padded.size(), kNameLength), ' ');
-        ShowInfo("CANNOT FIND FILE: " + padded);
+        ShowInfo(NotFoundMessage("CANNOT FIND FILE: " + padded, name));
         return -1;
     }
     // Read-only access: files on read-only media read as well.

@@ -1,7 +1,7 @@
 // Imports and exports that must refuse a file without touching the survey on screen, run
 // on the built program: a GRM file with a word that is no number, a project file of the
-// GRM's name that a new survey's Save must not replace unasked, and named pipes chosen
-// wherever a file is asked for.
+// GRM's name that a new survey's Save must not replace unasked, and named pipes and loops
+// of links chosen wherever a file is asked for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,4 +192,44 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
     done = true;
     watchdog.join();
     EXPECT_FALSE(waited) << "an open waited for the pipe's writer";
+}
+
+// A loop of symbolic links chosen where a file is read is not there to be found: each
+// message that says so gives the system's reason, so that the user is not sent looking
+// for a file that was never moved.
+TEST_F(ImportRefusalRun, ALoopOfLinksIsReportedWithTheSystemsReason)
+{
+    const std::string loop = PathOf("loop.DAT");
+    std::filesystem::create_symlink("loop.DAT", loop);
+    const std::string reason = "\\nToo many levels of symbolic links";
+    const std::string shot =
+        (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
+    const std::string ok = "button " + std::to_string(kButtonOk);
+    const struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+        std::string message;
+    } cases[] = {
+        {"File > Open", {Command(kCmdOpen), "file " + loop}, "CANNOT FIND FILE: " + loop + reason},
+        {"Create Spread from a GRM file", CreateFromGrm(loop), "FILE NOT FOUND: " + loop + reason},
+        {"Create Spread from trace files",
+         {Command(kCmdCreateSpread), "radio " + std::to_string(ImportExportField::kTraceDataFormats),
+          "radio " + std::to_string(ImportExportField::kMeters), ok,
+          "file " + loop + "|" + shot + "|" + shot},
+         "File not found: " + loop + reason},
+        {"Import Topography",
+         {Command(kCmdImportTopography), "file " + loop},
+         "FILE NOT FOUND: " + loop + reason},
+        {"Import Borehole Data",
+         {Command(kCmdImportBoreholeData), "file " + loop},
+         "FILE NOT FOUND: " + loop + reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> script = c.steps;
+        script.push_back(Command(kCmdExit));
+        script.push_back("button " + std::to_string(kButtonNo));
+        const ProgramOutcome run = RunProgram(dir.string(), script, {project});
+        EXPECT_TRUE(HasLineContaining(run.transcript, "| " + c.message)) << run.raw;
+    }
 }

@@ -203,6 +203,37 @@ TEST_F(KestrailRun, ATagOfUnprintableBytesIsShownInPrintWithTheFileAndTheReason)
     EXPECT_EQ(messages[0], expected);
 }
 
+// The field example with the first four bytes of shot 1's receiver-position tag
+// ("GEOLOCE ") overwritten, an escape sequence among them: the survey loads without that
+// block, and one warning names the tag in print, the file, the byte the block starts at
+// and the shot that lost its data.
+TEST_F(KestrailRun, ADamagedTagAmongAShotsBlocksIsNamedWithTheFileTheByteAndTheShot)
+{
+    std::ifstream in(std::string(KESTRAIL_SOURCE_DIR) + "/examples/field-example-02/field-example-02.kvq",
+                     std::ios::binary);
+    Bytes bytes(std::istreambuf_iterator<char>(in), {});
+    const std::size_t at = BlockAt(bytes, "GEOLOCE");
+    ASSERT_GT(at, BlockAt(bytes, "SHOTHEAD"));
+    bytes.replace(at, 4, "\x80\x81\x1B[");
+    const std::string file = PathOf("field-example-02.kvq");
+    std::ofstream(file, std::ios::binary) << bytes;
+    const Outcome outcome = RunScript({"command 40007"}, {file});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(
+        Has(outcome.transcript, "title 0 Soldanet Seismic Refraction Interpretation [field-example-02]"))
+        << outcome.raw;
+    const std::vector<std::string> messages = LinesStarting(outcome.transcript, "message ");
+    ASSERT_EQ(messages.size(), 1u) << outcome.raw;
+    EXPECT_TRUE(
+        messages[0].ends_with("| DON'T KNOW HOW TO READ \\x80\\x81\\x1B[OCE ;;LAST SUCCESSFUL READ WAS "
+                              "SHOTHEAD\\n" +
+                              file + "\\nThe block at byte " + std::to_string(at) +
+                              " has a damaged or unknown tag and was left out: shot 1 is missing the "
+                              "data it held."))
+        << messages[0];
+    EXPECT_EQ(outcome.raw.find('\x1B'), std::string::npos) << "no raw control byte reaches the box";
+}
+
 // Settings a damaged settings file brings (a window of 100000 pixels, a line of 10 MB)
 // still give a normal run.
 TEST_F(KestrailRun, DamagedSettingsFileEndsNormally)

@@ -3,8 +3,9 @@
 // linked folder is read where the system reads it, a project opened or saved through a link
 // reads and names its records from the folder of the file the link names, records in a
 // folder deeper than 256 bytes are read and a spread made from them is saved beside them,
-// a name cut to 32 bytes on a blank still names the
-// project's own file, and a missing record is named with the path searched.
+// a name cut to 32 bytes on a blank still names the project's own file, a missing record
+// is named with the path searched, and records stored by full paths that are gone are
+// found beside the project file, also through a link.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -314,6 +315,48 @@ TEST_F(ProjectPathsRun, AProjectOpenedThroughALinkReadsTheRecordsBesideTheFileIt
         ExpectShotOneOpened(RunProgram(work.string(), OpeningShotOne(), {}, true));
     }
     EXPECT_EQ(Bytes(project), Bytes(kExample / kProject)) << "no session writes the project";
+}
+
+// A project whose records were stored by full paths that are gone (its folder was moved)
+// finds them by their bare names beside the project file. Opened through a link from
+// another folder, the current folder is the link's: the records beside the file the link
+// names are still found, as when that file is opened itself.
+TEST_F(ProjectPathsRun, StaleFullPathsAreFoundBesideTheFileALinkNames)
+{
+    const fs::path project = CopyExample(dir / "line");
+    {
+        ProjectData moved = LoadProject(project);
+        ASSERT_EQ(moved.spread.shotCount, 9);
+        for (int s = 1; s <= 9; ++s) {
+            std::string& trace = moved.spread.shots(s).tracePath;
+            trace = (dir / "gone" / "C1" / fs::path(StoredPath(moved.spread.shots(s))).filename()).string();
+        }
+        std::string path = project.string(), last;
+        ASSERT_EQ(ProjectFileIO(moved, "SAVE", path, last, ProjectFileServices{}), ProjectFileOutcome::Ok);
+        ASSERT_EQ(StoredPath(LoadProject(project).spread.shots(1)), (dir / "gone" / "C1" / "1.dat").string());
+    }
+    const fs::path links = dir / "lnk";
+    const fs::path work = dir / "work";
+    fs::create_directories(links);
+    fs::create_directories(work);
+    fs::create_symlink("../line/" + std::string(kProject), links / "p.kvq");
+    const std::string link = (links / "p.kvq").string();
+    const struct Case {
+        const char* what;
+        std::vector<std::string> script;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"File > Open of the file itself",
+         OpeningShotOne({Command(kCmdOpen), "file " + project.string()}),
+         {}},
+        {"File > Open through the link", OpeningShotOne({Command(kCmdOpen), "file " + link}), {}},
+        {"the link on the command line", OpeningShotOne(), {link}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(work / "Kestrail.INI");
+        ExpectShotOneOpened(RunProgram(work.string(), c.script, c.args, true));
+    }
 }
 
 // Save As onto a link writes the file the link names, with the paths of the records

@@ -1,7 +1,9 @@
 // A user exports the picks of several shot records into one GRM file through command 6,
 // which no menu offers: the file reads back with the program's GRM import as the records'
 // own picks, an unreadable record is named and left out, dead traces are written with the
-// chosen text, and Cancel at any step, or no readable record, leaves the old file alone.
+// chosen text, Cancel at any step, No to replacing the file, or no readable record, leaves
+// the old file alone, a missing record is named by its path, and a GRM file that is one of
+// the records is refused.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,14 @@ std::vector<std::string> Lines(const fs::path& path)
     return lines;
 }
 
+// The shot blocks of a written GRM file.
+long Shots(const fs::path& path)
+{
+    const std::vector<std::string> lines = Lines(path);
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.rfind(" SHOT:", 0) == 0; });
+}
+
 class TracePickExportRun : public TempFolderTest {
   protected:
     // Copies of three of the example's records, each with a companion pick file that
@@ -89,8 +99,8 @@ TEST_F(TracePickExportRun, WrittenFileReadsBackAsTheRecordsPicks)
 {
     const std::string out = PathOf("PICKS.GRM");
     std::ofstream(out) << "an older file\n";
-    const ProgramOutcome run =
-        RunProgram(dir.string(), {kCommand, kLeaveOut, kOk, Files(), "file " + out, "command 40007"});
+    const ProgramOutcome run = RunProgram(
+        dir.string(), {kCommand, kLeaveOut, kOk, Files(), "file " + out, "answer yes", "command 40007"});
     ASSERT_EQ(run.code, 0) << run.raw;
     EXPECT_TRUE(HasLine(run.transcript, "dialog 187 shown")) << run.raw;
     EXPECT_TRUE(HasLine(run.transcript, "file-dialog Sorvel ASCII File -> " + out)) << run.raw;
@@ -164,7 +174,7 @@ TEST_F(TracePickExportRun, CancelOrNoReadableRecordWritesNothing)
         {"trace files", {kCommand, kOk, "file cancel"}, ""},
         {"GRM file", {kCommand, kOk, Files(), "file cancel"}, ""},
         {"no readable record",
-         {kCommand, kOk, "file " + PathOf("bad.dat"), "file " + out},
+         {kCommand, kOk, "file " + PathOf("bad.dat"), "file " + out, "answer yes"},
          "No trace file could be read. Nothing was exported.\\n" + PathOf("bad.dat")},
     };
     for (const Case& c : cases) {
@@ -180,5 +190,73 @@ TEST_F(TracePickExportRun, CancelOrNoReadableRecordWritesNothing)
         if (!c.message.empty()) {
             EXPECT_TRUE(HasLineContaining(run.transcript, c.message)) << run.raw;
         }
+    }
+}
+
+// An existing GRM file is replaced only after Yes to the question the GRM export asks; No
+// leaves it as it was.
+TEST_F(TracePickExportRun, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    const std::string out = PathOf("OLD.GRM");
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        std::ofstream(out) << "an older file\n";
+        const ProgramOutcome run =
+            RunProgram(dir.string(), {kCommand, kOk, Files(), "file " + out, std::string("answer ") + answer,
+                                      "command 40007"});
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_TRUE(HasLine(run.transcript, std::string("ask FILE EXISTS - OVERWRITE? -> ") + answer))
+            << run.raw;
+        if (answer == std::string("no")) {
+            EXPECT_EQ(Bytes(out), "an older file\n");
+            EXPECT_FALSE(HasLineContaining(run.transcript, "files exported")) << run.raw;
+        } else {
+            EXPECT_EQ(Shots(out), 3) << Bytes(out);
+        }
+    }
+}
+
+// A missing record is named by the path chosen, once, and left out: it is not replaced
+// by a namesake in the current folder (the GRM file's), as a project's shot would be.
+TEST_F(TracePickExportRun, AMissingRecordIsNamedByItsPath)
+{
+    const std::string gone = PathOf("gone/8.dat");
+    const std::string out = PathOf("NEW.GRM");
+    const ProgramOutcome run =
+        RunProgram(dir.string(), {kCommand, kOk, "file " + paths[0] + "|" + gone + "|" + paths[2],
+                                  "file " + out, "command 40007"});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_EQ(LinesStarting(run.transcript, "message ").size(), 2u) << run.raw;
+    EXPECT_TRUE(HasLine(run.transcript, "message Soldanet Library Message | FILE NOT FOUND: " + gone))
+        << run.raw;
+    EXPECT_TRUE(HasLineContaining(run.transcript, "Picks of 2 of 3 files exported. Not read:\\n" + gone))
+        << run.raw;
+    EXPECT_FALSE(HasLineContaining(run.transcript, "Find Shot Records")) << run.raw;
+    EXPECT_EQ(Shots(out), 2) << Bytes(out);
+}
+
+// A GRM file that is one of the records, named another way (through a linked folder, a
+// link, a second hard link), is refused before any question: the record stays as it was
+// and nothing is written.
+TEST_F(TracePickExportRun, AGrmFileThatIsOneOfTheRecordsIsRefused)
+{
+    fs::create_directory_symlink(dir, dir / "same");
+    fs::create_symlink(paths[1], dir / "alias.GRM");
+    fs::create_hard_link(paths[1], dir / "hard.GRM");
+    const std::string record = Bytes(paths[1]);
+    for (const std::string& out :
+         {(dir / "same" / "8.dat").string(), (dir / "alias.GRM").string(), (dir / "hard.GRM").string()}) {
+        SCOPED_TRACE(out);
+        const ProgramOutcome run =
+            RunProgram(dir.string(), {kCommand, kOk, Files(), "file " + out, "command 40007"});
+        ASSERT_EQ(run.code, 0) << run.raw << "(4: a question was asked)";
+        EXPECT_TRUE(
+            HasLine(run.transcript, "message Soldanet Library Message | The GRM file chosen is one of the "
+                                    "trace files to be exported. Nothing was exported.\\n" +
+                                        out))
+            << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "ask ")) << run.raw;
+        EXPECT_TRUE(Bytes(paths[1]) == record) << "the record was written over";
+        EXPECT_TRUE(fs::is_symlink(dir / "alias.GRM"));
     }
 }

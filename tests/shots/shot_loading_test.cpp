@@ -179,6 +179,33 @@ TEST_F(TraceFileSearch, ARelativePathIsFoundInTheProjectsFolder)
     EXPECT_TRUE(ShownMessages().empty());
 }
 
+// A full path that is gone (the project's folder was moved): after the current folder,
+// the bare name is looked for in the project's folder, and written back as a path
+// relative to it.
+TEST_F(TraceFileSearch, AStaleFullPathIsFoundInTheProjectsFolderAfterTheCurrentFolder)
+{
+    const std::filesystem::path project = dir / "line";
+    std::filesystem::create_directories(project);
+    std::ofstream(project / "4.dat") << "x";
+    SpreadShot shot;
+    shot.tracePath = "/gone/C1/4.dat";
+    std::string path;
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, false));
+    EXPECT_EQ(path, (project / "4.dat").string());
+    EXPECT_EQ(shot.tracePath, "/gone/C1/4.dat");
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, true));
+    EXPECT_EQ(shot.tracePath, "4.dat");
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, false));
+    EXPECT_EQ(path, (project / "4.dat").string()) << "the name written back is read in the project's folder";
+
+    // A namesake in the current folder is taken first, as it always was.
+    std::ofstream("4.dat") << "x";
+    shot.tracePath = "/gone/C1/4.dat";
+    ASSERT_TRUE(LocateTraceFile(shot, project.string(), path, false));
+    EXPECT_EQ(path, "4.dat");
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
 TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
 {
     SpreadShot shot;

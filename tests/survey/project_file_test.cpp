@@ -184,7 +184,38 @@ TEST_F(ProjectTest, UnknownBlockIsSkippedWithAWarning)
     ASSERT_EQ(LoadFile(PathOf("ABC.KVQ")), ProjectFileOutcome::Ok);
     EXPECT_FLOAT_EQ(model.VBKG, 450);
     EXPECT_THAT(Messages(),
-                ElementsAre("DON'T KNOW HOW TO READ ABC     ;;LAST SUCCESSFUL READ WAS MAINHEAD"));
+                ElementsAre("DON'T KNOW HOW TO READ ABC     ;;LAST SUCCESSFUL READ WAS MAINHEAD\\n" +
+                            PathOf("ABC.KVQ") +
+                            "\\nThe block at byte 148 has a damaged or unknown tag and was left out."));
+}
+
+// Damaged tags among a shot's blocks and after them: the warning gives each block's byte,
+// and the shot whose data a block held, by the block's index.
+TEST_F(ProjectTest, UnknownBlocksAreNamedByTheirBytesAndTheShotsThatLostData)
+{
+    OneShotProject(spread);
+    ASSERT_EQ(SaveAs("WHOLE"), ProjectFileOutcome::Ok);
+    Bytes bytes = FileBytes(PathOf("WHOLE.KVQ"));
+    const std::vector<BlockInfo> blocks = ListBlocks(PathOf("WHOLE.KVQ"));
+    std::string where;
+    for (const char* tag : {"GEOLOCZ", "LMASK", "VBKG"}) {
+        const std::int64_t at = FindBlock(blocks, tag)->offset;
+        bytes[static_cast<std::size_t>(at)] = 0x1B;
+        where += (where.empty() ? "" : ", ") + std::to_string(at) +
+                 (tag == std::string("VBKG") ? "" : " (shot 1)");
+    }
+    std::ofstream(PathOf("DAMAGED.KVQ"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Messages();
+    ASSERT_EQ(LoadFile(PathOf("DAMAGED.KVQ")), ProjectFileOutcome::Ok);
+    EXPECT_FLOAT_EQ(spread.shots(1).OFFSETS(2), 20) << "the blocks around them are read";
+    EXPECT_THAT(
+        Messages(),
+        ElementsAre("DON'T KNOW HOW TO READ 3 BLOCKS: \\x1BEOLOCZ, \\x1BMASK, \\x1BBKG;;LAST SUCCESSFUL "
+                    "READ WAS GEOLOCN \\n" +
+                    PathOf("DAMAGED.KVQ") + "\\nThe blocks at bytes " + where +
+                    " have damaged or unknown tags and were left out; the shots named are missing the "
+                    "data those blocks held."));
 }
 
 TEST_F(ProjectTest, NewerVersionsAreSkipped)
@@ -594,7 +625,10 @@ TEST_F(ProjectTest, ManyUnknownBlocksBringOneWarning)
     ASSERT_EQ(LoadFile(PathOf("MANY.KVQ")), ProjectFileOutcome::Ok);
     EXPECT_FLOAT_EQ(model.VBKG, 450);
     EXPECT_THAT(Messages(), ElementsAre("DON'T KNOW HOW TO READ 2000 BLOCKS: Q0, Q1, Q2, Q3, Q4, ...;;"
-                                        "LAST SUCCESSFUL READ WAS MAINHEAD"));
+                                        "LAST SUCCESSFUL READ WAS MAINHEAD\\n" +
+                                        PathOf("MANY.KVQ") +
+                                        "\\nThe blocks at bytes 148, 172, 196, 220, 244, ... have damaged or "
+                                        "unknown tags and were left out."));
 }
 
 // Frame words that no axis can be drawn with are replaced as the file is read.
@@ -877,7 +911,9 @@ TEST_F(ProjectTest, EachDamageIsRefusedInOneBoxNamingTheFile)
           "DON'T KNOW HOW TO READ ENDFILX ;;LAST SUCCESSFUL READ WAS EAXES"}},
         {"a shot header's tag damaged",
          patched(at("SHOTHEAD"), shotheax),
-         {"The file is damaged at byte", "DON'T KNOW HOW TO READ SHOTHEAX"}},
+         {"The file is damaged at byte", "DON'T KNOW HOW TO READ SHOTHEAX",
+          "\\nThe block at byte " + std::to_string(at("SHOTHEAD")) +
+              " has a damaged or unknown tag and was left out: shot 1 is missing the data it held."}},
         {"a byte count beyond the file",
          patched(at("VBKG") + 16, Values<std::int32_t>({0x7FFFFFF0})),
          {"WHILE READING VBKG"}},

@@ -242,4 +242,13 @@ TEST_F(TraceBinFile, OperationWordsChooseDialogOrName)
     name = "absent.ZTD";
     EXPECT_EQ(Run(rec, "RELOAD", name), -1);
     EXPECT_TRUE(TranscriptShows("CANNOT FIND FILE: absent.ZTD"));
+
+    // A loop of links is there, but leads nowhere: the system says why.
+    fs::remove("loop.ZTD");
+    fs::create_symlink("loop.ZTD", "loop.ZTD");
+    name = "loop.ZTD";
+    EXPECT_EQ(Run(rec, "RELOAD", name), -1);
+    EXPECT_TRUE(TranscriptShows("CANNOT FIND FILE: loop.ZTD "));
+    EXPECT_TRUE(TranscriptShows(" \\nToo many levels of symbolic links"));
+    fs::remove("loop.ZTD");
 }
