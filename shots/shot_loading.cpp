@@ -28,9 +28,9 @@ std::string BareName(const std::string& path)
 
 bool SameLetters(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::toupper(x) == std::toupper(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 // The bare name in folder (blank: the current folder), exactly or with another letter
@@ -156,8 +156,8 @@ void PicksIntoRecord(const SpreadShot& shot, float stationSpacing, const Layered
         record.GEOELE(i) = TopographyAt(model, record.GEOLOC(i));
 }
 
-void ReadShotTraces(SpreadShot& shot, const std::string& path, TraceRecord& record, const TraceFilePrompts& prompts,
-                    int& status)
+void ReadShotTraces(SpreadShot& shot, const std::string& path, TraceRecord& record,
+                    const TraceFilePrompts& prompts, int& status)
 {
     const std::int32_t flags = shot.importFormat == kImportedAsSegy ? 1 : 0;
     std::int32_t recordNumber = shot.recordNumber;
@@ -171,8 +171,9 @@ void ReadShotTraces(SpreadShot& shot, const std::string& path, TraceRecord& reco
 void SetRecordUnit(TraceRecord& record, const std::string& unitCaption)
 {
     std::string unit = unitCaption;
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](char c) { return c == '(' || c == ')' || c == ' '; }),
-               unit.end());
+    unit.erase(
+        std::remove_if(unit.begin(), unit.end(), [](char c) { return c == '(' || c == ')' || c == ' '; }),
+        unit.end());
     if (!unit.empty())
         SetFixedText(record.UNITS, unit);
 }
@@ -184,7 +185,11 @@ void LoadSpreadShot(Spread& spread, TraceRecord& record, const LayeredModel& mod
     if (shotIndex < 1 || shotIndex > std::min(spread.shotCount, spread.shots.Extent()))
         return;
     SpreadShot& shot = spread.shots(shotIndex);
-    ReadShotTraces(shot, TraceFileAt(shot.tracePath, projectFolder), record, prompts, status);
+    // Found as the shot window finds it, also beside the file a project's link names.
+    std::string path;
+    if (!LocateTraceFile(shot, projectFolder, path, false))
+        return;
+    ReadShotTraces(shot, path, record, prompts, status);
     if (status != 0)
         return;
     if (shot.delay < kBlank)

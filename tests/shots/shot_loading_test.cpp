@@ -5,6 +5,8 @@
 #include "kit/kit_testing.h"
 #include "shot_record_fixture.h"
 #include "shown_messages.h"
+#include "survey/spread_storage.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,28 @@ TEST_F(TraceFileSearch, AStaleFullPathIsFoundInTheProjectsFolderAfterTheCurrentF
     EXPECT_TRUE(ShownMessages().empty());
 }
 
+// Loading a shot without its window (Edit Shot Header from a plot) finds it the same way.
+TEST_F(TraceFileSearch, AShotLoadedWithoutItsWindowIsFoundBesideTheProject)
+{
+    const std::filesystem::path project = dir / "line";
+    std::filesystem::create_directories(project);
+    std::filesystem::copy_file(SourcePath("examples/field-example-02/4.dat"), project / "4.dat");
+    Spread spread;
+    int status = 0;
+    AllocSpread(spread, 1, status);
+    spread.shotCount = 1;
+    spread.pickCapacity = 24;
+    AllocShotArrays(spread.shots(1), 24, status);
+    spread.shots(1).tracePath = "/gone/C1/4.dat";
+    spread.shots(1).delay = 1e20f;
+    TraceRecord record;
+    status = -1;
+    LoadSpreadShot(spread, record, LayeredModel{}, 1, project.string(), TraceFilePrompts{}, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(record.NTRACE, 0);
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
 TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
 {
     SpreadShot shot;
@@ -214,8 +238,9 @@ TEST_F(TraceFileSearch, AMissingFileIsNamedInTheMessage)
     EXPECT_FALSE(LocateTraceFile(shot, "", path, true));
     EXPECT_EQ(shot.tracePath, "/gone/away/8.dat");
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_EQ(ShownMessages()[0], "File \"/gone/away/8.dat\" not found. It may have been deleted or moved.\\n\\n"
-                                  "Use File/Find Shot Records to redirect input");
+    EXPECT_EQ(ShownMessages()[0],
+              "File \"/gone/away/8.dat\" not found. It may have been deleted or moved.\\n\\n"
+              "Use File/Find Shot Records to redirect input");
 
     // A relative path: where it was looked for too.
     KitTestReset();
