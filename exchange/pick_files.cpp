@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "exchange/grm_layout.h"
-#include "kit/kit_files.h"
+#include "support/file_failure.h"
 #include "support/fixed_text.h"
 #include "support/fortran_format.h"
 #include "support/message_boxes.h"
@@ -79,7 +79,7 @@ int WritePickFile(const TraceRecord& rec, const std::string& fileName, const Dea
     const std::string name = end == std::string::npos ? std::string() : fileName.substr(0, end + 1);
     ReplacementTextFile file;
     if (name.empty() || file.Open(name) != 0) {
-        ShowInfo("Cannot open file:" + name + (name.empty() ? std::string() : "\r\n" + IFileLastError()));
+        ShowInfo(FileFailureMessage("Cannot open file:" + name, name));
         return -1;
     }
     std::string title = FixedTextTrim(rec.TRNAME);

@@ -5,9 +5,10 @@
 
 // Open modes: 0 read an existing file, 1 create or replace and write, 2 read and write an
 // existing file. The program's writers replace files through kit_file_replacement.h
-// instead of mode 1, which writes into whatever the name leads to. handle is -1 on failure (missing file,
-// read-only file with mode 2, blank name, bad mode, anything but a regular file: a folder, a named pipe, a
-// device). Nothing but a regular file is ever opened, so a named pipe cannot hold the program.
+// instead of mode 1, which writes into whatever the name leads to. handle is -1 on failure
+// (missing file, read-only file with mode 2, blank name, bad mode, anything but a regular
+// file: a folder, a named pipe, a device). Nothing but a regular file is ever opened, so a
+// named pipe cannot hold the program.
 void IFileOpen(const std::string& name, int mode, int& handle);
 // The same, with the file's size as the open found it (-1 on failure): a reader that
 // needs it then asks the system once less.
