@@ -354,8 +354,9 @@ void IFileReplaceDiscard(IFileReplacement& r)
 int IFileReplaceWith(const std::string& chosen, const std::string& bytes)
 {
     IFileReplacement r;
-    if (IFileReplaceOpen(chosen, r) != 0)
-        return kReplaceFailed;
+    const int opened = IFileReplaceOpen(chosen, r, kReplaceRefuseReadOnly);
+    if (opened != kReplaceOpened)
+        return opened;
     std::int64_t done = 0;
     IFileWrite(r.handle, bytes.data(), static_cast<std::int64_t>(bytes.size()), done);
     if (done != static_cast<std::int64_t>(bytes.size())) {

@@ -58,5 +58,6 @@ int IFileReplaceCommit(IFileReplacement& r);
 // Closes and removes the working file; target stays as it was. Safe to call again.
 void IFileReplaceDiscard(IFileReplacement& r);
 
-// Writes all of bytes to chosen through a replacement. 0, or -1 with IFileLastError.
+// Writes all of bytes to chosen through a replacement; a file the user made read-only
+// stays. 0, kReplaceReadOnly, or -1 with IFileLastError.
 int IFileReplaceWith(const std::string& chosen, const std::string& bytes);

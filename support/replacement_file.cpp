@@ -18,7 +18,10 @@ int ReplacementFile::Open(const std::string& fileName)
 
 int ReplacementFile::OpenAs(const std::string& fileName, const std::string& workingName)
 {
-    return IFileReplaceOpen(fileName, file_, 0, workingName) == kReplaceOpened ? 0 : -1;
+    const int opened = IFileReplaceOpen(fileName, file_, kReplaceRefuseReadOnly, workingName);
+    if (opened == kReplaceReadOnly)
+        return kReadOnly;
+    return opened == kReplaceOpened ? 0 : -1;
 }
 
 int ReplacementFile::Commit()

@@ -24,8 +24,8 @@ class ReplacementFile {
     // a folder, a named pipe or a device, or another user's link that is not followed
     // (the kit's last file error says why).
     int Open(const std::string& fileName);
-    // The same for a file that is replaced even when read-only, through a working file of
-    // a fixed name in its folder (the settings file's, which its reader looks for too).
+    // The same through a working file of a fixed name in its folder (the settings file's,
+    // which its reader looks for too).
     int OpenAs(const std::string& fileName, const std::string& workingName);
     int Handle() const { return file_.handle; }
     // Stores the working file and renames it to the final name. 0, or -1 (discarded; the
