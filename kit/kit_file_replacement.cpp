@@ -1,30 +1,39 @@
 // Replacing a file safely in a folder other users may write into.
 #include "kit/kit_file_replacement.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
-#include <vector>
 
+#include "kit/detail/kit_file_access.h"
 #include "kit/detail/kit_file_notes.h"
+#include "kit/detail/kit_path_walk.h"
 #include "kit/kit_files.h"
+#include "kit/kit_testing.h"
+
+const char* const kReplaceSwappedReason =
+    "another entry took the place of the file written before it was put in place: the save did not land";
 
 namespace {
 
-// As many links as the system follows before it gives up on a loop.
-constexpr int kMostLinks = 40;
 // Names tried for a working file before giving up: a clash is someone else's entry.
 constexpr int kMostWorkingNames = 100;
 constexpr char kWorkingPrefix[] = ".kestrail-";
 constexpr int kWorkingRandomChars = 8;
-constexpr char kAclName[] = "system.posix_acl_access";
+// Walks of the chosen path before giving up on a last entry that keeps turning into a
+// link between the walk and the look at it.
+constexpr int kMostWalks = 8;
+// How long a stale fixed working file that another copy of the program holds is waited
+// for: that copy is between naming its file and renaming it, a moment.
+constexpr int kLockWaits = 500;
+constexpr useconds_t kLockWaitMicroseconds = 10000;
+// A working file left unnamed: its bytes reach a name only at commit.
+constexpr char kUnnamed[] = "(unnamed)";
 
 int Fail(const std::string& reason)
 {
@@ -50,210 +59,278 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path)
+// A path that reaches an open file through its descriptor.
+std::string ThroughDescriptor(int fd)
 {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
-std::string OwnerName(uid_t uid)
+// Whether entry name of folder is the open file fd (not a link to it, not another file).
+bool NameHolds(int folder, const std::string& name, int fd)
 {
-    if (const passwd* pw = ::getpwuid(uid))
-        return pw->pw_name;
-    return std::to_string(uid);
+    struct stat named {
+    }, open{};
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-bool Trusted(uid_t owner)
+// Fills bytes from the system's random source; false, with errno, when fewer came.
+bool RandomBytes(unsigned char* bytes, std::size_t count)
 {
-    return owner == ::geteuid() || owner == 0;
-}
-
-// Whether a user other than this one (or root) may add, remove or rename entries in a
-// folder: its owner is someone else, or its group or everyone may write. Named entries
-// of an access list that may write show in the group bits too (its mask).
-bool OthersMayWrite(const std::string& folder)
-{
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0)
-        return true;
-    return !Trusted(st.st_uid) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-// A name of kWorkingPrefix and random letters and digits that nobody can foresee.
-std::string RandomWorkingName()
-{
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::array<unsigned char, kWorkingRandomChars> bytes{};
     std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+    while (got < count) {
+        const ssize_t n = ::getrandom(bytes + got, count - got, 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         got += static_cast<std::size_t>(n);
     }
+    if (got == count)
+        return true;
+    // Where the call is refused (an old system, a filter), the random device serves.
+    const int device = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (device < 0)
+        return false;
+    while (got < count) {
+        const ssize_t n = ::read(device, bytes + got, count - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    const int error = errno;
+    ::close(device);
+    errno = error;
+    return got == count;
+}
+
+// A name of kWorkingPrefix and random letters and digits that nobody can foresee; blank
+// when no random bytes could be had (errno says why).
+std::string RandomWorkingName()
+{
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kWorkingRandomChars] = {};
+    if (!RandomBytes(bytes, sizeof bytes))
+        return {};
     std::string name = kWorkingPrefix;
     for (const unsigned char b : bytes)
         name.push_back(kChars[b % (sizeof kChars - 1)]);
     return name;
 }
 
-// The entries of an access list as the system stores it: a version word, then a tag, the
-// permissions and an id per entry, little-endian.
-struct AclEntry {
-    std::uint16_t tag = 0;
-    std::uint16_t perm = 0;
-    std::uint32_t id = 0;
-};
-constexpr std::uint16_t kAclGroupObj = 0x04;
-constexpr std::uint16_t kAclMask = 0x10;
-constexpr std::uint16_t kAclOther = 0x20;
-constexpr std::size_t kAclHeader = 4;
-constexpr std::size_t kAclEntrySize = 8;
-
-std::vector<AclEntry> AclEntries(const std::string& stored)
+int FailNoRandomName()
 {
-    std::vector<AclEntry> entries;
-    for (std::size_t at = kAclHeader; at + kAclEntrySize <= stored.size(); at += kAclEntrySize) {
-        const auto byte = [&](std::size_t i) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(stored[at + i]));
-        };
-        entries.push_back({static_cast<std::uint16_t>(byte(0) | byte(1) << 8),
-                           static_cast<std::uint16_t>(byte(2) | byte(3) << 8),
-                           byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24});
-    }
-    return entries;
+    const int error = errno != 0 ? errno : EIO;
+    Fail(std::string("no unforeseeable name can be made for the working file: ") + std::strerror(error));
+    errno = error;
+    return kReplaceFailed;
 }
 
-void SetAclPerm(std::string& stored, std::size_t entry, std::uint16_t perm)
+// An unnamed file can be given a name through the process's descriptor links, or by root.
+bool UnnamedFilesUsable()
 {
-    const std::size_t at = kAclHeader + entry * kAclEntrySize + 2;
-    stored[at] = static_cast<char>(perm & 0xFF);
-    stored[at + 1] = static_cast<char>(perm >> 8);
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0 || ::geteuid() == 0;
+    return usable;
 }
 
-std::uint16_t AclPerm(const std::vector<AclEntry>& entries, std::uint16_t tag, std::uint16_t otherwise)
+// Gives the unnamed open file fd the name name in folder. 0, or an error number (EEXIST
+// when the name is taken).
+int NameUnnamed(int fd, int folder, const std::string& name)
 {
-    for (const AclEntry& e : entries)
-        if (e.tag == tag)
-            return e.perm;
-    return otherwise;
-}
-
-// The replaced file's access list; blank when it has none or it cannot be read.
-std::string AccessListOf(const std::string& path)
-{
-    const ssize_t size = ::lgetxattr(path.c_str(), kAclName, nullptr, 0);
-    if (size <= 0)
-        return {};
-    std::string stored(static_cast<std::size_t>(size), '\0');
-    const ssize_t got = ::lgetxattr(path.c_str(), kAclName, stored.data(), stored.size());
-    if (got <= 0)
-        return {};
-    stored.resize(static_cast<std::size_t>(got));
-    return stored;
-}
-
-// Gives the working file the replaced file's permissions, group and access list, never
-// wider: where the old group cannot be kept the group gets no more than everyone had,
-// and where the access list cannot be kept its named users and groups lose their access
-// and the owning group keeps what the list gave it.
-void CopyAccess(int fd, const struct stat& old, const std::string& target)
-{
-    mode_t permissions = old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
-    struct stat now {};
-    const bool groupKept = (::fstat(fd, &now) == 0 && now.st_gid == old.st_gid) ||
-                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    if (!groupKept)
-        permissions = (permissions & ~S_IRWXG) | (permissions & S_IRWXG & ((permissions & S_IRWXO) << 3));
-
-    std::string acl = AccessListOf(target);
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    // A list the folder's default list gave the new file is not the old file's.
-    if (acl.empty())
-        ::fremovexattr(fd, kAclName);
-    [[maybe_unused]] const int moded = ::fchmod(fd, permissions);
-    if (acl.empty())
-        return;
-    const std::uint16_t other = AclPerm(entries, kAclOther, 0);
-    if (!groupKept)
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].tag == kAclGroupObj)
-                SetAclPerm(acl, i, entries[i].perm & other);
-    if (::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) == 0)
-        return;
-    // The owning group's own entry, as the list's mask let it act.
-    std::uint16_t group = AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, 7);
-    if (!groupKept)
-        group &= other;
-    [[maybe_unused]] const int narrowed =
-        ::fchmod(fd, (permissions & ~S_IRWXG) | (static_cast<mode_t>(group & 7) << 3));
-}
-
-// Opens the working file in folder; the name is nobody's to foresee unless fixed.
-int CreateWorking(IFileReplacement& r, const std::string& fixedName, mode_t mode)
-{
-    constexpr int kFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    if (!fixedName.empty()) {
-        // A stale entry of the user's own goes (a link itself, not what it names);
-        // another user's stays, and then the new file is not made.
-        struct stat stale {};
-        if (::fstatat(r.folder, fixedName.c_str(), &stale, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (stale.st_uid != ::geteuid())
-                return EEXIST;
-            if (::unlinkat(r.folder, fixedName.c_str(), 0) != 0 && errno != ENOENT)
-                return errno;
-        }
-        const int fd = ::openat(r.folder, fixedName.c_str(), kFlags, mode);
-        if (fd < 0)
-            return errno;
-        r.handle = fd;
-        r.working = fixedName;
+    if (::linkat(AT_FDCWD, ThroughDescriptor(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return 0;
+    if (errno != ENOENT)
+        return errno;
+    return ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+bool withoutUnnamedFiles = false; // KitWithoutUnnamedFiles
+
+// Makes an unnamed file in folder; -1 with errno when the system cannot (then errno is one
+// of EOPNOTSUPP, EISDIR and EINVAL where the file system has no unnamed files).
+int OpenUnnamed(int folder, mode_t mode)
+{
+    if (withoutUnnamedFiles || !UnnamedFilesUsable()) {
+        errno = EOPNOTSUPP;
+        return -1;
     }
-    for (int attempt = 0; attempt < kMostWorkingNames; ++attempt) {
-        const std::string name = RandomWorkingName();
-        const int fd = ::openat(r.folder, name.c_str(), kFlags, mode);
-        if (fd >= 0) {
-            r.handle = fd;
-            r.working = name;
-            return 0;
+    return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+}
+
+bool NoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Clears the way for a fixed working name: a stale entry of the user's own goes (a link
+// itself, not what it names); another user's stays. A file of that name that another copy
+// of the program still writes is locked by it: it is waited for, and then is either gone
+// from the name (renamed into place) or stale. 0 to try the name again, or an error number.
+int ClearFixedName(int folder, const std::string& name)
+{
+    struct stat stale {};
+    if (::fstatat(folder, name.c_str(), &stale, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (stale.st_uid != ::geteuid())
+        return EEXIST;
+    if (!S_ISREG(stale.st_mode))
+        return ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? 0 : errno;
+    int waits = 0;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || ++waits > kLockWaits) {
+            const int error = errno == EINTR ? EWOULDBLOCK : errno;
+            ::close(fd);
+            return error;
         }
-        if (errno != EEXIST)
-            return errno;
+        ::usleep(kLockWaitMicroseconds);
+    }
+    // Locked: no other writer can be between naming this file and renaming it.
+    int error = 0;
+    if (NameHolds(folder, name, fd) && ::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+        error = errno;
+    ::close(fd);
+    return error;
+}
+
+// Tries working names, the fixed one or names by chance, until place(name) takes one: a
+// clash with a name by chance tries another, a clash with the fixed name clears a stale
+// entry first. 0, -1 (no random name, errno says why), or an error number.
+template <typename Place> int TryWorkingNames(IFileReplacement& r, Place place)
+{
+    for (int attempt = 0; attempt < kMostWorkingNames; ++attempt) {
+        std::string name = r.fixedWorking;
+        if (name.empty()) {
+            name = RandomWorkingName();
+            if (name.empty())
+                return -1;
+        }
+        const int error = place(name);
+        if (error != EEXIST)
+            return error;
+        if (!r.fixedWorking.empty()) {
+            const int cleared = ClearFixedName(r.folder, name);
+            if (cleared != 0)
+                return cleared;
+        }
     }
     return EEXIST;
 }
 
+// Makes the working file, unnamed where the system allows, else under a working name. A
+// fixed-name file is locked from its making to its rename, so that a second copy of the
+// program never takes it for a stale one. 0, -1 (no random name), or an error number.
+int CreateWorking(IFileReplacement& r, mode_t mode)
+{
+    const int unnamed = OpenUnnamed(r.folder, mode);
+    if (unnamed >= 0) {
+        r.handle = unnamed;
+        if (!r.fixedWorking.empty())
+            ::flock(unnamed, LOCK_EX); // nobody else can reach it yet
+        return 0;
+    }
+    if (!NoUnnamedFiles(errno))
+        return errno;
+    return TryWorkingNames(r, [&](const std::string& name) {
+        const int fd =
+            ::openat(r.folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0)
+            return errno;
+        r.handle = fd;
+        r.working = name;
+        if (!r.fixedWorking.empty())
+            ::flock(fd, LOCK_EX);
+        return 0;
+    });
+}
+
+// Names the unnamed working file. 0, -1 (no random name, errno says why), or an error
+// number.
+int NameWorking(IFileReplacement& r)
+{
+    return TryWorkingNames(r, [&](const std::string& name) {
+        const int error = NameUnnamed(r.handle, r.folder, name);
+        if (error == 0) {
+            r.working = name;
+            KitNoteFileStep("link " + name);
+        }
+        return error;
+    });
+}
+
+// The message for a working file that cannot be made: a folder the user may not write
+// into is named.
+int FailCreate(const IFileReplacement& r, int error)
+{
+    if (error == -1)
+        return FailNoRandomName();
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return FailErrno(error);
+    Fail("the folder " + FolderOf(r.target) + " cannot be written into: " + std::strerror(error));
+    errno = error;
+    return kReplaceFailed;
+}
+
+// Whether the user may write the file held by entry (an O_PATH descriptor): asked of the
+// file itself, since renaming would replace a read-only file too.
+bool MayWrite(int entry, const IFileReplacement& r)
+{
+    int probe = ::open(ThroughDescriptor(entry).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0 && errno == ENOENT)
+        probe = ::openat(r.folder, r.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe >= 0) {
+        ::close(probe);
+        return true;
+    }
+    return errno != EACCES;
+}
+
+// Walks chosen to its folder and looks at the entry of its last name: r.folder, r.name and
+// r.target are set, entry holds the entry (or -1 for a new file) and old its status.
+int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
+{
+    for (int walk = 0; walk < kMostWalks; ++walk) {
+        KitHeldName held;
+        if (KitHoldName(r.chosen, held) != 0)
+            return kReplaceFailed;
+        r.folder = held.folder;
+        r.name = held.name;
+        r.target = held.path;
+        entry = ::openat(r.folder, r.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (entry < 0)
+            return errno == ENOENT ? kReplaceOpened : FailErrno(errno);
+        if (::fstat(entry, &old) != 0)
+            return FailErrno(errno);
+        if (!S_ISLNK(old.st_mode))
+            return kReplaceOpened;
+        // A link came at the name after the walk looked: the walk judges it anew.
+        ::close(entry);
+        entry = -1;
+        ::close(r.folder);
+        r.folder = -1;
+    }
+    return FailErrno(ELOOP);
+}
+
 } // namespace
+
+void KitWithoutUnnamedFiles(bool on)
+{
+    withoutUnnamedFiles = on;
+}
 
 int IFileReplacedTarget(const std::string& chosen, std::string& target)
 {
-    std::string file = chosen;
-    for (int link = 0; link < kMostLinks; ++link) {
-        struct stat st {};
-        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            target = file;
-            return 0;
-        }
-        const std::string folder = FolderOf(file);
-        if (!Trusted(st.st_uid) && OthersMayWrite(folder))
-            return Fail(file + " is a symbolic link of user " + OwnerName(st.st_uid) +
-                        " in a folder other users can write into; it is not followed");
-        std::string named(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(file.c_str(), named.data(), named.size());
-        if (n < 0)
-            return FailErrno(errno);
-        named.resize(static_cast<std::size_t>(n));
-        // The link read must be the link judged: a swap in between is tried again.
-        struct stat again {};
-        if (::lstat(file.c_str(), &again) != 0 || again.st_ino != st.st_ino || again.st_dev != st.st_dev ||
-            again.st_uid != st.st_uid)
-            continue;
-        file = !named.empty() && named[0] == '/' ? named : (folder == "/" ? "/" : folder + "/") + named;
-    }
-    return FailErrno(ELOOP);
+    KitHeldName held;
+    if (KitHoldName(chosen, held) != 0)
+        return kReplaceFailed;
+    target = held.path;
+    KitReleaseName(held);
+    return 0;
 }
 
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options,
@@ -264,48 +341,52 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     r.chosen = KitTrimmedName(chosen);
     if (r.chosen.empty())
         return FailErrno(ENOENT);
-    if (IFileReplacedTarget(r.chosen, r.target) != 0)
-        return kReplaceFailed;
-    r.name = NameOf(r.target);
-    if (r.name.empty() || r.name == "." || r.name == "..")
-        return FailErrno(EISDIR);
+    if (!workingName.empty()) {
+        r.fixedWorking = workingName.substr(workingName.find_last_of('/') + 1);
+        if (r.fixedWorking.empty() || r.fixedWorking == "." || r.fixedWorking == "..")
+            return FailErrno(EINVAL);
+    }
 
+    int entry = -1;
     struct stat old {};
-    if (::lstat(r.target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode))
-            return Fail(KitNotRegularReason(old.st_mode));
+    int answer = HoldTarget(r, entry, old);
+    if (answer == kReplaceOpened && entry >= 0) {
         r.replacing = true;
-    } else if (errno != ENOENT) {
-        return FailErrno(errno);
-    }
-    if (r.replacing && (options & kReplaceRefuseReadOnly) != 0) {
-        // Renaming would replace a read-only file too: the file itself is asked first.
-        const int probe = ::open(r.target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0 && errno == EACCES) {
+        if (!S_ISREG(old.st_mode))
+            answer = Fail(KitNotRegularReason(old.st_mode));
+        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, r)) {
             KitNoteFileError(std::strerror(EACCES));
-            return kReplaceReadOnly;
+            answer = kReplaceReadOnly;
         }
-        if (probe >= 0)
-            ::close(probe);
     }
-
-    KitIgnoreFileSizeSignal();
-    r.folder = ::open(FolderOf(r.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (r.folder < 0)
-        return FailErrno(errno);
-    // A new file gets what the user's mask gives; a replacement is closed to everyone but
-    // the user until it has the old file's access.
-    const mode_t mode = r.replacing ? S_IRUSR | S_IWUSR : 0666;
-    const int error = CreateWorking(r, workingName.empty() ? std::string() : NameOf(workingName), mode);
-    if (error != 0) {
-        ::close(r.folder);
-        r.folder = -1;
-        return FailErrno(error);
+    // Another user's entry at the fixed working name will not be removed: nothing is
+    // written, rather than a file that could not be put in place.
+    struct stat fixed {};
+    if (answer == kReplaceOpened && !r.fixedWorking.empty() &&
+        ::fstatat(r.folder, r.fixedWorking.c_str(), &fixed, AT_SYMLINK_NOFOLLOW) == 0 &&
+        fixed.st_uid != ::geteuid())
+        answer = FailErrno(EEXIST);
+    if (answer == kReplaceOpened) {
+        KitIgnoreFileSizeSignal();
+        // A new file gets what the user's mask gives; a replacement is closed to everyone
+        // but the user until it has the old file's access.
+        const int error = CreateWorking(r, r.replacing ? S_IRUSR | S_IWUSR : 0666);
+        if (error != 0) {
+            answer = FailCreate(r, error);
+        } else {
+            KitNoteFileStep("create " + (r.working.empty() ? std::string(kUnnamed) : r.working));
+            if (r.replacing)
+                KitCopyAccess(r.handle, old, entry);
+        }
     }
-    KitNoteFileStep("create " + r.working);
-    if (r.replacing)
-        CopyAccess(r.handle, old, r.target);
-    return kReplaceOpened;
+    if (entry >= 0)
+        ::close(entry);
+    if (answer != kReplaceOpened) {
+        const int error = errno;
+        IFileReplaceDiscard(r);
+        errno = error;
+    }
+    return answer;
 }
 
 int IFileReplaceCommit(IFileReplacement& r)
@@ -313,25 +394,48 @@ int IFileReplaceCommit(IFileReplacement& r)
     if (r.handle < 0 || r.folder < 0)
         return FailErrno(EBADF);
     int error = 0;
-    KitNoteFileStep("sync " + r.working);
+    bool swapped = false;
+    KitNoteFileStep("sync " + (r.working.empty() ? std::string(kUnnamed) : r.working));
     if (::fsync(r.handle) != 0)
         error = errno;
-    if (::close(r.handle) != 0 && error == 0)
-        error = errno;
-    r.handle = -1;
-    if (error == 0) {
-        KitNoteFileStep("rename " + r.working + " " + r.name);
-        if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0)
-            error = errno;
+    if (error == 0 && r.working.empty()) {
+        error = NameWorking(r);
+        if (error == -1) {
+            IFileReplaceDiscard(r);
+            return FailNoRandomName();
+        }
     }
-    if (error != 0) {
+    if (error == 0) {
+        // The working name must still hold this file: another user may have swapped it.
+        swapped = !NameHolds(r.folder, r.working, r.handle);
+        if (!swapped) {
+            KitNoteFileStep("rename " + r.working + " " + r.name);
+            if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0)
+                error = errno;
+            else
+                swapped = !NameHolds(r.folder, r.name, r.handle);
+            if (error == 0)
+                r.working.clear(); // renamed: the name is no longer the working file's
+        }
+    }
+    if (swapped || error != 0) {
         IFileReplaceDiscard(r);
+        if (swapped) {
+            errno = EEXIST;
+            return Fail(kReplaceSwappedReason);
+        }
         return FailErrno(error);
     }
-    r.working.clear();
-    // The rename itself reaches the disk only with the folder.
+    ::close(r.handle); // the lock of a fixed name ends here, once the file has its place
+    r.handle = -1;
+    // The rename itself reaches the disk only with the folder, which needs opening for
+    // reading: a folder the user may write but not list keeps it in the system's hands.
     KitNoteFileStep("sync folder");
-    ::fsync(r.folder);
+    const int listed = ::openat(r.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed >= 0) {
+        ::fsync(listed);
+        ::close(listed);
+    }
     ::close(r.folder);
     r.folder = -1;
     return 0;
@@ -339,14 +443,15 @@ int IFileReplaceCommit(IFileReplacement& r)
 
 void IFileReplaceDiscard(IFileReplacement& r)
 {
+    // Only a working name that still holds this writer's file is removed: another user's
+    // entry swapped in, or another writer's, stays.
+    if (r.folder >= 0 && r.handle >= 0 && !r.working.empty() && NameHolds(r.folder, r.working, r.handle))
+        ::unlinkat(r.folder, r.working.c_str(), 0);
     if (r.handle >= 0)
         ::close(r.handle);
     r.handle = -1;
-    if (r.folder >= 0) {
-        if (!r.working.empty())
-            ::unlinkat(r.folder, r.working.c_str(), 0);
+    if (r.folder >= 0)
         ::close(r.folder);
-    }
     r.folder = -1;
     r.working.clear();
 }

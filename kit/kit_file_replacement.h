@@ -2,11 +2,16 @@
 // it: the project file, trace and text exports, graphic and PDF files, snapshots and the
 // settings file. Surveys are saved into folders other users share, so nothing another
 // user can place in such a folder may steer where the bytes go or who may read them:
-// - the working file is always made new and exclusive, under a name nobody can foresee
-//   (or a fixed name the caller needs, see IFileReplaceOpen), and is never a link;
-// - a symbolic link at the chosen name is followed only when it is the user's own (or
+// - the path is walked one name at a time from folders held open, and a symbolic link on
+//   the way, or at the chosen name, is followed only when it is the user's own (or
 //   root's), or when no other user can write into the folder that holds it;
-// - a replaced file's mode, group and access list pass to the new one, never wider;
+// - the old file's status, the working file and the rename all happen in the one folder
+//   the walk holds, so a folder renamed or swapped for a link meanwhile changes nothing;
+// - the working file has no name while it is written, and is named (by chance, or by the
+//   caller's fixed name) only to be renamed over the old file; what the chosen name holds
+//   afterwards is checked to be the file written;
+// - a replaced file's owner, group, mode and access list pass to the new one, never wider;
+// - a file the user made read-only stays as it is;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
 #pragma once
@@ -17,11 +22,12 @@ struct IFileReplacement {
     std::string target;     // the file put in place: chosen, or the file its link names
     bool replacing = false; // target was a file when the working file was made
     int handle = -1;        // the working file, open for reading and writing
-    // Where the working file lies: target's folder, held open so that neither the length
-    // of its path nor a change of its path matters to the rename.
+    // Where the working file lies: target's folder, held open (without the right to list
+    // it) so that neither the length of its path nor a change of its path matters.
     int folder = -1;
-    std::string working; // the working file's name in folder
-    std::string name;    // target's name in folder
+    std::string working;      // the working file's name in folder; blank while it has none
+    std::string fixedWorking; // the caller's fixed working name, given at commit
+    std::string name;         // target's name in folder
 };
 
 // IFileReplaceOpen's answers.
@@ -32,27 +38,34 @@ constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
 // IFileReplaceOpen's options.
 constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not write stays
 
-// The file that writing chosen puts in place: chosen itself, or through a symbolic link
-// (or a chain of them, a relative link read from its own folder) the file it names. A
-// link is followed only when it belongs to the user or root, or when no other user can
-// write into its folder. 0; -1 for a link that is not followed (IFileLastError names the
-// link and its owner) or a loop of links (the system's reason).
+// What IFileLastError says when the chosen name was found holding another entry than the
+// file written (another user swapped it in): the save did not land.
+extern const char* const kReplaceSwappedReason;
+
+// The file that writing chosen puts in place: chosen itself, or through symbolic links on
+// the way or at the chosen name (a relative link read from its own folder) the file they
+// name. A link is followed only when it belongs to the user or root, or when no other
+// user can write into its folder. 0; -1 for a link that is not followed (IFileLastError
+// names the link and its owner), a loop of links or a missing folder (the system's
+// reason).
 int IFileReplacedTarget(const std::string& chosen, std::string& target);
 
-// Makes the working file that is to replace chosen (through IFileReplacedTarget): new and
-// exclusive in target's folder, under a name nobody can foresee, or under workingName (a
-// path in that folder) when the caller needs a fixed name: an entry of that name is
-// removed first, and where it cannot be, nothing is written.
-// A replaced file's mode, group and access list are the working file's before any byte
-// is written; a new file gets what the user's mask gives. A folder, a named pipe or a
-// device at target is refused, saying what it is. 0, kReplaceReadOnly, or -1 with
-// IFileLastError saying why.
+// Makes the working file that is to replace chosen (through IFileReplacedTarget): new,
+// exclusive and unnamed in target's folder. It is named at commit by chance, or
+// workingName's last name when the caller needs a fixed one: a stale entry of the user's
+// own of that name is removed then, but never one another copy of the program is still
+// writing (it is waited for), and never another user's (then nothing is written).
+// A replaced file's owner, group, mode and access list are the working file's before any
+// byte is written, never wider; a new file gets what the user's mask gives. A folder, a
+// named pipe or a device at target is refused, saying what it is; so is a folder that
+// cannot be written, naming it. 0, kReplaceReadOnly, or -1 with IFileLastError saying why.
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 
-// Stores the working file on the disk, closes it, renames it over target and stores the
-// folder. 0; -1 with IFileLastError giving the system's reason, the working file removed
-// and target as it was.
+// Stores the working file on the disk, names it, renames it over target, checks that
+// target's name holds it, closes it and stores the folder. 0; -1 with IFileLastError
+// giving the system's reason (or kReplaceSwappedReason), the working file removed when
+// it is still this writer's, and target as it was unless another entry was swapped in.
 int IFileReplaceCommit(IFileReplacement& r);
 
 // Closes and removes the working file; target stays as it was. Safe to call again.

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ void NoteError(int error)
 
 bool watchingSteps = false;
 std::vector<std::string> steps; // what KitFileSteps answers
+std::function<void(const std::string&)> stepHook;
 
 bool IsBlank(const std::string& s)
 {
@@ -83,6 +85,13 @@ void KitNoteFileStep(const std::string& step)
 {
     if (watchingSteps)
         steps.push_back(step);
+    if (stepHook)
+        stepHook(step);
+}
+
+void KitOnFileStep(std::function<void(const std::string&)> hook)
+{
+    stepHook = std::move(hook);
 }
 
 void KitWatchFileSteps(bool on)

@@ -2,6 +2,7 @@
 // lines, read what was shown, read pixels. Qt-free.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ int KitEventsQueued();
 // "sync <working name>", "rename <working name> <name>", "sync folder"); off forgets them.
 void KitWatchFileSteps(bool on);
 std::vector<std::string> KitFileSteps();
+// Calls hook at every step of a file replacement as it is noted: once the working file
+// is made ("create") or named ("link"), and before it is stored ("sync") or renamed
+// ("rename"), so that a test can act as another user would in between; an empty hook
+// ends it.
+void KitOnFileStep(std::function<void(const std::string&)> hook);
+// File replacements work from now on as on a file system without unnamed files: the
+// working file is named from the start (off: as the system allows).
+void KitWithoutUnnamedFiles(bool on);
 
 // Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
 // event types and graphics state at their defaults.

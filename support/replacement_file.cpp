@@ -31,6 +31,9 @@ int ReplacementFile::Commit()
 
 int ReplacementTextFile::WriteLine(std::string_view line)
 {
+    // After a failed write nothing more is kept: the file will not be put in place.
+    if (failed_)
+        return -1;
     buffer_.append(line);
     if (crlf_)
         buffer_.push_back('\r');
@@ -48,6 +51,8 @@ int ReplacementTextFile::Flush()
     if (file_.Handle() < 0 || BinWriteChars(file_.Handle(), buffer_.data(), n) != 0)
         failed_ = true;
     buffer_.clear();
+    if (failed_)
+        buffer_.shrink_to_fit();
     return failed_ ? -1 : 0;
 }
 
