@@ -1,6 +1,7 @@
 // Saves into folders other users share, in runs of the real program as two users: the
 // other user's links on the way to the chosen file, folders and working files swapped
-// while the saver saves, and a folder the saver may write into but not list.
+// while the saver saves, and the owner and access a replaced file keeps when the file at
+// the name is not quite the saver's own.
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
@@ -310,6 +311,90 @@ TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
     EXPECT_EQ(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"), !landed)
         << run.raw;
     EXPECT_TRUE(Untouched(other));
+}
+
+// Root saving a user's project leaves it the user's, with its group and mode, so that the
+// user can go on saving it.
+TEST_F(SharedFolderRun, RootsSaveKeepsTheOwner)
+{
+    const fs::path home = OwnFolder(dir / "home");
+    const fs::path project = home / kProject;
+    fs::permissions(project, static_cast<fs::perms>(0644));
+    const fs::path rootsFolder = dir / "root";
+    fs::create_directory(rootsFolder);
+    const std::vector<std::string> save = ChangeThenSave({Command(kCmdSave)});
+
+    const ProgramOutcome roots = RunProgram(rootsFolder.string(), save, {project.string()});
+    ASSERT_EQ(roots.code, 0) << roots.raw;
+    EXPECT_TRUE(Complaints(roots).empty()) << roots.raw;
+    const struct stat saved = Lstat(project);
+    EXPECT_EQ(saved.st_uid, kUser);
+    EXPECT_EQ(saved.st_gid, kUser);
+    EXPECT_EQ(saved.st_mode & 0777, 0644u) << std::oct << saved.st_mode;
+
+    const ProgramOutcome users = RunProgramAs(kSaver, home.string(), save, {project.string()});
+    ASSERT_EQ(users.code, 0) << users.raw;
+    EXPECT_TRUE(Complaints(users).empty()) << users.raw;
+    EXPECT_NE(Lstat(project).st_ino, saved.st_ino) << "the user's save did not replace the file";
+    EXPECT_EQ(Lstat(project).st_uid, kUser);
+}
+
+// Files a group is deliberately shut out of (mode 604), in a group the saver is not in:
+// where the group cannot be kept, its members, who then count as everyone, are not let in.
+TEST_F(SharedFolderRun, AFileClosedToAGroupStaysClosedToIt)
+{
+    const fs::path home = OwnFolder(dir / "home");
+    std::ofstream(home / "shot.sg2") << "an earlier recording";
+    std::ofstream(home / "view.DXF") << "an earlier drawing";
+    std::vector<ino_t> before;
+    const char* files[] = {kProject, "shot.sg2", "view.DXF"};
+    for (const char* file : files) {
+        Own(home / file, kUser, kOtherUsersGroup);
+        fs::permissions(home / file, static_cast<fs::perms>(0604));
+        before.push_back(Lstat(home / file).st_ino);
+    }
+
+    const ProgramOutcome run = RunProgramAs(
+        kSaver, home.string(), SaveAndExportScript(home, {Command(kCmdSave)}), {(home / kProject).string()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(Complaints(run).empty()) << run.raw;
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i]);
+        const struct stat st = Lstat(home / files[i]);
+        EXPECT_NE(st.st_ino, before[i]) << "the file was not replaced";
+        EXPECT_EQ(st.st_mode & 0700, 0600u) << std::oct << st.st_mode;
+        if (st.st_gid != kOtherUsersGroup) {
+            EXPECT_EQ(st.st_mode & 0077, 0u)
+                << std::oct << st.st_mode << std::dec << " in group " << st.st_gid;
+        }
+    }
+}
+
+// In a team folder the other user has put files of their own, open to everyone, at the
+// names the saver saves and exports to: the saver's files that replace them get no more
+// than new files would.
+TEST_F(SharedFolderRun, AnotherUsersOpenFileAtTheNameDoesNotOpenTheSave)
+{
+    const fs::path folder = Shared(kTeamFolder);
+    const char* files[] = {"theirs.kvq", "shot.sg2", "view.DXF"};
+    for (const char* file : files) {
+        std::ofstream(folder / file) << "the other user's file";
+        Own(folder / file, kOtherUser, kOtherUser);
+        fs::permissions(folder / file, static_cast<fs::perms>(0666));
+    }
+
+    const ProgramOutcome run =
+        RunProgramAs(kSaver, folder.string(), SaveAndExportScript(folder, SaveAs(folder / "theirs.kvq")),
+                     {(folder / kProject).string()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    EXPECT_TRUE(Complaints(run).empty()) << run.raw;
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const struct stat st = Lstat(folder / file);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_uid, kUser) << "not replaced";
+        EXPECT_EQ(st.st_mode & 0777 & ~0644u, 0u) << std::oct << st.st_mode;
+    }
 }
 
 // Save As into a folder the saver may write into and enter but not list, owned by root
