@@ -1,6 +1,6 @@
-// The older program's GRM travel-time file (*.GRM): one block per shot with the shot's
-// position and elevation and a line per pick. Written from the Spread; read into a new
-// Spread and a new station table.
+// The GRM travel-time file (*.GRM): one block per shot with the shot's position and
+// elevation and a line per pick. Written from the Spread; read into a new Spread and a new
+// station table.
 #pragma once
 #include <string>
 #include <string_view>

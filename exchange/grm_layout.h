@@ -1,5 +1,5 @@
-// Lines of the older program's GRM travel-time file: the header line, a shot block's
-// shot line, column header line and data lines.
+// Lines of the GRM travel-time file: the header line, a shot block's shot line, column
+// header line and data lines.
 #pragma once
 #include <string>
 

@@ -1,6 +1,6 @@
 // Spread import: a new Spread, or more shots for the current one, from the files the user
 // chooses: trace files (one shot each, with first breaks from the file or an automatic
-// picker), the older program's GRM file or a flat ASCII travel-time file.
+// picker), a GRM travel-time file or a flat ASCII travel-time file.
 #pragma once
 #include <functional>
 #include <span>

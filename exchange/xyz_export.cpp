@@ -17,7 +17,8 @@
 
 namespace {
 
-// The older program's degrees per radian; kept so that directions match its files.
+// Degrees per radian to five figures, not the exact value: the directions written depend
+// on it and stay as they are.
 constexpr float kDegreesPerRadian = 57.296f;
 constexpr float kBlankDepth = 1e10f;
 

@@ -1,4 +1,4 @@
-// XyzResultsFileIO and the older XYZ results file's writer and reader.
+// XyzResultsFileIO and the XYZ results file's writer and reader.
 #include "exchange/xyz_results_file_io.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ std::string HeaderLine(std::string_view projectName, int bodies)
     Put(line, 7, name);
     Put(line, t + 9, "STATION");
     for (int n = 0; n <= bodies; ++n) {
-        // The older program's titles: ':' and on for body counts from 10.
+        // The file's titles number the bodies by one character: ':' and on from 10.
         const std::string digit(1, static_cast<char>('0' + std::min(n, 200)));
         Put(line, t + 18 + 10 * static_cast<std::size_t>(n), "VELOC " + digit);
         Put(line, t + 18 + 10 * static_cast<std::size_t>(bodies + 1 + n), " ELEV " + digit);
@@ -130,7 +130,7 @@ int ReadXyzResultsFile(const std::string& path, GrmSectionGrid& grid)
         ShowInfo(FileFailureMessage("CANNOT OPEN FILE.;" + path, path));
         return -1;
     }
-    // Whole lines: a record of many bodies is longer than the older reader's 80 columns.
+    // Whole lines: a record of many bodies is longer than 80 columns.
     std::vector<std::vector<float>> rows;
     std::size_t longest = 0;
     std::string line;

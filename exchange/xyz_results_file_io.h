@@ -1,6 +1,6 @@
-// The older program's XYZ results file: a header line and one record per boundary point
-// of the 2-D model (position, the velocities, the surface and boundary elevations),
-// written from the LayeredModel and read into the section grid.
+// The XYZ results file: a header line and one record per boundary point of the 2-D model
+// (position, the velocities, the surface and boundary elevations), written from the
+// LayeredModel and read into the section grid.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Fuzz target of the exchange-file readers: the GRM reader, the borehole reader, the
-// older XYZ results reader, the topography import and the flat travel-time import, chosen by the input's first byte,
+// XYZ results reader, the topography import and the flat travel-time import, chosen by the input's first byte,
 // with the column choices taken from the next bytes (the input stays whole in the file,
 // as a user's file would). No input may
 // crash a reader, touch memory outside its arrays, or make it allocate beyond the file's

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "exchange/autocad_script.h"
 #include "exchange_test_fixture.h"
 #include "kit/kit_testing.h"
+#include "ordinary_user.h"
 
 namespace {
 
@@ -149,8 +148,9 @@ TEST_F(AutoCadScript, AFailedOpenKeepsTheOldFile)
     EXPECT_EQ(WriteAutoCADScriptFile(missing, Section(1, 2), Sloped()), -1);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing + "\\nNo such file or directory");
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes write-protected files too";
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
     const std::string old = WriteFile("old.SCR", "old\n");
     std::filesystem::permissions(old, std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);

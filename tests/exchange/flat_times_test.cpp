@@ -12,6 +12,7 @@
 #include "exchange_test_fixture.h"
 #include "kit/kit_testing.h"
 #include "model/station_table.h"
+#include "ordinary_user.h"
 #include "sgt_to_flat.h"
 #include "test_paths.h"
 #include "support/interrupt_poll.h"
@@ -285,10 +286,11 @@ TEST_F(FlatTimesTest, ExportThatCannotWriteSaysSoAndKeepsTheOldFile)
     EXPECT_EQ(WriteFlatTimes(PathOf("no/such/folder/x.DAT"), old, false, false), -1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"CANNOT OPEN FILE: " + PathOf("no/such/folder/x.DAT") +
                                                    "\\nNo such file or directory"});
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
     const std::string locked = WriteFile("locked.DAT", "keep\n");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
-    if (std::ofstream(locked, std::ios::app).good())
-        GTEST_SKIP() << "running as a user who may write a read-only file";
     EXPECT_EQ(WriteFlatTimes(locked, old, false, false), -1);
     EXPECT_EQ(FileLines(locked), std::vector<std::string>{"keep"});
 }

@@ -112,7 +112,7 @@ ParsedGrm ParseGrm(const std::vector<std::string>& lines)
 
 class GrmFile : public ExchangeFileTest {
   protected:
-    // A finished two-shot file as the older program writes it, with picks a, b, c, d.
+    // A finished two-shot GRM file, with picks a, b, c, d.
     static std::string TwoShotFile(const std::string& header = "     LINE 7    M        1.000     0.000")
     {
         return header + "\n\n\n\n\n\n"

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 #include <vector>
-#include <unistd.h>
 
 #include "exchange/borehole_file_io.h"
 #include "exchange_test_fixture.h"
+#include "ordinary_user.h"
 #include "test_paths.h"
 
 namespace {
@@ -197,8 +197,9 @@ TEST_F(Topography, RealStationAndCoordinateFiles)
 
 TEST_F(Topography, WriteProtectedFilesAreRead)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens read-only files for writing too, so the open mode cannot show";
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why() << ", so the open mode cannot show";
     const std::string topo = Write("0 1\n10 2\n");
     const std::string wells = WriteFile("wells.TXT", "10 1 1\n");
     for (const std::string& path : {topo, wells})

@@ -11,6 +11,7 @@
 #include "exchange/xyz_export.h"
 #include "kit/kit_testing.h"
 #include "exchange_test_fixture.h"
+#include "ordinary_user.h"
 
 namespace {
 
@@ -291,8 +292,9 @@ TEST_F(XyzExport, CancelsAndFailuresWriteNothingAndSetTheStatus)
     EXPECT_EQ(status, -1);
     EXPECT_EQ(Messages().back(), "CANNOT OPEN FILE: " + missing + "\\nNo such file or directory");
     EXPECT_EQ(Lines(old), std::vector<std::string>{"old"});
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes write-protected files too";
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
     std::filesystem::permissions(old, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
     EXPECT_EQ(WriteXYZResultsFile(old, survey, Section(1, 1), Surface(), XYZExportOptions{}), -1);
     EXPECT_EQ(Lines(old), std::vector<std::string>{"old"});

@@ -2,6 +2,7 @@
 
 #include "support/binary_file.h"
 
+#include "ordinary_user.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +57,9 @@ TEST_F(ReplacementFileTest, TheOldFileGoesOnlyWhenTheNewOneIsComplete)
 
 TEST_F(ReplacementFileTest, AReadOnlyFileIsNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only files";
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
     const std::string path = PathOf("shot.sg2");
     WriteText(path, "old");
     std::filesystem::permissions(path, std::filesystem::perms::owner_write,

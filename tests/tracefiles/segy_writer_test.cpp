@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
+#include "ordinary_user.h"
 #include "seg2_fixtures.h"
 #include "segy_fixtures.h"
 #include "support/interrupt_poll.h"
@@ -678,8 +678,13 @@ TEST_F(SegyWriter, FailedOverwriteKeepsTheOriginal)
 
 TEST_F(SegyWriter, ReadOnlyFileIsReportedAndKept)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
+    // A folder of the case's own, which an ordinary user may be given.
+    const fs::path folder = fs::path(path).parent_path() / "read-only";
+    fs::create_directories(folder);
+    path = (folder / fs::path(path).filename()).string();
+    const OrdinaryUser user(folder);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
     const SegyBytes original(100, 1);
     WriteSegyBytes(path, original);
     fs::permissions(path, fs::perms::owner_read);
