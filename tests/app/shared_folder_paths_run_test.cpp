@@ -247,9 +247,9 @@ TEST_F(SharedFolderRun, AFolderSwappedForALinkNeverSteersASave)
 
 // The other user keeps putting a link to another file of the saver's in place of every
 // working file that shows in a team folder, while the saver saves again and again: a save
-// whose working file was swapped is never reported as saved. It says so, the title keeps
-// the earlier name and Exit still asks to save; one reported saved left the saver's own
-// regular file with the project at the chosen name.
+// whose working file was swapped is never reported as saved. It says so and the title keeps
+// the earlier name; one reported saved left the saver's own regular file with the project
+// at the chosen name. Exit still asks to save when no save landed.
 TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
 {
     const fs::path folder = Shared(kTeamFolder);
@@ -293,10 +293,10 @@ TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
         RunProgramAs(kSaver, folder.string(), ChangeThenSave(saves), {(folder / kProject).string()});
     swaps.Stop();
     ASSERT_EQ(run.code, 0) << run.raw;
-    bool landed = true; // the last save
+    bool anyLanded = false; // the change was saved once: nothing is left to ask about
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        landed = true;
+        bool landed = true;
         for (const std::string& line : Complaints(run))
             if (line.find(name + ".kvq") != std::string::npos && line.find(kNotLanded) != std::string::npos)
                 landed = false;
@@ -304,11 +304,12 @@ TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
             EXPECT_FALSE(HasLine(run.transcript, TitleLine(name))) << "reported saved";
             continue;
         }
+        anyLanded = true;
         EXPECT_TRUE(HasLine(run.transcript, TitleLine(name))) << run.raw;
         EXPECT_TRUE(SaversProject(folder / (name + ".kvq")))
             << "reported saved, but the file is not in place";
     }
-    EXPECT_EQ(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"), !landed)
+    EXPECT_EQ(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"), !anyLanded)
         << run.raw;
     EXPECT_TRUE(Untouched(other));
 }
