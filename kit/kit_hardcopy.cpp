@@ -14,22 +14,19 @@
 #include "kit/kit_file_replacement.h"
 #include "kit/kit_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,10 +49,12 @@ struct KitHardCopy {
     bool chosen = false;
     QString chosenFile; // a PDF file, or empty for a printer
     QString chosenPrinter;
-    // A PDF run is printed into a file of a folder of its own, which then replaces the
-    // chosen file as every written file does.
-    QString pdfFile;       // the chosen file; empty for paper
-    std::string pdfFolder; // the private folder, blank when none was made
+    // A PDF run is printed straight into the working file that is to replace the chosen
+    // file, so that only a complete document ever takes the old one's place.
+    QString pdfFile; // the chosen file; empty for paper
+    IFileReplacement pdfReplacement;
+    std::unique_ptr<QFile> pdfOutput; // the working file as Qt writes it
+    std::unique_ptr<QPdfWriter> pdfWriter;
     // The graphic file of a file job.
     std::unique_ptr<KitVectorDevice> vector;
     QString vectorPath;
@@ -95,10 +94,10 @@ bool Portrait()
 
 // The page of a job: its orientation, and options 1-4 as margins, so that the
 // paintable area is the picture's rectangle.
-QPageLayout JobLayout(const QPrinter& printer)
+QPageLayout JobLayout(const QPagedPaintDevice& pages)
 {
     const int* o = Hc().options;
-    QPageLayout layout = printer.pageLayout();
+    QPageLayout layout = pages.pageLayout();
     layout.setUnits(QPageLayout::Point);
     layout.setOrientation(Portrait() ? QPageLayout::Portrait : QPageLayout::Landscape);
     if (o[1] <= 0 || o[2] <= 0 || o[3] < 0 || o[4] < 0)
@@ -142,48 +141,88 @@ std::unique_ptr<QPrinter> ChosenPrinter()
     return printer;
 }
 
-// Points a PDF printer at a file in a new folder only the user can enter, so that nobody
-// can put anything in the way of Qt's writing.
-void PrintIntoPrivateFile(QPrinter& printer)
+// The message of a PDF file that is not written: the chosen file and why.
+void SayPdfNotWritten(const std::string& chosen, const std::string& reason)
+{
+    WMessageBox(0, 3, 1, "Cannot write the PDF file\r\n" + chosen + ": " + reason, "Hard copy");
+}
+
+// Makes the working file a PDF run prints into, in the chosen file's folder: no temporary
+// folder plays a part. false, having said why, when it cannot be made.
+bool OpenPdfFile(const QPrinter& printer)
 {
     KitHardCopy& hc = Hc();
     hc.pdfFile = printer.outputFileName();
-    std::string folder = (std::filesystem::temp_directory_path() / "kestrail-print-XXXXXX").string();
-    if (::mkdtemp(folder.data()) == nullptr)
-        folder = std::string(); // Qt then cannot open its file either: nothing is printed
-    hc.pdfFolder = folder;
-    printer.setOutputFileName(
-        KitPath(folder.empty() ? std::string("/nonexistent/print.pdf") : folder + "/print.pdf"));
-}
-
-// Removes the private folder of a PDF run.
-void DropPrintFolder()
-{
-    KitHardCopy& hc = Hc();
-    std::error_code error;
-    if (!hc.pdfFolder.empty())
-        std::filesystem::remove_all(hc.pdfFolder, error);
-    hc.pdfFolder.clear();
-}
-
-// Puts the printed PDF file in the chosen file's place; false, having said why, when it
-// cannot.
-bool PlacePrintedFile()
-{
-    KitHardCopy& hc = Hc();
     const std::string chosen = KitPathBack(hc.pdfFile);
-    std::string bytes;
-    bool read = false;
-    if (!hc.pdfFolder.empty()) {
-        std::ifstream in(hc.pdfFolder + "/print.pdf", std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        read = in.is_open() && !in.bad();
+    if (IFileReplaceOpen(chosen, hc.pdfReplacement, kReplaceRefuseReadOnly) != kReplaceOpened) {
+        SayPdfNotWritten(chosen, IFileLastError());
+        return false;
     }
-    DropPrintFolder();
-    if (read && IFileReplaceWith(chosen, bytes) == 0)
+    // The replacement owns the handle: Qt writes through it and leaves it open.
+    hc.pdfOutput = std::make_unique<QFile>();
+    if (!hc.pdfOutput->open(hc.pdfReplacement.handle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+        SayPdfNotWritten(chosen, KitTextBack(hc.pdfOutput->errorString()));
+        hc.pdfOutput.reset();
+        IFileReplaceDiscard(hc.pdfReplacement);
+        return false;
+    }
+    // The pages are the ones the printer was given.
+    hc.pdfWriter = std::make_unique<QPdfWriter>(hc.pdfOutput.get());
+    hc.pdfWriter->setResolution(printer.resolution());
+    hc.pdfWriter->setPageLayout(printer.pageLayout());
+    hc.pdfWriter->setCreator(printer.creator());
+    hc.pdfWriter->setTitle(printer.docName());
+    return true;
+}
+
+// A PDF document ends with its end-of-file marker, and at most a line end after it.
+bool EndsAsAPdf(int handle)
+{
+    struct stat st {};
+    if (::fstat(handle, &st) != 0)
+        return false;
+    char tail[8] = {};
+    const off_t length = std::min<off_t>(st.st_size, sizeof tail);
+    if (::pread(handle, tail, static_cast<std::size_t>(length), st.st_size - length) != length)
+        return false;
+    std::string end(tail, static_cast<std::size_t>(length));
+    if (!end.empty() && end.back() == '\n')
+        end.pop_back();
+    if (!end.empty() && end.back() == '\r')
+        end.pop_back();
+    return end.size() >= 5 && end.compare(end.size() - 5, 5, "%%EOF") == 0;
+}
+
+// Ends a PDF run's document, which takes the chosen file's place only when it is complete:
+// Qt ended it without an error and every byte of it is in the working file. true when it
+// is in place; otherwise the old file stays and, when something was drawn, the reason is
+// said.
+bool ClosePdfFile()
+{
+    KitHardCopy& hc = Hc();
+    const bool drawn = hc.paper && hc.paper->Pages() > 0;
+    const bool ended = !hc.paper || hc.paper->End();
+    hc.paper.reset();
+    hc.pdfWriter.reset();
+    std::string reason;
+    bool whole = false;
+    if (hc.pdfOutput) {
+        const bool flushed = hc.pdfOutput->flush();
+        if (hc.pdfOutput->error() != QFileDevice::NoError)
+            reason = KitTextBack(hc.pdfOutput->errorString());
+        hc.pdfOutput.reset();
+        whole = ended && flushed && reason.empty() && EndsAsAPdf(hc.pdfReplacement.handle);
+    }
+    if (!drawn || hc.pdfReplacement.handle < 0) {
+        IFileReplaceDiscard(hc.pdfReplacement);
+        return false;
+    }
+    if (whole && IFileReplaceCommit(hc.pdfReplacement) == 0)
         return true;
-    const std::string reason = read ? IFileLastError() : std::string(std::strerror(EIO));
-    WMessageBox(0, 3, 1, "Cannot write the PDF file\r\n" + chosen + ": " + reason, "Hard copy");
+    if (reason.empty())
+        reason = whole ? IFileLastError() : std::string("the document is incomplete");
+    IFileReplaceDiscard(hc.pdfReplacement);
+    SayPdfNotWritten(KitPathBack(hc.pdfFile), reason);
     return false;
 }
 
@@ -192,12 +231,16 @@ void OpenRun(std::unique_ptr<QPrinter> printer)
 {
     KitHardCopy& hc = Hc();
     hc.printer = std::move(printer);
-    if (hc.printer && hc.printer->outputFormat() == QPrinter::PdfFormat &&
-        !hc.printer->outputFileName().isEmpty())
-        PrintIntoPrivateFile(*hc.printer);
-    if (hc.printer)
-        hc.paper = std::make_unique<KitPrinterDevice>(hc.printer.get());
     hc.runOpen = true;
+    if (!hc.printer)
+        return;
+    if (hc.printer->outputFormat() != QPrinter::PdfFormat || hc.printer->outputFileName().isEmpty()) {
+        hc.paper = std::make_unique<KitPrinterDevice>(hc.printer.get(), hc.printer->resolution());
+        return;
+    }
+    // A file that cannot be written is said at once; the run's drawing then goes nowhere.
+    if (OpenPdfFile(*hc.printer))
+        hc.paper = std::make_unique<KitPrinterDevice>(hc.pdfWriter.get(), hc.printer->resolution());
 }
 
 // Sends later drawing to the job's device, in the units the current window had.
@@ -213,6 +256,15 @@ void BeginJob(KitGrDevice* device)
     hc.jobOpen = true;
 }
 
+// The pages the run draws on.
+const QPagedPaintDevice& RunPages()
+{
+    KitHardCopy& hc = Hc();
+    if (hc.pdfWriter)
+        return *hc.pdfWriter;
+    return *hc.printer;
+}
+
 void StartPrintJob()
 {
     KitHardCopy& hc = Hc();
@@ -221,7 +273,7 @@ void StartPrintJob()
     if (!hc.runOpen)
         OpenRun(ChosenPrinter());
     if (hc.paper)
-        hc.paper->EndPage(JobLayout(*hc.printer));
+        hc.paper->EndPage(JobLayout(RunPages()));
     BeginJob(hc.paper.get());
 }
 
@@ -254,7 +306,7 @@ void EndJob()
         return;
     }
     if (hc.paper)
-        hc.paper->EndPage(JobLayout(*hc.printer));
+        hc.paper->EndPage(JobLayout(RunPages()));
 }
 
 // Ends the print run: the document is printed, or its PDF file closed.
@@ -264,12 +316,15 @@ void EndRun()
     EndJob();
     if (!hc.runOpen)
         return;
-    bool printed = hc.paper && hc.paper->Pages() > 0;
-    hc.paper.reset();
     const QString file = hc.pdfFile;
-    if (!file.isEmpty())
-        printed = printed && PlacePrintedFile();
-    DropPrintFolder();
+    bool printed = false;
+    if (!file.isEmpty()) {
+        printed = ClosePdfFile();
+    } else {
+        // The printer's document is printed when its painter ends.
+        printed = hc.paper && hc.paper->Pages() > 0;
+        hc.paper.reset();
+    }
     if (printed)
         KitTranscript("hardcopy " + (file.isEmpty() ? "printer " + KitTextBack(hc.printer->printerName())
                                                     : KitPathBack(file)));
@@ -397,7 +452,7 @@ void IGrEndPage(const std::string&)
     if (!hc.jobOpen || !hc.paper || hc.target.device != hc.paper.get())
         return;
     KitGrFlush();
-    hc.paper->EndPage(JobLayout(*hc.printer));
+    hc.paper->EndPage(JobLayout(RunPages()));
 }
 
 void KitHardCopyReset(const std::string& what)

@@ -23,8 +23,9 @@ void IGrHardCopyDriver(int item, int driver);
 // " " starts a job on the device of the print run (the one chosen in the print dialog),
 // and does nothing while a job runs; "S" ends the job (the file is written, the page
 // ends); any other text starts a job that writes that file. A graphic file replaces an
-// existing one only when it is complete; a file that cannot be written is reported, with
-// the system's reason, and the existing one stays.
+// existing one only when it is complete, and so does a PDF file when its run ends; a file
+// that cannot be written is reported, with the system's reason, and the existing one
+// stays (a PDF file that cannot be made at all is reported as its run opens).
 void IGrHardCopy(const std::string& action);
 // 0 when the graphic file of the last file job was written, -1 when it was not (or the
 // job has not ended).

@@ -199,6 +199,11 @@ void KitPainterDevice::Flush()
         flushed_();
 }
 
+bool KitPainterDevice::End()
+{
+    return !painter_.isActive() || painter_.end();
+}
+
 int KitPainterDevice::Width() const
 {
     return device_->width();

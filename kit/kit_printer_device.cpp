@@ -3,7 +3,7 @@
 
 #include "kit/detail/kit_vector_clip.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace {
 
@@ -12,9 +12,10 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-KitPrinterDevice::KitPrinterDevice(QPrinter* printer) : KitPainterDevice(printer, false), printer_(printer)
+KitPrinterDevice::KitPrinterDevice(QPagedPaintDevice* pages, int resolution)
+    : KitPainterDevice(pages, false), pages_(pages)
 {
-    SetLineWidth(printer->resolution() / kScreenDpi);
+    SetLineWidth(resolution / kScreenDpi);
 }
 
 void KitPrinterDevice::EndPage(const QPageLayout& layout)
@@ -28,12 +29,12 @@ void KitPrinterDevice::Touch()
     if (pageOpen_)
         return;
     if (layout_.isValid())
-        printer_->setPageLayout(layout_);
+        pages_->setPageLayout(layout_);
     // The first page begins with the painter; later ones are asked for.
-    if (pages_ > 0)
-        printer_->newPage();
+    if (drawn_ > 0)
+        pages_->newPage();
     pageOpen_ = true;
-    ++pages_;
+    ++drawn_;
 }
 
 void KitPrinterDevice::Polyline(const KitGrState& state, const std::vector<KitGrPoint>& points)

@@ -24,6 +24,8 @@ class KitPainterDevice : public KitGrDevice {
     void Cells(const KitGrState& state, KitGrPoint a, KitGrPoint b, int nx, int ny,
                const std::vector<std::uint32_t>& argb) override;
     void Flush() override;
+    // Ends the painter for good; false when the device could not finish what was drawn.
+    bool End();
     int Width() const override;
     int Height() const override;
 

@@ -1,16 +1,18 @@
-// The paper device of hard copy: a QPrinter page (a printer through CUPS, or a PDF
-// file). Pages begin only when something is drawn on them, so that a job or a page end
-// with nothing after it leaves no blank page; the document ends with the device.
+// The paper device of hard copy: the pages of a QPrinter (a printer through CUPS) or of a
+// QPdfWriter (a PDF file). Pages begin only when something is drawn on them, so that a
+// job or a page end with nothing after it leaves no blank page; the document ends with
+// the device.
 #pragma once
 #include "kit/detail/kit_painter_device.h"
 
 #include <QPageLayout>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 class KitPrinterDevice : public KitPainterDevice {
   public:
-    explicit KitPrinterDevice(QPrinter* printer);
+    // resolution: the pages' dots per inch.
+    KitPrinterDevice(QPagedPaintDevice* pages, int resolution);
 
     void Polyline(const KitGrState& state, const std::vector<KitGrPoint>& points) override;
     void Fill(const KitGrState& state, const std::vector<KitGrPoint>& points) override;
@@ -25,14 +27,14 @@ class KitPrinterDevice : public KitPainterDevice {
     // Later drawing goes on a new page laid out so.
     void EndPage(const QPageLayout& layout);
     // Pages drawn so far.
-    int Pages() const { return pages_; }
+    int Pages() const { return drawn_; }
 
   private:
     // Starts the page that drawing goes on when none is open.
     void Touch();
 
-    QPrinter* printer_;
+    QPagedPaintDevice* pages_;
     bool pageOpen_ = false;
-    int pages_ = 0;
+    int drawn_ = 0;
     QPageLayout layout_;
 };

@@ -1,12 +1,16 @@
-// File > Export's DXF, CGM and WMF graphics files where the disk cannot take them: on a
-// full file system and past a file-size limit the program reports each file with the
-// system's reason, goes on running, and keeps the drawings that were there before.
+// File > Export's DXF, CGM and WMF graphics files and File > Print's PDF files where the
+// disk cannot take them: on a full file system and past a file-size limit the program
+// reports each file with the system's reason, goes on running, and keeps the drawings
+// that were there before. A PDF needs no temporary folder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/mount.h>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "support/temp_folder.h"
 #include "test_paths.h"
 
@@ -157,4 +162,133 @@ TEST_F(GraphicExportRun, ADrawingThatFitsReplacesTheEarlierOne)
         EXPECT_THAT(WorkingFilesBeside(file), ::testing::IsEmpty());
     }
     EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+}
+
+namespace {
+
+constexpr char kEarlierPrint[] = "earlier print";
+
+// File > Print of the field example's graphic and data listing into pdf, then Exit.
+std::vector<std::string> PrintScript(const std::string& pdf)
+{
+    return {"command " + std::to_string(kCmdPrint),
+            "print " + pdf,
+            "check " + std::to_string(PrintSelectionField::kPrintGraphic) + " 1",
+            "check " + std::to_string(PrintSelectionField::kPrintDataListing) + " 1",
+            "button " + std::to_string(kButtonOk),
+            "command " + std::to_string(kCmdExit)};
+}
+
+std::string FieldExample()
+{
+    return std::string(KESTRAIL_SOURCE_DIR) + "/examples/field-example-02/field-example-02.kvq";
+}
+
+// A PDF's last line is its end-of-file marker.
+bool EndsAsAPdf(const std::string& bytes)
+{
+    std::string end = bytes.substr(bytes.size() < 8 ? 0 : bytes.size() - 8);
+    while (!end.empty() && (end.back() == '\n' || end.back() == '\r'))
+        end.pop_back();
+    return bytes.rfind("%PDF-", 0) == 0 && end.size() >= 5 && end.substr(end.size() - 5) == "%%EOF";
+}
+
+// TMPDIR for the program started within a scope, the test's own given back after.
+class TemporaryFolderSetting {
+  public:
+    explicit TemporaryFolderSetting(const std::string& folder)
+    {
+        if (const char* before = std::getenv("TMPDIR"))
+            before_ = before;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderSetting()
+    {
+        if (before_)
+            ::setenv("TMPDIR", before_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+  private:
+    std::optional<std::string> before_;
+};
+
+} // namespace
+
+// A PDF that the disk cannot take whole never takes the place of the earlier one: the
+// earlier file stays byte for byte, and one message names the file and the reason.
+TEST_F(GraphicExportRun, ACutPdfKeepsTheEarlierPrint)
+{
+    struct Case {
+        const char* what;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"limited", "File too large"}, Case{"full", "No space left on device"}}) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = PathOf(c.what);
+        const bool full = std::string(c.what) == "full";
+        std::optional<FullFileSystem> disk;
+        if (full) {
+            disk.emplace(folder);
+            if (!disk->Mounted()) {
+                std::cout << "the full disk is not tried: mounting a small file system needs root\n";
+                continue;
+            }
+        }
+        std::filesystem::create_directories(folder);
+        const std::string pdf = folder + "/o.PDF";
+        std::ofstream(pdf) << kEarlierPrint;
+        if (full)
+            disk->Fill();
+        // Room for the transcript and the settings, not for the printed survey.
+        constexpr long kLimit = 8192;
+        const ProgramOutcome run =
+            RunProgram(dir.string(), PrintScript(pdf), {FieldExample()}, false, full ? 0 : kLimit);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_EQ(LinesStarting(run.transcript, "message "),
+                  std::vector<std::string>{"message Hard copy | Cannot write the PDF file\\n" + pdf + ": " +
+                                           c.reason})
+            << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "hardcopy ")) << "recorded as written";
+        EXPECT_TRUE(Contents(pdf) == kEarlierPrint) << "replaced by " << Contents(pdf).size() << " bytes";
+        EXPECT_THAT(WorkingFilesBeside(pdf), ::testing::IsEmpty());
+    }
+}
+
+// The temporary folder plays no part in printing: missing, not a folder, or on a full
+// disk, the PDF is written whole.
+TEST_F(GraphicExportRun, APdfIsPrintedWithoutATemporaryFolder)
+{
+    const std::string full = PathOf("full");
+    const FullFileSystem disk(full);
+    std::ofstream(PathOf("plain file")) << "not a folder";
+    struct Case {
+        const char* what;
+        std::string tmpdir;
+    };
+    for (const Case& c : {Case{"missing", PathOf("missing")}, Case{"a file", PathOf("plain file")},
+                          Case{"on a full disk", full}}) {
+        SCOPED_TRACE(c.what);
+        if (c.tmpdir == full) {
+            if (!disk.Mounted()) {
+                std::cout
+                    << "the full temporary folder is not tried: mounting a small file system needs root\n";
+                continue;
+            }
+            disk.Fill();
+        }
+        const std::string pdf = PathOf(std::string("print ") + c.what + ".pdf");
+        std::ofstream(pdf) << kEarlierPrint;
+        ProgramOutcome run;
+        {
+            const TemporaryFolderSetting tmpdir(c.tmpdir);
+            run = RunProgram(dir.string(), PrintScript(pdf), {FieldExample()});
+        }
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+        EXPECT_TRUE(HasLine(run.transcript, "hardcopy " + pdf)) << run.raw;
+        EXPECT_TRUE(EndsAsAPdf(Contents(pdf))) << Contents(pdf).size() << " bytes";
+        EXPECT_GT(Contents(pdf).size(), 8192u) << "larger than the limit above";
+    }
 }
