@@ -191,6 +191,14 @@ void IFileCloseHandle(int handle)
         ::close(handle);
 }
 
+int IFileSync(int handle)
+{
+    if (::fsync(handle) == 0)
+        return 0;
+    NoteError(errno);
+    return -1;
+}
+
 void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done)
 {
     done = (handle < 0 || nbytes <= 0) ? 0 : ReadAll(handle, static_cast<char*>(buffer), nbytes);
