@@ -196,7 +196,7 @@ int WriteXYZResultsFile(const std::string& path, const Spread& survey, const Com
         ok = file.WriteLine(line) == 0;
     }
     if (!ok || file.Commit() != 0) {
-        ShowWarning("WRITE ERROR IN XYZ FILE");
+        ShowWarning(FileFailureMessage("WRITE ERROR IN XYZ FILE", path));
         return -1;
     }
     return 0;

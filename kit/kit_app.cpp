@@ -41,8 +41,9 @@ int KitRun(int argc, char** argv, const std::function<int()>& body)
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     if (const char* transcript = std::getenv("KESTRAIL_TRANSCRIPT")) {
-        if (*transcript && !KitTranscriptOpen(transcript))
-            std::fprintf(stderr, "cannot write the transcript %s\n", transcript);
+        std::string reason;
+        if (*transcript && !KitTranscriptOpen(transcript, reason))
+            std::fprintf(stderr, "cannot write the transcript %s: %s\n", transcript, reason.c_str());
     }
     if (const char* script = std::getenv("KESTRAIL_SCRIPT")) {
         if (*script && !KitScriptLoad(script))

@@ -157,6 +157,34 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
     size = static_cast<std::int64_t>(st.st_size);
 }
 
+void IFileOpenOwn(const std::string& name, int& handle)
+{
+    handle = -1;
+    if (IsBlank(name))
+        return;
+    // Non-blocking, so that a named pipe at the name cannot hold the open before it is
+    // refused, and never as a controlling terminal.
+    const int fd =
+        ::open(KitTrimmedName(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            lastError = "Is a symbolic link, not followed";
+        else
+            NoteError(errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        lastError = S_ISREG(st.st_mode) ? "Belongs to another user" : KitNotRegularReason(st.st_mode);
+        ::close(fd);
+        return;
+    }
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags != -1)
+        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+    handle = fd;
+}
+
 bool IFileNotRegular(const std::string& name)
 {
     struct stat st {};
@@ -170,6 +198,14 @@ void IFileCloseHandle(int handle)
 {
     if (handle >= 0)
         ::close(handle);
+}
+
+int IFileSync(int handle)
+{
+    if (::fsync(handle) == 0)
+        return 0;
+    NoteError(errno);
+    return -1;
 }
 
 void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done)

@@ -13,9 +13,16 @@ void IFileOpen(const std::string& name, int mode, int& handle);
 // The same, with the file's size as the open found it (-1 on failure): a reader that
 // needs it then asks the system once less.
 void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& size);
+// Opens name for reading only when it is a regular file of the user's own (its owner the
+// effective user) and not a symbolic link: a file another user put in a shared folder is
+// never taken for one of the user's. The file opened is the file judged. handle is -1
+// otherwise, IFileLastError saying why.
+void IFileOpenOwn(const std::string& name, int& handle);
 // True when name exists and is no regular file; IFileLastError then says what it is.
 bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);
+// Puts what was written to an open file on the disk; 0, or -1 with IFileLastError.
+int IFileSync(int handle);
 
 // Raw reads and writes; done is the number of bytes moved (short at end of file).
 void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done);

@@ -1,12 +1,15 @@
 // The kit's run-wide state: scripted answers, the transcript, the event clock, the
 // dialog script verbs and the teardown list.
+#include "kit/detail/kit_file_notes.h"
 #include "kit/detail/kit_internal.h"
 #include "kit/kit_testing.h"
 
 #include <QGuiApplication>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,24 +83,53 @@ void KitUnanswered(const std::string& what)
         KitStop(4);
 }
 
-bool KitTranscriptOpen(const std::string& path)
+namespace {
+
+// Why an opened transcript may not be written; blank when it may, and then it is emptied.
+std::string TranscriptRefusal(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(st.st_mode))
+        return KitNotRegularReason(st.st_mode);
+    if (st.st_uid != ::geteuid())
+        return "Belongs to another user";
+    if (::ftruncate(fd, 0) != 0)
+        return std::strerror(errno);
+    return {};
+}
+
+} // namespace
+
+bool KitTranscriptOpen(const std::string& path, std::string& reason)
 {
     // The transcript is written as the run goes, so that a run that stops short leaves
     // what it did; it goes only into a file of the user's own, never through a link, and
     // is emptied only once that is known.
+    reason.clear();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
+    if (fd < 0) {
+        const int error = errno;
+        // A link or a pipe at the name is refused by the open with a reason that does
+        // not say so.
+        struct stat st {};
+        if ((error == ELOOP || error == ENXIO) && ::lstat(path.c_str(), &st) == 0)
+            reason =
+                S_ISLNK(st.st_mode) ? "Is a symbolic link, not followed" : KitNotRegularReason(st.st_mode);
+        if (reason.empty())
+            reason = std::strerror(error);
         return false;
     }
-    Run().transcriptFile = ::fdopen(fd, "w");
-    if (Run().transcriptFile == nullptr)
-        ::close(fd);
-    return Run().transcriptFile != nullptr;
+    reason = TranscriptRefusal(fd);
+    if (reason.empty()) {
+        Run().transcriptFile = ::fdopen(fd, "w");
+        if (Run().transcriptFile != nullptr)
+            return true;
+        reason = std::strerror(errno);
+    }
+    ::close(fd);
+    return false;
 }
 
 void KitTranscript(const std::string& line)

@@ -11,7 +11,9 @@
 // name from older files; blank unless the file names one; untouched when there is no
 // file) and changes to the saved current folder. A value that cannot be read stops
 // reading with a message; the values read before it stay. Lines too long to be a setting
-// are skipped, with one message naming the first one's key.
+// are skipped, with one message naming the first one's key. Without a settings file, the
+// temporary file a cut write left is read in its place, only where the writer makes it and
+// only when it is the user's own regular file.
 void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings);
 
 // Writes every kept setting and the current project's full path into a fresh temporary file

@@ -1,4 +1,5 @@
 // ReadSettings: the settings file into the records.
+#include "kit/kit_file_replacement.h"
 #include "kit/kit_os.h"
 #include "shell/settings_file.h"
 #include "shell/settings_keys.h"
@@ -307,6 +308,17 @@ class SettingsReader {
     std::string overlongKey_;
 };
 
+// Opens the temporary file a cut write left where the writer makes it: beside the file
+// a settings link names, and only one of the user's own, so that another user's values
+// and last project are never taken for the user's. -1 when there is none to be read.
+int OpenTemporary(LineFile& file, const std::string& path)
+{
+    std::string target;
+    if (IFileReplacedTarget(path, target) != 0)
+        return -1; // a link the writer does not follow leads to no temporary file of ours
+    return file.OpenOwn(SettingsTemporaryName(target));
+}
+
 } // namespace
 
 void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings)
@@ -314,8 +326,7 @@ void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, P
     std::string path;
     IniFilePath(path, false);
     LineFile file;
-    if (file.Open(path, LineFile::Mode::Existing) != 0 &&
-        file.Open(SettingsTemporaryName(path), LineFile::Mode::Existing) != 0)
+    if (file.Open(path, LineFile::Mode::Existing) != 0 && OpenTemporary(file, path) != 0)
         return; // no settings yet: the built-in defaults stay
     lastFile.clear();
     SettingsReader(file, lastFile, trparms, grm, settings).Run();

@@ -26,6 +26,17 @@ int LineFile::Open(const std::string& path, Mode mode)
     return 0;
 }
 
+int LineFile::OpenOwn(const std::string& path)
+{
+    Close(true);
+    int handle = -1;
+    IFileOpenOwn(path, handle);
+    if (handle < 0)
+        return -1;
+    Opened(handle, path, Mode::Existing);
+    return 0;
+}
+
 void LineFile::Opened(int handle, const std::string& path, Mode mode)
 {
     handle_ = handle;

@@ -20,6 +20,9 @@ class LineFile {
 
     // 0, or -1 when the file cannot be opened (the object stays closed).
     int Open(const std::string& path, Mode mode);
+    // Reads an existing file only when it is a regular file of the user's own and no
+    // link (IFileOpenOwn); 0 or -1 as Open.
+    int OpenOwn(const std::string& path);
     // Closes and keeps or deletes the file; 0, or -1 when written lines could not all be
     // stored or the file could not be deleted.
     int Close(bool keep = true);

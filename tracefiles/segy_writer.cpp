@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "kit/kit_files.h"
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
 #include "support/file_failure.h"
@@ -523,10 +523,11 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
                 return fail("SEGYOUT - ERROR WRITING TRACE");
         }
     }
-    errno = 0;
-    if (out.Commit() != 0) {
-        ShowInfo(FileFailureText("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE", name, SystemReason(errno)));
-        return -1;
-    }
+    // The bytes go to the disk first, so that a file written whole but not put in place
+    // (a rename the folder refuses) is told apart from one whose bytes were not stored.
+    if (IFileSync(out.Handle()) != 0)
+        return fail("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE");
+    if (out.Commit() != 0)
+        return fail("SEGYOUT - CANNOT PUT THE SEGY OUTPUT FILE IN PLACE");
     return 0;
 }

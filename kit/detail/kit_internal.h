@@ -87,8 +87,8 @@ void KitRegisterTeardown(std::function<void()> teardown);
 void KitTeardown();
 
 // Start-up and reset of the parts of the kit state (kit_app.cpp, KitTestReset).
-// Opens the transcript file; false when it cannot be written.
-bool KitTranscriptOpen(const std::string& path);
+// Opens the transcript file; false with the reason when it cannot be written.
+bool KitTranscriptOpen(const std::string& path, std::string& reason);
 // Reads an event script; false with a message on standard error when it cannot.
 bool KitScriptLoad(const std::string& path);
 // Carries out the next step of the script when one is pending: 1 a step ran, 0 none is

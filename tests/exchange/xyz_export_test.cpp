@@ -300,6 +300,22 @@ TEST_F(XyzExport, CancelsAndFailuresWriteNothingAndSetTheStatus)
     EXPECT_EQ(Lines(old), std::vector<std::string>{"old"});
 }
 
+// A write that fails part way (here the file-size limit, as on a full disk) names the file
+// and the system's reason, and the old file stays.
+TEST_F(XyzExport, AFailedWriteNamesTheFileAndTheReason)
+{
+    const std::string path = WriteFile("big.XYZ", "old\n");
+    const Spread survey = Tied();
+    EXPECT_EQ(UnderFileSizeLimit([&] {
+                  return WriteXYZResultsFile(path, survey, Section(2, 2000), Surface(), XYZExportOptions{}) ==
+                             -1 &&
+                         Messages() == std::vector<std::string>{"WRITE ERROR IN XYZ FILE\\n" + path +
+                                                                ": File too large"};
+              }),
+              0);
+    EXPECT_EQ(Lines(path), std::vector<std::string>{"old"});
+}
+
 // Line mode 3 interpolates between the stations that have both an easting and a northing;
 // with none (a table rebuilt or cleared since its import) the tie line gives them.
 TEST_F(XyzExport, StationsWithoutMapPositionsArePassedOver)

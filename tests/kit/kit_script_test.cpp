@@ -1,8 +1,10 @@
-// Event scripts: lines, errors, and how a scripted run ends.
+// Event scripts: lines, errors, how a scripted run ends, and its transcript.
 #include "kit_test_fixture.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using ScriptTest = KitTest;
@@ -180,4 +182,36 @@ TEST_F(ScriptTest, ScriptedRunEndsWithItsCode)
         std::remove(script.c_str());
         std::remove(transcript.c_str());
     }
+}
+
+// A transcript the run may not write is refused at the start with the reason, on
+// standard error, and the run goes on without it.
+TEST_F(ScriptTest, RefusedTranscriptSaysWhy)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder = "/tmp/kitcore-transcripts-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string theirs = WriteFile("theirs", {});
+    std::filesystem::create_symlink(theirs, folder + "/link.txt");
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{folder, "Is a directory"},
+                               {folder + "/no/transcript.txt", "No such file or directory"},
+                               {folder + "/link.txt", "Is a symbolic link, not followed"},
+                               {folder + "/pipe", "Is a named pipe, not a file"}};
+    if (::geteuid() == 0 && ::chown(theirs.c_str(), 61002, 61002) == 0)
+        cases.push_back({theirs, "Belongs to another user"});
+    for (const Case& c : cases) {
+        ::setenv("KESTRAIL_TRANSCRIPT", c.path.c_str(), 1);
+        EXPECT_EXIT(::_exit(0), ::testing::ExitedWithCode(0),
+                    "cannot write the transcript " + c.path + ": " + c.reason)
+            << c.path;
+        ::unsetenv("KESTRAIL_TRANSCRIPT");
+    }
+    std::filesystem::remove_all(folder);
+    std::remove(theirs.c_str());
 }

@@ -430,6 +430,63 @@ TEST_F(SettingsFileTest, ReadsTheTemporaryFileWhenTheFileIsMissing)
     EXPECT_TRUE(r.settings.view.LEBars);
 }
 
+// In a shared folder another user's temporary file would hand over their values and their
+// last project as the user's own.
+TEST_F(SettingsFileTest, AnotherUsersTemporaryFileIsNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the temporary file to another user (uid 61002)";
+    const std::filesystem::path temporary = dir / "Kestrail.INW";
+    std::ofstream(temporary) << "[Files]\nLast File=/shared/theirs.kvq\nLEBars=T\n";
+    ASSERT_EQ(::lchown(temporary.c_str(), 61002, 61002), 0);
+    Records r;
+    r.Read();
+    EXPECT_EQ(r.lastFile, "untouched");
+    EXPECT_FALSE(r.settings.view.LEBars);
+}
+
+// A link at the temporary name is no file the writer made: it would remove it.
+TEST_F(SettingsFileTest, TemporaryFileThatIsALinkIsNotRead)
+{
+    std::ofstream(dir / "elsewhere.txt") << "LEBars=T\n";
+    std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "Kestrail.INW");
+    Records r;
+    r.Read();
+    EXPECT_FALSE(r.settings.view.LEBars);
+}
+
+// A settings file that is a link the user may follow: the writer makes its temporary file
+// beside the file the link names, and that is where a cut write left it.
+TEST_F(SettingsFileTest, ReadsTheTemporaryFileBesideTheFileALinkNames)
+{
+    std::filesystem::create_directory(dir / "kept");
+    std::filesystem::create_symlink(dir / "kept" / "Mine.INI", iniPath);
+    std::ofstream(dir / "kept" / "Mine.INW") << "LEBars=T\n";
+    std::ofstream(dir / "Kestrail.INW") << "LZOOM=T\n";
+    Records r;
+    r.Read();
+    EXPECT_TRUE(r.settings.view.LEBars);
+    EXPECT_FALSE(r.settings.view.LZOOM) << "the name beside the link is not the writer's";
+}
+
+// Another user's settings link in a folder everyone may write: the writer does not follow
+// it, and no temporary file is read, neither beside the link nor where it points.
+TEST_F(SettingsFileTest, NoTemporaryFileIsReadThroughALinkTheWriterRefuses)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the settings link to another user (uid 61002)";
+    std::filesystem::permissions(dir, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_directory(dir / "kept");
+    std::filesystem::create_symlink(dir / "kept" / "Mine.INI", iniPath);
+    ASSERT_EQ(::lchown(iniPath.c_str(), 61002, 61002), 0);
+    std::ofstream(dir / "kept" / "Mine.INW") << "LEBars=T\n";
+    std::ofstream(dir / "Kestrail.INW") << "LZOOM=T\n";
+    Records r;
+    r.Read();
+    EXPECT_FALSE(r.settings.view.LEBars);
+    EXPECT_FALSE(r.settings.view.LZOOM);
+}
+
 // The temporary file cannot be made (a folder stands in its way, which stops root as
 // well): nothing is written and the old file stays.
 TEST_F(SettingsFileTest, UnwritableTemporaryKeepsTheOldFile)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,11 +24,14 @@
 namespace {
 
 // Runs write in a child process whose files may not grow beyond limit bytes (0: no
-// limit); true when the write failed with exactly one message, which holds text.
-bool FailsWithMessage(const std::function<int()>& write, rlim_t limit, const std::string& text)
+// limit), as user uid when one is given; true when the write failed with exactly one
+// message, which holds text.
+bool FailsWithMessage(const std::function<int()>& write, rlim_t limit, const std::string& text, uid_t uid = 0)
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0))
+            ::_exit(2);
         std::signal(SIGXFSZ, SIG_IGN);
         if (limit > 0) {
             const rlimit l{limit, limit};
@@ -104,4 +108,31 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
     }
     EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "the pipe is left as it is";
     std::filesystem::remove(pipe);
+}
+
+// In a sticky folder the user may write into another user's file but not rename over it:
+// the written file cannot be put in place, which is no failure to write or close it.
+TEST(TraceWriterFailures, SegyThatCannotBePutInPlaceSaysSo)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can write as one user (uid 61001) over another's file (uid 61002)";
+    const std::filesystem::path shared = SegyScratchPath("sticky");
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string path = (shared / "theirs.sgy").string();
+    WriteText(path, "the recording");
+    ASSERT_EQ(::chown(path.c_str(), 61002, 61002), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    const TraceRecord segy = MakeSegyRecord(3, 50);
+    EXPECT_TRUE(FailsWithMessage(
+        [&] {
+            bool headerFailed = false;
+            return SEGYOUT(segy, path, 1, true, true, headerFailed, TraceFilePrompts{});
+        },
+        0, "SEGYOUT - CANNOT PUT THE SEGY OUTPUT FILE IN PLACE\\n" + path + ": Operation not permitted",
+        61001));
+    const auto kept = ReadBytes(path);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "the recording");
+    EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
+    std::filesystem::remove_all(shared);
 }
