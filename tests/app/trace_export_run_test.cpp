@@ -458,9 +458,13 @@ TEST_F(TraceExportRun, ANegativeFactorKeepsItsSignInEveryExport)
     const std::string project = CopyExample(line);
     const std::string shot = (line / "1.dat").string();
     ASSERT_TRUE(NegateExampleFactors(shot, {5}));
+    // Read with the factor's sign in trace 5's samples and its magnitude beside them.
     const TraceRecord a = ReadWholeTraceFile(shot);
+    const TraceRecord stored = ReadWholeTraceFile((kExample / "1.dat").string());
     ASSERT_EQ(a.DESCALE(4), 4.2704e-5f);
-    ASSERT_EQ(a.DESCALE(5), -4.2704e-5f);
+    ASSERT_EQ(a.DESCALE(5), 4.2704e-5f);
+    for (int k = 1; k <= a.NSAMP; ++k)
+        ASSERT_EQ(a.TRACES(k, 5), -stored.TRACES(k, 5)) << "sample " << k;
 
     const std::string seg2 = (line / "N16.SG2").string(), s32 = (line / "N32.SGY").string(),
                       text = (line / "N.TXT").string();

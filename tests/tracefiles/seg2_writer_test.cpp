@@ -165,15 +165,17 @@ TEST_F(Seg2Writer, IntegerSamplesTimesTheirFactorAreTheRecordedValues)
 
 TEST_F(Seg2Writer, ANegativeFactorIsFoldedIntoTheSamples)
 {
-    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive: in
-    // every sample format, each sample read back times its trace's factor is the recorded
-    // value, sign included, and the factor written is the magnitude.
+    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive, the
+    // sign held in the factor: in every sample format, each sample read back times its
+    // trace's factor is the recorded value, sign included, and the factor written is the
+    // magnitude.
     const std::string source = Seg2ScratchPath("signed_factors.sg2");
     WriteBytes(source, Seg2SignedFactors().Build());
     TraceRecord rec;
     std::int32_t status = 1;
     SEG2IN(rec, source, status, false);
     ASSERT_EQ(status, 0);
+    UnfoldFactorSign(rec, 2);
     ASSERT_EQ(rec.DESCALE(2), -5.0e-5f);
     struct Case {
         int format;

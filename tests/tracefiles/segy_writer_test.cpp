@@ -64,7 +64,8 @@ class SegyWriter : public ::testing::Test {
         return fs::exists(path) ? ReadSegyBytes(path) : SegyBytes{};
     }
 
-    // A SEG-2 file as SEG2IN reads it (DESCALING_FACTORs kept beside the samples).
+    // A SEG-2 file as SEG2IN reads it (DESCALING_FACTORs kept beside the samples, a
+    // negative one's sign folded into them).
     static TraceRecord ReadSeg2(const std::string& file)
     {
         TraceRecord rec;
@@ -407,6 +408,7 @@ TEST_F(SegyWriter, ANegativeFactorKeepsItsSignAndRatio)
     const std::string source = SegyScratchPath("signed_factors.sg2");
     WriteBytes(source, Seg2SignedFactors().Build());
     TraceRecord apart = ReadSeg2(source);
+    UnfoldFactorSign(apart, 2); // the sign held in the factor
     ASSERT_EQ(apart.DESCALE(2), -5.0e-5f);
     TraceRecord shared = apart;
     shared.DESCALE(1) = shared.DESCALE(2);
