@@ -62,6 +62,14 @@ std::string NulsToBlanks(std::string s)
     return s;
 }
 
+// Negates n samples; a zero stays the zero stored, as the writer keeps it when it folds a
+// sign in.
+void NegateSamples(float* x, std::int64_t n)
+{
+    for (std::int64_t k = 0; k < n; ++k)
+        x[k] = x[k] == 0.0f ? x[k] : -x[k];
+}
+
 // One SEG2IN call: the open file and what the steps share.
 class Seg2Reader {
   public:
@@ -136,8 +144,9 @@ class Seg2Reader {
     const std::string& fileName_;
     PendingPicks* pending_;
     // Reads samples of the common formats straight from the file's blocks into trace i's
-    // column; false when this trace is not one of them. ok: all samples were there.
-    bool ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok);
+    // column, negated when negate is set; false when this trace is not one of them. ok:
+    // all samples were there.
+    bool ReadSamplesDirect(int i, int format, std::int64_t ns, bool negate, bool& ok);
 
     int handle_ = -1;
     std::optional<BlockReader> file_; // every read goes through its blocks
@@ -295,6 +304,12 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         rec_.LPICKS = kTrue32;
         SetPickFromTime(rec_, i, 1000.0f * firstBreak, pending_);
     }
+    // A negative DESCALING_FACTOR gives the trace's polarity: its sign goes into the
+    // samples and its magnitude stays the factor, as Save Traces writes the trace. What is
+    // drawn, picked and filtered from the samples is then the same before and after a save.
+    const bool negate = Seg2FoldsSign(rec_.DESCALE(i));
+    if (negate)
+        rec_.DESCALE(i) = -rec_.DESCALE(i);
 
     if (file_->Seek(static_cast<std::int64_t>(pointer) + x) != 0) {
         status = Fail("SEG2IN - ERROR SETTING TRACE DATA BLOCK POINTER", i);
@@ -307,7 +322,7 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         return false;
     }
     bool ok = true;
-    if (ReadSamplesDirect(i, format, ns, ok)) {
+    if (ReadSamplesDirect(i, format, ns, negate, ok)) {
         if (!ok) {
             status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i, ReadReason(dataEnd));
             return false;
@@ -330,7 +345,7 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
         status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i, ReadReason(dataEnd));
         return false;
     }
-    ConvertSeg2Samples(rec_, work_, i, format, static_cast<int>(ns), swap_, error);
+    ConvertSeg2Samples(rec_, work_, i, format, static_cast<int>(ns), swap_, negate, error);
     if (error) {
         status = Fail("SEG2IN - ERROR READING SEG2 TRACE DATA", i);
         return false;
@@ -339,7 +354,7 @@ bool Seg2Reader::ReadTrace(int i, std::int32_t& status, float& firstBreak, bool&
     return true;
 }
 
-bool Seg2Reader::ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok)
+bool Seg2Reader::ReadSamplesDirect(int i, int format, std::int64_t ns, bool negate, bool& ok)
 {
     if (ns != rec_.NSAMP || ns <= 0 || (swap_ && format != 4) || (format != 1 && format != 2 && format != 4))
         return false;
@@ -354,10 +369,14 @@ bool Seg2Reader::ReadSamplesDirect(int i, int format, std::int64_t ns, bool& ok)
         ok = ReadConvertedSamples(*file_, column, ns, 4,
                                   swap_ ? BigEndianFloatsWidenMinMax : CopyFloatsWidenMinMax, mn, mx);
     }
-    if (ok)
-        TakeTraceExtremes(rec_, i, mn, mx);
-    else
+    if (!ok) {
         std::fill(column, column + ns, 0.0f); // as a failed read leaves a trace
+    } else if (negate) {
+        NegateSamples(column, ns);
+        SetTraceExtremes(rec_, i);
+    } else {
+        TakeTraceExtremes(rec_, i, mn, mx);
+    }
     return true;
 }
 
@@ -480,7 +499,7 @@ std::int64_t Seg2DataBytes(int format, std::int64_t ns)
 }
 
 void ConvertSeg2Samples(TraceRecord& rec, std::vector<unsigned char>& buffer, int i, int format, int ns,
-                        bool swap, bool& error)
+                        bool swap, bool negate, bool& error)
 {
     error = false;
     if (swap && format == 3) {
@@ -544,6 +563,8 @@ void ConvertSeg2Samples(TraceRecord& rec, std::vector<unsigned char>& buffer, in
         }
         break;
     }
+    if (negate)
+        NegateSamples(out, ns);
     SetTraceExtremes(rec, i);
 }
 

@@ -11,6 +11,7 @@
 #include "support/sample_formats.h"
 #include "support/temp_folder.h"
 
+#include "negated_factors.h"
 #include "program_run.h"
 #include "seg2_shot_spread.h"
 #include "shell/main_state.h"
@@ -157,6 +158,16 @@ double Peak(const std::vector<double>& trace)
     for (double v : trace)
         peak = std::max(peak, std::fabs(v));
     return peak;
+}
+
+// A 64-bit FNV-1a digest of a file's bytes, to pin what an export writes.
+std::uint64_t FileDigest(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::istreambuf_iterator<char> c(in), end; c != end; ++c)
+        h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+    return h;
 }
 
 } // namespace
@@ -446,22 +457,14 @@ TEST_F(TraceExportRun, ANegativeFactorKeepsItsSignInEveryExport)
     const fs::path line = dir / "line";
     const std::string project = CopyExample(line);
     const std::string shot = (line / "1.dat").string();
-    {
-        std::ifstream in(shot, std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        in.close();
-        const std::string factor = "DESCALING_FACTOR 4.270400E-005";
-        std::size_t at = 0;
-        for (int i = 1; i <= 5; ++i) {
-            at = bytes.find(factor, i == 1 ? 0 : at + 1);
-            ASSERT_NE(at, std::string::npos) << "trace " << i;
-        }
-        bytes.replace(at, factor.size(), "DESCALING_FACTOR -4.27040E-005");
-        std::ofstream(shot, std::ios::binary | std::ios::trunc) << bytes;
-    }
+    ASSERT_TRUE(NegateExampleFactors(shot, {5}));
+    // Read with the factor's sign in trace 5's samples and its magnitude beside them.
     const TraceRecord a = ReadWholeTraceFile(shot);
+    const TraceRecord stored = ReadWholeTraceFile((kExample / "1.dat").string());
     ASSERT_EQ(a.DESCALE(4), 4.2704e-5f);
-    ASSERT_EQ(a.DESCALE(5), -4.2704e-5f);
+    ASSERT_EQ(a.DESCALE(5), 4.2704e-5f);
+    for (int k = 1; k <= a.NSAMP; ++k)
+        ASSERT_EQ(a.TRACES(k, 5), -stored.TRACES(k, 5)) << "sample " << k;
 
     const std::string seg2 = (line / "N16.SG2").string(), s32 = (line / "N32.SGY").string(),
                       text = (line / "N.TXT").string();
@@ -493,5 +496,56 @@ TEST_F(TraceExportRun, ANegativeFactorKeepsItsSignInEveryExport)
     {
         SCOPED_TRACE("ASCII table");
         ExpectRatiosKept(a, AsciiColumns(text, a.NTRACE), 1e-30, 1e-5);
+    }
+}
+
+// The example's shot 1 with trace 5's DESCALING_FACTOR made negative, and with every
+// trace's: the shot window's exports (SEG-2 in its three sample formats, SEG-Y as IBM
+// floats and as 32-bit integers, the ASCII table) and the file Save Traces writes come out
+// byte for byte as they did while the record kept the factor's sign beside the samples
+// (digests of those files).
+TEST_F(TraceExportRun, NegativeFactorsAreExportedAsBefore)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> negated;
+        std::uint64_t digests[7]; // SEG-2 16, 32, float; SEG-Y IBM, 32; ASCII; Save Traces
+    };
+    std::vector<int> every(24);
+    for (int i = 1; i <= 24; ++i)
+        every[static_cast<std::size_t>(i - 1)] = i;
+    const Case cases[] = {
+        {"trace5",
+         {5},
+         {0x8b44171352bcdc44ull, 0xbd120f6f1dc008deull, 0x7f22f4750f6bb166ull, 0xf0096db2308d043full,
+          0xd7a9499b2c87f11bull, 0x8ac2e51cb909e9ceull, 0x7f22f4750f6bb166ull}},
+        {"every",
+         every,
+         {0x990aff07dafac7f4ull, 0x934970c1fa7bf5b4ull, 0xe446269dbb894166ull, 0x9970b4d9b1c6ce3full,
+          0x387112a33e4a01deull, 0xa0c08a465b227d96ull, 0xe446269dbb894166ull}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path line = dir / c.name;
+        const std::string project = CopyExample(line);
+        ASSERT_TRUE(NegateExampleFactors((line / "1.dat").string(), c.negated));
+        const std::string files[7] = {(line / "N16.SG2").string(), (line / "N32.SG2").string(),
+                                      (line / "NF.SG2").string(),  (line / "NF.SGY").string(),
+                                      (line / "N32.SGY").string(), (line / "N.TXT").string(),
+                                      (line / "1.dat").string()};
+        const ProgramOutcome run =
+            ExportFirstShot(line, project,
+                            {{"file " + files[0], "command 40176 1", "radio 1171", "button 1"},
+                             {"file " + files[1], "command 40176 1", "radio 1170", "button 1"},
+                             {"file " + files[2], "command 40176 1", "radio 1169", "button 1"},
+                             SegyExport(files[3], 1169),
+                             SegyExport(files[4], 1170),
+                             AsciiExport(files[5]),
+                             {"command 40116 1"}});
+        EXPECT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "ask ")) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "message ")) << run.raw;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(FileDigest(files[k]), c.digests[k]) << files[k];
     }
 }

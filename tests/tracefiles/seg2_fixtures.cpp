@@ -155,6 +155,13 @@ Seg2Fixture Seg2SignedFactors()
     return f;
 }
 
+void UnfoldFactorSign(TraceRecord& rec, int i)
+{
+    rec.DESCALE(i) = -rec.DESCALE(i);
+    for (int k = 1; k <= rec.NSAMP; ++k)
+        rec.TRACES(k, i) = rec.TRACES(k, i) == 0.0f ? rec.TRACES(k, i) : -rec.TRACES(k, i);
+}
+
 std::string Seg2ScratchPath(const std::string& name)
 {
     const fs::path dir = fs::temp_directory_path() / ("kestrail-seg2-" + std::to_string(::getpid()));

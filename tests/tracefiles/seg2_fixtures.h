@@ -46,6 +46,11 @@ Seg2Fixture Seg2Basic(int n, int ns);
 // samples stored and about twice as strong as trace 1's.
 Seg2Fixture Seg2SignedFactors();
 
+// Trace i of a record with the sign of its factor taken back out of its samples: samples
+// (zeros kept) and DESCALE negated, the recorded values unchanged. SEG2IN folds a negative
+// factor into the samples; this gives the writers the record a caller may still hand them.
+void UnfoldFactorSign(TraceRecord& rec, int i);
+
 // A scratch file of this test process (full path), written with bytes.
 std::string Seg2ScratchPath(const std::string& name);
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "kit/kit_testing.h"
@@ -54,6 +55,38 @@ TEST_F(Seg2Reader, BothByteOrdersOfEveryFormatGiveTheSameRecord)
         EXPECT_FLOAT_EQ(be.GOFF(3), 12.5f);
         EXPECT_FLOAT_EQ(be.TRSPACING, 5.0f) << "from the receiver positions";
     }
+}
+
+// The window, the pickers and the filters take the stored samples, and Save Traces writes a
+// negative DESCALING_FACTOR's sign into them: a trace is read with its recorded polarity,
+// its factor's magnitude beside it, so that a save changes nothing of what they see. Every
+// sample format of both reading paths (straight from the file's blocks, and converted),
+// in both byte orders; a zero stays a plain zero, as the writer keeps it.
+TEST_F(Seg2Reader, ANegativeFactorIsReadAsItsMagnitudeWithTheSamplesNegated)
+{
+    for (int format : {1, 2, 4, 5})
+        for (bool bigEndian : {false, true}) {
+            SCOPED_TRACE("format " + std::to_string(format) + (bigEndian ? ", big-endian" : ""));
+            Seg2Fixture f = Seg2SignedFactors(); // factors 2.5E-05 and -5.0E-05
+            f.bigEndian = bigEndian;
+            for (Seg2Trace& t : f.traces)
+                t.format = format;
+            TraceRecord rec;
+            ASSERT_EQ(Read(f, rec), 0);
+            EXPECT_EQ(rec.DESCALE(1), 2.5e-5f);
+            EXPECT_EQ(rec.DESCALE(2), 5.0e-5f);
+            for (int k = 1; k <= 10; ++k) {
+                EXPECT_EQ(rec.TRACES(k, 1), static_cast<float>(f.sample(1, k))) << k;
+                EXPECT_EQ(rec.TRACES(k, 2), -static_cast<float>(f.sample(2, k))) << k;
+                if (f.sample(2, k) == 0.0) {
+                    EXPECT_FALSE(std::signbit(rec.TRACES(k, 2))) << k;
+                }
+            }
+            // Trace 2 stores -260 .. 258, recorded as 258 .. -260 (x 5E-05).
+            EXPECT_EQ(rec.TRACEMAX(2), 260.0f);
+            EXPECT_EQ(rec.SAMPMIN, -258.0f);
+            EXPECT_EQ(rec.SAMPMAX, 260.0f);
+        }
 }
 
 TEST_F(Seg2Reader, PackedFormatDecodesExponentsAndRefusesBigEndian)

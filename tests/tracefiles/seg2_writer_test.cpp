@@ -165,15 +165,17 @@ TEST_F(Seg2Writer, IntegerSamplesTimesTheirFactorAreTheRecordedValues)
 
 TEST_F(Seg2Writer, ANegativeFactorIsFoldedIntoTheSamples)
 {
-    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive: in
-    // every sample format, each sample read back times its trace's factor is the recorded
-    // value, sign included, and the factor written is the magnitude.
+    // A trace whose DESCALING_FACTOR is negative beside one whose factor is positive, the
+    // sign held in the factor: in every sample format, each sample read back times its
+    // trace's factor is the recorded value, sign included, and the factor written is the
+    // magnitude.
     const std::string source = Seg2ScratchPath("signed_factors.sg2");
     WriteBytes(source, Seg2SignedFactors().Build());
     TraceRecord rec;
     std::int32_t status = 1;
     SEG2IN(rec, source, status, false);
     ASSERT_EQ(status, 0);
+    UnfoldFactorSign(rec, 2);
     ASSERT_EQ(rec.DESCALE(2), -5.0e-5f);
     struct Case {
         int format;
@@ -225,6 +227,47 @@ TEST_F(Seg2Writer, PositiveAndMissingFactorsAreWrittenAsBefore)
             for (int k = 1; k <= 12; ++k)
                 rec.TRACES(k, i) *= i == 2 ? 1000.0f : i == 3 ? 0.0f : 1.0f;
         }
+        for (int format = 1; format <= 3; ++format) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(format));
+            const std::string path = Seg2ScratchPath("pinned.sg2");
+            ASSERT_EQ(SEG2OUT(rec, path, false, format, false, false), 0);
+            EXPECT_EQ(FileDigest(path), c.digests[format - 1]);
+        }
+    }
+}
+
+TEST_F(Seg2Writer, NegativeFactorsReadFromAFileAreWrittenAsBefore)
+{
+    // Records read from files whose traces carry negative DESCALING_FACTORs (one beside a
+    // positive factor, two equal ones, two different ones; zeros among the samples) keep
+    // coming out byte for byte as they did while the record held the sign beside the
+    // samples: digests of those files.
+    struct Case {
+        const char* name;
+        const char* factors[2];
+        std::uint64_t digests[3]; // formats 1, 2, 3
+    } cases[] = {
+        {"one negative",
+         {"2.5E-05", "-5.0E-05"},
+         {0xd72c8e61d6bb431cull, 0xb3c6547a373bf6abull, 0x8b7eb8865e1661aeull}},
+        {"both negative, equal",
+         {"-5.0E-05", "-5.0E-05"},
+         {0xd3cf4e80ad87ef1full, 0xfc2cd62b062c49deull, 0xae28d364602fd0ceull}},
+        {"both negative, different",
+         {"-2.5E-05", "-5.0E-05"},
+         {0x0a04234d0dbce41cull, 0xe69b94896b1731edull, 0x4c3b181b0056ba3full}},
+    };
+    for (const Case& c : cases) {
+        Seg2Fixture f = Seg2SignedFactors();
+        for (int i = 0; i < 2; ++i)
+            f.traces[static_cast<std::size_t>(i)].strings.back() =
+                std::string("DESCALING_FACTOR ") + c.factors[i];
+        const std::string source = Seg2ScratchPath("negative_factors.sg2");
+        WriteBytes(source, f.Build());
+        TraceRecord rec;
+        std::int32_t status = 1;
+        SEG2IN(rec, source, status, false);
+        ASSERT_EQ(status, 0) << c.name;
         for (int format = 1; format <= 3; ++format) {
             SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(format));
             const std::string path = Seg2ScratchPath("pinned.sg2");

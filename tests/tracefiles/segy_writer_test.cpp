@@ -64,7 +64,8 @@ class SegyWriter : public ::testing::Test {
         return fs::exists(path) ? ReadSegyBytes(path) : SegyBytes{};
     }
 
-    // A SEG-2 file as SEG2IN reads it (DESCALING_FACTORs kept beside the samples).
+    // A SEG-2 file as SEG2IN reads it (DESCALING_FACTORs kept beside the samples, a
+    // negative one's sign folded into them).
     static TraceRecord ReadSeg2(const std::string& file)
     {
         TraceRecord rec;
@@ -407,6 +408,7 @@ TEST_F(SegyWriter, ANegativeFactorKeepsItsSignAndRatio)
     const std::string source = SegyScratchPath("signed_factors.sg2");
     WriteBytes(source, Seg2SignedFactors().Build());
     TraceRecord apart = ReadSeg2(source);
+    UnfoldFactorSign(apart, 2); // the sign held in the factor
     ASSERT_EQ(apart.DESCALE(2), -5.0e-5f);
     TraceRecord shared = apart;
     shared.DESCALE(1) = shared.DESCALE(2);
@@ -482,6 +484,45 @@ TEST_F(SegyWriter, PositiveAndMissingFactorsAreWrittenAsBefore)
             SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(formats[f]));
             Write(rec, formats[f], true, true);
             EXPECT_EQ(FileDigest(path), c.digests[f]);
+        }
+    }
+}
+
+TEST_F(SegyWriter, NegativeFactorsReadFromAFileAreWrittenAsBefore)
+{
+    // Records read from files whose traces carry negative DESCALING_FACTORs (one beside a
+    // positive factor, two equal ones, two different ones; zeros among the samples) keep
+    // coming out byte for byte as they did while the record held the sign beside the
+    // samples: digests of those files.
+    struct Case {
+        const char* name;
+        const char* factors[2];
+        std::uint64_t digests[4]; // formats 1, 2, 3, 5
+    } cases[] = {
+        {"one negative",
+         {"2.5E-05", "-5.0E-05"},
+         {0xdd07779e5aee96e2ull, 0xc7445a2c73dbae27ull, 0x3ebfccba6c7f27deull, 0x62cc680ee9437f9eull}},
+        {"both negative, equal",
+         {"-5.0E-05", "-5.0E-05"},
+         {0x08ef214f953f9bf6ull, 0xc7e5dc452f4c45e9ull, 0xabc0ace0709fce50ull, 0x9c3fee9b4f276edaull}},
+        {"both negative, different",
+         {"-2.5E-05", "-5.0E-05"},
+         {0xa3c89fc3deae7ee2ull, 0xa8d1e96d5f949f43ull, 0x1c432d9cf62ce772ull, 0x48de4707adf6659eull}},
+    };
+    prompts.askGoOn = [](const std::string&) { return 0; }; // 16 bits write the weak trace coarsely
+    const int formats[4] = {1, 2, 3, 5};
+    for (const Case& c : cases) {
+        Seg2Fixture f = Seg2SignedFactors();
+        for (int i = 0; i < 2; ++i)
+            f.traces[static_cast<std::size_t>(i)].strings.back() =
+                std::string("DESCALING_FACTOR ") + c.factors[i];
+        const std::string source = SegyScratchPath("negative_factors.sg2");
+        WriteBytes(source, f.Build());
+        const TraceRecord rec = ReadSeg2(source);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(std::string(c.name) + ", format " + std::to_string(formats[k]));
+            Write(rec, formats[k], true, true);
+            EXPECT_EQ(FileDigest(path), c.digests[k]);
         }
     }
 }
