@@ -65,6 +65,15 @@ std::int64_t WriteAll(int fd, const char* p, std::int64_t n)
     return done;
 }
 
+// A file opened without blocking (so that a pipe could not hold the open) is read and
+// written as any other once it is known to be a regular file.
+void MakeBlocking(int fd)
+{
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags != -1)
+        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+}
+
 } // namespace
 
 void KitNoteFileError(const std::string& reason)
@@ -150,9 +159,7 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
         ::close(fd);
         return;
     }
-    const int fileFlags = ::fcntl(fd, F_GETFL);
-    if (fileFlags != -1)
-        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+    MakeBlocking(fd);
     handle = fd;
     size = static_cast<std::int64_t>(st.st_size);
 }
@@ -179,9 +186,7 @@ void IFileOpenOwn(const std::string& name, int& handle)
         ::close(fd);
         return;
     }
-    const int fileFlags = ::fcntl(fd, F_GETFL);
-    if (fileFlags != -1)
-        ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+    MakeBlocking(fd);
     handle = fd;
 }
 
