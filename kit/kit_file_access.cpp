@@ -1,6 +1,8 @@
 // Passing a replaced file's access to the file that replaces it, never wider.
 #include "kit/detail/kit_file_access.h"
 
+#include "kit/detail/kit_file_notes.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -60,20 +62,15 @@ std::uint16_t AclPerm(const std::vector<AclEntry>& entries, std::uint16_t tag, s
     return otherwise;
 }
 
-// The old file by a path that reaches it through its open descriptor, for the attribute
-// calls that take no O_PATH descriptor: the file checked, not whatever its name holds now.
-std::string ThroughDescriptor(int entry)
-{
-    return "/proc/self/fd/" + std::to_string(entry);
-}
-
 enum class ListRead { None, Read, Failed };
 
 // The old file's access list. Only "no such attribute" and "not supported" mean it has
 // none; any other failure (an I/O error, a list that keeps changing) is a list unknown.
 ListRead ReadAccessList(int entry, std::string& stored)
 {
-    const std::string at = ThroughDescriptor(entry);
+    // The attribute calls take no O_PATH descriptor: the old file is reached through it,
+    // the file checked, not whatever its name holds now.
+    const std::string at = KitThroughDescriptor(entry);
     for (int attempt = 0; attempt < kMostAttributeReads; ++attempt) {
         const ssize_t size = ::getxattr(at.c_str(), kAclName, nullptr, 0);
         if (size < 0)
@@ -96,7 +93,7 @@ ListRead ReadAccessList(int entry, std::string& stored)
 // the note.
 void CopyUserAttributes(int fd, int entry)
 {
-    const std::string at = ThroughDescriptor(entry);
+    const std::string at = KitThroughDescriptor(entry);
     const ssize_t size = ::listxattr(at.c_str(), nullptr, 0);
     if (size <= 0)
         return;

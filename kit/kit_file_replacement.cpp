@@ -41,28 +41,12 @@ int Fail(const std::string& reason)
     return kReplaceFailed;
 }
 
-// errno keeps the reason too, for callers that name it themselves.
-int FailErrno(int error)
-{
-    if (error == 0)
-        error = EIO;
-    Fail(std::strerror(error));
-    errno = error;
-    return kReplaceFailed;
-}
-
 std::string FolderOf(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A path that reaches an open file through its descriptor.
-std::string ThroughDescriptor(int fd)
-{
-    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 // Whether entry name of folder is the open file fd (not a link to it, not another file).
@@ -139,7 +123,7 @@ bool UnnamedFilesUsable()
 // when the name is taken).
 int NameUnnamed(int fd, int folder, const std::string& name)
 {
-    if (::linkat(AT_FDCWD, ThroughDescriptor(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, KitThroughDescriptor(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return 0;
     if (errno != ENOENT)
         return errno;
@@ -269,7 +253,7 @@ int FailCreate(const IFileReplacement& r, int error)
     if (error == -1)
         return FailNoRandomName();
     if (error != EACCES && error != EPERM && error != EROFS)
-        return FailErrno(error);
+        return KitNoteFileErrno(error);
     Fail("the folder " + FolderOf(r.target) + " cannot be written into: " + std::strerror(error));
     errno = error;
     return kReplaceFailed;
@@ -279,7 +263,7 @@ int FailCreate(const IFileReplacement& r, int error)
 // file itself, since renaming would replace a read-only file too.
 bool MayWrite(int entry, const IFileReplacement& r)
 {
-    int probe = ::open(ThroughDescriptor(entry).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int probe = ::open(KitThroughDescriptor(entry).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (probe < 0 && errno == ENOENT)
         probe = ::openat(r.folder, r.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (probe >= 0) {
@@ -302,9 +286,9 @@ int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
         r.target = held.path;
         entry = ::openat(r.folder, r.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (entry < 0)
-            return errno == ENOENT ? kReplaceOpened : FailErrno(errno);
+            return errno == ENOENT ? kReplaceOpened : KitNoteFileErrno(errno);
         if (::fstat(entry, &old) != 0)
-            return FailErrno(errno);
+            return KitNoteFileErrno(errno);
         if (!S_ISLNK(old.st_mode))
             return kReplaceOpened;
         // A link came at the name after the walk looked: the walk judges it anew.
@@ -313,7 +297,7 @@ int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
         ::close(r.folder);
         r.folder = -1;
     }
-    return FailErrno(ELOOP);
+    return KitNoteFileErrno(ELOOP);
 }
 
 } // namespace
@@ -340,11 +324,11 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     r = IFileReplacement{};
     r.chosen = KitTrimmedName(chosen);
     if (r.chosen.empty())
-        return FailErrno(ENOENT);
+        return KitNoteFileErrno(ENOENT);
     if (!workingName.empty()) {
         r.fixedWorking = workingName.substr(workingName.find_last_of('/') + 1);
         if (r.fixedWorking.empty() || r.fixedWorking == "." || r.fixedWorking == "..")
-            return FailErrno(EINVAL);
+            return KitNoteFileErrno(EINVAL);
     }
 
     int entry = -1;
@@ -365,7 +349,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     if (answer == kReplaceOpened && !r.fixedWorking.empty() &&
         ::fstatat(r.folder, r.fixedWorking.c_str(), &fixed, AT_SYMLINK_NOFOLLOW) == 0 &&
         fixed.st_uid != ::geteuid())
-        answer = FailErrno(EEXIST);
+        answer = KitNoteFileErrno(EEXIST);
     if (answer == kReplaceOpened) {
         KitIgnoreFileSizeSignal();
         // A new file gets what the user's mask gives; a replacement is closed to everyone
@@ -392,12 +376,13 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
 int IFileReplaceCommit(IFileReplacement& r)
 {
     if (r.handle < 0 || r.folder < 0)
-        return FailErrno(EBADF);
+        return KitNoteFileErrno(EBADF);
     int error = 0;
     bool swapped = false;
     KitNoteFileStep("sync " + (r.working.empty() ? std::string(kUnnamed) : r.working));
     if (::fsync(r.handle) != 0)
         error = errno;
+    r.stored = error == 0;
     if (error == 0 && r.working.empty()) {
         error = NameWorking(r);
         if (error == -1) {
@@ -424,7 +409,7 @@ int IFileReplaceCommit(IFileReplacement& r)
             errno = EEXIST;
             return Fail(kReplaceSwappedReason);
         }
-        return FailErrno(error);
+        return KitNoteFileErrno(error);
     }
     ::close(r.handle); // the lock of a fixed name ends here, once the file has its place
     r.handle = -1;

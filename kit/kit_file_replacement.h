@@ -28,6 +28,9 @@ struct IFileReplacement {
     std::string working;      // the working file's name in folder; blank while it has none
     std::string fixedWorking; // the caller's fixed working name, given at commit
     std::string name;         // target's name in folder
+    // The working file's bytes reached the disk: a later failure of a commit is one of
+    // putting the file in place, not of storing it.
+    bool stored = false;
 };
 
 // IFileReplaceOpen's answers.

@@ -8,9 +8,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -79,6 +79,20 @@ void MakeBlocking(int fd)
 void KitNoteFileError(const std::string& reason)
 {
     lastError = reason;
+}
+
+int KitNoteFileErrno(int error)
+{
+    if (error == 0)
+        error = EIO;
+    NoteError(error);
+    errno = error;
+    return -1;
+}
+
+std::string KitThroughDescriptor(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 void KitIgnoreFileSizeSignal()
@@ -203,14 +217,6 @@ void IFileCloseHandle(int handle)
 {
     if (handle >= 0)
         ::close(handle);
-}
-
-int IFileSync(int handle)
-{
-    if (::fsync(handle) == 0)
-        return 0;
-    NoteError(errno);
-    return -1;
 }
 
 void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done)

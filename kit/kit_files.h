@@ -21,8 +21,6 @@ void IFileOpenOwn(const std::string& name, int& handle);
 // True when name exists and is no regular file; IFileLastError then says what it is.
 bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);
-// Puts what was written to an open file on the disk; 0, or -1 with IFileLastError.
-int IFileSync(int handle);
 
 // Raw reads and writes; done is the number of bytes moved (short at end of file).
 void IFileRead(int handle, void* buffer, std::int64_t nbytes, std::int64_t& done);

@@ -3,7 +3,6 @@
 #include "kit/detail/kit_path_walk.h"
 
 #include <cerrno>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <pwd.h>
@@ -16,13 +15,6 @@ namespace {
 
 // As many links as the system follows before it gives up on a loop.
 constexpr int kMostLinks = 40;
-
-int FailErrno(int error)
-{
-    KitNoteFileError(std::strerror(error));
-    errno = error;
-    return -1;
-}
 
 bool Trusted(uid_t owner)
 {
@@ -134,16 +126,16 @@ int KitHoldName(const std::string& path, KitHeldName& held)
 {
     KitReleaseName(held);
     if (path.empty())
-        return FailErrno(ENOENT);
+        return KitNoteFileErrno(ENOENT);
     Walk walk;
     walk.rest = NamesOf(path);
     walk.wantsFolder = EndsInSlash(path);
     walk.shown = path[0] == '/' ? "/" : "";
     walk.folder = path[0] == '/' ? OpenRoot() : ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (walk.folder < 0)
-        return FailErrno(errno);
+        return KitNoteFileErrno(errno);
     if (walk.rest.empty())
-        return FailErrno(EISDIR); // "/" itself
+        return KitNoteFileErrno(EISDIR); // "/" itself
 
     while (!walk.rest.empty()) {
         const std::string name = walk.rest.front();
@@ -151,12 +143,12 @@ int KitHoldName(const std::string& path, KitHeldName& held)
         const bool last = walk.rest.empty();
         if (name == "." || name == "..") {
             if (last)
-                return FailErrno(EISDIR);
+                return KitNoteFileErrno(EISDIR);
             if (name == ".")
                 continue;
             const int parent = ::openat(walk.folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (parent < 0)
-                return FailErrno(errno);
+                return KitNoteFileErrno(errno);
             walk.MoveTo(parent, walk.shown + "../");
             continue;
         }
@@ -165,16 +157,16 @@ int KitHoldName(const std::string& path, KitHeldName& held)
         const int entry = ::openat(walk.folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (entry < 0) {
             if (errno != ENOENT || !last)
-                return FailErrno(errno);
+                return KitNoteFileErrno(errno);
             if (walk.wantsFolder)
-                return FailErrno(EISDIR);
+                return KitNoteFileErrno(EISDIR);
             return Held(walk, name, held); // a new file
         }
         struct stat st {};
         if (::fstat(entry, &st) != 0) {
             const int error = errno;
             ::close(entry);
-            return FailErrno(error);
+            return KitNoteFileErrno(error);
         }
         if (S_ISLNK(st.st_mode)) {
             if (!Trusted(st.st_uid) && KitOthersMayWrite(walk.folder)) {
@@ -188,23 +180,23 @@ int KitHoldName(const std::string& path, KitHeldName& held)
             const int error = FollowLink(walk, entry, st, last);
             ::close(entry);
             if (error != 0)
-                return FailErrno(error);
+                return KitNoteFileErrno(error);
             continue;
         }
         if (last) {
             ::close(entry);
             if (walk.wantsFolder)
-                return FailErrno(S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
+                return KitNoteFileErrno(S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
             return Held(walk, name, held);
         }
         if (!S_ISDIR(st.st_mode)) {
             ::close(entry);
-            return FailErrno(ENOTDIR);
+            return KitNoteFileErrno(ENOTDIR);
         }
         walk.MoveTo(entry, walk.shown + name + "/");
     }
     // Only links were left, and the last of them named nothing further.
-    return FailErrno(EISDIR);
+    return KitNoteFileErrno(EISDIR);
 }
 
 void KitReleaseName(KitHeldName& held)

@@ -31,6 +31,9 @@ class ReplacementFile {
     // Stores the working file and renames it to the final name. 0, or -1 (discarded; the
     // kit's last file error and errno give the reason).
     int Commit();
+    // After a failed Commit: the bytes were stored, and only putting the file in place
+    // failed.
+    bool Stored() const { return file_.stored; }
 
   private:
     IFileReplacement file_;

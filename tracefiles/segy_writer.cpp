@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "kit/kit_files.h"
 #include "kit/kit_menus.h"
 #include "support/binary_file.h"
 #include "support/file_failure.h"
@@ -523,11 +522,10 @@ int SEGYOUT(const TraceRecord& rec, const std::string& fileName, std::int32_t fo
                 return fail("SEGYOUT - ERROR WRITING TRACE");
         }
     }
-    // The bytes go to the disk first, so that a file written whole but not put in place
-    // (a rename the folder refuses) is told apart from one whose bytes were not stored.
-    if (IFileSync(out.Handle()) != 0)
-        return fail("SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE");
+    // A file written whole but not put in place (a rename the folder refuses) is told
+    // apart from one whose bytes were not stored.
     if (out.Commit() != 0)
-        return fail("SEGYOUT - CANNOT PUT THE SEGY OUTPUT FILE IN PLACE");
+        return fail(out.Stored() ? "SEGYOUT - CANNOT PUT THE SEGY OUTPUT FILE IN PLACE"
+                                 : "SEGYOUT - ERROR CLOSING SEGY OUTPUT FILE");
     return 0;
 }

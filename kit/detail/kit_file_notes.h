@@ -5,6 +5,12 @@
 
 // Sets what IFileLastError answers.
 void KitNoteFileError(const std::string& reason);
+// Notes the system's reason for error (EIO for 0) and leaves it in errno too, for callers
+// that name it themselves; -1.
+int KitNoteFileErrno(int error);
+// A path that reaches an open file through its descriptor (even an O_PATH one): the file
+// itself, whatever its name holds by now.
+std::string KitThroughDescriptor(int fd);
 // A file-size limit must end a write with an error the program can report, not kill it.
 void KitIgnoreFileSizeSignal();
 // One step of a replacement, for tests that watch the order (KitWatchFileSteps).
