@@ -42,6 +42,16 @@ std::vector<std::string> CreateFromGrm(const std::string& file)
             "file " + file};
 }
 
+// Create Spread from trace files: first the file tried, then a real shot record twice.
+std::vector<std::string> CreateFromTraceFiles(const std::string& file)
+{
+    const std::string shot =
+        (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
+    return {Command(kCmdCreateSpread), "radio " + std::to_string(ImportExportField::kTraceDataFormats),
+            "radio " + std::to_string(ImportExportField::kMeters), "button " + std::to_string(kButtonOk),
+            "file " + file + "|" + shot + "|" + shot};
+}
+
 class ImportRefusalRun : public TempFolderTest {
   protected:
     std::string project;
@@ -128,8 +138,6 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
     const std::string pipe = PathOf("pipe.DAT");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string reason = "\\nIs a named pipe, not a file";
-    const std::string shot =
-        (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
     const std::string grmPage = "radio " + std::to_string(ImportExportField::kSorvelGrmFile);
     const std::string flatPage = "radio " + std::to_string(ImportExportField::kMultipleShotAsciiFile);
     const std::string ok = "button " + std::to_string(kButtonOk);
@@ -141,10 +149,7 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
         {"Create Spread from a GRM file",
          {Command(kCmdCreateSpread), grmPage, ok, "file " + pipe},
          "CANNOT OPEN FILE.;" + pipe + reason},
-        {"Create Spread from a trace file",
-         {Command(kCmdCreateSpread), "radio " + std::to_string(ImportExportField::kTraceDataFormats),
-          "radio " + std::to_string(ImportExportField::kMeters), ok,
-          "file " + pipe + "|" + shot + "|" + shot},
+        {"Create Spread from a trace file", CreateFromTraceFiles(pipe),
          "UNABLE TO OPEN FILE: " + pipe + reason},
         {"Create Spread from a flat ASCII file",
          {Command(kCmdCreateSpread), flatPage, ok, "file " + pipe},
@@ -202,9 +207,6 @@ TEST_F(ImportRefusalRun, ALoopOfLinksIsReportedWithTheSystemsReason)
     const std::string loop = PathOf("loop.DAT");
     std::filesystem::create_symlink("loop.DAT", loop);
     const std::string reason = "\\nToo many levels of symbolic links";
-    const std::string shot =
-        (std::filesystem::path(KESTRAIL_TESTDATA) / "refrapy" / "field_example_02" / "1.dat").string();
-    const std::string ok = "button " + std::to_string(kButtonOk);
     const struct Case {
         const char* what;
         std::vector<std::string> steps;
@@ -212,11 +214,7 @@ TEST_F(ImportRefusalRun, ALoopOfLinksIsReportedWithTheSystemsReason)
     } cases[] = {
         {"File > Open", {Command(kCmdOpen), "file " + loop}, "CANNOT FIND FILE: " + loop + reason},
         {"Create Spread from a GRM file", CreateFromGrm(loop), "FILE NOT FOUND: " + loop + reason},
-        {"Create Spread from trace files",
-         {Command(kCmdCreateSpread), "radio " + std::to_string(ImportExportField::kTraceDataFormats),
-          "radio " + std::to_string(ImportExportField::kMeters), ok,
-          "file " + loop + "|" + shot + "|" + shot},
-         "File not found: " + loop + reason},
+        {"Create Spread from trace files", CreateFromTraceFiles(loop), "File not found: " + loop + reason},
         {"Import Topography",
          {Command(kCmdImportTopography), "file " + loop},
          "FILE NOT FOUND: " + loop + reason},

@@ -146,11 +146,11 @@ Seg2Fixture Seg2Basic(int n, int ns)
     return f;
 }
 
-Seg2Fixture Seg2SignedFactors()
+Seg2Fixture Seg2SignedFactors(const std::string& first, const std::string& second)
 {
     Seg2Fixture f = Seg2Basic(2, 10);
-    f.traces[0].strings.push_back("DESCALING_FACTOR 2.5E-05");
-    f.traces[1].strings.push_back("DESCALING_FACTOR -5.0E-05");
+    f.traces[0].strings.push_back("DESCALING_FACTOR " + first);
+    f.traces[1].strings.push_back("DESCALING_FACTOR " + second);
     f.sample = [](int i, int k) { return (k % 5 - 2) * (100.0 + 10.0 * i + k); };
     return f;
 }

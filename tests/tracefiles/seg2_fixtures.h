@@ -40,11 +40,12 @@ struct Seg2Fixture {
 // n traces of ns float samples with SAMPLE_INTERVAL 0.00025 and receivers every 5 m.
 Seg2Fixture Seg2Basic(int n, int ns);
 
-// Seg2Basic(2, 10) with a DESCALING_FACTOR on each trace: 2.5E-05 on trace 1, -5.0E-05 on
-// trace 2. Samples (k % 5 - 2) x (100 + 10 i + k): both signs and a zero every fifth
-// sample; the recorded values (sample x factor) of trace 2 are opposite in sign to the
-// samples stored and about twice as strong as trace 1's.
-Seg2Fixture Seg2SignedFactors();
+// Seg2Basic(2, 10) with a DESCALING_FACTOR on each trace: first on trace 1, second on
+// trace 2 (as written in the file). Samples (k % 5 - 2) x (100 + 10 i + k): both signs and
+// a zero every fifth sample; with the factors by default the recorded values (sample x
+// factor) of trace 2 are opposite in sign to the samples stored and about twice as strong
+// as trace 1's.
+Seg2Fixture Seg2SignedFactors(const std::string& first = "2.5E-05", const std::string& second = "-5.0E-05");
 
 // Trace i of a record with the sign of its factor taken back out of its samples: samples
 // (zeros kept) and DESCALE negated, the recorded values unchanged. SEG2IN folds a negative

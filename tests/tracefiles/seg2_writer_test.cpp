@@ -258,10 +258,7 @@ TEST_F(Seg2Writer, NegativeFactorsReadFromAFileAreWrittenAsBefore)
          {0x0a04234d0dbce41cull, 0xe69b94896b1731edull, 0x4c3b181b0056ba3full}},
     };
     for (const Case& c : cases) {
-        Seg2Fixture f = Seg2SignedFactors();
-        for (int i = 0; i < 2; ++i)
-            f.traces[static_cast<std::size_t>(i)].strings.back() =
-                std::string("DESCALING_FACTOR ") + c.factors[i];
+        const Seg2Fixture f = Seg2SignedFactors(c.factors[0], c.factors[1]);
         const std::string source = Seg2ScratchPath("negative_factors.sg2");
         WriteBytes(source, f.Build());
         TraceRecord rec;

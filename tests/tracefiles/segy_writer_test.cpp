@@ -512,10 +512,7 @@ TEST_F(SegyWriter, NegativeFactorsReadFromAFileAreWrittenAsBefore)
     prompts.askGoOn = [](const std::string&) { return 0; }; // 16 bits write the weak trace coarsely
     const int formats[4] = {1, 2, 3, 5};
     for (const Case& c : cases) {
-        Seg2Fixture f = Seg2SignedFactors();
-        for (int i = 0; i < 2; ++i)
-            f.traces[static_cast<std::size_t>(i)].strings.back() =
-                std::string("DESCALING_FACTOR ") + c.factors[i];
+        const Seg2Fixture f = Seg2SignedFactors(c.factors[0], c.factors[1]);
         const std::string source = SegyScratchPath("negative_factors.sg2");
         WriteBytes(source, f.Build());
         const TraceRecord rec = ReadSeg2(source);
