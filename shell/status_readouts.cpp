@@ -481,8 +481,9 @@ std::string PickInfoText(const Spread& spread, int shot, int pick)
         " ;;Shot ID: " + I(sh.shotNumber, 7) + " Shot File: \\ ;;Shot Position: " + F(sh.shotInline, 7, 1) +
         " Shot Depth: " + F(sh.shotDepth, 7, 1) + " Uphole Time: " + F(sh.upholeTime, 7, 1);
     ReplaceAllOf(text, ";", "\r\n");
-    ReplaceAllOf(text, "\\", path.empty() ? "(no shot file)" : path);
+    // The flag before the path: a path's own slashes are not the mask's place holder.
     ReplaceAllOf(text, "/", Flag(sh.LMASK, pick) ? "YES" : "NO");
+    ReplaceAllOf(text, "\\", path.empty() ? "(no shot file)" : path);
     return text;
 }
 

@@ -233,3 +233,30 @@ TEST_F(FieldExampleRun, GrmInterpretationMakesACompositeSection)
     EXPECT_GT(state.project.composite.DDNP, 0);
     std::printf("composite section: %d stations\n", static_cast<int>(state.project.composite.DDNP));
 }
+
+// A left click on a pick shows its data, with the record's path as the project holds it:
+// the slashes of the path are the path's own.
+TEST_F(FieldExampleRun, ALeftClickOnAPickShowsItsRecordsPath)
+{
+    const fs::path project = CopyExample(dir / "line");
+    MainState layout;
+    ASSERT_TRUE(LayOutProject(layout, project.string(), PathOf("layout.INI")));
+    const Spread& spread = layout.project.spread;
+    int four = 0;
+    for (int s = 1; s <= spread.shotCount; ++s)
+        if (spread.shots(s).shotNumber == 4)
+            four = s;
+    ASSERT_GT(four, 0);
+    const SpreadShot& shot = spread.shots(four);
+    const ScriptPoint pick = ScriptPointAt(shot.OFFSETS(2), shot.TRTIMES(2), layout.project.travelTimeFrame);
+    KitTestReset();
+
+    const ProgramOutcome run =
+        RunProgram(dir.string(), {"move " + pick.Text(), "click " + pick.Text() + " 1", "command 40007"},
+                   {project.string()}, true);
+    ASSERT_EQ(run.code, 0) << run.raw;
+    const std::vector<std::string> shown = LinesStarting(run.transcript, "message ");
+    ASSERT_EQ(shown.size(), 1u) << run.raw;
+    EXPECT_NE(shown[0].find("Shot ID:       4 Shot File: ./4.dat \\n"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("Masked: NO "), std::string::npos) << shown[0];
+}

@@ -257,6 +257,12 @@ TEST(PickInfo, TextMaskAndMissingFile)
     const std::string text = PickInfoText(s, 1, 3);
     EXPECT_NE(text.find("Masked: NO "), std::string::npos);
     EXPECT_NE(text.find("Shot File: C:\\shots\\a.sg2 "), std::string::npos);
+    // A path's slashes stay slashes; only the mask's place holder becomes the flag.
+    sh.tracePath = "./shots/4.dat";
+    EXPECT_NE(PickInfoText(s, 1, 2).find(
+                  "Masked: YES Layer:   1 \r\n\r\nShot ID:     101 Shot File: ./shots/4.dat "),
+              std::string::npos)
+        << PickInfoText(s, 1, 2);
     EXPECT_EQ(PickInfoText(s, 0, 1), "");
     EXPECT_EQ(PickInfoText(s, 1, 4), "");
 }
