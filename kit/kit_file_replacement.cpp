@@ -148,10 +148,46 @@ bool NoUnnamedFiles(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
+KitLockRule lockRule = KitLockRule::System; // KitFileLocks
+
+// flock, as the file system under test gives it.
+int Lock(int fd, int operation)
+{
+    if (lockRule == KitLockRule::None) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (lockRule == KitLockRule::ExclusiveNeedsWriting && (operation & LOCK_EX) != 0 &&
+        (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return ::flock(fd, operation);
+}
+
+// A lock the file system cannot give: a network file system that refuses an exclusive
+// lock through a descriptor open for reading, or one without locks.
+bool NoLocking(int error)
+{
+    return error == EBADF || error == ENOLCK || error == EOPNOTSUPP;
+}
+
+// Opens the user's own stale working file name for its lock: for writing, as a network
+// file system wants for an exclusive lock; for reading when the user made it read-only.
+int OpenStale(int folder, const std::string& name)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | kFlags);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::openat(folder, name.c_str(), O_RDONLY | kFlags);
+}
+
 // Clears the way for a fixed working name: a stale entry of the user's own goes (a link
 // itself, not what it names); another user's stays. A file of that name that another copy
-// of the program still writes is locked by it: it is waited for, and then is either gone
-// from the name (renamed into place) or stale. 0 to try the name again, or an error number.
+// of the program still writes is locked by it: it is waited for, 5 s at the most, and then
+// is either gone from the name (renamed into place) or stale. Where the file system gives
+// no lock, the file is taken for stale. 0 to try the name again, or an error number.
 int ClearFixedName(int folder, const std::string& name)
 {
     struct stat stale {};
@@ -161,11 +197,17 @@ int ClearFixedName(int folder, const std::string& name)
         return EEXIST;
     if (!S_ISREG(stale.st_mode))
         return ::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT ? 0 : errno;
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenStale(folder, name);
     if (fd < 0)
         return errno == ENOENT ? 0 : errno;
+    // Another user's entry swapped in after the look stays.
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {
+        ::close(fd);
+        return EEXIST;
+    }
     int waits = 0;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    while (Lock(fd, LOCK_EX | LOCK_NB) != 0 && !NoLocking(errno)) {
         if ((errno != EWOULDBLOCK && errno != EINTR) || ++waits > kLockWaits) {
             const int error = errno == EINTR ? EWOULDBLOCK : errno;
             ::close(fd);
@@ -173,7 +215,8 @@ int ClearFixedName(int folder, const std::string& name)
         }
         ::usleep(kLockWaitMicroseconds);
     }
-    // Locked: no other writer can be between naming this file and renaming it.
+    // Locked, or no locks to be had: no other writer is between naming this file and
+    // renaming it, as far as the file system can tell.
     int error = 0;
     if (NameHolds(folder, name, fd) && ::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
         error = errno;
@@ -181,55 +224,95 @@ int ClearFixedName(int folder, const std::string& name)
     return error;
 }
 
-// Tries working names, the fixed one or names by chance, until place(name) takes one: a
-// clash with a name by chance tries another, a clash with the fixed name clears a stale
-// entry first. 0, -1 (no random name, errno says why), or an error number.
-template <typename Place> int TryWorkingNames(IFileReplacement& r, Place place)
+// Tries names by chance until place(name) takes one: a clash tries another. 0, -1 (no
+// random name, errno says why), or an error number.
+template <typename Place> int TryRandomNames(Place place)
 {
     for (int attempt = 0; attempt < kMostWorkingNames; ++attempt) {
-        std::string name = r.fixedWorking;
-        if (name.empty()) {
-            name = RandomWorkingName();
-            if (name.empty())
-                return -1;
-        }
+        const std::string name = RandomWorkingName();
+        if (name.empty())
+            return -1;
         const int error = place(name);
         if (error != EEXIST)
             return error;
-        if (!r.fixedWorking.empty()) {
-            const int cleared = ClearFixedName(r.folder, name);
-            if (cleared != 0)
-                return cleared;
-        }
     }
     return EEXIST;
 }
 
-// Makes the working file, unnamed where the system allows, else under a working name. A
-// fixed-name file is locked from its making to its rename, so that a second copy of the
-// program never takes it for a stale one. 0, -1 (no random name), or an error number.
+// Tries working names, the fixed one or names by chance, until place(name) takes one: a
+// clash with the fixed name clears a stale entry first. 0, -1 (no random name, errno says
+// why), or an error number.
+template <typename Place> int TryWorkingNames(IFileReplacement& r, Place place)
+{
+    if (r.fixedWorking.empty())
+        return TryRandomNames(place);
+    for (int attempt = 0; attempt < kMostWorkingNames; ++attempt) {
+        const int error = place(r.fixedWorking);
+        if (error != EEXIST)
+            return error;
+        const int cleared = ClearFixedName(r.folder, r.fixedWorking);
+        if (cleared != 0)
+            return cleared;
+    }
+    return EEXIST;
+}
+
+// Locks a working file that is to have the fixed name, before it has that name, so that a
+// second copy of the program never takes it for a stale one. Without a lock (the file
+// system gives none, or another user holds one on the file) it is written all the same.
+void LockForFixedName(int fd)
+{
+    Lock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Gives the locked working file made under the name by chance made the fixed working
+// name as well, and takes the name by chance away. 0, or an error number.
+int NameFixed(IFileReplacement& r, const std::string& made)
+{
+    const int error = TryWorkingNames(r, [&](const std::string& name) {
+        return ::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0 ? 0 : errno;
+    });
+    if (error == 0) {
+        r.working = r.fixedWorking;
+        KitNoteFileStep("link " + r.working);
+    }
+    if (NameHolds(r.folder, made, r.handle))
+        ::unlinkat(r.folder, made.c_str(), 0);
+    return error;
+}
+
+// Makes the working file, unnamed where the system allows, else under a name by chance.
+// A file that is to have the fixed name is locked before it has it and until its rename.
+// 0, -1 (no random name), or an error number.
 int CreateWorking(IFileReplacement& r, mode_t mode)
 {
     const int unnamed = OpenUnnamed(r.folder, mode);
     if (unnamed >= 0) {
         r.handle = unnamed;
         if (!r.fixedWorking.empty())
-            ::flock(unnamed, LOCK_EX); // nobody else can reach it yet
+            LockForFixedName(unnamed);
+        KitNoteFileStep("create " + std::string(kUnnamed));
         return 0;
     }
     if (!NoUnnamedFiles(errno))
         return errno;
-    return TryWorkingNames(r, [&](const std::string& name) {
+    std::string made;
+    const int error = TryRandomNames([&](const std::string& name) {
         const int fd =
             ::openat(r.folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0)
             return errno;
         r.handle = fd;
-        r.working = name;
-        if (!r.fixedWorking.empty())
-            ::flock(fd, LOCK_EX);
+        made = name;
+        KitNoteFileStep("create " + name);
         return 0;
     });
+    if (error != 0 || r.fixedWorking.empty()) {
+        r.working = made;
+        return error;
+    }
+    LockForFixedName(r.handle);
+    return NameFixed(r, made);
 }
 
 // Names the unnamed working file. 0, -1 (no random name, errno says why), or an error
@@ -307,6 +390,11 @@ void KitWithoutUnnamedFiles(bool on)
     withoutUnnamedFiles = on;
 }
 
+void KitFileLocks(KitLockRule rule)
+{
+    lockRule = rule;
+}
+
 int IFileReplacedTarget(const std::string& chosen, std::string& target)
 {
     KitHeldName held;
@@ -357,10 +445,8 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         const int error = CreateWorking(r, r.replacing ? S_IRUSR | S_IWUSR : 0666);
         if (error != 0) {
             answer = FailCreate(r, error);
-        } else {
-            KitNoteFileStep("create " + (r.working.empty() ? std::string(kUnnamed) : r.working));
-            if (r.replacing)
-                KitCopyAccess(r.handle, old, entry);
+        } else if (r.replacing) {
+            KitCopyAccess(r.handle, old, entry);
         }
     }
     if (entry >= 0)

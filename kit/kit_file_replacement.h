@@ -53,11 +53,14 @@ extern const char* const kReplaceSwappedReason;
 // reason).
 int IFileReplacedTarget(const std::string& chosen, std::string& target);
 
-// Makes the working file that is to replace chosen (through IFileReplacedTarget): new,
-// exclusive and unnamed in target's folder. It is named at commit by chance, or
-// workingName's last name when the caller needs a fixed one: a stale entry of the user's
-// own of that name is removed then, but never one another copy of the program is still
-// writing (it is waited for), and never another user's (then nothing is written).
+// Makes the working file that is to replace chosen (through IFileReplacedTarget): new and
+// exclusive in target's folder, unnamed where the file system allows (and named at
+// commit), else under a name by chance. When the caller needs a fixed working name
+// (workingName's last name), the file has it only once it is locked, so that another copy
+// of the program never takes it for a stale one. A stale entry of the user's own of that
+// name is removed; one that another copy still holds locked is waited for, 5 s at the
+// most (then nothing is written); another user's never is (then nothing is written).
+// Where the file system gives no lock, an entry of the user's own is taken for stale.
 // A replaced file's owner, group, mode and access list are the working file's before any
 // byte is written, never wider; a new file gets what the user's mask gives. A folder, a
 // named pipe or a device at target is refused, saying what it is; so is a folder that

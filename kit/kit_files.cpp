@@ -2,6 +2,7 @@
 #include "kit/kit_files.h"
 
 #include "kit/detail/kit_file_notes.h"
+#include "kit/detail/kit_path_walk.h"
 #include "kit/kit_testing.h"
 
 #include <cerrno>
@@ -72,6 +73,33 @@ void MakeBlocking(int fd)
     const int fileFlags = ::fcntl(fd, F_GETFL);
     if (fileFlags != -1)
         ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK);
+}
+
+// Opens name in folder for reading when it is a regular file, no link, of the user's own
+// (or root's, with rootToo); -1 otherwise, lastError saying why. The file opened is the
+// file judged.
+int OpenTrusted(int folder, const std::string& name, bool rootToo)
+{
+    // Non-blocking, so that a named pipe at the name cannot hold the open before it is
+    // refused, and never as a controlling terminal.
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            lastError = "Is a symbolic link, not followed";
+        else
+            NoteError(errno);
+        return -1;
+    }
+    struct stat st {};
+    const bool seen = ::fstat(fd, &st) == 0;
+    const bool trusted = st.st_uid == ::geteuid() || (rootToo && st.st_uid == 0);
+    if (!seen || !S_ISREG(st.st_mode) || !trusted) {
+        lastError = S_ISREG(st.st_mode) ? "Belongs to another user" : KitNotRegularReason(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    MakeBlocking(fd);
+    return fd;
 }
 
 } // namespace
@@ -181,27 +209,18 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
 void IFileOpenOwn(const std::string& name, int& handle)
 {
     handle = -1;
-    if (IsBlank(name))
+    if (!IsBlank(name))
+        handle = OpenTrusted(AT_FDCWD, KitTrimmedName(name), false);
+}
+
+void IFileOpenTrusted(const std::string& name, int& handle)
+{
+    handle = -1;
+    KitHeldName held;
+    if (IsBlank(name) || KitHoldName(KitTrimmedName(name), held) != 0)
         return;
-    // Non-blocking, so that a named pipe at the name cannot hold the open before it is
-    // refused, and never as a controlling terminal.
-    const int fd =
-        ::open(KitTrimmedName(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            lastError = "Is a symbolic link, not followed";
-        else
-            NoteError(errno);
-        return;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
-        lastError = S_ISREG(st.st_mode) ? "Belongs to another user" : KitNotRegularReason(st.st_mode);
-        ::close(fd);
-        return;
-    }
-    MakeBlocking(fd);
-    handle = fd;
+    handle = OpenTrusted(held.folder, held.name, true);
+    KitReleaseName(held);
 }
 
 bool IFileNotRegular(const std::string& name)

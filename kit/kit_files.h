@@ -18,6 +18,12 @@ void IFileOpen(const std::string& name, int mode, int& handle, std::int64_t& siz
 // never taken for one of the user's. The file opened is the file judged. handle is -1
 // otherwise, IFileLastError saying why.
 void IFileOpenOwn(const std::string& name, int& handle);
+// Opens for reading the file that replacing name writes (IFileReplacedTarget: a link is
+// followed only as the writer follows it), and only when it is a regular file of the
+// user's own or root's: another user's file at the name, or one reached through a link
+// the writer refuses, is never read as the user's. handle is -1 otherwise, IFileLastError
+// saying why.
+void IFileOpenTrusted(const std::string& name, int& handle);
 // True when name exists and is no regular file; IFileLastError then says what it is.
 bool IFileNotRegular(const std::string& name);
 void IFileCloseHandle(int handle);

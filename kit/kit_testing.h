@@ -74,6 +74,11 @@ void KitOnFileStep(std::function<void(const std::string&)> hook);
 // File replacements work from now on as on a file system without unnamed files: the
 // working file is named from the start (off: as the system allows).
 void KitWithoutUnnamedFiles(bool on);
+// File locks taken by file replacements work from now on as a file system under test
+// gives them: as the system does, as a network file system does (an exclusive lock through
+// a descriptor open only for reading is refused with EBADF), or not at all (ENOLCK).
+enum class KitLockRule { System, ExclusiveNeedsWriting, None };
+void KitFileLocks(KitLockRule rule);
 
 // Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
 // event types and graphics state at their defaults.

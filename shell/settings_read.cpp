@@ -326,7 +326,9 @@ void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, P
     std::string path;
     IniFilePath(path, false);
     LineFile file;
-    if (file.Open(path, LineFile::Mode::Existing) != 0 && OpenTemporary(file, path) != 0)
+    // Only the file the writer would replace, and only one of the user's own or root's:
+    // another user's file, or their link the writer refuses, counts as no file at all.
+    if (file.OpenTrusted(path) != 0 && OpenTemporary(file, path) != 0)
         return; // no settings yet: the built-in defaults stay
     lastFile.clear();
     SettingsReader(file, lastFile, trparms, grm, settings).Run();

@@ -28,9 +28,19 @@ int LineFile::Open(const std::string& path, Mode mode)
 
 int LineFile::OpenOwn(const std::string& path)
 {
+    return OpenChecked(path, IFileOpenOwn);
+}
+
+int LineFile::OpenTrusted(const std::string& path)
+{
+    return OpenChecked(path, IFileOpenTrusted);
+}
+
+int LineFile::OpenChecked(const std::string& path, void (*open)(const std::string&, int&))
+{
     Close(true);
     int handle = -1;
-    IFileOpenOwn(path, handle);
+    open(path, handle);
     if (handle < 0)
         return -1;
     Opened(handle, path, Mode::Existing);

@@ -23,6 +23,9 @@ class LineFile {
     // Reads an existing file only when it is a regular file of the user's own and no
     // link (IFileOpenOwn); 0 or -1 as Open.
     int OpenOwn(const std::string& path);
+    // Reads the file that replacing path writes only when it is a regular file of the
+    // user's own or root's (IFileOpenTrusted); 0 or -1 as Open.
+    int OpenTrusted(const std::string& path);
     // Closes and keeps or deletes the file; 0, or -1 when written lines could not all be
     // stored or the file could not be deleted.
     int Close(bool keep = true);
@@ -44,6 +47,8 @@ class LineFile {
 
   private:
     int Flush();
+    // Opens an existing file through one of the kit's checked opens.
+    int OpenChecked(const std::string& path, void (*open)(const std::string&, int&));
     void Opened(int handle, const std::string& path, Mode mode);
 
     int handle_ = -1;

@@ -1,0 +1,132 @@
+// The fixed working name of the settings file on file systems whose locks are not those of
+// a local disk: a stale working file of the user's own is cleared where a lock is refused,
+// and the fixed name only ever shows a file its writer holds locked.
+#include "kit/kit_file_replacement.h"
+
+#include "kit/kit_files.h"
+#include "kit/kit_testing.h"
+
+#include "ordinary_user.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class FixedWorkingName : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("kit_fixed_working_" + std::to_string(::getpid()));
+    void SetUp() override
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        KitOnFileStep({});
+        KitWithoutUnnamedFiles(false);
+        KitFileLocks(KitLockRule::System);
+        fs::remove_all(dir);
+    }
+
+    // Writes text to folder's Kestrail.INI through the working name Kestrail.INW, as the
+    // settings writer does; 0, or -1 with IFileLastError saying why.
+    static int Save(const fs::path& folder, const std::string& text)
+    {
+        IFileReplacement r;
+        if (IFileReplaceOpen((folder / "Kestrail.INI").string(), r, 0, (folder / "Kestrail.INW").string()) !=
+            kReplaceOpened)
+            return -1;
+        std::int64_t done = 0;
+        IFileWrite(r.handle, text.data(), static_cast<std::int64_t>(text.size()), done);
+        return IFileReplaceCommit(r);
+    }
+};
+
+} // namespace
+
+// A working file left by a run cut off while it wrote the settings, on a file system that
+// refuses an exclusive lock through a descriptor open for reading (as a network file
+// system does) or gives no lock at all: it is cleared, and the settings land. Also when the
+// user made that file read-only.
+TEST_F(FixedWorkingName, AStaleWorkingFileIsClearedWhereLocksAreRefused)
+{
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
+    struct Case {
+        const char* what;
+        bool unnamed;
+        KitLockRule rule;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"unnamed working file, exclusive locks need writing", true, KitLockRule::ExclusiveNeedsWriting,
+         false},
+        {"named working file, exclusive locks need writing", false, KitLockRule::ExclusiveNeedsWriting,
+         false},
+        {"unnamed working file, no locks", true, KitLockRule::None, false},
+        {"named working file, no locks", false, KitLockRule::None, false},
+        {"read-only stale file, exclusive locks need writing", false, KitLockRule::ExclusiveNeedsWriting,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / c.what;
+        fs::create_directory(folder);
+        KitWithoutUnnamedFiles(!c.unnamed);
+        KitFileLocks(c.rule);
+        std::ofstream(folder / "Kestrail.INI") << "old";
+        std::ofstream(folder / "Kestrail.INW") << "stale";
+        if (c.readOnly)
+            fs::permissions(folder / "Kestrail.INW", fs::perms::owner_read);
+        EXPECT_EQ(Save(folder, "new"), 0) << IFileLastError();
+        EXPECT_EQ(Text(folder / "Kestrail.INI"), "new");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "more than the settings file left";
+    }
+}
+
+// A second copy of the program that meets the fixed name at any step of the first copy's
+// save finds either no file there or one it cannot lock: it never takes the first copy's
+// working file for a stale one and removes it, and the first copy's save lands.
+TEST_F(FixedWorkingName, TheFixedNameShowsOnlyALockedFile)
+{
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed working file" : "named working file");
+        KitWithoutUnnamedFiles(!unnamed);
+        const fs::path working = dir / "Kestrail.INW";
+        std::ofstream(dir / "Kestrail.INI") << "old";
+        std::vector<std::string> taken;
+        KitOnFileStep([&](const std::string& step) {
+            const int fd = ::open(working.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(working.c_str()) == 0)
+                taken.push_back(step);
+            ::close(fd);
+        });
+        const int saved = Save(dir, "new");
+        KitOnFileStep({});
+        EXPECT_EQ(taken, std::vector<std::string>{}) << "taken for stale at these steps";
+        EXPECT_EQ(saved, 0) << IFileLastError();
+        EXPECT_EQ(Text(dir / "Kestrail.INI"), "new");
+    }
+}
