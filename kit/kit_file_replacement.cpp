@@ -13,6 +13,7 @@
 #include "kit/detail/kit_file_access.h"
 #include "kit/detail/kit_file_notes.h"
 #include "kit/detail/kit_path_walk.h"
+#include "kit/kit_common_dialogs.h"
 #include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
@@ -34,6 +35,11 @@ constexpr int kLockWaits = 500;
 constexpr useconds_t kLockWaitMicroseconds = 10000;
 // A working file left unnamed: its bytes reach a name only at commit.
 constexpr char kUnnamed[] = "(unnamed)";
+// The warning box of a save that landed without the old file's access list.
+constexpr int kButtonsOk = 0;
+constexpr int kIconWarning = 3;
+constexpr int kDefaultFirst = 1;
+constexpr char kAccessCaption[] = "File access";
 
 int Fail(const std::string& reason)
 {
@@ -246,6 +252,17 @@ int NameWorking(IFileReplacement& r)
     });
 }
 
+// Tells the user, once a save has landed, that the new file did not get the old file's
+// access list.
+void TellAccessListLost(const IFileReplacement& r)
+{
+    if (r.accessListLost)
+        WMessageBox(kButtonsOk, kIconWarning, kDefaultFirst,
+                    "Saved without the access list of the file it replaced\r\n" + r.target +
+                        "\r\nThe saved file may be open to fewer users than before.",
+                    kAccessCaption);
+}
+
 // The message for a working file that cannot be made: a folder the user may not write
 // into is named.
 int FailCreate(const IFileReplacement& r, int error)
@@ -360,7 +377,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         } else {
             KitNoteFileStep("create " + (r.working.empty() ? std::string(kUnnamed) : r.working));
             if (r.replacing)
-                KitCopyAccess(r.handle, old, entry);
+                r.accessListLost = !KitCopyAccess(r.handle, old, r.folder, r.name, entry);
         }
     }
     if (entry >= 0)
@@ -423,6 +440,7 @@ int IFileReplaceCommit(IFileReplacement& r)
     }
     ::close(r.folder);
     r.folder = -1;
+    TellAccessListLost(r);
     return 0;
 }
 

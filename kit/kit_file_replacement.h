@@ -10,7 +10,9 @@
 // - the working file has no name while it is written, and is named (by chance, or by the
 //   caller's fixed name) only to be renamed over the old file; what the chosen name holds
 //   afterwards is checked to be the file written;
-// - a replaced file's owner, group, mode and access list pass to the new one, never wider;
+// - a replaced file's owner, group, mode and access list pass to the new one, never wider
+//   (a team's file keeps the team's group and rights where the user may set that group);
+//   a list that cannot be carried over is told once the save has landed;
 // - a file the user made read-only stays as it is;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
@@ -31,6 +33,9 @@ struct IFileReplacement {
     // The working file's bytes reached the disk: a later failure of a commit is one of
     // putting the file in place, not of storing it.
     bool stored = false;
+    // The old file's access list could not be read, or not set on the working file: the
+    // user is told once the file is in place.
+    bool accessListLost = false;
 };
 
 // IFileReplaceOpen's answers.
@@ -66,7 +71,8 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
                      const std::string& workingName = {});
 
 // Stores the working file on the disk, names it, renames it over target, checks that
-// target's name holds it, closes it and stores the folder. 0; -1 with IFileLastError
+// target's name holds it, closes it and stores the folder; a save that landed without the
+// old file's access list says so in a message box. 0; -1 with IFileLastError
 // giving the system's reason (or kReplaceSwappedReason), the working file removed when
 // it is still this writer's, and target as it was unless another entry was swapped in.
 int IFileReplaceCommit(IFileReplacement& r);

@@ -74,6 +74,12 @@ void KitOnFileStep(std::function<void(const std::string&)> hook);
 // File replacements work from now on as on a file system without unnamed files: the
 // working file is named from the start (off: as the system allows).
 void KitWithoutUnnamedFiles(bool on);
+// File replacements work from now on as where /proc is not mounted: no open file is
+// reached through /proc/self/fd (off: as the system allows).
+void KitWithoutProc(bool on);
+// The access list of a file being replaced cannot be read from now on, as on an I/O
+// error (off: as the system allows).
+void KitAccessListsUnreadable(bool on);
 
 // Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
 // event types and graphics state at their defaults.
