@@ -329,3 +329,29 @@ bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string
         ::close(readable);
     return carried;
 }
+
+int KitCopyAccessOf(int fd, int from)
+{
+    struct stat source {
+    }, now{};
+    if (::fstat(from, &source) != 0 || ::fstat(fd, &now) != 0)
+        return errno;
+    if ((now.st_uid != source.st_uid || now.st_gid != source.st_gid) &&
+        ::fchown(fd, source.st_uid, source.st_gid) != 0)
+        return errno;
+    if (::fchmod(fd, source.st_mode & 07777) != 0)
+        return errno;
+    std::string acl;
+    const ListRead list = ReadList(
+        [&](void* value, std::size_t size) { return ::fgetxattr(from, kAclName, value, size); }, acl);
+    if (list == ListRead::Failed)
+        return errno != 0 ? errno : EIO;
+    if (list == ListRead::Read) {
+        if (::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) != 0)
+            return errno;
+    } else if (::fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP) {
+        return errno;
+    }
+    CopyUserAttributes(fd, from);
+    return 0;
+}

@@ -7,9 +7,11 @@
 //   root's), or when no other user can write into the folder that holds it;
 // - the old file's status, the working file and the rename all happen in the one folder
 //   the walk holds, so a folder renamed or swapped for a link meanwhile changes nothing;
-// - the working file has no name while it is written, and is named (by chance, or by the
-//   caller's fixed name) only to be renamed over the old file; what the chosen name holds
-//   afterwards is checked to be the file written;
+// - the working file is written without a name where the system allows (else under a
+//   name nobody can foresee), and is named (by chance, or by the caller's fixed name)
+//   only to be renamed over the old file; where the system will not name it, its bytes
+//   go to a named working file first; what the chosen name holds afterwards is checked to
+//   be the file written;
 // - a replaced file's owner, group, mode and access list pass to the new one, never wider
 //   (a team's file keeps the team's group and rights where the user may set that group);
 //   a list that cannot be carried over is told once the save has landed;
@@ -59,7 +61,8 @@ extern const char* const kReplaceSwappedReason;
 int IFileReplacedTarget(const std::string& chosen, std::string& target);
 
 // Makes the working file that is to replace chosen (through IFileReplacedTarget): new,
-// exclusive and unnamed in target's folder. It is named at commit by chance, or
+// exclusive and unnamed in target's folder where the system allows, else under a name by
+// chance (or the fixed one). An unnamed one is named at commit by chance, or
 // workingName's last name when the caller needs a fixed one: a stale entry of the user's
 // own of that name is removed then, but never one another copy of the program is still
 // writing (it is waited for), and never another user's (then nothing is written).
@@ -70,7 +73,8 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 
-// Stores the working file on the disk, names it, renames it over target, checks that
+// Stores the working file on the disk, names it (or, where the system will not name an
+// unnamed file, copies it to a named working file), renames it over target, checks that
 // target's name holds it, closes it and stores the folder; a save that landed without the
 // old file's access list says so in a message box. 0; -1 with IFileLastError
 // giving the system's reason (or kReplaceSwappedReason), the working file removed when

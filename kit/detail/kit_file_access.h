@@ -25,5 +25,9 @@
 // False when the old file's access list could not be read, or not set on the new file.
 bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry);
 
+// Gives fd exactly the owner, group, mode, access list and user.* attributes of the open
+// file from, both working files of one replacement. 0, or an error number.
+int KitCopyAccessOf(int fd, int from);
+
 // The permissions a new file gets under the process's mask (0666 masked).
 mode_t KitNewFileMode();

@@ -1,7 +1,8 @@
 // The access a replaced file passes on: a team-mate's save keeps the team's group and
 // rights, a file of a group the user cannot keep keeps its named entries, the old file's
 // access list and notes are read from the file itself where /proc is missing, a list that
-// cannot be read leaves the group nothing and is told.
+// cannot be read leaves the group nothing and is told, and saves land where the system
+// will not name an unnamed file.
 #include "kit/kit_file_replacement.h"
 
 #include "kit/kit_files.h"
@@ -12,16 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -75,6 +83,24 @@ bool WithoutProcMounted()
 {
     return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
            ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0 && ::access("/proc/self/fd", F_OK) != 0;
+}
+
+// As a system without /proc whose kernel names an open file only for a privileged user:
+// a filter refuses every way of giving an unnamed file a name (a link through /proc or
+// from the descriptor itself) as such a system does, and lets every other call through.
+bool WithoutNamingUnnamedFiles()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_EMPTY_PATH | AT_SYMLINK_FOLLOW, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 class FileAccess : public ::testing::Test {
@@ -331,4 +357,51 @@ TEST_F(FileAccess, AccessIsCarriedOverWhereProcIsMissing)
         EXPECT_EQ(unreadable.messages,
                   std::vector<std::string>{AccessListLostMessage(home / "unreadable.kvq")});
     }
+}
+
+// Where the system will not give an unnamed file a name (no /proc, and a kernel that
+// names an open file only for a privileged user), saves still land: the bytes, mode,
+// list and notes go to a named working file, later saves make one from the start, the
+// fixed working name of the settings file serves too, and only the outputs are left.
+TEST_F(FileAccess, SavesLandWhereTheSystemWillNotNameAnUnnamedFile)
+{
+    if (!ListsAndNotesKept(dir))
+        GTEST_SKIP() << "this file system keeps no access lists or user attributes";
+    const fs::path shared = dir / "shared.kvq";
+    Write(shared, "old");
+    ::chmod(shared.c_str(), 0600);
+    const std::string acl = SharedWithUser(kFileOwner, 6);
+    ASSERT_TRUE(SetAccessList(shared, acl));
+    ASSERT_EQ(::setxattr(shared.c_str(), "user.note", "line 7", 6, 0), 0);
+    Write(dir / "Kestrail.INI", "old");
+    ::chmod((dir / "Kestrail.INI").c_str(), 0640);
+
+    const Outcome outcome = InChild(WithoutNamingUnnamedFiles, nullptr, [&] {
+        if (IFileReplaceWith(shared.string(), "new") != 0 ||
+            IFileReplaceWith((dir / "new.kvq").string(), "made") != 0)
+            return -1;
+        IFileReplacement r;
+        if (IFileReplaceOpen((dir / "Kestrail.INI").string(), r, 0, (dir / "Kestrail.INW").string()) != 0)
+            return -1;
+        std::int64_t done = 0;
+        IFileWrite(r.handle, "settings", 8, done);
+        return IFileReplaceCommit(r);
+    });
+    ASSERT_EQ(outcome.answer, 0) << outcome.reason;
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+    EXPECT_EQ(Text(shared), "new");
+    EXPECT_EQ(AccessListAt(shared), acl);
+    EXPECT_EQ(Octal(Lstat(shared).st_mode), "0660");
+    char note[16] = {};
+    EXPECT_EQ(::getxattr(shared.c_str(), "user.note", note, sizeof note), 6);
+    EXPECT_EQ(std::string(note), "line 7");
+    EXPECT_EQ(Text(dir / "new.kvq"), "made");
+    EXPECT_EQ(Octal(Lstat(dir / "new.kvq").st_mode), "0644");
+    EXPECT_EQ(Text(dir / "Kestrail.INI"), "settings");
+    EXPECT_EQ(Octal(Lstat(dir / "Kestrail.INI").st_mode), "0640");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Kestrail.INI", "new.kvq", "shared.kvq"}));
 }
