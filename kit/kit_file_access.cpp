@@ -2,10 +2,13 @@
 #include "kit/detail/kit_file_access.h"
 
 #include "kit/detail/kit_file_notes.h"
+#include "kit/kit_testing.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -32,6 +35,9 @@ constexpr std::uint16_t kAclOther = 0x20;
 constexpr std::size_t kAclHeader = 4;
 constexpr std::size_t kAclEntrySize = 8;
 constexpr std::uint16_t kReadWrite = 6;
+constexpr std::uint16_t kAll = 7;
+
+bool accessListsUnreadable = false; // KitAccessListsUnreadable
 
 std::vector<AclEntry> AclEntries(const std::string& stored)
 {
@@ -62,46 +68,82 @@ std::uint16_t AclPerm(const std::vector<AclEntry>& entries, std::uint16_t tag, s
     return otherwise;
 }
 
-enum class ListRead { None, Read, Failed };
-
-// The old file's access list. Only "no such attribute" and "not supported" mean it has
-// none; any other failure (an I/O error, a list that keeps changing) is a list unknown.
-ListRead ReadAccessList(int entry, std::string& stored)
+// One attribute's value through get(buffer, size), which answers as getxattr does. The
+// size of the value, or -1 with errno.
+using AttributeGet = std::function<ssize_t(void*, std::size_t)>;
+ssize_t ReadAttribute(const AttributeGet& get, std::string& value)
 {
-    // The attribute calls take no O_PATH descriptor: the old file is reached through it,
-    // the file checked, not whatever its name holds now.
-    const std::string at = KitThroughDescriptor(entry);
     for (int attempt = 0; attempt < kMostAttributeReads; ++attempt) {
-        const ssize_t size = ::getxattr(at.c_str(), kAclName, nullptr, 0);
+        const ssize_t size = get(nullptr, 0);
         if (size < 0)
-            return errno == ENODATA || errno == ENOTSUP ? ListRead::None : ListRead::Failed;
-        stored.assign(static_cast<std::size_t>(size), '\0');
-        const ssize_t got = ::getxattr(at.c_str(), kAclName, stored.data(), stored.size());
+            return -1;
+        value.assign(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = get(value.data(), value.size());
         if (got >= 0) {
-            stored.resize(static_cast<std::size_t>(got));
-            return got == 0 ? ListRead::None : ListRead::Read;
+            value.resize(static_cast<std::size_t>(got));
+            return got;
         }
-        if (errno == ENODATA)
-            return ListRead::None;
         if (errno != ERANGE)
-            return ListRead::Failed;
+            return -1;
     }
-    return ListRead::Failed;
+    errno = ERANGE;
+    return -1;
 }
 
-// The user's own notes on the file (user.* attributes) go with it; a failure costs only
-// the note.
-void CopyUserAttributes(int fd, int entry)
+enum class ListRead { None, Read, Failed };
+
+// An access list read through get. Only "no such attribute" and "not supported" mean the
+// file has none; any other failure (an I/O error, a list that keeps changing, no way to
+// reach the file) is a list unknown.
+ListRead ReadList(const AttributeGet& get, std::string& stored)
 {
+    if (ReadAttribute(get, stored) < 0)
+        return errno == ENODATA || errno == ENOTSUP ? ListRead::None : ListRead::Failed;
+    return stored.empty() ? ListRead::None : ListRead::Read;
+}
+
+// The old file's access list, from readable, a descriptor of it open for reading; where
+// the user may not read it, through entry (an O_PATH descriptor, which the attribute
+// calls do not take) by way of /proc.
+ListRead ReadAccessList(int readable, int entry, std::string& stored)
+{
+    if (accessListsUnreadable)
+        return ListRead::Failed;
+    if (readable >= 0)
+        return ReadList(
+            [&](void* value, std::size_t size) { return ::fgetxattr(readable, kAclName, value, size); },
+            stored);
     const std::string at = KitThroughDescriptor(entry);
-    const ssize_t size = ::listxattr(at.c_str(), nullptr, 0);
-    if (size <= 0)
+    return ReadList(
+        [&](void* value, std::size_t size) { return ::getxattr(at.c_str(), kAclName, value, size); }, stored);
+}
+
+// The old file open for reading, from its folder, once it is known to be a regular file:
+// the very file checked (old), or -1 where the user may not read it or it has left its
+// name.
+int OpenChecked(int folder, const std::string& name, const struct stat& old)
+{
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_dev != old.st_dev || st.st_ino != old.st_ino) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The user's own notes on a file (user.* attributes) go from the open file from to fd; a
+// failure costs only the note. Reading them needs the right to read the file, so a file
+// the user may not read has none to give.
+void CopyUserAttributes(int fd, int from)
+{
+    std::string names;
+    if (ReadAttribute(
+            [&](void* list, std::size_t size) { return ::flistxattr(from, static_cast<char*>(list), size); },
+            names) <= 0)
         return;
-    std::string names(static_cast<std::size_t>(size), '\0');
-    const ssize_t got = ::listxattr(at.c_str(), names.data(), names.size());
-    if (got <= 0)
-        return;
-    names.resize(static_cast<std::size_t>(got));
     for (std::size_t start = 0; start < names.size();) {
         const std::size_t end = names.find('\0', start);
         const std::string name =
@@ -109,13 +151,10 @@ void CopyUserAttributes(int fd, int entry)
         start = end == std::string::npos ? names.size() : end + 1;
         if (name.rfind(kUserAttributePrefix, 0) != 0)
             continue;
-        const ssize_t length = ::getxattr(at.c_str(), name.c_str(), nullptr, 0);
-        if (length < 0)
-            continue;
-        std::string value(static_cast<std::size_t>(length), '\0');
-        const ssize_t read = ::getxattr(at.c_str(), name.c_str(), value.data(), value.size());
-        if (read >= 0)
-            ::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(read), 0);
+        std::string value;
+        if (ReadAttribute([&](void* v, std::size_t size) { return ::fgetxattr(from, name.c_str(), v, size); },
+                          value) >= 0)
+            ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
     }
 }
 
@@ -154,7 +193,108 @@ Classes NarrowedToEachOther(Classes c)
     return c;
 }
 
+// What the owning group had: its entry narrowed by the mask where the file has a list
+// (the mode's group bits are then the mask's).
+mode_t GroupRights(const Classes& mode, ListRead list, const std::string& acl)
+{
+    if (list != ListRead::Read)
+        return mode.group;
+    const std::vector<AclEntry> entries = AclEntries(acl);
+    return AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll);
+}
+
+// Another user's file (not root's), whose owner the user cannot keep: the user's own new
+// file. Where the user may keep its group, the group keeps what it had (the team goes on
+// sharing the file); otherwise the new group's members, who were among everyone, get no
+// more than everyone had. Everyone gets no more than they had nor than a new file of the
+// user's gives them; neither class gets more than the old owner, who is now among them.
+// No access list is passed on. False when the old list could not be read, and the group
+// gets nothing.
+bool GiveAnotherUsersAccess(int fd, const struct stat& old, bool groupKept, ListRead list,
+                            const std::string& acl)
+{
+    const Classes before = ClassesOf(old.st_mode);
+    const Classes fresh = ClassesOf(KitNewFileMode());
+    Classes c{fresh.user, before.other & before.user & fresh.group, before.other & before.user & fresh.other};
+    if (groupKept)
+        c.group = GroupRights(before, list, acl) & before.user;
+    if (groupKept && list == ListRead::Failed) {
+        // The mode's group bits may be a mask over less: the group gets nothing, and
+        // everyone no more than the group.
+        c.group = 0;
+        c.other = 0;
+    }
+    [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(c));
+    return !groupKept || list != ListRead::Failed;
+}
+
+// The file's access list narrowed as the classes are: where the owner is not kept, no
+// entry but the new owner's gets more than the old owner had; where the group is not
+// kept, the owning group's entry and everyone's get no more than each other had (the
+// mask and the named entries stay as they were).
+void NarrowList(std::string& acl, bool ownerKept, bool groupKept)
+{
+    const std::vector<AclEntry> entries = AclEntries(acl);
+    const std::uint16_t owner = AclPerm(entries, kAclUserObj, kAll);
+    const std::uint16_t other = AclPerm(entries, kAclOther, 0);
+    const std::uint16_t group = AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::uint16_t perm = entries[i].perm;
+        if (!ownerKept)
+            perm = entries[i].tag == kAclUserObj ? (perm | kReadWrite) : (perm & owner);
+        if (!groupKept && entries[i].tag == kAclGroupObj)
+            perm &= other;
+        if (!groupKept && entries[i].tag == kAclOther)
+            perm &= group;
+        SetAclPerm(acl, i, perm);
+    }
+}
+
+// The classes an access list gives without its named entries.
+Classes ClassesOfList(const std::string& acl)
+{
+    const std::vector<AclEntry> entries = AclEntries(acl);
+    return {AclPerm(entries, kAclUserObj, 0),
+            static_cast<mode_t>(AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll)),
+            AclPerm(entries, kAclOther, 0)};
+}
+
+// A file of the user's own or root's, or one whose owner the system lets the user keep:
+// its mode and list as they were, narrowed where its owner or group cannot be kept. False
+// when its list could not be read or set; where it could not be read, neither the group
+// nor everyone gets anything.
+bool GiveKeptAccess(int fd, const struct stat& old, bool ownerKept, bool groupKept, ListRead list,
+                    std::string& acl)
+{
+    if (list != ListRead::Read) {
+        Classes classes = ClassesOf(old.st_mode);
+        if (!ownerKept)
+            classes = NarrowedForOwner(classes);
+        if (!groupKept)
+            classes = NarrowedToEachOther(classes);
+        if (list == ListRead::Failed) {
+            // The mode's group bits may be a mask over less: the group gets nothing, and
+            // everyone no more than the group.
+            classes.group = 0;
+            classes.other = 0;
+        }
+        // A list the folder's default list gave the new file is not the old file's.
+        ::fremovexattr(fd, kAclName);
+        [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(classes));
+        return list != ListRead::Failed;
+    }
+    NarrowList(acl, ownerKept, groupKept);
+    // Until the list is set the file gives what the list gives without its named entries.
+    [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(ClassesOfList(acl)));
+    return ::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) == 0;
+}
+
 } // namespace
+
+void KitAccessListsUnreadable(bool on)
+{
+    accessListsUnreadable = on;
+}
 
 mode_t KitNewFileMode()
 {
@@ -168,62 +308,50 @@ mode_t KitNewFileMode()
     return 0666 & ~mask;
 }
 
-void KitCopyAccess(int fd, const struct stat& old, int oldEntry)
+bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry)
 {
-    const uid_t me = ::geteuid();
-    Classes classes = ClassesOf(old.st_mode);
-    const bool ownerKept = old.st_uid == me || ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) == 0;
-    if (!ownerKept && old.st_uid != 0) {
-        // Another user's file: what a new file gets, and for the others no more than they
-        // had, nor more than its owner had, who is now one of them.
-        const Classes fresh = ClassesOf(KitNewFileMode());
-        const Classes c{fresh.user, fresh.group & classes.group & classes.user,
-                        fresh.other & classes.other & classes.user};
-        [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(c));
-        return;
-    }
+    const bool ownerKept = old.st_uid == ::geteuid() || ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) == 0;
     struct stat now {};
     const bool groupKept = (::fstat(fd, &now) == 0 && now.st_gid == old.st_gid) ||
                            ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    const Classes before = classes;
-    if (!ownerKept)
-        classes = NarrowedForOwner(classes);
-    if (!groupKept)
-        classes = NarrowedToEachOther(classes);
-
+    const int readable = OpenChecked(folder, name, old);
     std::string acl;
-    const ListRead list = ReadAccessList(oldEntry, acl);
-    if (list == ListRead::Failed)
-        classes.group = 0;
-    if (list != ListRead::Read) {
-        // A list the folder's default list gave the new file is not the old file's.
-        ::fremovexattr(fd, kAclName);
-        [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(classes));
-        CopyUserAttributes(fd, oldEntry);
-        return;
+    const ListRead list = ReadAccessList(readable, oldEntry, acl);
+    bool carried = false;
+    if (!ownerKept && old.st_uid != 0) {
+        carried = GiveAnotherUsersAccess(fd, old, groupKept, list, acl);
+    } else {
+        carried = GiveKeptAccess(fd, old, ownerKept, groupKept, list, acl);
+        if (readable >= 0)
+            CopyUserAttributes(fd, readable);
     }
+    if (readable >= 0)
+        ::close(readable);
+    return carried;
+}
 
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    const std::uint16_t owner = AclPerm(entries, kAclUserObj, static_cast<std::uint16_t>(before.user));
-    const std::uint16_t other = AclPerm(entries, kAclOther, 0);
-    const std::uint16_t group = AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, 7);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::uint16_t perm = entries[i].perm;
-        if (!ownerKept)
-            perm = entries[i].tag == kAclUserObj ? (perm | kReadWrite) : (perm & owner);
-        if (!groupKept && (entries[i].tag == kAclGroupObj || entries[i].tag == kAclMask))
-            perm &= other;
-        if (!groupKept && entries[i].tag == kAclOther)
-            perm &= group;
-        SetAclPerm(acl, i, perm);
+int KitCopyAccessOf(int fd, int from)
+{
+    struct stat source {
+    }, now{};
+    if (::fstat(from, &source) != 0 || ::fstat(fd, &now) != 0)
+        return errno;
+    if ((now.st_uid != source.st_uid || now.st_gid != source.st_gid) &&
+        ::fchown(fd, source.st_uid, source.st_gid) != 0)
+        return errno;
+    if (::fchmod(fd, source.st_mode & 07777) != 0)
+        return errno;
+    std::string acl;
+    const ListRead list = ReadList(
+        [&](void* value, std::size_t size) { return ::fgetxattr(from, kAclName, value, size); }, acl);
+    if (list == ListRead::Failed)
+        return errno != 0 ? errno : EIO;
+    if (list == ListRead::Read) {
+        if (::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) != 0)
+            return errno;
+    } else if (::fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP) {
+        return errno;
     }
-    [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(classes));
-    if (::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) != 0) {
-        // Without the list its named users and groups lose their access, and the owning
-        // group keeps what the list let it have.
-        Classes c = classes;
-        c.group &= group;
-        [[maybe_unused]] const int narrowed = ::fchmod(fd, ModeOf(c));
-    }
-    CopyUserAttributes(fd, oldEntry);
+    CopyUserAttributes(fd, from);
+    return 0;
 }

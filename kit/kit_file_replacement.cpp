@@ -9,10 +9,12 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "kit/detail/kit_file_access.h"
 #include "kit/detail/kit_file_notes.h"
 #include "kit/detail/kit_path_walk.h"
+#include "kit/kit_common_dialogs.h"
 #include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
@@ -34,6 +36,13 @@ constexpr int kLockWaits = 500;
 constexpr useconds_t kLockWaitMicroseconds = 10000;
 // A working file left unnamed: its bytes reach a name only at commit.
 constexpr char kUnnamed[] = "(unnamed)";
+// Bytes copied at a time to a named working file.
+constexpr std::size_t kCopyBlock = 65536;
+// The warning box of a save that landed without the old file's access list.
+constexpr int kButtonsOk = 0;
+constexpr int kIconWarning = 3;
+constexpr int kDefaultFirst = 1;
+constexpr char kAccessCaption[] = "File access";
 
 int Fail(const std::string& reason)
 {
@@ -119,6 +128,10 @@ bool UnnamedFilesUsable()
     return usable;
 }
 
+// Cleared once the system would not name an unnamed file: the rest of the run makes named
+// working files from the start.
+bool unnamedFilesNameable = true;
+
 // Gives the unnamed open file fd the name name in folder. 0, or an error number (EEXIST
 // when the name is taken).
 int NameUnnamed(int fd, int folder, const std::string& name)
@@ -136,7 +149,7 @@ bool withoutUnnamedFiles = false; // KitWithoutUnnamedFiles
 // of EOPNOTSUPP, EISDIR and EINVAL where the file system has no unnamed files).
 int OpenUnnamed(int folder, mode_t mode)
 {
-    if (withoutUnnamedFiles || !UnnamedFilesUsable()) {
+    if (withoutUnnamedFiles || !unnamedFilesNameable || !UnnamedFilesUsable()) {
         errno = EOPNOTSUPP;
         return -1;
     }
@@ -315,11 +328,57 @@ int CreateWorking(IFileReplacement& r, mode_t mode)
     return NameFixed(r, made);
 }
 
-// Names the unnamed working file. 0, -1 (no random name, errno says why), or an error
-// number.
+// Copies all the bytes of from to the start of to. 0, or an error number.
+int CopyBytes(int from, int to)
+{
+    std::vector<char> block(kCopyBlock);
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(from, block.data(), block.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        std::int64_t done = 0;
+        IFileWrite(to, block.data(), got, done);
+        if (done != got)
+            return errno != 0 ? errno : ENOSPC;
+        at += got;
+    }
+}
+
+// Where the system will not name the unnamed working file (no /proc, and a kernel that
+// names an open file only for a privileged user), its access and bytes go to a working
+// file made under a name, stored as the unnamed one was. 0, -1 (no random name), or an
+// error number.
+int NameThroughCopy(IFileReplacement& r)
+{
+    unnamedFilesNameable = false;
+    const int unnamed = r.handle;
+    r.handle = -1;
+    int error = CreateWorking(r, S_IRUSR | S_IWUSR);
+    if (error == 0) {
+        error = KitCopyAccessOf(r.handle, unnamed);
+        if (error == 0)
+            error = CopyBytes(unnamed, r.handle);
+        if (error == 0) {
+            KitNoteFileStep("sync " + r.working);
+            if (::fsync(r.handle) != 0)
+                error = errno;
+        }
+        r.stored = error == 0;
+    }
+    ::close(unnamed);
+    return error;
+}
+
+// Names the unnamed working file; where the system will not, for any reason but a name
+// taken or a full disk, a named copy of it takes its place. 0, -1 (no random name, errno
+// says why), or an error number.
 int NameWorking(IFileReplacement& r)
 {
-    return TryWorkingNames(r, [&](const std::string& name) {
+    const int named = TryWorkingNames(r, [&](const std::string& name) {
         const int error = NameUnnamed(r.handle, r.folder, name);
         if (error == 0) {
             r.working = name;
@@ -327,6 +386,20 @@ int NameWorking(IFileReplacement& r)
         }
         return error;
     });
+    if (named == 0 || named == -1 || named == EEXIST || named == ENOSPC || named == EDQUOT)
+        return named;
+    return NameThroughCopy(r);
+}
+
+// Tells the user, once a save has landed, that the new file did not get the old file's
+// access list.
+void TellAccessListLost(const IFileReplacement& r)
+{
+    if (r.accessListLost)
+        WMessageBox(kButtonsOk, kIconWarning, kDefaultFirst,
+                    "Saved without the access list of the file it replaced\r\n" + r.target +
+                        "\r\nThe saved file may be open to fewer users than before.",
+                    kAccessCaption);
 }
 
 // The message for a working file that cannot be made: a folder the user may not write
@@ -388,6 +461,7 @@ int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
 void KitWithoutUnnamedFiles(bool on)
 {
     withoutUnnamedFiles = on;
+    unnamedFilesNameable = true;
 }
 
 void KitFileLocks(KitLockRule rule)
@@ -446,7 +520,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         if (error != 0) {
             answer = FailCreate(r, error);
         } else if (r.replacing) {
-            KitCopyAccess(r.handle, old, entry);
+            r.accessListLost = !KitCopyAccess(r.handle, old, r.folder, r.name, entry);
         }
     }
     if (entry >= 0)
@@ -509,6 +583,7 @@ int IFileReplaceCommit(IFileReplacement& r)
     }
     ::close(r.folder);
     r.folder = -1;
+    TellAccessListLost(r);
     return 0;
 }
 

@@ -7,10 +7,14 @@
 //   root's), or when no other user can write into the folder that holds it;
 // - the old file's status, the working file and the rename all happen in the one folder
 //   the walk holds, so a folder renamed or swapped for a link meanwhile changes nothing;
-// - the working file has no name while it is written, and is named (by chance, or by the
-//   caller's fixed name) only to be renamed over the old file; what the chosen name holds
-//   afterwards is checked to be the file written;
-// - a replaced file's owner, group, mode and access list pass to the new one, never wider;
+// - the working file is written without a name where the system allows (else under a
+//   name nobody can foresee), and is named (by chance, or by the caller's fixed name)
+//   only to be renamed over the old file; where the system will not name it, its bytes
+//   go to a named working file first; what the chosen name holds afterwards is checked to
+//   be the file written;
+// - a replaced file's owner, group, mode and access list pass to the new one, never wider
+//   (a team's file keeps the team's group and rights where the user may set that group);
+//   a list that cannot be carried over is told once the save has landed;
 // - a file the user made read-only stays as it is;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
@@ -31,6 +35,9 @@ struct IFileReplacement {
     // The working file's bytes reached the disk: a later failure of a commit is one of
     // putting the file in place, not of storing it.
     bool stored = false;
+    // The old file's access list could not be read, or not set on the working file: the
+    // user is told once the file is in place.
+    bool accessListLost = false;
 };
 
 // IFileReplaceOpen's answers.
@@ -68,8 +75,10 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 
-// Stores the working file on the disk, names it, renames it over target, checks that
-// target's name holds it, closes it and stores the folder. 0; -1 with IFileLastError
+// Stores the working file on the disk, names it (or, where the system will not name an
+// unnamed file, copies it to a named working file), renames it over target, checks that
+// target's name holds it, closes it and stores the folder; a save that landed without the
+// old file's access list says so in a message box. 0; -1 with IFileLastError
 // giving the system's reason (or kReplaceSwappedReason), the working file removed when
 // it is still this writer's, and target as it was unless another entry was swapped in.
 int IFileReplaceCommit(IFileReplacement& r);

@@ -23,6 +23,7 @@ void NoteError(int error)
     lastError = std::strerror(error != 0 ? error : EIO);
 }
 
+bool withoutProc = false; // KitWithoutProc
 bool watchingSteps = false;
 std::vector<std::string> steps; // what KitFileSteps answers
 std::function<void(const std::string&)> stepHook;
@@ -120,7 +121,12 @@ int KitNoteFileErrno(int error)
 
 std::string KitThroughDescriptor(int fd)
 {
-    return "/proc/self/fd/" + std::to_string(fd);
+    return withoutProc ? std::string() : "/proc/self/fd/" + std::to_string(fd);
+}
+
+void KitWithoutProc(bool on)
+{
+    withoutProc = on;
 }
 
 void KitIgnoreFileSizeSignal()

@@ -79,6 +79,12 @@ void KitWithoutUnnamedFiles(bool on);
 // a descriptor open only for reading is refused with EBADF), or not at all (ENOLCK).
 enum class KitLockRule { System, ExclusiveNeedsWriting, None };
 void KitFileLocks(KitLockRule rule);
+// File replacements work from now on as where /proc is not mounted: no open file is
+// reached through /proc/self/fd (off: as the system allows).
+void KitWithoutProc(bool on);
+// The access list of a file being replaced cannot be read from now on, as on an I/O
+// error (off: as the system allows).
+void KitAccessListsUnreadable(bool on);
 
 // Back to a fresh kit: windows closed, queue, answers, script and transcript emptied,
 // event types and graphics state at their defaults.

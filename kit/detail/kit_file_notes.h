@@ -9,7 +9,7 @@ void KitNoteFileError(const std::string& reason);
 // that name it themselves; -1.
 int KitNoteFileErrno(int error);
 // A path that reaches an open file through its descriptor (even an O_PATH one): the file
-// itself, whatever its name holds by now.
+// itself, whatever its name holds by now. It leads nowhere where /proc is not mounted.
 std::string KitThroughDescriptor(int fd);
 // A file-size limit must end a write with an error the program can report, not kill it.
 void KitIgnoreFileSizeSignal();

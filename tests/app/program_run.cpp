@@ -13,15 +13,27 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+// Hides this process's open-file links (/proc/<pid>/fd, which stays its own across exec)
+// behind an empty folder in a mount namespace of its own.
+bool HideDescriptorLinks()
+{
+    const std::string links = "/proc/" + std::to_string(::getpid()) + "/fd";
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", links.c_str(), "tmpfs", 0, nullptr) == 0;
+}
+
 ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std::vector<std::string>& script,
-                   const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit)
+                   const std::vector<std::string>& args, bool startInFolder, long fileSizeLimit,
+                   bool withoutDescriptorLinks = false)
 {
     const std::filesystem::path dir(folder);
     const std::string scriptFile = (dir / "script.txt").string();
@@ -44,6 +56,8 @@ ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         if (fileSizeLimit > 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(126);
+        if (withoutDescriptorLinks && !HideDescriptorLinks())
+            ::_exit(124);
         ::setenv("KESTRAIL_SCRIPT", scriptFile.c_str(), 1);
         ::setenv("KESTRAIL_TRANSCRIPT", transcript.c_str(), 1);
         ::setenv("KESTRAIL_INI", ini.c_str(), 1);
@@ -83,6 +97,13 @@ ProgramOutcome RunProgramAs(const ProgramUser& user, const std::string& folder,
                             bool startInFolder)
 {
     return Run(&user, folder, script, args, startInFolder, 0);
+}
+
+ProgramOutcome RunProgramAsWithoutProc(const ProgramUser& user, const std::string& folder,
+                                       const std::vector<std::string>& script,
+                                       const std::vector<std::string>& args)
+{
+    return Run(&user, folder, script, args, false, 0, true);
 }
 
 bool LayOutProject(MainState& state, const std::string& project, const std::string& iniFile)

@@ -37,6 +37,13 @@ ProgramOutcome RunProgramAs(const ProgramUser& user, const std::string& folder,
                             const std::vector<std::string>& script, const std::vector<std::string>& args = {},
                             bool startInFolder = false);
 
+// RunProgramAs where the program finds no open-file links under /proc (its /proc/self/fd
+// is an empty folder), as where /proc is not mounted; the rest of /proc, which the
+// sanitizers' runtime reads, stays. Needs root; code 124 where it cannot be arranged.
+ProgramOutcome RunProgramAsWithoutProc(const ProgramUser& user, const std::string& folder,
+                                       const std::vector<std::string>& script,
+                                       const std::vector<std::string>& args = {});
+
 // Lays a project out in process as the program does with fresh settings (kept in iniFile),
 // so that a test knows where the program will draw what; false when the project cannot be
 // loaded. The current folder is kept.

@@ -7,6 +7,9 @@
 #include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
+#include "access_lists.h"
+#include "replaced_files.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,7 +17,6 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <grp.h>
 #include <iterator>
 #include <string>
@@ -33,52 +35,6 @@ namespace {
 // A user and a group nobody on the machine has: the other user of the shared folders.
 constexpr uid_t kOtherUser = 61002;
 constexpr gid_t kOtherGroup = 61000;
-
-std::string Text(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-struct stat Lstat(const fs::path& path)
-{
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st;
-}
-
-// An access list as the system stores it: user::rw-, user:<other>:rw-, group::---,
-// mask::rw-, other::--- (the mode reads 660).
-std::string SharedWithOneUser()
-{
-    std::string acl = {2, 0, 0, 0};
-    auto entry = [&](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-        for (int i = 0; i < 2; ++i)
-            acl.push_back(static_cast<char>(tag >> (8 * i)));
-        for (int i = 0; i < 2; ++i)
-            acl.push_back(static_cast<char>(perm >> (8 * i)));
-        for (int i = 0; i < 4; ++i)
-            acl.push_back(static_cast<char>(id >> (8 * i)));
-    };
-    entry(0x01, 6, 0xFFFFFFFF);
-    entry(0x02, 6, kOtherUser);
-    entry(0x04, 0, 0xFFFFFFFF);
-    entry(0x10, 6, 0xFFFFFFFF);
-    entry(0x20, 0, 0xFFFFFFFF);
-    return acl;
-}
-
-std::string AccessList(const fs::path& path)
-{
-    char buffer[256];
-    const ssize_t n = ::getxattr(path.c_str(), "system.posix_acl_access", buffer, sizeof buffer);
-    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
-}
 
 class FileReplacement : public ::testing::Test {
   protected:
@@ -425,13 +381,13 @@ TEST_F(FileReplacement, ModesAndAccessListsAreKeptNeverWidened)
     const fs::path shared = dir / "shared.kvq";
     Write(shared, "old");
     ::chmod(shared.c_str(), 0600);
-    const std::string acl = SharedWithOneUser();
+    const std::string acl = SharedWithUser(kOtherUser);
     if (::setxattr(shared.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         GTEST_SKIP() << "this file system keeps no access lists";
     ASSERT_EQ(Lstat(shared).st_mode & 0777, 0660u);
     ASSERT_EQ(Replace(shared, "new"), 0);
     EXPECT_EQ(Text(shared), "new");
-    EXPECT_EQ(AccessList(shared), acl) << "the list is kept as it was";
+    EXPECT_EQ(AccessListAt(shared), acl) << "the list is kept as it was";
     EXPECT_EQ(Lstat(shared).st_mode & 0777, 0660u);
 
     // A folder whose default list shares new files with the other user: a private file
@@ -442,50 +398,11 @@ TEST_F(FileReplacement, ModesAndAccessListsAreKeptNeverWidened)
     ::chmod((team / "private.kvq").c_str(), 0660);
     ASSERT_EQ(::setxattr(team.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0), 0);
     ASSERT_EQ(Replace(team / "private.kvq", "new"), 0);
-    EXPECT_EQ(AccessList(team / "private.kvq"), "");
+    EXPECT_EQ(AccessListAt(team / "private.kvq"), "");
     EXPECT_EQ(Lstat(team / "private.kvq").st_mode & 0777, 0660u);
 }
 
 namespace {
-
-// What a replacement done as another user answered, and why.
-struct Outcome {
-    int answer = -2; // -2: the user could not be taken
-    std::string reason;
-};
-
-// Replaces chosen by text as user (with group and further groups) in a child process, as
-// a second user of the machine would, under the usual mask.
-Outcome ReplaceAs(uid_t user, gid_t group, std::vector<gid_t> groups, const fs::path& chosen,
-                  const std::string& text)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(group, group, group) != 0 ||
-            ::setresuid(user, user, user) != 0)
-            ::_exit(2);
-        ::umask(022);
-        const int answer = IFileReplaceWith(chosen.string(), text);
-        const std::string reason = IFileLastError();
-        [[maybe_unused]] const ssize_t n = ::write(pipe[1], reason.data(), reason.size());
-        ::_exit(answer == 0 ? 0 : answer == kReplaceReadOnly ? 3 : 1);
-    }
-    ::close(pipe[1]);
-    Outcome outcome;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        outcome.reason.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 2;
-    outcome.answer = code == 0 ? 0 : code == 3 ? kReplaceReadOnly : code == 2 ? -2 : -1;
-    return outcome;
-}
 
 constexpr uid_t kSaver = 61001;
 constexpr gid_t kTeam = 61000;
@@ -518,8 +435,9 @@ TEST_F(FileReplacement, OwnersAndGroupsThatCannotBeKeptWidenNobody)
         // Not in the file's group: the group cannot be kept, and the old group's members,
         // now "others", get nothing.
         {"own 0604 file of a foreign group", kSaver, kForeignGroup, 0604, kSaver, kTeam, 0600},
-        // Another user's file open to all: what a new file gets under mask 022.
-        {"another user's 0666 file", kOtherUser, kTeam, 0666, kSaver, kTeam, 0644},
+        // Another user's team file open to all: the team keeps its rights, everyone gets
+        // no more than a new file gives them under mask 022.
+        {"another user's 0666 file of the team", kOtherUser, kTeam, 0666, kSaver, kTeam, 0664},
         // The old owner, now in the group, keeps only the read the owner had.
         {"another user's 0460 file of the team", kOtherUser, kTeam, 0460, kSaver, kTeam, 0640},
         // Root's file the team may write: the group and others get no more than root had.

@@ -1,0 +1,111 @@
+// What the tests of file replacements share: files read and written whole, their status,
+// and replacements done in a child process, as a second user of the machine would do
+// them, or where the child's view of the system differs (no /proc, a filter on its calls).
+#pragma once
+#include "kit/kit_file_replacement.h"
+#include "kit/kit_files.h"
+#include "kit/kit_testing.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+inline std::string Text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void Write(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline struct stat Lstat(const std::filesystem::path& path)
+{
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+// What a replacement done in a child answered, why, and the message boxes it showed.
+struct Outcome {
+    int answer = -2; // -2: the child could not be prepared, or the user not taken
+    std::string reason;
+    std::vector<std::string> messages; // the transcript's "message ..." lines
+};
+
+// Who a child acts as.
+struct ChildUser {
+    uid_t user = 0;
+    gid_t group = 0;
+    std::vector<gid_t> groups;
+};
+
+// Runs prepare (false ends the child), then takes who's identity (when given, which needs
+// root), then body, under the usual mask (022), in a child process. body answers as
+// IFileReplaceWith does.
+inline Outcome InChild(const std::function<bool()>& prepare, const ChildUser* who,
+                       const std::function<int()>& body)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if ((prepare && !prepare()) || (who && (::setgroups(who->groups.size(), who->groups.data()) != 0 ||
+                                                ::setresgid(who->group, who->group, who->group) != 0 ||
+                                                ::setresuid(who->user, who->user, who->user) != 0)))
+            ::_exit(2);
+        ::umask(022);
+        KitTranscriptClear();
+        const int answer = body();
+        std::string report = IFileLastError();
+        for (const std::string& line : KitTranscriptLines())
+            if (line.rfind("message ", 0) == 0)
+                report += '\0' + line;
+        for (std::size_t at = 0; at < report.size();) {
+            const ssize_t n = ::write(pipe[1], report.data() + at, report.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        // No exit handlers: the sanitizers' leak check needs /proc, which the child may lack.
+        ::_exit(answer == 0 ? 0 : answer == kReplaceReadOnly ? 3 : 1);
+    }
+    ::close(pipe[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+    Outcome outcome;
+    outcome.answer = code == 0 ? 0 : code == 3 ? kReplaceReadOnly : code == 2 ? -2 : -1;
+    std::size_t end = report.find('\0');
+    outcome.reason = report.substr(0, end);
+    while (end != std::string::npos) {
+        const std::size_t start = end + 1;
+        end = report.find('\0', start);
+        outcome.messages.push_back(report.substr(start, end == std::string::npos ? end : end - start));
+    }
+    return outcome;
+}
+
+// Replaces chosen by text as user (with group and further groups) in a child process.
+inline Outcome ReplaceAs(uid_t user, gid_t group, std::vector<gid_t> groups,
+                         const std::filesystem::path& chosen, const std::string& text)
+{
+    const ChildUser who{user, group, std::move(groups)};
+    return InChild({}, &who, [&] { return IFileReplaceWith(chosen.string(), text); });
+}
