@@ -18,6 +18,8 @@
 
 const char* const kReplaceSwappedReason =
     "another entry took the place of the file written before it was put in place: the save did not land";
+const char* const kReplaceRemovedReason =
+    "the file written was removed before it was put in place: the save did not land";
 
 namespace {
 
@@ -49,13 +51,26 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Whether entry name of folder is the open file fd (not a link to it, not another file).
-bool NameHolds(int folder, const std::string& name, int fd)
+// What an entry of a folder holds, as against an open file.
+enum class Holds { TheFile, Another, Nothing, Unknown };
+
+// What entry name of folder holds: the open file fd itself (not a link to it), another
+// entry, nothing, or Unknown when the look failed (errno says why).
+Holds WhatNameHolds(int folder, const std::string& name, int fd)
 {
     struct stat named {
     }, open{};
-    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
-           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    if (::fstat(fd, &open) != 0)
+        return Holds::Unknown;
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Holds::Nothing : Holds::Unknown;
+    return named.st_dev == open.st_dev && named.st_ino == open.st_ino ? Holds::TheFile : Holds::Another;
+}
+
+// Whether entry name of folder is the open file fd (not a link to it, not another file).
+bool NameHolds(int folder, const std::string& name, int fd)
+{
+    return WhatNameHolds(folder, name, fd) == Holds::TheFile;
 }
 
 // Fills bytes from the system's random source; false, with errno, when fewer came.
@@ -379,6 +394,7 @@ int IFileReplaceCommit(IFileReplacement& r)
         return KitNoteFileErrno(EBADF);
     int error = 0;
     bool swapped = false;
+    bool removed = false;
     KitNoteFileStep("sync " + (r.working.empty() ? std::string(kUnnamed) : r.working));
     if (::fsync(r.handle) != 0)
         error = errno;
@@ -391,23 +407,29 @@ int IFileReplaceCommit(IFileReplacement& r)
         }
     }
     if (error == 0) {
-        // The working name must still hold this file: another user may have swapped it.
-        swapped = !NameHolds(r.folder, r.working, r.handle);
-        if (!swapped) {
+        // The working name must still hold this file: another user may have removed it or
+        // swapped another entry in.
+        const Holds held = WhatNameHolds(r.folder, r.working, r.handle);
+        removed = held == Holds::Nothing;
+        swapped = held != Holds::TheFile && !removed;
+        if (held == Holds::TheFile) {
             KitNoteFileStep("rename " + r.working + " " + r.name);
             if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0)
                 error = errno;
-            else
+            // Removed between the look and the rename, it is not renamed either.
+            removed = error == ENOENT;
+            if (error == 0) {
                 swapped = !NameHolds(r.folder, r.name, r.handle);
-            if (error == 0)
                 r.working.clear(); // renamed: the name is no longer the working file's
+            }
         }
     }
-    if (swapped || error != 0) {
+    if (swapped || removed || error != 0) {
         IFileReplaceDiscard(r);
-        if (swapped) {
-            errno = EEXIST;
-            return Fail(kReplaceSwappedReason);
+        if (swapped || removed) {
+            Fail(swapped ? kReplaceSwappedReason : kReplaceRemovedReason);
+            errno = swapped ? EEXIST : ENOENT;
+            return kReplaceFailed;
         }
         return KitNoteFileErrno(error);
     }

@@ -42,8 +42,10 @@ constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
 constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not write stays
 
 // What IFileLastError says when the chosen name was found holding another entry than the
-// file written (another user swapped it in): the save did not land.
+// file written (another user swapped it in), or when the working file was removed before
+// its rename: the save did not land.
 extern const char* const kReplaceSwappedReason;
+extern const char* const kReplaceRemovedReason;
 
 // The file that writing chosen puts in place: chosen itself, or through symbolic links on
 // the way or at the chosen name (a relative link read from its own folder) the file they
@@ -67,7 +69,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
 
 // Stores the working file on the disk, names it, renames it over target, checks that
 // target's name holds it, closes it and stores the folder. 0; -1 with IFileLastError
-// giving the system's reason (or kReplaceSwappedReason), the working file removed when
+// giving the system's reason (or one of the reasons above), the working file removed when
 // it is still this writer's, and target as it was unless another entry was swapped in.
 int IFileReplaceCommit(IFileReplacement& r);
 

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr char kWorkingPrefix[] = ".kestrail-";
-constexpr char kNotLanded[] = "the save did not land";
 
 // Something the other user keeps doing while the saver's session runs: a child process
 // that has taken the other user's identity runs step over and over until Stop, which the
@@ -247,9 +246,10 @@ TEST_F(SharedFolderRun, AFolderSwappedForALinkNeverSteersASave)
 
 // The other user keeps putting a link to another file of the saver's in place of every
 // working file that shows in a team folder, while the saver saves again and again: a save
-// whose working file was swapped is never reported as saved. It says so and the title keeps
-// the earlier name; one reported saved left the saver's own regular file with the project
-// at the chosen name. Exit still asks to save when no save landed.
+// whose working file was swapped or removed is never reported as saved. Whatever reason
+// it gives, a message names its file and the title keeps the earlier name; a save with no
+// message left the saver's own regular file with the project at the chosen name. Exit
+// still asks to save when no save landed.
 TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
 {
     const fs::path folder = Shared(kTeamFolder);
@@ -293,21 +293,24 @@ TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
         RunProgramAs(kSaver, folder.string(), ChangeThenSave(saves), {(folder / kProject).string()});
     swaps.Stop();
     ASSERT_EQ(run.code, 0) << run.raw;
+    const std::vector<std::string> complaints = Complaints(run);
     bool anyLanded = false; // the change was saved once: nothing is left to ask about
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        bool landed = true;
-        for (const std::string& line : Complaints(run))
-            if (line.find(name + ".kvq") != std::string::npos && line.find(kNotLanded) != std::string::npos)
-                landed = false;
-        if (!landed) {
+        const fs::path file = folder / (name + ".kvq");
+        const auto failures =
+            std::count_if(complaints.begin(), complaints.end(), [&](const std::string& line) {
+                return line.find(file.string()) != std::string::npos;
+            });
+        EXPECT_LE(failures, 1) << ::testing::PrintToString(complaints);
+        if (failures > 0) {
             EXPECT_FALSE(HasLine(run.transcript, TitleLine(name))) << "reported saved";
+            EXPECT_FALSE(SaversProject(file)) << "the project is in place, yet its save was reported failed";
             continue;
         }
         anyLanded = true;
         EXPECT_TRUE(HasLine(run.transcript, TitleLine(name))) << run.raw;
-        EXPECT_TRUE(SaversProject(folder / (name + ".kvq")))
-            << "reported saved, but the file is not in place";
+        EXPECT_TRUE(SaversProject(file)) << "reported saved, but the file is not in place";
     }
     EXPECT_EQ(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"), !anyLanded)
         << run.raw;
