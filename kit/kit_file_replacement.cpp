@@ -20,6 +20,8 @@ const char* const kReplaceSwappedReason =
     "another entry took the place of the file written before it was put in place: the save did not land";
 const char* const kReplaceRemovedReason =
     "the file written was removed before it was put in place: the save did not land";
+const char* const kReplaceReplacedReason = "another entry took the place of the file written at or after its "
+                                           "rename: the previous file is no longer under that name";
 
 namespace {
 
@@ -36,6 +38,10 @@ constexpr int kLockWaits = 500;
 constexpr useconds_t kLockWaitMicroseconds = 10000;
 // A working file left unnamed: its bytes reach a name only at commit.
 constexpr char kUnnamed[] = "(unnamed)";
+// What IFileLastError says when the chosen name holds nothing after the rename.
+constexpr char kRemovedAfterRenameReason[] =
+    "the file written was removed from the name at or after its rename: the previous file is no longer "
+    "under that name";
 
 int Fail(const std::string& reason)
 {
@@ -315,6 +321,19 @@ int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
     return KitNoteFileErrno(ELOOP);
 }
 
+// Ends a commit that did not put the file written in place: the working file goes when
+// it is still this writer's, and IFileLastError gives reason, or without one the
+// system's reason for error, which errno keeps too.
+int FailCommit(IFileReplacement& r, int error, const char* reason)
+{
+    IFileReplaceDiscard(r);
+    if (reason == nullptr)
+        return KitNoteFileErrno(error);
+    Fail(reason);
+    errno = error;
+    return kReplaceFailed;
+}
+
 } // namespace
 
 void KitWithoutUnnamedFiles(bool on)
@@ -392,46 +411,48 @@ int IFileReplaceCommit(IFileReplacement& r)
 {
     if (r.handle < 0 || r.folder < 0)
         return KitNoteFileErrno(EBADF);
-    int error = 0;
-    bool swapped = false;
-    bool removed = false;
     KitNoteFileStep("sync " + (r.working.empty() ? std::string(kUnnamed) : r.working));
     if (::fsync(r.handle) != 0)
-        error = errno;
-    r.stored = error == 0;
-    if (error == 0 && r.working.empty()) {
-        error = NameWorking(r);
+        return FailCommit(r, errno, nullptr);
+    r.stored = true;
+    if (r.working.empty()) {
+        const int error = NameWorking(r);
         if (error == -1) {
             IFileReplaceDiscard(r);
             return FailNoRandomName();
         }
+        if (error != 0)
+            return FailCommit(r, error, nullptr);
     }
-    if (error == 0) {
-        // The working name must still hold this file: another user may have removed it or
-        // swapped another entry in.
-        const Holds held = WhatNameHolds(r.folder, r.working, r.handle);
-        removed = held == Holds::Nothing;
-        swapped = held != Holds::TheFile && !removed;
-        if (held == Holds::TheFile) {
-            KitNoteFileStep("rename " + r.working + " " + r.name);
-            if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0)
-                error = errno;
-            // Removed between the look and the rename, it is not renamed either.
-            removed = error == ENOENT;
-            if (error == 0) {
-                swapped = !NameHolds(r.folder, r.name, r.handle);
-                r.working.clear(); // renamed: the name is no longer the working file's
-            }
-        }
+    // The working name must still hold this file: another user may have removed it or
+    // swapped another entry in. A look that fails is no swap: its reason is given.
+    switch (WhatNameHolds(r.folder, r.working, r.handle)) {
+    case Holds::TheFile:
+        break;
+    case Holds::Another:
+        return FailCommit(r, EEXIST, kReplaceSwappedReason);
+    case Holds::Nothing:
+        return FailCommit(r, ENOENT, kReplaceRemovedReason);
+    case Holds::Unknown:
+        return FailCommit(r, errno, nullptr);
     }
-    if (swapped || removed || error != 0) {
-        IFileReplaceDiscard(r);
-        if (swapped || removed) {
-            Fail(swapped ? kReplaceSwappedReason : kReplaceRemovedReason);
-            errno = swapped ? EEXIST : ENOENT;
-            return kReplaceFailed;
-        }
-        return KitNoteFileErrno(error);
+    KitNoteFileStep("rename " + r.working + " " + r.name);
+    if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0) {
+        const int error = errno;
+        return FailCommit(r, error, error == ENOENT ? kReplaceRemovedReason : nullptr);
+    }
+    r.working.clear(); // renamed: the name is no longer the working file's
+    // Another entry at the name, or none, means the file written is not in place: it was
+    // replaced after its rename, or another entry was renamed in its stead. A look that
+    // fails says nothing against a rename that succeeded: the save landed.
+    switch (WhatNameHolds(r.folder, r.name, r.handle)) {
+    case Holds::Another:
+        return FailCommit(r, EEXIST, kReplaceReplacedReason);
+    case Holds::Nothing:
+        return FailCommit(r, ENOENT, kRemovedAfterRenameReason);
+    case Holds::TheFile:
+    case Holds::Unknown:
+        break;
     }
     ::close(r.handle); // the lock of a fixed name ends here, once the file has its place
     r.handle = -1;

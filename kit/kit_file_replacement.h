@@ -41,11 +41,13 @@ constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
 // IFileReplaceOpen's options.
 constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not write stays
 
-// What IFileLastError says when the chosen name was found holding another entry than the
-// file written (another user swapped it in), or when the working file was removed before
-// its rename: the save did not land.
+// What IFileLastError says when a commit finds that the file written is not in place:
+// before the rename, another entry stood at its working name (another user swapped it in)
+// or none did (another user removed it), and the save did not land; after the rename, the
+// chosen name held another entry, and the previous file is no longer under that name.
 extern const char* const kReplaceSwappedReason;
 extern const char* const kReplaceRemovedReason;
+extern const char* const kReplaceReplacedReason;
 
 // The file that writing chosen puts in place: chosen itself, or through symbolic links on
 // the way or at the chosen name (a relative link read from its own folder) the file they
@@ -71,6 +73,8 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
 // target's name holds it, closes it and stores the folder. 0; -1 with IFileLastError
 // giving the system's reason (or one of the reasons above), the working file removed when
 // it is still this writer's, and target as it was unless another entry was swapped in.
+// A look at a name that fails is no swap: before the rename its reason is given; after a
+// rename that succeeded, the file is in place.
 int IFileReplaceCommit(IFileReplacement& r);
 
 // Closes and removes the working file; target stays as it was. Safe to call again.

@@ -5,6 +5,8 @@
 #include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
+#include "ordinary_user.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,5 +94,29 @@ TEST_F(FileReplacementMessages, AWorkingFileRemovedBeforeItsRenameDidNotLand)
         EXPECT_EQ(IFileLastError(), kReplaceRemovedReason);
         EXPECT_EQ(Text(folder / "z.kvq"), "old");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "only the old file is left";
+    }
+}
+
+// A look at the working name that fails (here the folder can no longer be searched) is
+// no swap: the save gives the system's reason, and the old file stays.
+TEST_F(FileReplacementMessages, ALookThatFailsBeforeTheRenameGivesItsReason)
+{
+    const OrdinaryUser user(dir);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
+    const std::pair<bool, const char*> cases[] = {{true, "link"}, {false, "create"}};
+    for (const auto& [unnamed, when] : cases) {
+        const std::string what = unnamed ? "unnamed working file" : "named working file";
+        SCOPED_TRACE(what);
+        KitWithoutUnnamedFiles(!unnamed);
+        const fs::path folder = dir / what;
+        const int answer = ReplaceActingAt(folder, when, [&](const fs::path&) {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write);
+        });
+        const std::string reason = IFileLastError();
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(answer, -1);
+        EXPECT_EQ(reason, "Permission denied");
+        EXPECT_EQ(Text(folder / "z.kvq"), "old");
     }
 }

@@ -357,8 +357,9 @@ TEST_F(FileReplacement, AFolderSwappedDuringTheSaveChangesNothing)
 }
 
 // Another entry put under the working file's name, before its rename or between the look
-// at it and the rename, never counts as saved: the save says it did not land, and only an
-// entry of the writer's own is ever removed.
+// at it and the rename, never counts as saved: before the look, the save says it did not
+// land; put in at the rename, the entry takes the chosen name, and the save says that the
+// previous file is no longer under it. Only an entry of the writer's own is ever removed.
 TEST_F(FileReplacement, AWorkingFileSwappedBeforeItsRenameIsNeverReportedAsSaved)
 {
     // When the working file is first seen under its name: named at commit, or made so.
@@ -381,7 +382,8 @@ TEST_F(FileReplacement, AWorkingFileSwappedBeforeItsRenameIsNeverReportedAsSaved
         const int answer = Replace(folder / "z.kvq", "new");
         KitOnFileStep({});
         EXPECT_EQ(answer, -1);
-        EXPECT_EQ(IFileLastError(), kReplaceSwappedReason);
+        EXPECT_EQ(IFileLastError(),
+                  std::string(when) == "rename" ? kReplaceReplacedReason : kReplaceSwappedReason);
         EXPECT_EQ(Text(folder / "other"), "the user's other file");
         if (std::string(when) != "rename") {
             EXPECT_EQ(Text(folder / "z.kvq"), "old");
