@@ -22,6 +22,7 @@ const char* const kReplaceRemovedReason =
     "the file written was removed before it was put in place: the save did not land";
 const char* const kReplaceReplacedReason = "another entry took the place of the file written at or after its "
                                            "rename: the previous file is no longer under that name";
+const char* const kReplaceReadOnlyReason = "Is read-only, kept as it is";
 
 namespace {
 
@@ -280,10 +281,19 @@ int FailCreate(const IFileReplacement& r, int error)
     return kReplaceFailed;
 }
 
-// Whether the user may write the file held by entry (an O_PATH descriptor): asked of the
-// file itself, since renaming would replace a read-only file too.
-bool MayWrite(int entry, const IFileReplacement& r)
+// A file without a write bit is read-only for every user, root too, who may open any file.
+bool WithoutWriteBit(mode_t mode)
 {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether the user may write the file held by entry (an O_PATH descriptor), of status old:
+// never one without a write bit; otherwise the file itself is asked, since renaming would
+// replace a file the user may not write too.
+bool MayWrite(int entry, const struct stat& old, const IFileReplacement& r)
+{
+    if (WithoutWriteBit(old.st_mode))
+        return false;
     int probe = ::open(KitThroughDescriptor(entry).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (probe < 0 && errno == ENOENT)
         probe = ::openat(r.folder, r.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -372,8 +382,9 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         r.replacing = true;
         if (!S_ISREG(old.st_mode))
             answer = Fail(KitNotRegularReason(old.st_mode));
-        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, r)) {
-            KitNoteFileError(std::strerror(EACCES));
+        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
+            KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
+            errno = EACCES;
             answer = kReplaceReadOnly;
         }
     }

@@ -11,7 +11,7 @@
 //   caller's fixed name) only to be renamed over the old file; what the chosen name holds
 //   afterwards is checked to be the file written;
 // - a replaced file's owner, group, mode and access list pass to the new one, never wider;
-// - a file the user made read-only stays as it is;
+// - a file the user made read-only stays as it is, root's saves included;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
 #pragma once
@@ -39,7 +39,8 @@ constexpr int kReplaceFailed = -1;
 constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
 
 // IFileReplaceOpen's options.
-constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not write stays
+// A file without a write bit (for root too), or one the user may not write, stays.
+constexpr int kReplaceRefuseReadOnly = 1;
 
 // What IFileLastError says when a commit finds that the file written is not in place:
 // before the rename, another entry stood at its working name (another user swapped it in)
@@ -48,6 +49,9 @@ constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not wr
 extern const char* const kReplaceSwappedReason;
 extern const char* const kReplaceRemovedReason;
 extern const char* const kReplaceReplacedReason;
+// What IFileLastError says when kReplaceRefuseReadOnly keeps a file without a write bit
+// (one the user may not write for other reasons gives the system's reason).
+extern const char* const kReplaceReadOnlyReason;
 
 // The file that writing chosen puts in place: chosen itself, or through symbolic links on
 // the way or at the chosen name (a relative link read from its own folder) the file they

@@ -1,9 +1,11 @@
 // Files the user made read-only stay as they are whatever writes over them, in runs of the
 // real program on a copy of the field example: a DXF, CGM or WMF drawing, a PDF print and
-// a window's snapshot are each refused, naming the file and the reason. Root may write any
-// file, so the program runs as an ordinary user; elsewhere the case is skipped.
+// a window's snapshot are each refused, naming the file and saying that it is read-only.
+// The program runs as an ordinary user, whom the system refuses such a file as well;
+// where the suite is not root, the case is skipped.
 #include <gtest/gtest.h>
 
+#include "kit/kit_file_replacement.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 #include "support/temp_folder.h"
@@ -143,10 +145,11 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         const std::string file = (folder / o.name).string();
         if (*o.refusal != '\0') {
             EXPECT_TRUE(HasLine(run.transcript, "message Hard copy | " + std::string(o.refusal) + "\\n" +
-                                                    file + ": Permission denied"))
+                                                    file + ": " + kReplaceReadOnlyReason))
                 << run.raw;
         } else {
-            EXPECT_NE(complaints.find("cannot write " + file + ": Permission denied"), std::string::npos)
+            EXPECT_NE(complaints.find("cannot write " + file + ": " + kReplaceReadOnlyReason),
+                      std::string::npos)
                 << complaints;
         }
         EXPECT_FALSE(HasLineStarting(run.transcript, "hardcopy " + file)) << "recorded as written";

@@ -1,5 +1,6 @@
 // What a replacement says when it does not put the file written in place: each reason
-// names what happened to the working file or the chosen name.
+// names what happened to the working file or the chosen name; a file without a write bit
+// is kept whoever saves, saying that it is read-only.
 #include "kit/kit_file_replacement.h"
 
 #include "kit/kit_files.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -118,5 +120,34 @@ TEST_F(FileReplacementMessages, ALookThatFailsBeforeTheRenameGivesItsReason)
         EXPECT_EQ(answer, -1);
         EXPECT_EQ(reason, "Permission denied");
         EXPECT_EQ(Text(folder / "z.kvq"), "old");
+    }
+}
+
+// Whoever saves (root here, where the suite runs as root), a file without a write bit
+// stays, saying so; one with any write bit is replaced by root, who may write it.
+TEST_F(FileReplacementMessages, AFileWithoutAWriteBitIsKeptWhoeverSaves)
+{
+    struct Case {
+        mode_t mode;
+        bool kept;
+    };
+    const Case cases[] = {{0444, true}, {0400, true}, {0000, true}, {0644, false}, {0440 | 0002, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        if ((c.mode & S_IWUSR) == 0 && !c.kept && ::geteuid() != 0)
+            continue; // only root may write a file whose write bit is not its owner's
+        const fs::path file = dir / ("mode " + std::to_string(c.mode) + ".DXF");
+        Write(file, "old");
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+        const int answer = IFileReplaceWith(file.string(), "new");
+        if (c.kept) {
+            EXPECT_EQ(answer, kReplaceReadOnly);
+            EXPECT_EQ(IFileLastError(), kReplaceReadOnlyReason);
+        } else {
+            EXPECT_EQ(answer, 0) << IFileLastError();
+        }
+        EXPECT_EQ(Text(file), c.kept ? "old" : "new");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), &c - cases + 1)
+            << "no working file left";
     }
 }

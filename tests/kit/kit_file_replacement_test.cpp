@@ -591,7 +591,7 @@ TEST_F(FileReplacement, AReadOnlyFileIsKept)
     ::chmod(file.c_str(), 0444);
     const Outcome outcome = ReplaceAs(kSaver, kSaver, {}, file, "new");
     EXPECT_EQ(outcome.answer, kReplaceReadOnly);
-    EXPECT_EQ(outcome.reason, "Permission denied");
+    EXPECT_EQ(outcome.reason, kReplaceReadOnlyReason);
     EXPECT_EQ(Text(file), "old");
     EXPECT_EQ(Lstat(file).st_mode & 0777, 0444u);
 }
