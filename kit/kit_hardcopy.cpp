@@ -414,10 +414,20 @@ void WHardcopyOptions()
         }
     }
     ReadOptions(*printer);
-    hc.chosen = true;
-    hc.chosenFile = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    hc.chosenPrinter = printer->printerName();
+    const QString file =
+        printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    const QString printerName = printer->printerName();
     OpenRun(std::move(printer));
+    // A PDF file that cannot be made (one made read-only, say) ends the run with its
+    // refusal: nothing could be printed, so nothing more is asked.
+    if (!hc.paper) {
+        EndRun();
+        KitSetCommonDialogAnswer(0);
+        return;
+    }
+    hc.chosen = true;
+    hc.chosenFile = file;
+    hc.chosenPrinter = printerName;
     KitSetCommonDialogAnswer(1);
     StartPrintJob();
 }

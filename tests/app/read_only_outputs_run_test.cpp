@@ -107,7 +107,6 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         std::vector<std::string> steps;
         const char* refusal; // the message's first line; blank for the snapshot
     };
-    const std::string print = std::to_string(PrintSelectionField::kPrintGraphic);
     const Output outputs[] = {
         {"view.DXF",
          {Command(kCmdDxfGraphicsFile), "file " + (folder / "view.DXF").string()},
@@ -118,10 +117,8 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         {"view.WMF",
          {Command(kCmdWmfGraphicsFile), "file " + (folder / "view.WMF").string()},
          "Cannot write the graphics file"},
-        {"o.PDF",
-         {Command(kCmdPrint), "print " + (folder / "o.PDF").string(), "check " + print + " 1",
-          "button " + std::to_string(kButtonOk)},
-         "Cannot write the PDF file"},
+        // The refusal ends the print: no print options are asked for.
+        {"o.PDF", {Command(kCmdPrint), "print " + (folder / "o.PDF").string()}, "Cannot write the PDF file"},
         // A script that cannot carry out its line stops with exit code 2.
         {"window.png", {"snapshot 0 " + (folder / "window.png").string()}, ""},
     };
@@ -159,5 +156,7 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         EXPECT_EQ(st.st_mode & 07777, 0444u) << std::oct << st.st_mode;
         EXPECT_EQ(st.st_uid, kUser);
     }
+    EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"))
+        << run.raw;
     EXPECT_TRUE(WorkingFilesBeside((folder / kProject).string()).empty());
 }

@@ -41,17 +41,25 @@ TEST_F(ReadOnlyWhoeverSavesRun, AProjectADrawingAndTheSettingsMadeReadOnlyAreKep
     CopyExample(dir);
     const fs::path project = dir / kProject;
     const fs::path drawing = dir / "view.DXF";
+    const fs::path print = dir / "print.PDF";
     const fs::path settings = dir / "Kestrail.INI";
-    std::ofstream(drawing) << kEarlier;
-    std::ofstream(settings) << kEarlier;
+    for (const fs::path& file : {drawing, print, settings})
+        std::ofstream(file) << kEarlier;
     const std::string projectBytes = Text(project);
-    for (const fs::path& file : {project, drawing, settings})
+    for (const fs::path& file : {project, drawing, print, settings})
         MakeReadOnly(file);
 
-    const std::vector<std::string> script = {
-        Command(kCmdDxfGraphicsFile),          "file " + drawing.string(), Command(kCmdClearTopography),
-        "button " + std::to_string(kButtonOk), Command(kCmdSave),          Command(kCmdExit),
-        "button " + std::to_string(kButtonNo)};
+    // The main window drawn as view.DXF, the project changed and saved, then printed into
+    // print.PDF; Exit writes the settings, and No answers its question to save.
+    const std::vector<std::string> script = {Command(kCmdDxfGraphicsFile),
+                                             "file " + drawing.string(),
+                                             Command(kCmdClearTopography),
+                                             "button " + std::to_string(kButtonOk),
+                                             Command(kCmdSave),
+                                             Command(kCmdPrint),
+                                             "print " + print.string(),
+                                             Command(kCmdExit),
+                                             "button " + std::to_string(kButtonNo)};
     const ProgramOutcome run = RunProgram(dir.string(), script, {project.string()});
     ASSERT_EQ(run.code, 0) << run.raw;
     const std::vector<std::string> complaints = Complaints(run);
@@ -62,11 +70,17 @@ TEST_F(ReadOnlyWhoeverSavesRun, AProjectADrawingAndTheSettingsMadeReadOnlyAreKep
     EXPECT_TRUE(AnyLineHolds(complaints, "Cannot write the graphics file\\n" + drawing.string() + ": " +
                                              kReplaceReadOnlyReason))
         << run.raw;
+    EXPECT_TRUE(AnyLineHolds(complaints,
+                             "Cannot write the PDF file\\n" + print.string() + ": " + kReplaceReadOnlyReason))
+        << run.raw;
+    EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"))
+        << run.raw;
     EXPECT_FALSE(HasLineStarting(run.transcript, "hardcopy ")) << "recorded as written";
     EXPECT_TRUE(Text(project) == projectBytes) << "the project was replaced";
     EXPECT_EQ(Text(drawing), kEarlier);
+    EXPECT_EQ(Text(print), kEarlier);
     EXPECT_EQ(Text(settings), kEarlier) << "the settings were written";
-    for (const fs::path& file : {project, drawing, settings}) {
+    for (const fs::path& file : {project, drawing, print, settings}) {
         SCOPED_TRACE(file.filename().string());
         EXPECT_EQ(Lstat(file).st_mode & 07777, 0444u) << std::oct << Lstat(file).st_mode;
     }

@@ -88,13 +88,10 @@ std::vector<std::string> SaveAs(const fs::path& file)
     return {Command(kCmdSaveAs), "file " + file.string()};
 }
 
-// File > Print of the graphic and the data listing into a PDF file.
-std::vector<std::string> PrintToPdf(const fs::path& file)
+// File > Print into a PDF file that is refused: the refusal ends the print.
+std::vector<std::string> RefusedPrintToPdf(const fs::path& file)
 {
-    return {Command(kCmdPrint), "print " + file.string(),
-            "check " + std::to_string(PrintSelectionField::kPrintGraphic) + " 1",
-            "check " + std::to_string(PrintSelectionField::kPrintDataListing) + " 1",
-            "button " + std::to_string(kButtonOk)};
+    return {Command(kCmdPrint), "print " + file.string()};
 }
 
 // The project changed (its topography cleared), then saved with saves, then Exit; No
@@ -174,7 +171,7 @@ TEST_F(SharedFolderRun, AnotherUsersLinkAsAFolderIsNotFollowed)
         Own(folder / "mine", kUser, kUser);
 
         std::vector<std::string> saves = SaveAs(reports / "z.kvq");
-        for (const std::string& line : PrintToPdf(reports / "print.pdf"))
+        for (const std::string& line : RefusedPrintToPdf(reports / "print.pdf"))
             saves.push_back(line);
         for (const std::string& line : SaveAs(folder / "mine" / "own.kvq"))
             saves.push_back(line);
@@ -197,6 +194,7 @@ TEST_F(SharedFolderRun, AnotherUsersLinkAsAFolderIsNotFollowed)
                 << ::testing::PrintToString(complaints);
             EXPECT_TRUE(Untouched(privateFolder / name)) << "written through the link";
         }
+        EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"));
         EXPECT_EQ(Listing(privateFolder), std::set<std::string>(outputs.begin(), outputs.end()));
         EXPECT_TRUE(fs::is_symlink(reports));
         EXPECT_FALSE(HasLine(run.transcript, TitleLine("z")));
