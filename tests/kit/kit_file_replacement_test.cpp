@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <sys/file.h>
@@ -313,8 +314,10 @@ TEST_F(FileReplacement, OnlyLinksTheUserMayTrustAreFollowed)
             Write(victim, "mine");
             const fs::path link = shared / (asFolder ? "reports" : "out.kvq");
             fs::create_symlink(asFolder ? victims : victim, link);
-            if (c.othersLink && !OwnedByOther(link))
-                GTEST_SKIP() << "another user's link needs root to make";
+            if (c.othersLink && !OwnedByOther(link)) {
+                std::cout << what << " is not tried: another user's link needs root to make\n";
+                continue;
+            }
             fs::permissions(shared, c.folderMode);
             const int answer = Replace(asFolder ? link / "out.kvq" : link, "new");
             EXPECT_EQ(Text(victim), c.followed ? "new" : "mine");
