@@ -121,7 +121,9 @@ int WriteAsciiTraces(const std::string& path, const TraceRecord& rec, int trace,
             break;
     }
     if (file.Commit() != 0) {
-        ShowInfo(FileFailureMessage("Error writing to file " + path, path));
+        // Every line written and stored, only the rename refused: no write failed.
+        const std::string text = file.Stored() ? "CANNOT PUT THE FILE IN PLACE: " : "Error writing to file ";
+        ShowInfo(FileFailureMessage(text + path, path));
         return -1;
     }
     return 0;

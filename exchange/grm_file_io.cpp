@@ -76,6 +76,11 @@ void FailOpen(const std::string& path)
     ShowInfo(FileFailureMessage("CANNOT OPEN FILE.;" + path, path));
 }
 
+void FailPlace(const std::string& path)
+{
+    ShowInfo(FileFailureMessage("CANNOT PUT THE FILE IN PLACE.;" + path, path));
+}
+
 // The file's name without its folder and from its first "." on, at most 32 characters.
 std::string NameFromPath(const std::string& path)
 {
@@ -168,7 +173,11 @@ int WriteShots(const std::string& path, const Spread& spread, const LayeredModel
                                   : WriteGrmBlock(file, model, x, t, n, line)) == 0;
     }
     if (!ok || file.Commit() != 0) {
-        FailWrite(line, path);
+        // Every line written and stored, only the rename refused: no line failed.
+        if (ok && file.Stored())
+            FailPlace(path);
+        else
+            FailWrite(line, path);
         return -1;
     }
     return 0;

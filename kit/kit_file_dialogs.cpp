@@ -71,6 +71,23 @@ QString WithExtension(const QString& path, const std::vector<FileFilter>& filter
     return path + QLatin1Char('.') + extension;
 }
 
+// Whether a typed name's last part names a folder: empty ("V/private/"), "." or "..".
+bool NamesAFolder(const QString& typed)
+{
+    const QString last = typed.section(QLatin1Char('/'), -1);
+    return last.isEmpty() || last == QStringLiteral(".") || last == QStringLiteral("..");
+}
+
+// The path a typed name gives. A name whose last part names a folder is kept as typed
+// (made absolute), so that what opens or writes it refuses it as a folder: cleaned, it
+// would name a file beside the folder or one level up.
+QString TypedPath(const QString& typed)
+{
+    if (!NamesAFolder(typed))
+        return QFileInfo(typed).absoluteFilePath();
+    return QDir::isAbsolutePath(typed) ? typed : QDir::currentPath() + QLatin1Char('/') + typed;
+}
+
 // The queued answer for a dialog; false, with the answer 0 (cancelled), when none is
 // queued or the answer is cancel.
 bool TakeScripted(const std::string& kind, const std::string& dialog, std::string& value)
@@ -106,7 +123,7 @@ void WSelectFileDialog(int flags, const std::string& filter, std::string& file, 
         std::string value;
         if (!TakeScripted("file", "file-dialog " + title, value))
             return;
-        chosen = QFileInfo(KitPath(value)).absoluteFilePath();
+        chosen = TypedPath(KitPath(value));
         index = MatchingFilter(filters, QFileInfo(chosen).fileName());
     } else {
         QStringList qtFilters = QtFilters(filters);
@@ -127,9 +144,12 @@ void WSelectFileDialog(int flags, const std::string& filter, std::string& file, 
             return;
         }
     }
-    if (flags & kFileAddExtension)
+    // A folder's name gets no extension, which would make it a hidden file in the folder,
+    // and leaves the current folder as it was: what opens or writes it refuses it.
+    const bool folderName = NamesAFolder(chosen);
+    if ((flags & kFileAddExtension) && !folderName)
         chosen = WithExtension(chosen, filters, index);
-    if (flags & kFileChangeFolder)
+    if ((flags & kFileChangeFolder) && !folderName)
         ChangeFolderTo(chosen);
     file = KitPathBack(chosen);
     if (filterIndex)

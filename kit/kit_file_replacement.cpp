@@ -20,6 +20,11 @@
 
 const char* const kReplaceSwappedReason =
     "another entry took the place of the file written before it was put in place: the save did not land";
+const char* const kReplaceRemovedReason =
+    "the file written was removed before it was put in place: the save did not land";
+const char* const kReplaceReplacedReason = "another entry took the place of the file written at or after its "
+                                           "rename: the previous file is no longer under that name";
+const char* const kReplaceReadOnlyReason = "Is read-only, kept as it is";
 
 namespace {
 
@@ -43,6 +48,10 @@ constexpr int kButtonsOk = 0;
 constexpr int kIconWarning = 3;
 constexpr int kDefaultFirst = 1;
 constexpr char kAccessCaption[] = "File access";
+// What IFileLastError says when the chosen name holds nothing after the rename.
+constexpr char kRemovedAfterRenameReason[] =
+    "the file written was removed from the name at or after its rename: the previous file is no longer "
+    "under that name";
 
 int Fail(const std::string& reason)
 {
@@ -58,13 +67,26 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Whether entry name of folder is the open file fd (not a link to it, not another file).
-bool NameHolds(int folder, const std::string& name, int fd)
+// What an entry of a folder holds, as against an open file.
+enum class Holds { TheFile, Another, Nothing, Unknown };
+
+// What entry name of folder holds: the open file fd itself (not a link to it), another
+// entry, nothing, or Unknown when the look failed (errno says why).
+Holds WhatNameHolds(int folder, const std::string& name, int fd)
 {
     struct stat named {
     }, open{};
-    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
-           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+    if (::fstat(fd, &open) != 0)
+        return Holds::Unknown;
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Holds::Nothing : Holds::Unknown;
+    return named.st_dev == open.st_dev && named.st_ino == open.st_ino ? Holds::TheFile : Holds::Another;
+}
+
+// Whether entry name of folder is the open file fd (not a link to it, not another file).
+bool NameHolds(int folder, const std::string& name, int fd)
+{
+    return WhatNameHolds(folder, name, fd) == Holds::TheFile;
 }
 
 // Fills bytes from the system's random source; false, with errno, when fewer came.
@@ -415,10 +437,19 @@ int FailCreate(const IFileReplacement& r, int error)
     return kReplaceFailed;
 }
 
-// Whether the user may write the file held by entry (an O_PATH descriptor): asked of the
-// file itself, since renaming would replace a read-only file too.
-bool MayWrite(int entry, const IFileReplacement& r)
+// A file without a write bit is read-only for every user, root too, who may open any file.
+bool WithoutWriteBit(mode_t mode)
 {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether the user may write the file held by entry (an O_PATH descriptor), of status old:
+// never one without a write bit; otherwise the file itself is asked, since renaming would
+// replace a file the user may not write too.
+bool MayWrite(int entry, const struct stat& old, const IFileReplacement& r)
+{
+    if (WithoutWriteBit(old.st_mode))
+        return false;
     int probe = ::open(KitThroughDescriptor(entry).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (probe < 0 && errno == ENOENT)
         probe = ::openat(r.folder, r.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -454,6 +485,19 @@ int HoldTarget(IFileReplacement& r, int& entry, struct stat& old)
         r.folder = -1;
     }
     return KitNoteFileErrno(ELOOP);
+}
+
+// Ends a commit that did not put the file written in place: the working file goes when
+// it is still this writer's, and IFileLastError gives reason, or without one the
+// system's reason for error, which errno keeps too.
+int FailCommit(IFileReplacement& r, int error, const char* reason)
+{
+    IFileReplaceDiscard(r);
+    if (reason == nullptr)
+        return KitNoteFileErrno(error);
+    Fail(reason);
+    errno = error;
+    return kReplaceFailed;
 }
 
 } // namespace
@@ -500,8 +544,9 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         r.replacing = true;
         if (!S_ISREG(old.st_mode))
             answer = Fail(KitNotRegularReason(old.st_mode));
-        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, r)) {
-            KitNoteFileError(std::strerror(EACCES));
+        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
+            KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
+            errno = EACCES;
             answer = kReplaceReadOnly;
         }
     }
@@ -537,39 +582,48 @@ int IFileReplaceCommit(IFileReplacement& r)
 {
     if (r.handle < 0 || r.folder < 0)
         return KitNoteFileErrno(EBADF);
-    int error = 0;
-    bool swapped = false;
     KitNoteFileStep("sync " + (r.working.empty() ? std::string(kUnnamed) : r.working));
     if (::fsync(r.handle) != 0)
-        error = errno;
-    r.stored = error == 0;
-    if (error == 0 && r.working.empty()) {
-        error = NameWorking(r);
+        return FailCommit(r, errno, nullptr);
+    r.stored = true;
+    if (r.working.empty()) {
+        const int error = NameWorking(r);
         if (error == -1) {
             IFileReplaceDiscard(r);
             return FailNoRandomName();
         }
+        if (error != 0)
+            return FailCommit(r, error, nullptr);
     }
-    if (error == 0) {
-        // The working name must still hold this file: another user may have swapped it.
-        swapped = !NameHolds(r.folder, r.working, r.handle);
-        if (!swapped) {
-            KitNoteFileStep("rename " + r.working + " " + r.name);
-            if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0)
-                error = errno;
-            else
-                swapped = !NameHolds(r.folder, r.name, r.handle);
-            if (error == 0)
-                r.working.clear(); // renamed: the name is no longer the working file's
-        }
+    // The working name must still hold this file: another user may have removed it or
+    // swapped another entry in. A look that fails is no swap: its reason is given.
+    switch (WhatNameHolds(r.folder, r.working, r.handle)) {
+    case Holds::TheFile:
+        break;
+    case Holds::Another:
+        return FailCommit(r, EEXIST, kReplaceSwappedReason);
+    case Holds::Nothing:
+        return FailCommit(r, ENOENT, kReplaceRemovedReason);
+    case Holds::Unknown:
+        return FailCommit(r, errno, nullptr);
     }
-    if (swapped || error != 0) {
-        IFileReplaceDiscard(r);
-        if (swapped) {
-            errno = EEXIST;
-            return Fail(kReplaceSwappedReason);
-        }
-        return KitNoteFileErrno(error);
+    KitNoteFileStep("rename " + r.working + " " + r.name);
+    if (::renameat(r.folder, r.working.c_str(), r.folder, r.name.c_str()) != 0) {
+        const int error = errno;
+        return FailCommit(r, error, error == ENOENT ? kReplaceRemovedReason : nullptr);
+    }
+    r.working.clear(); // renamed: the name is no longer the working file's
+    // Another entry at the name, or none, means the file written is not in place: it was
+    // replaced after its rename, or another entry was renamed in its stead. A look that
+    // fails says nothing against a rename that succeeded: the save landed.
+    switch (WhatNameHolds(r.folder, r.name, r.handle)) {
+    case Holds::Another:
+        return FailCommit(r, EEXIST, kReplaceReplacedReason);
+    case Holds::Nothing:
+        return FailCommit(r, ENOENT, kRemovedAfterRenameReason);
+    case Holds::TheFile:
+    case Holds::Unknown:
+        break;
     }
     ::close(r.handle); // the lock of a fixed name ends here, once the file has its place
     r.handle = -1;

@@ -15,7 +15,7 @@
 // - a replaced file's owner, group, mode and access list pass to the new one, never wider
 //   (a team's file keeps the team's group and rights where the user may set that group);
 //   a list that cannot be carried over is told once the save has landed;
-// - a file the user made read-only stays as it is;
+// - a file the user made read-only stays as it is, root's saves included;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
 #pragma once
@@ -46,11 +46,19 @@ constexpr int kReplaceFailed = -1;
 constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
 
 // IFileReplaceOpen's options.
-constexpr int kReplaceRefuseReadOnly = 1; // a file the user may read but not write stays
+// A file without a write bit (for root too), or one the user may not write, stays.
+constexpr int kReplaceRefuseReadOnly = 1;
 
-// What IFileLastError says when the chosen name was found holding another entry than the
-// file written (another user swapped it in): the save did not land.
+// What IFileLastError says when a commit finds that the file written is not in place:
+// before the rename, another entry stood at its working name (another user swapped it in)
+// or none did (another user removed it), and the save did not land; after the rename, the
+// chosen name held another entry, and the previous file is no longer under that name.
 extern const char* const kReplaceSwappedReason;
+extern const char* const kReplaceRemovedReason;
+extern const char* const kReplaceReplacedReason;
+// What IFileLastError says when kReplaceRefuseReadOnly keeps a file without a write bit
+// (one the user may not write for other reasons gives the system's reason).
+extern const char* const kReplaceReadOnlyReason;
 
 // The file that writing chosen puts in place: chosen itself, or through symbolic links on
 // the way or at the chosen name (a relative link read from its own folder) the file they
@@ -79,8 +87,10 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
 // unnamed file, copies it to a named working file), renames it over target, checks that
 // target's name holds it, closes it and stores the folder; a save that landed without the
 // old file's access list says so in a message box. 0; -1 with IFileLastError
-// giving the system's reason (or kReplaceSwappedReason), the working file removed when
+// giving the system's reason (or one of the reasons above), the working file removed when
 // it is still this writer's, and target as it was unless another entry was swapped in.
+// A look at a name that fails is no swap: before the rename its reason is given; after a
+// rename that succeeded, the file is in place.
 int IFileReplaceCommit(IFileReplacement& r);
 
 // Closes and removes the working file; target stays as it was. Safe to call again.

@@ -14,8 +14,8 @@
 #include "kit/kit_file_replacement.h"
 #include "kit/kit_files.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,38 @@ constexpr int kFileHeight = 8000;
 constexpr int kDxf = 8;
 constexpr int kCgm = 9;
 constexpr int kWmf = 11;
+
+// The working file as Qt writes a PDF into it: each write goes whole to the descriptor,
+// and the reason the first failed write gave is kept to be named (a buffered file that
+// fails only as it is flushed has lost it).
+class PdfOutput : public QIODevice {
+  public:
+    explicit PdfOutput(int handle) : handle_(handle) {}
+    // Why a write failed; blank while none has.
+    const std::string& Reason() const { return reason_; }
+    bool seek(qint64 position) override
+    {
+        return QIODevice::seek(position) && ::lseek(handle_, position, SEEK_SET) == position;
+    }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (!reason_.empty())
+            return -1;
+        std::int64_t done = 0;
+        IFileWrite(handle_, data, length, done);
+        if (done == length)
+            return length;
+        reason_ = IFileLastError();
+        return -1;
+    }
+
+  private:
+    int handle_;
+    std::string reason_;
+};
 
 struct KitHardCopy {
     int options[6] = {0, 749, 569, 22, 22, 1};
@@ -53,7 +87,7 @@ struct KitHardCopy {
     // file, so that only a complete document ever takes the old one's place.
     QString pdfFile; // the chosen file; empty for paper
     IFileReplacement pdfReplacement;
-    std::unique_ptr<QFile> pdfOutput; // the working file as Qt writes it
+    std::unique_ptr<PdfOutput> pdfOutput; // the working file as Qt writes it
     std::unique_ptr<QPdfWriter> pdfWriter;
     // The graphic file of a file job.
     std::unique_ptr<KitVectorDevice> vector;
@@ -159,13 +193,8 @@ bool OpenPdfFile(const QPrinter& printer)
         return false;
     }
     // The replacement owns the handle: Qt writes through it and leaves it open.
-    hc.pdfOutput = std::make_unique<QFile>();
-    if (!hc.pdfOutput->open(hc.pdfReplacement.handle, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        SayPdfNotWritten(chosen, KitTextBack(hc.pdfOutput->errorString()));
-        hc.pdfOutput.reset();
-        IFileReplaceDiscard(hc.pdfReplacement);
-        return false;
-    }
+    hc.pdfOutput = std::make_unique<PdfOutput>(hc.pdfReplacement.handle);
+    hc.pdfOutput->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     // The pages are the ones the printer was given.
     hc.pdfWriter = std::make_unique<QPdfWriter>(hc.pdfOutput.get());
     hc.pdfWriter->setResolution(printer.resolution());
@@ -207,11 +236,9 @@ bool ClosePdfFile()
     std::string reason;
     bool whole = false;
     if (hc.pdfOutput) {
-        const bool flushed = hc.pdfOutput->flush();
-        if (hc.pdfOutput->error() != QFileDevice::NoError)
-            reason = KitTextBack(hc.pdfOutput->errorString());
+        reason = hc.pdfOutput->Reason();
         hc.pdfOutput.reset();
-        whole = ended && flushed && reason.empty() && EndsAsAPdf(hc.pdfReplacement.handle);
+        whole = ended && reason.empty() && EndsAsAPdf(hc.pdfReplacement.handle);
     }
     if (!drawn || hc.pdfReplacement.handle < 0) {
         IFileReplaceDiscard(hc.pdfReplacement);
@@ -387,10 +414,20 @@ void WHardcopyOptions()
         }
     }
     ReadOptions(*printer);
-    hc.chosen = true;
-    hc.chosenFile = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    hc.chosenPrinter = printer->printerName();
+    const QString file =
+        printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    const QString printerName = printer->printerName();
     OpenRun(std::move(printer));
+    // A PDF file that cannot be made (one made read-only, say) ends the run with its
+    // refusal: nothing could be printed, so nothing more is asked.
+    if (!hc.paper) {
+        EndRun();
+        KitSetCommonDialogAnswer(0);
+        return;
+    }
+    hc.chosen = true;
+    hc.chosenFile = file;
+    hc.chosenPrinter = printerName;
     KitSetCommonDialogAnswer(1);
     StartPrintJob();
 }

@@ -5,8 +5,9 @@
 #include <string>
 
 // The print dialog: printer or PDF file, paper and orientation. Read the answer with
-// WDialogQuery(4): 1 confirmed, 0 cancelled. When confirmed, a job starts at once on the
-// chosen device, so the next drawing is printed.
+// WDialogQuery(4): 1 confirmed, 0 cancelled, or a PDF file that cannot be made (the
+// message saying why has been shown). When confirmed, a job starts at once on the chosen
+// device, so the next drawing is printed.
 void WHardcopyOptions();
 
 // Options, set before a job: 1-4 the picture's width, height, left and top margin on

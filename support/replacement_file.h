@@ -59,6 +59,9 @@ class ReplacementTextFile {
     int Commit();
     // A write failed (the kit's last file error says why), not only the renaming.
     bool WriteFailed() const { return failed_; }
+    // After a failed Commit: every line was written and stored, and only putting the file
+    // in place failed.
+    bool Stored() const { return file_.Stored(); }
 
   private:
     int Flush();

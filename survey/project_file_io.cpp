@@ -2,6 +2,7 @@
 
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_files.h"
 #include "kit/kit_os.h"
 #include "support/binary_file.h"
 #include "support/file_failure.h"
@@ -144,7 +145,14 @@ ProjectFileOutcome Save(const ProjectData& project, const std::string& path)
     if (!TracePathsFit(project.spread))
         return ProjectFileOutcome::Failed;
     ReplacementFile file;
-    if (file.Open(path) != 0) {
+    const int opened = file.Open(path);
+    if (opened == ReplacementFile::kReadOnly) {
+        // The box's own hint, and the reason: the file is read-only.
+        ShowInfo("CANNOT OPEN FILE: " + path + " Be sure existing file is not read-only\r\n" +
+                 IFileLastError());
+        return ProjectFileOutcome::Failed;
+    }
+    if (opened != 0) {
         ShowCannotOpen(path);
         return ProjectFileOutcome::Failed;
     }

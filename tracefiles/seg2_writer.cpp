@@ -3,7 +3,6 @@
 #include "tracefiles/seg2_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -316,10 +315,10 @@ int SEG2OUT(const TraceRecord& rec, const std::string& fileName, bool msbFirst, 
     if (BinWrite(handle, pointers.data(), static_cast<std::int64_t>(pointers.size())) != 0)
         return fail("SEG2OUT - ERROR WRITING SEG2 TRACE DATA BLOCK");
     progress.Finish();
-    errno = 0;
-    if (file.Commit() != 0) {
-        ShowInfo(FileFailureText("SEG2OUT - ERROR CLOSING SEG2 OUTPUT FILE", name, SystemReason(errno)));
-        return -1;
-    }
+    // A file written whole but not put in place (a rename the folder or the old file
+    // refuses) is told apart from one whose bytes were not stored.
+    if (file.Commit() != 0)
+        return fail(file.Stored() ? "SEG2OUT - CANNOT PUT THE SEG2 OUTPUT FILE IN PLACE"
+                                  : "SEG2OUT - ERROR CLOSING SEG2 OUTPUT FILE");
     return 0;
 }

@@ -217,17 +217,28 @@ class TemporaryFolderSetting {
 } // namespace
 
 // A PDF that the disk cannot take whole never takes the place of the earlier one: the
-// earlier file stays byte for byte, and one message names the file and the reason.
+// earlier file stays byte for byte, and one message names the file and the reason, also
+// when only the document's last part finds no room.
 TEST_F(GraphicExportRun, ACutPdfKeepsTheEarlierPrint)
 {
+    const std::string whole = PathOf("whole.PDF");
+    const ProgramOutcome printed = RunProgram(dir.string(), PrintScript(whole), {FieldExample()});
+    ASSERT_TRUE(HasLine(printed.transcript, "hardcopy " + whole)) << printed.raw;
+    const long size = static_cast<long>(Contents(whole).size());
     struct Case {
         const char* what;
         const char* reason;
+        long limit; // the largest file the program may write; 0 on the full disk
     };
-    for (const Case& c : {Case{"limited", "File too large"}, Case{"full", "No space left on device"}}) {
+    // Room for the transcript and the settings but not for the printed survey, or for
+    // all of the print but its last part.
+    const Case cases[] = {{"limited", "File too large", 8192},
+                          {"limited in its last part", "File too large", size - 1024},
+                          {"full", "No space left on device", 0}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = PathOf(c.what);
-        const bool full = std::string(c.what) == "full";
+        const bool full = c.limit == 0;
         std::optional<FullFileSystem> disk;
         if (full) {
             disk.emplace(folder);
@@ -241,10 +252,8 @@ TEST_F(GraphicExportRun, ACutPdfKeepsTheEarlierPrint)
         std::ofstream(pdf) << kEarlierPrint;
         if (full)
             disk->Fill();
-        // Room for the transcript and the settings, not for the printed survey.
-        constexpr long kLimit = 8192;
         const ProgramOutcome run =
-            RunProgram(dir.string(), PrintScript(pdf), {FieldExample()}, false, full ? 0 : kLimit);
+            RunProgram(dir.string(), PrintScript(pdf), {FieldExample()}, false, c.limit);
         ASSERT_EQ(run.code, 0) << run.raw;
         EXPECT_EQ(LinesStarting(run.transcript, "message "),
                   std::vector<std::string>{"message Hard copy | Cannot write the PDF file\\n" + pdf + ": " +

@@ -1,9 +1,11 @@
 // Files the user made read-only stay as they are whatever writes over them, in runs of the
 // real program on a copy of the field example: a DXF, CGM or WMF drawing, a PDF print and
-// a window's snapshot are each refused, naming the file and the reason. Root may write any
-// file, so the program runs as an ordinary user; elsewhere the case is skipped.
+// a window's snapshot are each refused, naming the file and saying that it is read-only.
+// The program runs as an ordinary user, whom the system refuses such a file as well;
+// where the suite is not root, the case is skipped.
 #include <gtest/gtest.h>
 
+#include "kit/kit_file_replacement.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 #include "support/temp_folder.h"
@@ -105,7 +107,6 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         std::vector<std::string> steps;
         const char* refusal; // the message's first line; blank for the snapshot
     };
-    const std::string print = std::to_string(PrintSelectionField::kPrintGraphic);
     const Output outputs[] = {
         {"view.DXF",
          {Command(kCmdDxfGraphicsFile), "file " + (folder / "view.DXF").string()},
@@ -116,10 +117,8 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         {"view.WMF",
          {Command(kCmdWmfGraphicsFile), "file " + (folder / "view.WMF").string()},
          "Cannot write the graphics file"},
-        {"o.PDF",
-         {Command(kCmdPrint), "print " + (folder / "o.PDF").string(), "check " + print + " 1",
-          "button " + std::to_string(kButtonOk)},
-         "Cannot write the PDF file"},
+        // The refusal ends the print: no print options are asked for.
+        {"o.PDF", {Command(kCmdPrint), "print " + (folder / "o.PDF").string()}, "Cannot write the PDF file"},
         // A script that cannot carry out its line stops with exit code 2.
         {"window.png", {"snapshot 0 " + (folder / "window.png").string()}, ""},
     };
@@ -143,10 +142,11 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         const std::string file = (folder / o.name).string();
         if (*o.refusal != '\0') {
             EXPECT_TRUE(HasLine(run.transcript, "message Hard copy | " + std::string(o.refusal) + "\\n" +
-                                                    file + ": Permission denied"))
+                                                    file + ": " + kReplaceReadOnlyReason))
                 << run.raw;
         } else {
-            EXPECT_NE(complaints.find("cannot write " + file + ": Permission denied"), std::string::npos)
+            EXPECT_NE(complaints.find("cannot write " + file + ": " + kReplaceReadOnlyReason),
+                      std::string::npos)
                 << complaints;
         }
         EXPECT_FALSE(HasLineStarting(run.transcript, "hardcopy " + file)) << "recorded as written";
@@ -156,5 +156,7 @@ TEST_F(ReadOnlyOutputsRun, EveryGraphicWriterKeepsAReadOnlyFile)
         EXPECT_EQ(st.st_mode & 07777, 0444u) << std::oct << st.st_mode;
         EXPECT_EQ(st.st_uid, kUser);
     }
+    EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"))
+        << run.raw;
     EXPECT_TRUE(WorkingFilesBeside((folder / kProject).string()).empty());
 }

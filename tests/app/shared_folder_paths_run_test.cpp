@@ -29,7 +29,6 @@
 namespace {
 
 constexpr char kWorkingPrefix[] = ".kestrail-";
-constexpr char kNotLanded[] = "the save did not land";
 
 // Something the other user keeps doing while the saver's session runs: a child process
 // that has taken the other user's identity runs step over and over until Stop, which the
@@ -89,13 +88,10 @@ std::vector<std::string> SaveAs(const fs::path& file)
     return {Command(kCmdSaveAs), "file " + file.string()};
 }
 
-// File > Print of the graphic and the data listing into a PDF file.
-std::vector<std::string> PrintToPdf(const fs::path& file)
+// File > Print into a PDF file that is refused: the refusal ends the print.
+std::vector<std::string> RefusedPrintToPdf(const fs::path& file)
 {
-    return {Command(kCmdPrint), "print " + file.string(),
-            "check " + std::to_string(PrintSelectionField::kPrintGraphic) + " 1",
-            "check " + std::to_string(PrintSelectionField::kPrintDataListing) + " 1",
-            "button " + std::to_string(kButtonOk)};
+    return {Command(kCmdPrint), "print " + file.string()};
 }
 
 // The project changed (its topography cleared), then saved with saves, then Exit; No
@@ -175,7 +171,7 @@ TEST_F(SharedFolderRun, AnotherUsersLinkAsAFolderIsNotFollowed)
         Own(folder / "mine", kUser, kUser);
 
         std::vector<std::string> saves = SaveAs(reports / "z.kvq");
-        for (const std::string& line : PrintToPdf(reports / "print.pdf"))
+        for (const std::string& line : RefusedPrintToPdf(reports / "print.pdf"))
             saves.push_back(line);
         for (const std::string& line : SaveAs(folder / "mine" / "own.kvq"))
             saves.push_back(line);
@@ -198,6 +194,7 @@ TEST_F(SharedFolderRun, AnotherUsersLinkAsAFolderIsNotFollowed)
                 << ::testing::PrintToString(complaints);
             EXPECT_TRUE(Untouched(privateFolder / name)) << "written through the link";
         }
+        EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"));
         EXPECT_EQ(Listing(privateFolder), std::set<std::string>(outputs.begin(), outputs.end()));
         EXPECT_TRUE(fs::is_symlink(reports));
         EXPECT_FALSE(HasLine(run.transcript, TitleLine("z")));
@@ -247,9 +244,10 @@ TEST_F(SharedFolderRun, AFolderSwappedForALinkNeverSteersASave)
 
 // The other user keeps putting a link to another file of the saver's in place of every
 // working file that shows in a team folder, while the saver saves again and again: a save
-// whose working file was swapped is never reported as saved. It says so and the title keeps
-// the earlier name; one reported saved left the saver's own regular file with the project
-// at the chosen name. Exit still asks to save when no save landed.
+// whose working file was swapped or removed is never reported as saved. Whatever reason
+// it gives, a message names its file and the title keeps the earlier name; a save with no
+// message left the saver's own regular file with the project at the chosen name. Exit
+// still asks to save when no save landed.
 TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
 {
     const fs::path folder = Shared(kTeamFolder);
@@ -293,21 +291,24 @@ TEST_F(SharedFolderRun, AWorkingFileSwappedBeforeItsRenameIsNotReportedAsSaved)
         RunProgramAs(kSaver, folder.string(), ChangeThenSave(saves), {(folder / kProject).string()});
     swaps.Stop();
     ASSERT_EQ(run.code, 0) << run.raw;
+    const std::vector<std::string> complaints = Complaints(run);
     bool anyLanded = false; // the change was saved once: nothing is left to ask about
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        bool landed = true;
-        for (const std::string& line : Complaints(run))
-            if (line.find(name + ".kvq") != std::string::npos && line.find(kNotLanded) != std::string::npos)
-                landed = false;
-        if (!landed) {
+        const fs::path file = folder / (name + ".kvq");
+        const auto failures =
+            std::count_if(complaints.begin(), complaints.end(), [&](const std::string& line) {
+                return line.find(file.string()) != std::string::npos;
+            });
+        EXPECT_LE(failures, 1) << ::testing::PrintToString(complaints);
+        if (failures > 0) {
             EXPECT_FALSE(HasLine(run.transcript, TitleLine(name))) << "reported saved";
+            EXPECT_FALSE(SaversProject(file)) << "the project is in place, yet its save was reported failed";
             continue;
         }
         anyLanded = true;
         EXPECT_TRUE(HasLine(run.transcript, TitleLine(name))) << run.raw;
-        EXPECT_TRUE(SaversProject(folder / (name + ".kvq")))
-            << "reported saved, but the file is not in place";
+        EXPECT_TRUE(SaversProject(file)) << "reported saved, but the file is not in place";
     }
     EXPECT_EQ(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"), !anyLanded)
         << run.raw;

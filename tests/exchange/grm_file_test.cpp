@@ -239,7 +239,8 @@ TEST_F(GrmFile, WideValuesBlankTimesAndTheUnitSurviveTheRoundTrip)
     EXPECT_EQ(back.shots(2).pickCount, 4);
     EXPECT_FLOAT_EQ(back.shots(2).OFFSETS(2), 123456789.0f);
 
-    // A line glued by the older writer still reads, and a lower-case unit too.
+    // A value that fills its F8.2 field glued to its label, as the fixed layout writes it
+    // (this program's writer puts a blank between them), still reads; a lower-case unit too.
     WriteText(path, "     OLD       f        1.000\n\n\n\n\n\n"
                     " SHOT:    1 LOCATION:-1000.00 ELEVATION:12345.67 DEPTH:\n"
                     "   POSITION      TRAVEL TIME    ELEVATION\n"

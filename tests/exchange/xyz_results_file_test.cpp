@@ -68,7 +68,8 @@ TEST_F(XyzResultsFile, WritesTitlesAtTheirColumnsAndARecordPerLine)
     EXPECT_EQ(lines[3], "        30.0       500.0   2000.00   3000.00    103.00    -12.00    -22.00");
 }
 
-// Read back, also for a model whose record the older layout wrapped onto a second line.
+// Read back, also for a model of six bodies, whose record runs past 80 columns on its one
+// line.
 TEST_F(XyzResultsFile, ReadsAWrittenModelBackIntoTheGrid)
 {
     for (int bodies : {2, 6}) {

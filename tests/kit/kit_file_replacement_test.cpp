@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <sys/file.h>
@@ -269,8 +270,10 @@ TEST_F(FileReplacement, OnlyLinksTheUserMayTrustAreFollowed)
             Write(victim, "mine");
             const fs::path link = shared / (asFolder ? "reports" : "out.kvq");
             fs::create_symlink(asFolder ? victims : victim, link);
-            if (c.othersLink && !OwnedByOther(link))
-                GTEST_SKIP() << "another user's link needs root to make";
+            if (c.othersLink && !OwnedByOther(link)) {
+                std::cout << what << " is not tried: another user's link needs root to make\n";
+                continue;
+            }
             fs::permissions(shared, c.folderMode);
             const int answer = Replace(asFolder ? link / "out.kvq" : link, "new");
             EXPECT_EQ(Text(victim), c.followed ? "new" : "mine");
@@ -313,8 +316,9 @@ TEST_F(FileReplacement, AFolderSwappedDuringTheSaveChangesNothing)
 }
 
 // Another entry put under the working file's name, before its rename or between the look
-// at it and the rename, never counts as saved: the save says it did not land, and only an
-// entry of the writer's own is ever removed.
+// at it and the rename, never counts as saved: before the look, the save says it did not
+// land; put in at the rename, the entry takes the chosen name, and the save says that the
+// previous file is no longer under it. Only an entry of the writer's own is ever removed.
 TEST_F(FileReplacement, AWorkingFileSwappedBeforeItsRenameIsNeverReportedAsSaved)
 {
     // When the working file is first seen under its name: named at commit, or made so.
@@ -337,7 +341,8 @@ TEST_F(FileReplacement, AWorkingFileSwappedBeforeItsRenameIsNeverReportedAsSaved
         const int answer = Replace(folder / "z.kvq", "new");
         KitOnFileStep({});
         EXPECT_EQ(answer, -1);
-        EXPECT_EQ(IFileLastError(), kReplaceSwappedReason);
+        EXPECT_EQ(IFileLastError(),
+                  std::string(when) == "rename" ? kReplaceReplacedReason : kReplaceSwappedReason);
         EXPECT_EQ(Text(folder / "other"), "the user's other file");
         if (std::string(when) != "rename") {
             EXPECT_EQ(Text(folder / "z.kvq"), "old");
@@ -507,7 +512,7 @@ TEST_F(FileReplacement, AReadOnlyFileIsKept)
     ::chmod(file.c_str(), 0444);
     const Outcome outcome = ReplaceAs(kSaver, kSaver, {}, file, "new");
     EXPECT_EQ(outcome.answer, kReplaceReadOnly);
-    EXPECT_EQ(outcome.reason, "Permission denied");
+    EXPECT_EQ(outcome.reason, kReplaceReadOnlyReason);
     EXPECT_EQ(Text(file), "old");
     EXPECT_EQ(Lstat(file).st_mode & 0777, 0444u);
 }

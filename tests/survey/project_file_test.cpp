@@ -2,6 +2,7 @@
 // Fixtures are built in each test with FixtureFile (project_fixture.h), byte for byte.
 #include <gmock/gmock.h>
 
+#include "kit/kit_file_replacement.h"
 #include "project_fixture.h"
 #include "support/binary_file.h"
 #include "survey/project_blocks.h"
@@ -603,10 +604,13 @@ TEST_F(ProjectTest, ReadOnlyProjectOpensButIsNotOverwritten)
     f.Save(PathOf("RO.KVQ"));
     std::filesystem::permissions(PathOf("RO.KVQ"), std::filesystem::perms::owner_read);
     ASSERT_EQ(LoadFile(PathOf("RO.KVQ")), ProjectFileOutcome::Ok);
-    if (::geteuid() != 0) { // root may write anything
-        EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
-        EXPECT_EQ(FileBytes(PathOf("RO.KVQ")), f.bytes);
-    }
+    // Root, who may write any file, keeps it too.
+    Messages();
+    EXPECT_EQ(Run("SAVE"), ProjectFileOutcome::Failed);
+    EXPECT_EQ(FileBytes(PathOf("RO.KVQ")), f.bytes);
+    EXPECT_THAT(Messages(),
+                ElementsAre("CANNOT OPEN FILE: " + PathOf("RO.KVQ") +
+                            " Be sure existing file is not read-only\\n" + kReplaceReadOnlyReason));
 }
 
 } // namespace

@@ -113,11 +113,9 @@ TEST_F(TraceBinFile, ReadOnlyFileReadsAndFailedSaveKeepsTheOldFile)
     TraceRecord back;
     EXPECT_EQ(Run(back, "RELOAD", name), 0) << "F16";
     EXPECT_EQ(back.NTRACE, 3);
-    if (::geteuid() != 0) {
-        // Root writes anyway; elsewhere the read-only file must survive the refused save.
-        EXPECT_EQ(Run(rec, "SAVE", name), -1);
-        EXPECT_EQ(fs::file_size(name), 788u + 3 * (78 + 40));
-    }
+    // The read-only file survives the refused save, root's too.
+    EXPECT_EQ(Run(rec, "SAVE", name), -1);
+    EXPECT_EQ(fs::file_size(name), 788u + 3 * (78 + 40));
     fs::permissions(name, fs::perms::owner_write, fs::perm_options::add);
 }
 
