@@ -10,6 +10,7 @@
 
 #include "access_lists.h"
 #include "replaced_files.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,13 +104,11 @@ bool WithoutNamingUnnamedFiles()
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-class FileAccess : public ::testing::Test {
+class FileAccess : public TempFolderTest {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("kit_access_" + std::to_string(::getpid()));
     void SetUp() override
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TempFolderTest::SetUp();
         ::chmod(dir.c_str(), 0755);
         KitTranscriptClear();
     }
@@ -117,7 +116,7 @@ class FileAccess : public ::testing::Test {
     {
         KitAccessListsUnreadable(false);
         KitWithoutProc(false);
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
 
     // A folder of mode and group (root's) for one case.

@@ -7,6 +7,8 @@
 #include "kit/kit_testing.h"
 
 #include "ordinary_user.h"
+#include "replaced_files.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The working file's name in a step ("link .kestrail-XXXXXXXX", "rename .kestrail-XXXXXXXX z.kvq").
 std::string WorkingNameIn(const std::string& step)
 {
@@ -40,19 +31,13 @@ std::string WorkingNameIn(const std::string& step)
     return at == std::string::npos ? std::string() : step.substr(at, step.find(' ', at) - at);
 }
 
-class FileReplacementMessages : public ::testing::Test {
+class FileReplacementMessages : public TempFolderTest {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("kit_replacement_messages_" + std::to_string(::getpid()));
-    void SetUp() override
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
     void TearDown() override
     {
         KitOnFileStep({});
         KitWithoutUnnamedFiles(false);
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
 
     // Replaces folder/z.kvq (holding "old") by "new", calling act with the working file's

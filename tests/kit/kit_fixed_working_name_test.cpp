@@ -7,6 +7,8 @@
 #include "kit/kit_testing.h"
 
 #include "ordinary_user.h"
+#include "replaced_files.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +27,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class FixedWorkingName : public ::testing::Test {
+class FixedWorkingName : public TempFolderTest {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("kit_fixed_working_" + std::to_string(::getpid()));
-    void SetUp() override
-    {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
     void TearDown() override
     {
         KitOnFileStep({});
         KitWithoutUnnamedFiles(false);
         KitFileLocks(KitLockRule::System);
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
 
     // Writes text to folder's Kestrail.INI through the working name Kestrail.INW, as the
