@@ -3,7 +3,7 @@
 // own windows and dialogs.
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "seg2_shot_spread.h"

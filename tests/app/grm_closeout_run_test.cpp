@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"

@@ -22,7 +22,7 @@
 #include "shell/project_steps.h"
 #include "shell/status_readouts.h"
 #include "support/plot_frames.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

@@ -18,7 +18,7 @@
 #include "program_run.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "transcript_lines.h"
 
 namespace {

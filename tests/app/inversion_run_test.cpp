@@ -15,7 +15,7 @@
 #include "program_run.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "test_paths.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/forward_mrg.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

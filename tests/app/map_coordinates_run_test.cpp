@@ -16,7 +16,7 @@
 #include "resources/dialog_ids.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 

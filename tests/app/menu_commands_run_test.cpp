@@ -6,7 +6,7 @@
 
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"

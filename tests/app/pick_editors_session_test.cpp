@@ -7,7 +7,7 @@
 #include "shell/main_program.h"
 #include "shell/project_steps.h"
 #include "support/plot_frames.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 

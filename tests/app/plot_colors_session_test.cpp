@@ -3,7 +3,7 @@
 // curve is redrawn in its new colour.
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "trace_file_read.h"

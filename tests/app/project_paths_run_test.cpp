@@ -21,8 +21,8 @@
 #include "shell/command_table.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
 #include "survey/project_file_io.h"
+#include "temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"

@@ -13,7 +13,7 @@
 #include "model/layer_outline.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

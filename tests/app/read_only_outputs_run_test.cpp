@@ -8,7 +8,7 @@
 #include "kit/kit_file_replacement.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "test_paths.h"
 
 #include "program_run.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

@@ -4,7 +4,7 @@
 // settings file and still get a working program.
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 

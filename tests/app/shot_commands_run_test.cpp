@@ -12,8 +12,8 @@
 #include "shell/main_program.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
 #include "survey/spread_storage.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "seg2_shot_spread.h"

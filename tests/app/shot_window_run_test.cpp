@@ -7,8 +7,8 @@
 #include "resources/command_ids.h"
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
 #include "survey/spread_storage.h"
+#include "temp_folder.h"
 #include "tracefiles/read_trace_file.h"
 
 #include "negated_factors.h"

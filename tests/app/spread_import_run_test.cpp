@@ -12,7 +12,7 @@
 
 #include "program_run.h"
 #include "shots/real_records.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "transcript_lines.h"
 
 namespace {

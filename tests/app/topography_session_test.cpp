@@ -4,8 +4,8 @@
 
 #include "shell/main_state.h"
 #include "shell/project_steps.h"
-#include "support/temp_folder.h"
 #include "support/value_checks.h"
+#include "temp_folder.h"
 
 #include "program_run.h"
 #include "transcript_lines.h"

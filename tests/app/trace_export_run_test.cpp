@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sample_formats.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include "negated_factors.h"
 #include "program_run.h"

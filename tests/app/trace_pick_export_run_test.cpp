@@ -19,8 +19,8 @@
 #include "exchange/grm_file_io.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
-#include "support/temp_folder.h"
 #include "survey/survey_plan.h"
+#include "temp_folder.h"
 #include "test_paths.h"
 
 #include "program_run.h"

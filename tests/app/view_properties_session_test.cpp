@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "survey/project_file_io.h"
+#include "temp_folder.h"
 
 #include "png_image.h"
 #include "program_run.h"

@@ -14,7 +14,7 @@
 #include "resources/command_ids.h"
 #include "shown_messages.h"
 #include "support/plot_pen.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "transcript_lines.h"
 
 namespace {

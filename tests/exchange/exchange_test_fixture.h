@@ -13,8 +13,8 @@
 #include "kit/kit_dialogs.h"
 #include "kit/kit_testing.h"
 #include "resources/dialogs.h"
-#include "support/temp_folder.h"
 #include "shown_messages.h"
+#include "temp_folder.h"
 
 class ExchangeFileTest : public TempFolderTest {
   protected:

@@ -10,7 +10,7 @@
 
 #include "access_lists.h"
 #include "replaced_files.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "ordinary_user.h"
 #include "replaced_files.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "kit/kit.h"
 #include "kit/kit_testing.h"
-#include "resources/resources.h"
 #include "plain_main_window.h"
+#include "resources/resources.h"
 #include "shots/shear_subtraction.h"
 #include "shown_messages.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 #include "test_paths.h"
 #include "trace_file_read.h"
 #include "transcript_lines.h"

@@ -6,7 +6,7 @@
 
 #include "shots/spectrum_plot.h"
 #include "support/plot_test_fixture.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 TEST(SpectrumFile, LinesHoldFrequencyAndValueInExponentFields)
 {

@@ -11,7 +11,7 @@
 #include "shots/spectrum_plot.h"
 #include "shots/spectrum_viewer.h"
 #include "shots/trace_filter.h"
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Where a shot's stored trace path points.
 #include "survey/trace_file_path.h"
 
-#include "support/temp_folder.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
