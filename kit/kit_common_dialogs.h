@@ -4,8 +4,17 @@
 #include <string>
 #include <vector>
 
-// buttons: 0 OK, 1 OK + Cancel, 3 Yes + No (others as the kit defines); icon: 2 question,
-// 3 exclamation, 4 information; defaultButton 1 = the first button, else the second.
+// WMessageBox's button sets, icons and default buttons (others as the kit defines).
+constexpr int kButtonsOk = 0;
+constexpr int kButtonsOkCancel = 1;
+constexpr int kButtonsYesNo = 3;
+constexpr int kIconQuestion = 2;
+constexpr int kIconExclamation = 3;
+constexpr int kIconInformation = 4;
+constexpr int kDefaultFirst = 1;
+constexpr int kDefaultSecond = 2;
+
+// buttons: kButtons*; icon: kIcon*; defaultButton: kDefaultFirst, else the second.
 // The text is shown as given (";" stays ";", CR LF breaks a line).
 void WMessageBox(int buttons, int icon, int defaultButton, const std::string& text,
                  const std::string& caption);

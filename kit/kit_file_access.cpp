@@ -193,14 +193,29 @@ Classes NarrowedToEachOther(Classes c)
     return c;
 }
 
+// The classes an access list gives without its named entries.
+Classes ClassesOfList(const std::string& acl)
+{
+    const std::vector<AclEntry> entries = AclEntries(acl);
+    return {AclPerm(entries, kAclUserObj, 0),
+            static_cast<mode_t>(AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll)),
+            AclPerm(entries, kAclOther, 0)};
+}
+
 // What the owning group had: its entry narrowed by the mask where the file has a list
 // (the mode's group bits are then the mask's).
 mode_t GroupRights(const Classes& mode, ListRead list, const std::string& acl)
 {
-    if (list != ListRead::Read)
-        return mode.group;
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    return AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll);
+    return list == ListRead::Read ? ClassesOfList(acl).group : mode.group;
+}
+
+// Where the old list could not be read, the mode's group bits may be a mask over less:
+// the group gets nothing, and everyone no more than the group.
+Classes ShutOutForUnreadList(Classes c)
+{
+    c.group = 0;
+    c.other = 0;
+    return c;
 }
 
 // Another user's file (not root's), whose owner the user cannot keep: the user's own new
@@ -218,12 +233,8 @@ bool GiveAnotherUsersAccess(int fd, const struct stat& old, bool groupKept, List
     Classes c{fresh.user, before.other & before.user & fresh.group, before.other & before.user & fresh.other};
     if (groupKept)
         c.group = GroupRights(before, list, acl) & before.user;
-    if (groupKept && list == ListRead::Failed) {
-        // The mode's group bits may be a mask over less: the group gets nothing, and
-        // everyone no more than the group.
-        c.group = 0;
-        c.other = 0;
-    }
+    if (groupKept && list == ListRead::Failed)
+        c = ShutOutForUnreadList(c);
     [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(c));
     return !groupKept || list != ListRead::Failed;
 }
@@ -250,15 +261,6 @@ void NarrowList(std::string& acl, bool ownerKept, bool groupKept)
     }
 }
 
-// The classes an access list gives without its named entries.
-Classes ClassesOfList(const std::string& acl)
-{
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    return {AclPerm(entries, kAclUserObj, 0),
-            static_cast<mode_t>(AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll)),
-            AclPerm(entries, kAclOther, 0)};
-}
-
 // A file of the user's own or root's, or one whose owner the system lets the user keep:
 // its mode and list as they were, narrowed where its owner or group cannot be kept. False
 // when its list could not be read or set; where it could not be read, neither the group
@@ -272,12 +274,8 @@ bool GiveKeptAccess(int fd, const struct stat& old, bool ownerKept, bool groupKe
             classes = NarrowedForOwner(classes);
         if (!groupKept)
             classes = NarrowedToEachOther(classes);
-        if (list == ListRead::Failed) {
-            // The mode's group bits may be a mask over less: the group gets nothing, and
-            // everyone no more than the group.
-            classes.group = 0;
-            classes.other = 0;
-        }
+        if (list == ListRead::Failed)
+            classes = ShutOutForUnreadList(classes);
         // A list the folder's default list gave the new file is not the old file's.
         ::fremovexattr(fd, kAclName);
         [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(classes));

@@ -43,10 +43,7 @@ constexpr useconds_t kLockWaitMicroseconds = 10000;
 constexpr char kUnnamed[] = "(unnamed)";
 // Bytes copied at a time to a named working file.
 constexpr std::size_t kCopyBlock = 65536;
-// The warning box of a save that landed without the old file's access list.
-constexpr int kButtonsOk = 0;
-constexpr int kIconWarning = 3;
-constexpr int kDefaultFirst = 1;
+// The caption of the warning of a save that landed without the old file's access list.
 constexpr char kAccessCaption[] = "File access";
 // What IFileLastError says when the chosen name holds nothing after the rename.
 constexpr char kRemovedAfterRenameReason[] =
@@ -418,7 +415,7 @@ int NameWorking(IFileReplacement& r)
 void TellAccessListLost(const IFileReplacement& r)
 {
     if (r.accessListLost)
-        WMessageBox(kButtonsOk, kIconWarning, kDefaultFirst,
+        WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst,
                     "Saved without the access list of the file it replaced\r\n" + r.target +
                         "\r\nThe saved file may be open to fewer users than before.",
                     kAccessCaption);

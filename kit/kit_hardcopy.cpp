@@ -178,7 +178,8 @@ std::unique_ptr<QPrinter> ChosenPrinter()
 // The message of a PDF file that is not written: the chosen file and why.
 void SayPdfNotWritten(const std::string& chosen, const std::string& reason)
 {
-    WMessageBox(0, 3, 1, "Cannot write the PDF file\r\n" + chosen + ": " + reason, "Hard copy");
+    WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst,
+                "Cannot write the PDF file\r\n" + chosen + ": " + reason, "Hard copy");
 }
 
 // Makes the working file a PDF run prints into, in the chosen file's folder: no temporary
@@ -310,8 +311,8 @@ void WriteFile(const QString& path, const std::string& bytes)
 {
     const std::string file = KitPathBack(path);
     if (IFileReplaceWith(file, bytes) != 0) {
-        WMessageBox(0, 3, 1, "Cannot write the graphics file\r\n" + file + ": " + IFileLastError(),
-                    "Hard copy");
+        WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst,
+                    "Cannot write the graphics file\r\n" + file + ": " + IFileLastError(), "Hard copy");
         return;
     }
     Hc().fileWritten = true;

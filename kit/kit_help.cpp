@@ -38,7 +38,7 @@ void WHelpShowTopic(const std::string& file, int)
     if (document.isEmpty() && given.path() != QStringLiteral("."))
         document = FindDocument(given.absolutePath(), base);
     if (document.isEmpty()) {
-        WMessageBox(0, 4, 1, "HELP FILE NOT FOUND:\r\n" + name, "Help");
+        WMessageBox(kButtonsOk, kIconInformation, kDefaultFirst, "HELP FILE NOT FOUND:\r\n" + name, "Help");
         return;
     }
     KitTranscript("help " + KitPathBack(document));

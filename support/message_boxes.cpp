@@ -8,15 +8,7 @@
 
 namespace {
 
-// Kit button sets, icons and answers.
-constexpr int kButtonsOk = 0;
-constexpr int kButtonsOkCancel = 1;
-constexpr int kButtonsYesNo = 3;
-constexpr int kIconQuestion = 2;
-constexpr int kIconExclamation = 3;
-constexpr int kIconInformation = 4;
-constexpr int kDefaultFirst = 1;
-constexpr int kDefaultSecond = 2;
+// The kit's answer to a question: Yes.
 constexpr int kAnswerYes = 1;
 
 // The question dialog: its identifier, text field and exit buttons.

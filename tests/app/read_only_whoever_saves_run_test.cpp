@@ -10,7 +10,6 @@
 #include "shared_folder_run.h"
 #include "test_paths.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,12 +23,6 @@ constexpr char kEarlier[] = "kept by its owner";
 void MakeReadOnly(const fs::path& file)
 {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-}
-
-bool AnyLineHolds(const std::vector<std::string>& lines, const std::string& text)
-{
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 } // namespace
@@ -63,15 +56,15 @@ TEST_F(ReadOnlyWhoeverSavesRun, AProjectADrawingAndTheSettingsMadeReadOnlyAreKep
     const ProgramOutcome run = RunProgram(dir.string(), script, {project.string()});
     ASSERT_EQ(run.code, 0) << run.raw;
     const std::vector<std::string> complaints = Complaints(run);
-    EXPECT_TRUE(AnyLineHolds(complaints, "CANNOT OPEN FILE: " + project.string() +
-                                             " Be sure existing file is not read-only\\n" +
-                                             kReplaceReadOnlyReason))
+    EXPECT_TRUE(HasLineContaining(complaints, "CANNOT OPEN FILE: " + project.string() +
+                                                  " Be sure existing file is not read-only\\n" +
+                                                  kReplaceReadOnlyReason))
         << run.raw;
-    EXPECT_TRUE(AnyLineHolds(complaints, "Cannot write the graphics file\\n" + drawing.string() + ": " +
-                                             kReplaceReadOnlyReason))
+    EXPECT_TRUE(HasLineContaining(complaints, "Cannot write the graphics file\\n" + drawing.string() + ": " +
+                                                  kReplaceReadOnlyReason))
         << run.raw;
-    EXPECT_TRUE(AnyLineHolds(complaints,
-                             "Cannot write the PDF file\\n" + print.string() + ": " + kReplaceReadOnlyReason))
+    EXPECT_TRUE(HasLineContaining(complaints, "Cannot write the PDF file\\n" + print.string() + ": " +
+                                                  kReplaceReadOnlyReason))
         << run.raw;
     EXPECT_FALSE(HasLine(run.transcript, "dialog " + std::to_string(kDlgPrintSelection) + " shown"))
         << run.raw;
