@@ -1,9 +1,11 @@
 // Passing a replaced file's access to the file that replaces it, never wider.
 #include "kit/detail/kit_file_access.h"
 
+#include "kit/kit_access_rule.h"
 #include "kit/detail/kit_file_notes.h"
 #include "kit/kit_testing.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -17,56 +19,12 @@
 namespace {
 
 constexpr char kAclName[] = "system.posix_acl_access";
+constexpr char kDefaultAclName[] = "system.posix_acl_default";
 constexpr char kUserAttributePrefix[] = "user.";
 // Tries at reading an attribute that keeps growing between the size query and the read.
 constexpr int kMostAttributeReads = 4;
 
-// The entries of an access list as the system stores it: a version word, then a tag, the
-// permissions and an id per entry, little-endian.
-struct AclEntry {
-    std::uint16_t tag = 0;
-    std::uint16_t perm = 0;
-    std::uint32_t id = 0;
-};
-constexpr std::uint16_t kAclUserObj = 0x01;
-constexpr std::uint16_t kAclGroupObj = 0x04;
-constexpr std::uint16_t kAclMask = 0x10;
-constexpr std::uint16_t kAclOther = 0x20;
-constexpr std::size_t kAclHeader = 4;
-constexpr std::size_t kAclEntrySize = 8;
-constexpr std::uint16_t kReadWrite = 6;
-constexpr std::uint16_t kAll = 7;
-
 bool accessListsUnreadable = false; // KitAccessListsUnreadable
-
-std::vector<AclEntry> AclEntries(const std::string& stored)
-{
-    std::vector<AclEntry> entries;
-    for (std::size_t at = kAclHeader; at + kAclEntrySize <= stored.size(); at += kAclEntrySize) {
-        const auto byte = [&](std::size_t i) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(stored[at + i]));
-        };
-        entries.push_back({static_cast<std::uint16_t>(byte(0) | byte(1) << 8),
-                           static_cast<std::uint16_t>(byte(2) | byte(3) << 8),
-                           byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24});
-    }
-    return entries;
-}
-
-void SetAclPerm(std::string& stored, std::size_t entry, std::uint16_t perm)
-{
-    const std::size_t at = kAclHeader + entry * kAclEntrySize + 2;
-    stored[at] = static_cast<char>(perm & 0xFF);
-    stored[at + 1] = static_cast<char>(perm >> 8);
-}
-
-std::uint16_t AclPerm(const std::vector<AclEntry>& entries, std::uint16_t tag, std::uint16_t otherwise)
-{
-    for (const AclEntry& e : entries)
-        if (e.tag == tag)
-            return e.perm;
-    return otherwise;
-}
 
 // One attribute's value through get(buffer, size), which answers as getxattr does. The
 // size of the value, or -1 with errno.
@@ -158,133 +116,35 @@ void CopyUserAttributes(int fd, int from)
     }
 }
 
-// Rights by class: owner, group, others, each 0-7.
-struct Classes {
-    mode_t user, group, other;
-};
-
-Classes ClassesOf(mode_t mode)
+// Gives fd the owner and group access names, where they are not its own already.
+bool GiveOwner(int fd, const KitNewFileAccess& access)
 {
-    return {(mode >> 6) & 7, (mode >> 3) & 7, mode & 7};
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    if (now.st_uid == access.owner && now.st_gid == access.group)
+        return true;
+    return ::fchown(fd, now.st_uid == access.owner ? static_cast<uid_t>(-1) : access.owner,
+                    now.st_gid == access.group ? static_cast<gid_t>(-1) : access.group) == 0;
 }
 
-mode_t ModeOf(const Classes& c)
+// Gives fd the rights of list: its mode alone, with any list the folder's default list
+// gave it removed, or the list. Where that fails, only the owner keeps any right, since
+// the mode without the list's named entries may give a group or everyone more than the
+// list did. False then.
+bool GiveRights(int fd, const KitAccessList& list)
 {
-    return c.user << 6 | c.group << 3 | c.other;
-}
-
-// The old owner is now among the group or everyone: neither class gets more than the
-// owner had. The user who saved becomes the owner and may read and write.
-Classes NarrowedForOwner(Classes c)
-{
-    c.group &= c.user;
-    c.other &= c.user;
-    c.user |= kReadWrite;
-    return c;
-}
-
-// The old group's members are now among everyone, and the new group's members had what
-// everyone had: each class gets no more than the other.
-Classes NarrowedToEachOther(Classes c)
-{
-    const mode_t group = c.group;
-    c.group &= c.other;
-    c.other &= group;
-    return c;
-}
-
-// The classes an access list gives without its named entries.
-Classes ClassesOfList(const std::string& acl)
-{
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    return {AclPerm(entries, kAclUserObj, 0),
-            static_cast<mode_t>(AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll)),
-            AclPerm(entries, kAclOther, 0)};
-}
-
-// What the owning group had: its entry narrowed by the mask where the file has a list
-// (the mode's group bits are then the mask's).
-mode_t GroupRights(const Classes& mode, ListRead list, const std::string& acl)
-{
-    return list == ListRead::Read ? ClassesOfList(acl).group : mode.group;
-}
-
-// Where the old list could not be read, the mode's group bits may be a mask over less:
-// the group gets nothing, and everyone no more than the group.
-Classes ShutOutForUnreadList(Classes c)
-{
-    c.group = 0;
-    c.other = 0;
-    return c;
-}
-
-// Another user's file (not root's), whose owner the user cannot keep: the user's own new
-// file. Where the user may keep its group, the group keeps what it had (the team goes on
-// sharing the file); otherwise the new group's members, who were among everyone, get no
-// more than everyone had. Everyone gets no more than they had nor than a new file of the
-// user's gives them; neither class gets more than the old owner, who is now among them.
-// No access list is passed on. False when the old list could not be read, and the group
-// gets nothing.
-bool GiveAnotherUsersAccess(int fd, const struct stat& old, bool groupKept, ListRead list,
-                            const std::string& acl)
-{
-    const Classes before = ClassesOf(old.st_mode);
-    const Classes fresh = ClassesOf(KitNewFileMode());
-    Classes c{fresh.user, before.other & before.user & fresh.group, before.other & before.user & fresh.other};
-    if (groupKept)
-        c.group = GroupRights(before, list, acl) & before.user;
-    if (groupKept && list == ListRead::Failed)
-        c = ShutOutForUnreadList(c);
-    [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(c));
-    return !groupKept || list != ListRead::Failed;
-}
-
-// The file's access list narrowed as the classes are: where the owner is not kept, no
-// entry but the new owner's gets more than the old owner had; where the group is not
-// kept, the owning group's entry and everyone's get no more than each other had (the
-// mask and the named entries stay as they were).
-void NarrowList(std::string& acl, bool ownerKept, bool groupKept)
-{
-    const std::vector<AclEntry> entries = AclEntries(acl);
-    const std::uint16_t owner = AclPerm(entries, kAclUserObj, kAll);
-    const std::uint16_t other = AclPerm(entries, kAclOther, 0);
-    const std::uint16_t group = AclPerm(entries, kAclGroupObj, 0) & AclPerm(entries, kAclMask, kAll);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        std::uint16_t perm = entries[i].perm;
-        if (!ownerKept)
-            perm = entries[i].tag == kAclUserObj ? (perm | kReadWrite) : (perm & owner);
-        if (!groupKept && entries[i].tag == kAclGroupObj)
-            perm &= other;
-        if (!groupKept && entries[i].tag == kAclOther)
-            perm &= group;
-        SetAclPerm(acl, i, perm);
+    constexpr mode_t kOwnerOnly = 0700;
+    if (list.Minimal()) {
+        if (::fremovexattr(fd, kAclName) != 0 && errno != ENODATA && errno != ENOTSUP) {
+            [[maybe_unused]] const int moded = ::fchmod(fd, list.Mode() & kOwnerOnly);
+            return false;
+        }
+        return ::fchmod(fd, list.Mode()) == 0;
     }
-}
-
-// A file of the user's own or root's, or one whose owner the system lets the user keep:
-// its mode and list as they were, narrowed where its owner or group cannot be kept. False
-// when its list could not be read or set; where it could not be read, neither the group
-// nor everyone gets anything.
-bool GiveKeptAccess(int fd, const struct stat& old, bool ownerKept, bool groupKept, ListRead list,
-                    std::string& acl)
-{
-    if (list != ListRead::Read) {
-        Classes classes = ClassesOf(old.st_mode);
-        if (!ownerKept)
-            classes = NarrowedForOwner(classes);
-        if (!groupKept)
-            classes = NarrowedToEachOther(classes);
-        if (list == ListRead::Failed)
-            classes = ShutOutForUnreadList(classes);
-        // A list the folder's default list gave the new file is not the old file's.
-        ::fremovexattr(fd, kAclName);
-        [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(classes));
-        return list != ListRead::Failed;
-    }
-    NarrowList(acl, ownerKept, groupKept);
-    // Until the list is set the file gives what the list gives without its named entries.
-    [[maybe_unused]] const int moded = ::fchmod(fd, ModeOf(ClassesOfList(acl)));
-    return ::fsetxattr(fd, kAclName, acl.data(), acl.size(), 0) == 0;
+    [[maybe_unused]] const int moded = ::fchmod(fd, list.Mode() & kOwnerOnly);
+    const std::string stored = KitAccessListStored(list);
+    return ::fsetxattr(fd, kAclName, stored.data(), stored.size(), 0) == 0;
 }
 
 } // namespace
@@ -306,26 +166,87 @@ mode_t KitNewFileMode()
     return 0666 & ~mask;
 }
 
+KitSaver KitThisSaver()
+{
+    KitSaver saver;
+    saver.user = ::geteuid();
+    saver.group = ::getegid();
+    const int count = ::getgroups(0, nullptr);
+    if (count > 0) {
+        saver.groups.resize(static_cast<std::size_t>(count));
+        saver.groups.resize(static_cast<std::size_t>(std::max(0, ::getgroups(count, saver.groups.data()))));
+    }
+    saver.newFileMode = KitNewFileMode();
+    saver.mayGiveAway = saver.user == 0;
+    return saver;
+}
+
+KitFolderAccess KitFolderAccessOf(int folder)
+{
+    KitFolderAccess access;
+    struct stat st {};
+    if (::fstat(folder, &st) != 0)
+        return access;
+    access.owner = st.st_uid;
+    access.group = st.st_gid;
+    access.mode = st.st_mode & 07777;
+    access.list = KitAccessListOfMode(st.st_mode);
+    // The folder is held without the right to list it: its lists are read through /proc,
+    // else through the folder opened for reading. Where neither serves, the folder counts
+    // as one without lists: no team its list names, new files as the mask makes them.
+    int listed = -1;
+    const std::string at = KitThroughDescriptor(folder);
+    const auto read = [&](const char* name, std::string& stored) {
+        if (!at.empty())
+            return ReadList(
+                [&](void* value, std::size_t size) { return ::getxattr(at.c_str(), name, value, size); },
+                stored);
+        if (listed < 0)
+            listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        if (listed < 0)
+            return ListRead::Failed;
+        return ReadList([&](void* value, std::size_t size) { return ::fgetxattr(listed, name, value, size); },
+                        stored);
+    };
+    std::string stored;
+    if (read(kAclName, stored) == ListRead::Read && !KitAccessListRead(stored, access.list))
+        access.list = KitAccessListOfMode(st.st_mode);
+    if (read(kDefaultAclName, stored) == ListRead::Read)
+        access.hasDefault = KitAccessListRead(stored, access.defaultList);
+    if (listed >= 0)
+        ::close(listed);
+    return access;
+}
+
 bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry)
 {
-    const bool ownerKept = old.st_uid == ::geteuid() || ::fchown(fd, old.st_uid, static_cast<gid_t>(-1)) == 0;
-    struct stat now {};
-    const bool groupKept = (::fstat(fd, &now) == 0 && now.st_gid == old.st_gid) ||
-                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     const int readable = OpenChecked(folder, name, old);
-    std::string acl;
-    const ListRead list = ReadAccessList(readable, oldEntry, acl);
-    bool carried = false;
-    if (!ownerKept && old.st_uid != 0) {
-        carried = GiveAnotherUsersAccess(fd, old, groupKept, list, acl);
-    } else {
-        carried = GiveKeptAccess(fd, old, ownerKept, groupKept, list, acl);
-        if (readable >= 0)
-            CopyUserAttributes(fd, readable);
+    KitOldFileAccess oldFile{old.st_uid, old.st_gid, KitAccessListOfMode(old.st_mode), true};
+    std::string stored;
+    const ListRead read = ReadAccessList(readable, oldEntry, stored);
+    if (read == ListRead::Failed || (read == ListRead::Read && !KitAccessListRead(stored, oldFile.list))) {
+        oldFile.list = KitAccessListOfMode(old.st_mode);
+        oldFile.listKnown = false;
     }
-    if (readable >= 0)
+    KitSaver saver = KitThisSaver();
+    const KitFolderAccess where = KitFolderAccessOf(folder);
+    KitNewFileAccess access = KitReplacedFileAccess(oldFile, saver, where);
+    if (!GiveOwner(fd, access)) {
+        // The system would not give the owner or group the rule chose (root on a file
+        // system that maps root to nobody, say): the file is the saver's, of the group
+        // it was made with.
+        saver.mayGiveAway = false;
+        saver.groups.clear();
+        access = KitReplacedFileAccess(oldFile, saver, where);
+        GiveOwner(fd, access);
+    }
+    const bool given = GiveRights(fd, access.list);
+    if (readable >= 0) {
+        if (access.carriesNotes)
+            CopyUserAttributes(fd, readable);
         ::close(readable);
-    return carried;
+    }
+    return oldFile.listKnown && given;
 }
 
 int KitCopyAccessOf(int fd, int from)

@@ -25,6 +25,9 @@ const char* const kReplaceRemovedReason =
 const char* const kReplaceReplacedReason = "another entry took the place of the file written at or after its "
                                            "rename: the previous file is no longer under that name";
 const char* const kReplaceReadOnlyReason = "Is read-only, kept as it is";
+const char* const kReplaceStickyReason =
+    "the file is another user's in a folder with the sticky bit: only its "
+    "owner or the folder's owner may replace it";
 
 namespace {
 
@@ -545,6 +548,10 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
             KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
             errno = EACCES;
             answer = kReplaceReadOnly;
+        } else if (KitStickyKeeps(old.st_uid, KitThisSaver(), KitFolderAccessOf(r.folder))) {
+            // The rename would be refused once every byte is written: say so before.
+            answer = Fail(kReplaceStickyReason);
+            errno = EPERM;
         }
     }
     // Another user's entry at the fixed working name will not be removed: nothing is

@@ -59,6 +59,10 @@ extern const char* const kReplaceReplacedReason;
 // What IFileLastError says when kReplaceRefuseReadOnly keeps a file without a write bit
 // (one the user may not write for other reasons gives the system's reason).
 extern const char* const kReplaceReadOnlyReason;
+// What IFileLastError says when another user's file in a folder with the sticky bit is to
+// be replaced by a user who owns neither the file nor the folder: the system would refuse
+// the rename, so nothing is written.
+extern const char* const kReplaceStickyReason;
 
 // The file that writing chosen puts in place: chosen itself, or through symbolic links on
 // the way or at the chosen name (a relative link read from its own folder) the file they

@@ -1,6 +1,8 @@
 // Access lists as the system stores them (system.posix_acl_access), for tests that give a
 // file one and read back what a save left on it.
 #pragma once
+#include "kit/kit_access_list.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -10,20 +12,13 @@
 
 constexpr char kAccessListAttribute[] = "system.posix_acl_access";
 
-// One entry: its tag, permissions (rwx as 4, 2, 1) and id (the owner's, group's, mask's
-// and others' entries carry none).
+// One entry: its tag (kAclUserObj and the others), permissions (rwx as 4, 2, 1) and id
+// (the owner's, group's, mask's and others' entries carry kAclNoId).
 struct AccessEntry {
     std::uint16_t tag;
     std::uint16_t perm;
     std::uint32_t id;
 };
-constexpr std::uint16_t kAclUserObj = 0x01;
-constexpr std::uint16_t kAclUser = 0x02;
-constexpr std::uint16_t kAclGroupObj = 0x04;
-constexpr std::uint16_t kAclGroup = 0x08;
-constexpr std::uint16_t kAclMask = 0x10;
-constexpr std::uint16_t kAclOther = 0x20;
-constexpr std::uint32_t kAclNoId = 0xFFFFFFFF;
 
 // A version word, then tag, permissions and id per entry, little-endian; entries in the
 // system's order (owner, users, group, groups, mask, others).

@@ -83,9 +83,12 @@ TEST_F(SharedFolderRun, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
         std::string aclAfter;
     };
     const Case cases[] = {
-        // The team keeps its file, and its members may go on writing it.
-        {"team file in an open folder", &kOpenFolder, kFileOwner, kTeam, 0660, "", 0660, kTeam, ""},
+        // The team keeps its file in its folder, and its members may go on writing it.
         {"team file in a team folder", &kTeamFolder, kFileOwner, kTeam, 0664, "", 0664, kTeam, ""},
+        // A file of a group the folder does not share is as one planted there: nobody but
+        // the saver gets more than a new file gives (mask 022, a group the saver shares
+        // with many).
+        {"team file in an open folder", &kOpenFolder, kFileOwner, kTeam, 0660, "", 0600, kUsers, ""},
         // Write access for everyone, whose members the saver's group was: no read for it.
         {"another user's file others may write", &kOpenFolder, kFileOwner, kFileOwner, 0662, "", 0600, kUsers,
          ""},

@@ -9,6 +9,7 @@
 #include "kit/kit_testing.h"
 
 #include "access_lists.h"
+#include "real_access.h"
 #include "replaced_files.h"
 #include "temp_folder.h"
 
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <map>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -150,10 +152,10 @@ class FileAccess : public TempFolderTest {
 
 // A team member saves over a file another member made: the group stays the team's
 // wherever the saver may set it, with the rights the team had (the saver's mask does not
-// narrow them), so that the next member's save lands too. A group the saver cannot keep
-// gets no more than everyone had; everyone no more than a new file gives them; and
-// neither more than the old owner had. No list of another user's passes on, and a list
-// that gives the group less than its mask counts as it.
+// narrow them), so that the next member's save lands too. A file of a group the folder
+// does not share is as one planted there: its group and owner get no more than a new
+// file gives them. Names a list gives rights stay, with no more than a new file gives
+// them; and nobody gets more than the old owner had.
 TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
 {
     if (::geteuid() != 0)
@@ -168,22 +170,30 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
         std::string acl;
         mode_t modeAfter;
         gid_t groupAfter;
+        std::string aclAfter;
     };
     const Case cases[] = {
-        {"team file in an open folder", kOpenFolder, 0, kFileOwner, kTeam, 0660, "", 0660, kTeam},
-        {"team file in a team folder", kTeamFolder, kTeam, kFileOwner, kTeam, 0664, "", 0664, kTeam},
-        {"team file the owner may only read", kOpenFolder, 0, kFileOwner, kTeam, 0466, "", 0644, kTeam},
-        {"team file whose list gives the group less than its mask", kOpenFolder, 0, kFileOwner, kTeam, 0660,
+        {"team file in an open folder", kOpenFolder, 0, kFileOwner, kTeam, 0660, "", 0600, kUsers, ""},
+        {"team file in a team folder", kTeamFolder, kTeam, kFileOwner, kTeam, 0664, "", 0664, kTeam, ""},
+        {"team file the owner may only read", kTeamFolder, kTeam, kFileOwner, kTeam, 0466, "", 0644, kTeam,
+         ""},
+        {"team file whose list gives the group less than its mask", kTeamFolder, kTeam, kFileOwner, kTeam,
+         0660,
          AccessListOf({{kAclUserObj, 6, kAclNoId},
                        {kAclGroupObj, 4, kAclNoId},
                        {kAclGroup, 6, kNamed},
                        {kAclMask, 6, kAclNoId},
                        {kAclOther, 0, kAclNoId}}),
-         0640, kTeam},
+         0640, kTeam,
+         AccessListOf({{kAclUserObj, 6, kAclNoId},
+                       {kAclGroupObj, 4, kAclNoId},
+                       {kAclGroup, 4, kNamed},
+                       {kAclMask, 4, kAclNoId},
+                       {kAclOther, 0, kAclNoId}})},
         {"file of a group the saver is not in, open to write", kOpenFolder, 0, kFileOwner, kFileOwner, 0662,
-         "", 0600, kUsers},
+         "", 0600, kUsers, ""},
         {"another user's file planted in a team folder", kTeamFolder, kTeam, kNextMember, kNextMember, 0666,
-         "", 0644, kTeam},
+         "", 0644, kTeam, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,7 +205,7 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
         ASSERT_EQ(outcome.answer, 0) << outcome.reason;
         EXPECT_EQ(Text(file), "new");
         ExpectStatus(file, c.modeAfter, kSaver, c.groupAfter);
-        EXPECT_EQ(AccessListAt(file), "");
+        EXPECT_EQ(AccessListAt(file), c.aclAfter);
         EXPECT_EQ(outcome.messages, std::vector<std::string>{});
     }
 
@@ -205,6 +215,59 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
     ASSERT_EQ(next.answer, 0) << next.reason;
     EXPECT_EQ(Text(teams), "next");
     ExpectStatus(teams, 0664, kNextMember, kTeam);
+}
+
+// The rows of saves in shared folders, each saved in turn by real users through the file
+// routine: the saved file is what the rule gives, every user of the rows may do with it
+// no more than with the file before (but the saver), and the readers and writers each
+// row names may read and write it.
+TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as several users of one machine needs root";
+    if (!ListsAndNotesKept(dir))
+        GTEST_SKIP() << "this file system keeps no access lists";
+    for (const SharedFolderRow& row : SharedFolderRows()) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = dir / std::string(row.what, 1);
+        const fs::path file = folder / "team.kvq";
+        ASSERT_TRUE(MakeRow(row, folder, file));
+        for (std::size_t turn = 0; turn < row.savers.size(); ++turn) {
+            const RowSaver& s = row.savers[turn];
+            SCOPED_TRACE("saved by " + std::to_string(s.user));
+            std::vector<RealRights> before;
+            for (const RightsUser& user : RowUsers())
+                before.push_back(RealAccessOfRowUser(file, user.uid));
+            ChildUser who{RealId(s.user), RealId(s.group), {}, s.mask};
+            for (const gid_t group : s.groups)
+                who.groups.push_back(RealId(group));
+            const std::string text = "saved by " + std::to_string(s.user);
+            const Outcome outcome = InChild({}, &who, [&] { return IFileReplaceWith(file.string(), text); });
+            ASSERT_EQ(outcome.answer, 0) << outcome.reason;
+            ASSERT_EQ(Text(file), text);
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+            if (turn == 0) {
+                EXPECT_EQ(RowShown(file), row.saved);
+            }
+            std::map<uid_t, RealRights> after;
+            for (std::size_t i = 0; i < RowUsers().size(); ++i) {
+                const uid_t uid = RowUsers()[i].uid;
+                after[uid] = RealAccessOfRowUser(file, uid);
+                if (uid == s.user)
+                    continue;
+                EXPECT_FALSE(after[uid].read && !before[i].read) << uid << " gains read";
+                EXPECT_FALSE(after[uid].write && !before[i].write) << uid << " gains write";
+            }
+            for (const uid_t uid : row.readers)
+                EXPECT_TRUE(after[uid].read) << uid;
+            for (const uid_t uid : row.writers)
+                EXPECT_TRUE(after[uid].write) << uid;
+            for (const uid_t uid : row.shutOut)
+                EXPECT_EQ(after[uid], RealRights{}) << uid;
+            for (const uid_t uid : row.readOnly)
+                EXPECT_EQ(after[uid], (RealRights{true, false})) << uid;
+        }
+    }
 }
 
 // The saver's own file of a group the saver is not in, shared through its list with a

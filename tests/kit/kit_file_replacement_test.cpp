@@ -445,9 +445,10 @@ TEST_F(FileReplacement, OwnersAndGroupsThatCannotBeKeptWidenNobody)
         {"another user's 0666 file of the team", kOtherUser, kTeam, 0666, kSaver, kTeam, 0664},
         // The old owner, now in the group, keeps only the read the owner had.
         {"another user's 0460 file of the team", kOtherUser, kTeam, 0460, kSaver, kTeam, 0640},
-        // Root's file the team may write: the group and others get no more than root had.
-        {"root's 0662 file of the team", 0, kTeam, 0662, kSaver, kTeam, 0662},
-        {"root's 0266 file of the team", 0, kTeam, 0266, kSaver, kTeam, 0622},
+        // Root's file the team may write: the group gets no more than root had, and
+        // everyone no more than a new file gives them.
+        {"root's 0662 file of the team", 0, kTeam, 0662, kSaver, kTeam, 0660},
+        {"root's 0266 file of the team", 0, kTeam, 0266, kSaver, kTeam, 0620},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -47,11 +47,12 @@ struct ChildUser {
     uid_t user = 0;
     gid_t group = 0;
     std::vector<gid_t> groups;
+    mode_t mask = 022;
 };
 
 // Runs prepare (false ends the child), then takes who's identity (when given, which needs
-// root), then body, under the usual mask (022), in a child process. body answers as
-// IFileReplaceWith does.
+// root), then body, under who's mask (else the usual 022), in a child process. body
+// answers as IFileReplaceWith does.
 inline Outcome InChild(const std::function<bool()>& prepare, const ChildUser* who,
                        const std::function<int()>& body)
 {
@@ -65,7 +66,7 @@ inline Outcome InChild(const std::function<bool()>& prepare, const ChildUser* wh
                                                 ::setresgid(who->group, who->group, who->group) != 0 ||
                                                 ::setresuid(who->user, who->user, who->user) != 0)))
             ::_exit(2);
-        ::umask(022);
+        ::umask(who != nullptr ? who->mask : 022);
         KitTranscriptClear();
         const int answer = body();
         std::string report = IFileLastError();
