@@ -12,9 +12,13 @@
 //   only to be renamed over the old file; where the system will not name it, its bytes
 //   go to a named working file first; what the chosen name holds afterwards is checked to
 //   be the file written;
-// - a replaced file's owner, group, mode and access list pass to the new one, never wider
-//   (a team's file keeps the team's group and rights where the user may set that group);
-//   a list that cannot be carried over is told once the save has landed;
+// - the new file's owner, group, mode and access list are built from the replaced file's
+//   entry by entry (kit_access_rule.h): nobody but the user gains, the folder's teams
+//   keep what the old file gave them, and a file another user could have planted there
+//   gives its owner and group nothing a new file would not; a list that cannot be
+//   carried over is told once the save has landed;
+// - another user's file in a folder with the sticky bit, which the system would not let
+//   the user replace, is refused before anything is written;
 // - a file the user made read-only stays as it is, root's saves included;
 // - the new bytes are on the disk before they take the old file's place, and the folder
 //   is stored after, so that a power cut leaves the old file or the new one.
@@ -80,10 +84,11 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 // name is removed; one that another copy still holds locked is waited for, 5 s at the
 // most (then nothing is written); another user's never is (then nothing is written).
 // Where the file system gives no lock, an entry of the user's own is taken for stale.
-// A replaced file's owner, group, mode and access list are the working file's before any
-// byte is written, never wider; a new file gets what the user's mask gives. A folder, a
-// named pipe or a device at target is refused, saying what it is; so is a folder that
-// cannot be written, naming it. 0, kReplaceReadOnly, or -1 with IFileLastError saying why.
+// The access the rule gives a replacement is the working file's before any byte is
+// written; a new file gets what the user's mask (or the folder's default list) gives. A
+// folder, a named pipe or a device at target is refused, saying what it is; so is a folder
+// that cannot be written, naming it, and another user's file in a folder with the sticky
+// bit (kReplaceStickyReason). 0, kReplaceReadOnly, or -1 with IFileLastError saying why.
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 

@@ -155,7 +155,8 @@ class FileAccess : public TempFolderTest {
 // narrow them), so that the next member's save lands too. A file of a group the folder
 // does not share is as one planted there: its group and owner get no more than a new
 // file gives them. Names a list gives rights stay, with no more than a new file gives
-// them; and nobody gets more than the old owner had.
+// them; and nobody gets more than the old owner had. A team's file keeps the user's own
+// notes (user.* attributes), as the saver's own does; a planted one passes on none.
 TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
 {
     if (::geteuid() != 0)
@@ -171,12 +172,14 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
         mode_t modeAfter;
         gid_t groupAfter;
         std::string aclAfter;
+        bool notesKept; // the user.* attributes, a team's file's as the saver's own
     };
     const Case cases[] = {
-        {"team file in an open folder", kOpenFolder, 0, kFileOwner, kTeam, 0660, "", 0600, kUsers, ""},
-        {"team file in a team folder", kTeamFolder, kTeam, kFileOwner, kTeam, 0664, "", 0664, kTeam, ""},
+        {"team file in an open folder", kOpenFolder, 0, kFileOwner, kTeam, 0660, "", 0600, kUsers, "", false},
+        {"team file in a team folder", kTeamFolder, kTeam, kFileOwner, kTeam, 0664, "", 0664, kTeam, "",
+         true},
         {"team file the owner may only read", kTeamFolder, kTeam, kFileOwner, kTeam, 0466, "", 0644, kTeam,
-         ""},
+         "", true},
         {"team file whose list gives the group less than its mask", kTeamFolder, kTeam, kFileOwner, kTeam,
          0660,
          AccessListOf({{kAclUserObj, 6, kAclNoId},
@@ -189,11 +192,12 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
                        {kAclGroupObj, 4, kAclNoId},
                        {kAclGroup, 4, kNamed},
                        {kAclMask, 4, kAclNoId},
-                       {kAclOther, 0, kAclNoId}})},
+                       {kAclOther, 0, kAclNoId}}),
+         true},
         {"file of a group the saver is not in, open to write", kOpenFolder, 0, kFileOwner, kFileOwner, 0662,
-         "", 0600, kUsers, ""},
+         "", 0600, kUsers, "", false},
         {"another user's file planted in a team folder", kTeamFolder, kTeam, kNextMember, kNextMember, 0666,
-         "", 0644, kTeam, ""},
+         "", 0644, kTeam, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,12 +205,17 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
         Make(file, c.owner, c.group, c.mode);
         if (!c.acl.empty() && !SetAccessList(file, c.acl))
             continue; // a file system without lists: the case shows nothing, the others run
+        const bool noted = ::setxattr(file.c_str(), "user.note", "line 7", 6, 0) == 0;
         const Outcome outcome = ReplaceAs(kSaver, kUsers, {kTeam, kNamed}, file, "new");
         ASSERT_EQ(outcome.answer, 0) << outcome.reason;
         EXPECT_EQ(Text(file), "new");
         ExpectStatus(file, c.modeAfter, kSaver, c.groupAfter);
         EXPECT_EQ(AccessListAt(file), c.aclAfter);
         EXPECT_EQ(outcome.messages, std::vector<std::string>{});
+        if (noted) {
+            char note[16] = {};
+            EXPECT_EQ(::getxattr(file.c_str(), "user.note", note, sizeof note) >= 0, c.notesKept) << note;
+        }
     }
 
     // The next member saves the file the first member saved in the team folder.
@@ -227,8 +236,8 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
         GTEST_SKIP() << "acting as several users of one machine needs root";
     if (!ListsAndNotesKept(dir))
         GTEST_SKIP() << "this file system keeps no access lists";
-    for (const SharedFolderRow& row : SharedFolderRows()) {
-        SCOPED_TRACE(row.what);
+    // A row that fails stops there; the next rows still run.
+    const auto saveInTurn = [&](const SharedFolderRow& row) {
         const fs::path folder = dir / std::string(row.what, 1);
         const fs::path file = folder / "team.kvq";
         ASSERT_TRUE(MakeRow(row, folder, file));
@@ -267,6 +276,10 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
             for (const uid_t uid : row.readOnly)
                 EXPECT_EQ(after[uid], (RealRights{true, false})) << uid;
         }
+    };
+    for (const SharedFolderRow& row : SharedFolderRows()) {
+        SCOPED_TRACE(row.what);
+        saveInTurn(row);
     }
 }
 
