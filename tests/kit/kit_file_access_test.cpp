@@ -229,7 +229,8 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
 // The rows of saves in shared folders, each saved in turn by real users through the file
 // routine: the saved file is what the rule gives, every user of the rows may do with it
 // no more than with the file before (but the saver), and the readers and writers each
-// row names may read and write it.
+// row names may read and write it. The rows whose folder has access lists are saved
+// again as where /proc is not mounted, the folder's lists read from the folder itself.
 TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
 {
     if (::geteuid() != 0)
@@ -237,8 +238,8 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
     if (!ListsAndNotesKept(dir))
         GTEST_SKIP() << "this file system keeps no access lists";
     // A row that fails stops there; the next rows still run.
-    const auto saveInTurn = [&](const SharedFolderRow& row) {
-        const fs::path folder = dir / std::string(row.what, 1);
+    const auto saveInTurn = [&](const SharedFolderRow& row, bool withoutProc) {
+        const fs::path folder = dir / (std::string(row.what, 1) + (withoutProc ? " without /proc" : ""));
         const fs::path file = folder / "team.kvq";
         ASSERT_TRUE(MakeRow(row, folder, file));
         for (std::size_t turn = 0; turn < row.savers.size(); ++turn) {
@@ -251,7 +252,12 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
             for (const gid_t group : s.groups)
                 who.groups.push_back(RealId(group));
             const std::string text = "saved by " + std::to_string(s.user);
-            const Outcome outcome = InChild({}, &who, [&] { return IFileReplaceWith(file.string(), text); });
+            const auto prepare = [&] {
+                KitWithoutProc(withoutProc);
+                return true;
+            };
+            const Outcome outcome =
+                InChild(prepare, &who, [&] { return IFileReplaceWith(file.string(), text); });
             ASSERT_EQ(outcome.answer, 0) << outcome.reason;
             ASSERT_EQ(Text(file), text);
             EXPECT_EQ(outcome.messages, std::vector<std::string>{});
@@ -279,7 +285,11 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
     };
     for (const SharedFolderRow& row : SharedFolderRows()) {
         SCOPED_TRACE(row.what);
-        saveInTurn(row);
+        saveInTurn(row, false);
+        if (!row.folderList.empty() || !row.folderDefault.empty()) {
+            SCOPED_TRACE("without /proc");
+            saveInTurn(row, true);
+        }
     }
 }
 
