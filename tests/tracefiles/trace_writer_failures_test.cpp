@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "kit/kit_file_replacement.h"
 #include "kit/kit_testing.h"
 #include "oldformat_fixtures.h"
 #include "seg2_fixtures.h"
@@ -111,8 +112,8 @@ TEST(TraceWriterFailures, NameTheFileAndTheReasonAndKeepTheOldFile)
 }
 
 // In a sticky folder the user may write into another user's file but not rename over it:
-// the written file cannot be put in place, which is no failure to write or close it.
-TEST(TraceWriterFailures, SegyThatCannotBePutInPlaceSaysSo)
+// the export is refused before any byte is written, saying why.
+TEST(TraceWriterFailures, SegyOverAnotherUsersFileInAStickyFolderIsRefusedBeforeWriting)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can write as one user (uid 61001) over another's file (uid 61002)";
@@ -129,8 +130,7 @@ TEST(TraceWriterFailures, SegyThatCannotBePutInPlaceSaysSo)
             bool headerFailed = false;
             return SEGYOUT(segy, path, 1, true, true, headerFailed, TraceFilePrompts{});
         },
-        0, "SEGYOUT - CANNOT PUT THE SEGY OUTPUT FILE IN PLACE\\n" + path + ": Operation not permitted",
-        61001));
+        0, "SEGYOUT - ERROR OPENING SEGY OUTPUT FILE\\n" + path + ": " + kReplaceStickyReason, 61001));
     const auto kept = ReadBytes(path);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "the recording");
     EXPECT_THAT(WorkingFilesBeside(path), ::testing::IsEmpty());
