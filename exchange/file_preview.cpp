@@ -5,6 +5,7 @@
 
 #include "kit/kit_common_dialogs.h"
 #include "kit/kit_dialogs.h"
+#include "kit/kit_files.h"
 #include "resources/dialog_ids.h"
 #include "support/field_helpers.h"
 #include "support/file_failure.h"
@@ -49,7 +50,9 @@ bool AskFileName(bool save, const std::string& filter, const std::string& title,
 
 bool MayOverwrite(const std::string& file, bool& lastAnswer)
 {
-    if (!InquireFile(file))
+    // Only a file is ever replaced: the writer refuses a folder, a named pipe or a device
+    // with the reason, which a question first would only put off (or hide, after No).
+    if (!InquireFile(file) || IFileNotRegular(file))
         return true;
     AskYesNo("FILE EXISTS - OVERWRITE?", lastAnswer);
     return lastAnswer;

@@ -11,8 +11,9 @@ int FilePreview(const std::string& file, std::string& preview);
 // False when it was cancelled or no name was chosen.
 bool AskFileName(bool save, const std::string& filter, const std::string& title, std::string& file);
 // The question an export asks before it replaces a file: "FILE EXISTS - OVERWRITE?" when
-// file exists, with lastAnswer (No at first) as the default button; lastAnswer keeps the
-// answer for the export's next question. True when the file may be written.
+// file is an existing file, with lastAnswer (No at first) as the default button; lastAnswer
+// keeps the answer for the export's next question. True when the file may be written; true
+// unasked for anything else at the name (a folder, a named pipe), which the writer refuses.
 bool MayOverwrite(const std::string& file, bool& lastAnswer);
 // The open dialog for several files: the chosen paths in their order, blank names left
 // out. False when it was cancelled or nothing was chosen.

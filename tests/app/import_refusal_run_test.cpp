@@ -162,7 +162,7 @@ TEST_F(ImportRefusalRun, ANamedPipeIsRefusedWhereverAFileIsChosen)
          "CANNOT OPEN FILE: " + pipe + reason},
         {"File > Open", {Command(kCmdOpen), "file " + pipe}, "CANNOT OPEN FILE: " + pipe + reason},
         {"Export Data as GRM",
-         {Command(kCmdDataAsGrmFile), "file " + pipe, "answer yes"},
+         {Command(kCmdDataAsGrmFile), "file " + pipe},
          "CANNOT OPEN FILE.;" + pipe + reason},
         {"Export Flat ASCII",
          {Command(kCmdDataAsFlatAsciiFile), "file " + pipe,

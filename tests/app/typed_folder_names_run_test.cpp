@@ -1,6 +1,7 @@
 // A name typed into Save As whose last part names a folder ("V/private/", "V/private/.",
 // "V/private/..") is refused as a folder, in a run of the real program: it never becomes
-// a hidden file in the folder, a file beside it or one a level up.
+// a hidden file in the folder, a file beside it or one a level up. The GRM exports, which
+// ask before they replace a file, refuse a folder the same way without asking.
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
@@ -65,4 +66,45 @@ TEST_F(TypedFolderNamesRun, ANameEndingInAFolderIsRefusedAsAFolder)
         HasLineStarting(run.transcript, "title 0 Soldanet Seismic Refraction Interpretation [private"));
     EXPECT_TRUE(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"))
         << "no save landed";
+}
+
+// A folder given as the GRM file, by a name ending in a folder or by a folder's own name,
+// is refused with the writer's reason and no question: Yes to replacing it could only
+// lead to the same refusal, and No would hide why nothing was written.
+TEST_F(TypedFolderNamesRun, TheGrmExportsRefuseAFolderWithoutAsking)
+{
+    const fs::path work = dir / "work";
+    CopyExample(work);
+    fs::create_directories(work / "V" / "private");
+    fs::create_directories(work / "V" / "FOLDER.GRM");
+    const std::vector<std::string> typed = {"V/private/", "V/private/.", "V/private/..", "V/FOLDER.GRM"};
+    const std::string records = "file " + (work / "1.dat").string() + "|" + (work / "10.dat").string();
+    const struct {
+        const char* what;
+        std::vector<std::string> steps; // up to the GRM file's dialog
+    } exports[] = {
+        {"Export Data as GRM", {Command(kCmdDataAsGrmFile)}},
+        {"trace picks as GRM",
+         {Command(kCmdExportTracePicks), "button " + std::to_string(kButtonOk), records}},
+    };
+    const std::set<std::string> before = Tree(work / "V");
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.what);
+        std::vector<std::string> script;
+        for (const std::string& name : typed) {
+            script.insert(script.end(), e.steps.begin(), e.steps.end());
+            script.push_back("file " + (work / name).string());
+        }
+        script.push_back(Command(kCmdExit));
+
+        const ProgramOutcome run = RunProgram(work.string(), script, {(work / kProject).string()}, true);
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_FALSE(HasLineStarting(run.transcript, "ask ")) << run.raw;
+        std::vector<std::string> refusals;
+        for (const std::string& name : typed)
+            refusals.push_back("message Soldanet Library Message | CANNOT OPEN FILE.;" +
+                               (work / name).string() + "\\nIs a directory");
+        EXPECT_EQ(Complaints(run), refusals) << run.raw;
+        EXPECT_EQ(Tree(work / "V"), before) << "a file was made in or beside the folder";
+    }
 }

@@ -155,7 +155,7 @@ class XYAnalysisRun : public ViewTest {
         return XYAnalysis(pair, model, velocity, timeDepth, results, 1, frames, X, R, P, tables, Settings());
     }
 
-    const SyntheticEarth earth;
+    const SyntheticEarth earth{};
     Spread survey;
     CurvePair pair;
     LayeredModel model;

@@ -331,10 +331,10 @@ TEST_F(FileReplacement, AWorkingFileSwappedBeforeItsRenameIsNeverReportedAsSaved
         fs::create_directories(folder);
         Write(folder / "z.kvq", "old");
         Write(folder / "other", "the user's other file");
-        KitOnFileStep([&](const std::string& step) {
-            if (step.rfind(when, 0) != 0)
+        KitOnFileStep([&, prefix = std::string(when)](const std::string& step) {
+            if (step.rfind(prefix, 0) != 0)
                 return;
-            const std::string working = step.substr(std::string(when).size() + 1, 18);
+            const std::string working = step.substr(prefix.size() + 1, 18);
             fs::remove(folder / working);
             fs::create_symlink(folder / "other", folder / working);
         });
