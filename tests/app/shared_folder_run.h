@@ -116,10 +116,8 @@ const SharedFolder kTeamFolder = {"team folder",
                                   fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
                                       fs::perms::others_exec | fs::perms::set_gid,
                                   kTeam};
-const SharedFolder kSharedFolders[] = {
-    kTeamFolder,
-    {"sticky folder", fs::perms::all | fs::perms::sticky_bit, 0},
-};
+const SharedFolder kStickyFolder = {"sticky folder", fs::perms::all | fs::perms::sticky_bit, 0};
+const SharedFolder kSharedFolders[] = {kTeamFolder, kStickyFolder};
 
 inline void Own(const fs::path& path, uid_t user, gid_t group)
 {
