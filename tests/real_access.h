@@ -9,6 +9,7 @@
 #include "shared_folder_rows.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // What a user may do with a file, as the system answers opening it.
@@ -28,38 +30,116 @@ struct RealRights {
     bool operator==(const RealRights&) const = default;
 };
 
-// Opens path for reading and for writing (never changing it) as user, in a child.
-inline RealRights RealAccess(const std::filesystem::path& path, uid_t uid, const std::vector<gid_t>& groups)
+// Opens each of paths for reading and for writing (never changing them) as user, all in
+// one child; what the user may do with each, in paths' order (nothing where the child
+// could not take the user's identity).
+inline std::vector<RealRights> RealAccess(const std::vector<std::filesystem::path>& paths, uid_t uid,
+                                          const std::vector<gid_t>& groups)
 {
+    std::vector<RealRights> rights(paths.size());
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return rights;
+    // One byte per path: bit 1 read, bit 2 write. Made here: the child allocates nothing.
+    std::string answers(paths.size(), '\0');
     const pid_t child = ::fork();
     if (child == 0) {
+        ::close(pipe[0]);
         const gid_t primary = groups.empty() ? uid : groups[0];
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(primary, primary, primary) != 0 ||
             ::setresuid(uid, uid, uid) != 0)
-            ::_exit(8);
-        int answer = 0;
-        for (const auto& [flags, bit] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
-            const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            if (fd >= 0) {
-                answer |= bit;
-                ::close(fd);
+            ::_exit(1);
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            for (const auto& [flags, bit] : {std::pair{O_RDONLY, 1}, std::pair{O_WRONLY, 2}}) {
+                const int fd =
+                    ::open(paths[i].c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+                if (fd >= 0) {
+                    answers[i] = static_cast<char>(answers[i] | bit);
+                    ::close(fd);
+                }
             }
-        }
-        ::_exit(answer);
+        const bool sent =
+            ::write(pipe[1], answers.data(), answers.size()) == static_cast<ssize_t>(answers.size());
+        ::_exit(sent ? 0 : 1);
     }
+    ::close(pipe[1]);
+    std::size_t got = 0;
+    for (ssize_t n;
+         got < answers.size() && (n = ::read(pipe[0], answers.data() + got, answers.size() - got)) > 0;)
+        got += static_cast<std::size_t>(n);
+    ::close(pipe[0]);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 8;
-    return code >= 8 ? RealRights{} : RealRights{(code & 1) != 0, (code & 2) != 0};
+    const bool answered = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                          WEXITSTATUS(status) == 0 && got == answers.size();
+    if (answered)
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            rights[i] = {(answers[i] & 1) != 0, (answers[i] & 2) != 0};
+    return rights;
 }
 
-// A row's user acting on the machine, by real ids.
-inline RealRights RealAccessOfRowUser(const std::filesystem::path& path, uid_t rowUser)
+// A row's groups by real ids.
+inline std::vector<gid_t> RealGroups(const std::vector<gid_t>& rowGroups)
 {
     std::vector<gid_t> groups;
-    for (const gid_t group : RowUser(rowUser).groups)
+    for (const gid_t group : rowGroups)
         groups.push_back(RealId(group));
-    return RealAccess(path, RealId(rowUser), groups);
+    return groups;
+}
+
+// What each user of RowUsers() may do with each of paths, acting on the machine by real
+// ids: per path, the users in that order. One child per user, however many the paths.
+inline std::vector<std::vector<RealRights>> RowUsersRights(const std::vector<std::filesystem::path>& paths)
+{
+    std::vector<std::vector<RealRights>> rights(paths.size());
+    for (const RightsUser& user : RowUsers()) {
+        const std::vector<RealRights> users = RealAccess(paths, RealId(user.uid), RealGroups(user.groups));
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            rights[i].push_back(users[i]);
+    }
+    return rights;
+}
+inline std::vector<RealRights> RowUsersRights(const std::filesystem::path& path)
+{
+    return RowUsersRights(std::vector<std::filesystem::path>{path})[0];
+}
+
+// What is wrong with a row's file once saver saved it, from what the users of the rows
+// could do with it before and can after (RowUsersRights): a user but the saver who gained
+// read or write, and a reader, writer, shut-out or read-only user of the row who may not
+// do what the row says. Blank when the save is as the row says.
+inline std::vector<std::string> RowSaveFaults(const SharedFolderRow& row, uid_t saver,
+                                              const std::vector<RealRights>& before,
+                                              const std::vector<RealRights>& after)
+{
+    std::vector<std::string> faults;
+    const auto rightsOf = [&](uid_t uid) {
+        for (std::size_t i = 0; i < RowUsers().size(); ++i)
+            if (RowUsers()[i].uid == uid)
+                return after[i];
+        return RealRights{};
+    };
+    for (std::size_t i = 0; i < RowUsers().size(); ++i) {
+        const std::string who = std::to_string(RowUsers()[i].uid);
+        if (RowUsers()[i].uid == saver)
+            continue;
+        if (after[i].read && !before[i].read)
+            faults.push_back(who + " gains read");
+        if (after[i].write && !before[i].write)
+            faults.push_back(who + " gains write");
+    }
+    for (const uid_t uid : row.readers)
+        if (!rightsOf(uid).read)
+            faults.push_back(std::to_string(uid) + " may not read");
+    for (const uid_t uid : row.writers)
+        if (!rightsOf(uid).write)
+            faults.push_back(std::to_string(uid) + " may not write");
+    for (const uid_t uid : row.shutOut)
+        if (rightsOf(uid) != RealRights{})
+            faults.push_back(std::to_string(uid) + " is not shut out");
+    for (const uid_t uid : row.readOnly)
+        if (rightsOf(uid) != RealRights{true, false})
+            faults.push_back(std::to_string(uid) + " may not only read");
+    return faults;
 }
 
 // A list of a row (with the row's ids) in the stored form, with real ids.

@@ -27,6 +27,7 @@ struct RowSaver {
     gid_t group;
     std::vector<gid_t> groups;
     mode_t mask;
+    bool operator==(const RowSaver&) const = default;
 };
 
 struct SharedFolderRow {

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +69,8 @@ ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std
             if (::setgroups(user->groups.size(), user->groups.data()) != 0 || ::setgid(user->gid) != 0 ||
                 ::setuid(user->uid) != 0)
                 ::_exit(125);
+            if (user->mask)
+                ::umask(*user->mask);
         }
         ::execv(KESTRAIL_EXE, argv.data());
         ::_exit(127);

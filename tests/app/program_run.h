@@ -1,6 +1,7 @@
 // The built program run as a child process on an event script, as a user's session runs
 // it, with its transcript read back.
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,11 +25,13 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
                           long fileSizeLimit = 0);
 
 // Another identity for the program, as a second user of a shared machine has: its user,
-// group and further groups. Only root may take one.
+// group, further groups and the mask its login sets (none: this process's). Only root may
+// take one.
 struct ProgramUser {
     uid_t uid = 0;
     gid_t gid = 0;
     std::vector<gid_t> groups;
+    std::optional<mode_t> mask = std::nullopt;
 };
 
 // RunProgram as user, with its home in folder (which the user must be able to write,

@@ -4,6 +4,7 @@
 // the name is not quite the saver's own.
 #include <gtest/gtest.h>
 
+#include "kit/kit_file_replacement.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_ids.h"
 
@@ -397,6 +398,34 @@ TEST_F(SharedFolderRun, AnotherUsersOpenFileAtTheNameDoesNotOpenTheSave)
         EXPECT_EQ(st.st_uid, kUser) << "not replaced";
         EXPECT_EQ(st.st_mode & 0777 & ~0644u, 0u) << std::oct << st.st_mode;
     }
+}
+
+// In a sticky folder the other user has put a file of their own, open to everyone, at the
+// name the saver saves as: the system would refuse the rename, so Save As is refused before
+// anything is written, in a message naming the file and saying why. The file keeps its
+// content, nothing is left beside it, and Exit still asks to save.
+TEST_F(SharedFolderRun, SaveAsOverAnotherUsersFileInAStickyFolderIsRefusedSayingWhy)
+{
+    const fs::path folder = Shared(kStickyFolder);
+    const fs::path theirs = folder / "theirs.kvq";
+    std::ofstream(theirs) << "the other user's file";
+    Own(theirs, kOtherUser, kOtherUser);
+    fs::permissions(theirs, static_cast<fs::perms>(0666));
+    const std::set<std::string> before = Listing(folder);
+
+    const ProgramOutcome run = RunProgramAs(kSaver, HomeOf(dir, kSaver).string(),
+                                            ChangeThenSave(SaveAs(theirs)), {(folder / kProject).string()});
+    ASSERT_EQ(run.code, 0) << run.raw;
+    const std::vector<std::string> complaints = Complaints(run);
+    ASSERT_EQ(complaints.size(), 1u) << run.raw;
+    EXPECT_NE(complaints[0].find(theirs.string()), std::string::npos) << complaints[0];
+    EXPECT_NE(complaints[0].find(kReplaceStickyReason), std::string::npos) << complaints[0];
+    EXPECT_EQ(Text(theirs), "the other user's file");
+    EXPECT_EQ(Lstat(theirs).st_uid, kOtherUser);
+    EXPECT_EQ(Listing(folder), before) << "a file was left in the folder";
+    EXPECT_FALSE(HasLine(run.transcript, TitleLine("theirs"))) << "reported saved";
+    EXPECT_TRUE(HasLine(run.transcript, "dialog " + std::to_string(kDlgSaveChanges) + " shown"))
+        << "the project was taken for saved";
 }
 
 // Save As into a folder the saver may write into and enter but not list, owned by root

@@ -56,26 +56,35 @@ class FileModesRun : public TempFolderTest {
     mode_t before_ = 0;
 };
 
-// Shot 1 exported as SEG-2 to shot.sg2 and the main window drawn as view.DXF, then the
-// project changed (its topography cleared) and saved with save (Save, or Save As new.kvq);
-// the settings are written at Exit.
-inline std::vector<std::string> SaveAndExportScript(const fs::path& folder,
+// Shot 1 exported as SEG-2 to shot.sg2 and the main window drawn as view.DXF in each of
+// folders, then the project changed (its topography cleared) and saved with save (Save, or
+// Save As new.kvq); the settings are written at Exit.
+inline std::vector<std::string> SaveAndExportScript(const std::vector<fs::path>& folders,
                                                     const std::vector<std::string>& save)
 {
-    std::vector<std::string> script = {Command(kCmdDxfGraphicsFile),
-                                       "file " + (folder / "view.DXF").string(),
-                                       Command(kCmdPickBreaks),
-                                       "file " + (folder / "shot.sg2").string(),
-                                       Command(kCmdExportToSeg2, 1),
-                                       "radio 1169",
-                                       "check 1193 0",
-                                       "button 1",
-                                       Command(kCmdClose, 1),
-                                       Command(kCmdClearTopography),
-                                       "button 1"};
+    std::vector<std::string> script;
+    for (const fs::path& folder : folders) {
+        const std::vector<std::string> exports = {Command(kCmdDxfGraphicsFile),
+                                                  "file " + (folder / "view.DXF").string(),
+                                                  Command(kCmdPickBreaks),
+                                                  "file " + (folder / "shot.sg2").string(),
+                                                  Command(kCmdExportToSeg2, 1),
+                                                  "radio 1169",
+                                                  "check 1193 0",
+                                                  "button 1",
+                                                  Command(kCmdClose, 1)};
+        script.insert(script.end(), exports.begin(), exports.end());
+    }
+    script.push_back(Command(kCmdClearTopography));
+    script.push_back("button 1");
     script.insert(script.end(), save.begin(), save.end());
     script.push_back(Command(kCmdExit));
     return script;
+}
+inline std::vector<std::string> SaveAndExportScript(const fs::path& folder,
+                                                    const std::vector<std::string>& save)
+{
+    return SaveAndExportScript(std::vector<fs::path>{folder}, save);
 }
 
 // The boxes of a run but the note closing the shot window brings.
@@ -107,10 +116,8 @@ const SharedFolder kTeamFolder = {"team folder",
                                   fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
                                       fs::perms::others_exec | fs::perms::set_gid,
                                   kTeam};
-const SharedFolder kSharedFolders[] = {
-    kTeamFolder,
-    {"sticky folder", fs::perms::all | fs::perms::sticky_bit, 0},
-};
+const SharedFolder kStickyFolder = {"sticky folder", fs::perms::all | fs::perms::sticky_bit, 0};
+const SharedFolder kSharedFolders[] = {kTeamFolder, kStickyFolder};
 
 inline void Own(const fs::path& path, uid_t user, gid_t group)
 {
@@ -138,6 +145,15 @@ inline struct stat Lstat(const fs::path& path)
     struct stat st {};
     ::lstat(path.c_str(), &st);
     return st;
+}
+
+// A home of user's own for a run's script, transcript and settings.
+inline fs::path HomeOf(const fs::path& dir, const ProgramUser& user)
+{
+    const fs::path home = dir / ("home of " + std::to_string(user.uid));
+    fs::create_directories(home);
+    Own(home, user.uid, user.gid);
+    return home;
 }
 
 // Runs as two users need root; elsewhere the cases are skipped, saying why.

@@ -55,15 +55,6 @@ std::vector<std::string> SaveOverScript(const fs::path& folder)
     return SaveAndExportScript(folder, {Command(kCmdSaveAs), "file " + (folder / "team.kvq").string()});
 }
 
-// A home of user's own for a run's script, transcript and settings.
-fs::path HomeOf(const fs::path& dir, const ProgramUser& user)
-{
-    const fs::path home = dir / ("home of " + std::to_string(user.uid));
-    fs::create_directories(home);
-    Own(home, user.uid, user.gid);
-    return home;
-}
-
 } // namespace
 
 // Files of the team's, another user's file at the name, and the saver's own file of a

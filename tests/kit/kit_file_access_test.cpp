@@ -26,7 +26,6 @@
 #include <iterator>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
-#include <map>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -242,15 +241,11 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
         const fs::path folder = dir / (std::string(row.what, 1) + (withoutProc ? " without /proc" : ""));
         const fs::path file = folder / "team.kvq";
         ASSERT_TRUE(MakeRow(row, folder, file));
+        std::vector<RealRights> before = RowUsersRights(file);
         for (std::size_t turn = 0; turn < row.savers.size(); ++turn) {
             const RowSaver& s = row.savers[turn];
             SCOPED_TRACE("saved by " + std::to_string(s.user));
-            std::vector<RealRights> before;
-            for (const RightsUser& user : RowUsers())
-                before.push_back(RealAccessOfRowUser(file, user.uid));
-            ChildUser who{RealId(s.user), RealId(s.group), {}, s.mask};
-            for (const gid_t group : s.groups)
-                who.groups.push_back(RealId(group));
+            const ChildUser who{RealId(s.user), RealId(s.group), RealGroups(s.groups), s.mask};
             const std::string text = "saved by " + std::to_string(s.user);
             const auto prepare = [&] {
                 KitWithoutProc(withoutProc);
@@ -264,23 +259,9 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
             if (turn == 0) {
                 EXPECT_EQ(RowShown(file), row.saved);
             }
-            std::map<uid_t, RealRights> after;
-            for (std::size_t i = 0; i < RowUsers().size(); ++i) {
-                const uid_t uid = RowUsers()[i].uid;
-                after[uid] = RealAccessOfRowUser(file, uid);
-                if (uid == s.user)
-                    continue;
-                EXPECT_FALSE(after[uid].read && !before[i].read) << uid << " gains read";
-                EXPECT_FALSE(after[uid].write && !before[i].write) << uid << " gains write";
-            }
-            for (const uid_t uid : row.readers)
-                EXPECT_TRUE(after[uid].read) << uid;
-            for (const uid_t uid : row.writers)
-                EXPECT_TRUE(after[uid].write) << uid;
-            for (const uid_t uid : row.shutOut)
-                EXPECT_EQ(after[uid], RealRights{}) << uid;
-            for (const uid_t uid : row.readOnly)
-                EXPECT_EQ(after[uid], (RealRights{true, false})) << uid;
+            const std::vector<RealRights> after = RowUsersRights(file);
+            EXPECT_EQ(RowSaveFaults(row, s.user, before, after), std::vector<std::string>{});
+            before = after;
         }
     };
     for (const SharedFolderRow& row : SharedFolderRows()) {

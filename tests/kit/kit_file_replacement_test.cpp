@@ -9,6 +9,7 @@
 
 #include "access_lists.h"
 #include "replaced_files.h"
+#include "transcript_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -499,6 +500,54 @@ TEST_F(FileReplacement, TheFolderNeedsWritingOnlyAndIsNamedWhenItCannotBe)
     EXPECT_EQ(outcome.answer, -1);
     EXPECT_EQ(outcome.reason, "the folder " + closed.string() + " cannot be written into: Permission denied");
     EXPECT_FALSE(fs::exists(closed / "z.kvq"));
+}
+
+// In a folder with the sticky bit, another user's file, open to everyone, is kept from a
+// saver who owns neither it nor the folder: the save is refused before the working file
+// is made, saying why, and nothing is left. The file's owner and the folder's owner may
+// still replace it.
+TEST_F(FileReplacement, AnotherUsersFileInAStickyFolderIsRefusedBeforeAnythingIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as several users of one machine needs root";
+    ::chmod(dir.c_str(), 0755);
+    struct Case {
+        const char* what;
+        uid_t folderOwner;
+        uid_t saver;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a saver who owns neither", 0, kSaver, false},
+        {"the file's owner", 0, kOtherUser, true},
+        {"the folder's owner", kSaver, kSaver, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / c.what;
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+        const fs::path file = folder / "theirs.kvq";
+        Write(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), kOtherUser, kOtherGroup), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        KitWatchFileSteps(true);
+        const Outcome outcome = ReplaceAs(c.saver, c.saver, {}, file, "new");
+        EXPECT_EQ(HasLineStarting(outcome.steps, "create"), c.replaced)
+            << ::testing::PrintToString(outcome.steps);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing is left beside the file";
+        if (c.replaced) {
+            EXPECT_EQ(outcome.answer, 0) << outcome.reason;
+            EXPECT_EQ(Text(file), "new");
+            continue;
+        }
+        EXPECT_EQ(outcome.answer, -1);
+        EXPECT_EQ(outcome.reason, kReplaceStickyReason);
+        EXPECT_EQ(Text(file), "old");
+        EXPECT_EQ(Lstat(file).st_uid, kOtherUser);
+        EXPECT_EQ(Lstat(file).st_mode & 07777, 0666u) << std::oct << Lstat(file).st_mode;
+    }
 }
 
 // Every writer keeps a file the user made read-only: nothing is replaced.

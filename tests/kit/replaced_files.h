@@ -35,11 +35,13 @@ inline struct stat Lstat(const std::filesystem::path& path)
     return st;
 }
 
-// What a replacement done in a child answered, why, and the message boxes it showed.
+// What a replacement done in a child answered, why, the message boxes it showed, and the
+// file steps it took where the caller watches them (KitWatchFileSteps before the child).
 struct Outcome {
     int answer = -2; // -2: the child could not be prepared, or the user not taken
     std::string reason;
     std::vector<std::string> messages; // the transcript's "message ..." lines
+    std::vector<std::string> steps;
 };
 
 // Who a child acts as.
@@ -49,6 +51,9 @@ struct ChildUser {
     std::vector<gid_t> groups;
     mode_t mask = 022;
 };
+
+// What marks a file step among the lines a child reports.
+constexpr char kStepMark[] = "step ";
 
 // Runs prepare (false ends the child), then takes who's identity (when given, which needs
 // root), then body, under who's mask (else the usual 022), in a child process. body
@@ -73,6 +78,8 @@ inline Outcome InChild(const std::function<bool()>& prepare, const ChildUser* wh
         for (const std::string& line : KitTranscriptLines())
             if (line.rfind("message ", 0) == 0)
                 report += '\0' + line;
+        for (const std::string& step : KitFileSteps())
+            report += std::string(1, '\0') + kStepMark + step;
         for (std::size_t at = 0; at < report.size();) {
             const ssize_t n = ::write(pipe[1], report.data() + at, report.size() - at);
             if (n <= 0)
@@ -98,7 +105,11 @@ inline Outcome InChild(const std::function<bool()>& prepare, const ChildUser* wh
     while (end != std::string::npos) {
         const std::size_t start = end + 1;
         end = report.find('\0', start);
-        outcome.messages.push_back(report.substr(start, end == std::string::npos ? end : end - start));
+        const std::string line = report.substr(start, end == std::string::npos ? end : end - start);
+        if (line.rfind(kStepMark, 0) == 0)
+            outcome.steps.push_back(line.substr(std::string(kStepMark).size()));
+        else
+            outcome.messages.push_back(line);
     }
     return outcome;
 }
