@@ -245,6 +245,8 @@ int ClearFixedName(int folder, const std::string& name)
             ::close(fd);
             return error;
         }
+        if (waits == 1)
+            KitNoteFileStep("wait " + name);
         ::usleep(kLockWaitMicroseconds);
     }
     // Locked, or no locks to be had: no other writer is between naming this file and
@@ -392,22 +394,30 @@ int NameThroughCopy(IFileReplacement& r)
     return error;
 }
 
-// Names the unnamed working file; where the system will not, for any reason but a name
-// taken or a full disk, a named copy of it takes its place. 0, -1 (no random name, errno
-// says why), or an error number.
+// The system will not give an unnamed file a name: without /proc a kernel names an open
+// file only for a privileged user, and a file system without hard links names none.
+bool WillNotName(int error)
+{
+    return error == ENOENT || error == EPERM || error == EOPNOTSUPP;
+}
+
+// Names the unnamed working file; where the system will not, a named copy of it takes its
+// place. Any other failure, a stale entry at the fixed name that could not be cleared
+// among them, fails the commit and leaves unnamed files to later saves. 0, -1 (no random
+// name, errno says why), or an error number.
 int NameWorking(IFileReplacement& r)
 {
+    bool refused = false;
     const int named = TryWorkingNames(r, [&](const std::string& name) {
         const int error = NameUnnamed(r.handle, r.folder, name);
         if (error == 0) {
             r.working = name;
             KitNoteFileStep("link " + name);
         }
+        refused = WillNotName(error);
         return error;
     });
-    if (named == 0 || named == -1 || named == EEXIST || named == ENOSPC || named == EDQUOT)
-        return named;
-    return NameThroughCopy(r);
+    return refused ? NameThroughCopy(r) : named;
 }
 
 // Tells the user, once a save has landed, that the new file did not get the old file's

@@ -73,9 +73,10 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 // commit), else under a name by chance. When the caller needs a fixed working name
 // (workingName's last name), the file has it only once it is locked, so that another copy
 // of the program never takes it for a stale one. A stale entry of the user's own of that
-// name is removed; one that another copy still holds locked is waited for, 5 s at the
-// most (then nothing is written); another user's never is (then nothing is written).
-// Where the file system gives no lock, an entry of the user's own is taken for stale.
+// name is removed; one that another copy still holds locked is waited for, once in a save
+// and 5 s at the most (then nothing is written); another user's never is (then nothing is
+// written). Where the file system gives no lock, an entry of the user's own is taken for
+// stale.
 // A replaced file's owner, group, mode and access list are the working file's before any
 // byte is written, never wider; a new file gets what the user's mask gives. A folder, a
 // named pipe or a device at target is refused, saying what it is; so is a folder that
@@ -84,7 +85,8 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
                      const std::string& workingName = {});
 
 // Stores the working file on the disk, names it (or, where the system will not name an
-// unnamed file, copies it to a named working file), renames it over target, checks that
+// unnamed file, copies it to a named working file, and makes named ones from the start for
+// the rest of the run; no other failure does that), renames it over target, checks that
 // target's name holds it, closes it and stores the folder; a save that landed without the
 // old file's access list says so in a message box. 0; -1 with IFileLastError
 // giving the system's reason (or one of the reasons above), the working file removed when

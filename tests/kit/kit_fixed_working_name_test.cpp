@@ -1,6 +1,7 @@
-// The fixed working name of the settings file on file systems whose locks are not those of
-// a local disk: a stale working file of the user's own is cleared where a lock is refused,
-// and the fixed name only ever shows a file its writer holds locked.
+// The fixed working name of the settings file: on file systems whose locks are not those
+// of a local disk a stale working file of the user's own is cleared where a lock is
+// refused, the fixed name only ever shows a file its writer holds locked, and a file
+// another copy of the program holds for ever is waited for once.
 #include "kit/kit_file_replacement.h"
 
 #include "kit/kit_files.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -32,6 +34,7 @@ class FixedWorkingName : public TempFolderTest {
     void TearDown() override
     {
         KitOnFileStep({});
+        KitWatchFileSteps(false);
         KitWithoutUnnamedFiles(false);
         KitFileLocks(KitLockRule::System);
         TempFolderTest::TearDown();
@@ -119,4 +122,33 @@ TEST_F(FixedWorkingName, TheFixedNameShowsOnlyALockedFile)
         EXPECT_EQ(saved, 0) << IFileLastError();
         EXPECT_EQ(Text(dir / "Kestrail.INI"), "new");
     }
+}
+
+// A stale working file that another copy of the program holds locked and never releases
+// (a copy that hangs) is waited for once, and then nothing is written. The run goes on
+// writing unnamed working files: a wait that ends unanswered is no sign that the system
+// will not name one.
+TEST_F(FixedWorkingName, AWorkingFileHeldForEverIsWaitedForOnce)
+{
+    const fs::path working = dir / "Kestrail.INW";
+    std::ofstream(dir / "Kestrail.INI") << "old";
+    std::ofstream(working) << "held";
+    const int held = ::open(working.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    KitWatchFileSteps(true);
+    EXPECT_EQ(Save(dir, "new"), -1);
+    const std::vector<std::string> steps = KitFileSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "wait Kestrail.INW"), 1)
+        << ::testing::PrintToString(steps);
+    EXPECT_EQ(Text(dir / "Kestrail.INI"), "old");
+    EXPECT_EQ(Text(working), "held") << "the other copy's file was taken from it";
+
+    ::close(held); // that copy ended: its file is stale
+    KitWatchFileSteps(true);
+    EXPECT_EQ(Save(dir, "later"), 0) << IFileLastError();
+    EXPECT_EQ(KitFileSteps().at(0), "create (unnamed)");
+    KitWatchFileSteps(false);
+    EXPECT_EQ(Text(dir / "Kestrail.INI"), "later");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
 }
