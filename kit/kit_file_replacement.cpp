@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -299,16 +300,30 @@ void LockForFixedName(int fd)
     Lock(fd, LOCK_EX | LOCK_NB);
 }
 
+// A file system without hard links (vfat, exFAT) refuses one.
+bool NoHardLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP;
+}
+
 // Gives the locked working file made under the name by chance made the fixed working
-// name as well, and takes the name by chance away. 0, or an error number.
+// name as well, and takes the name by chance away. Where the file system has no hard
+// links, the file is renamed to the fixed name, never over an entry there. 0, or an
+// error number.
 int NameFixed(IFileReplacement& r, const std::string& made)
 {
+    bool linked = true;
     const int error = TryWorkingNames(r, [&](const std::string& name) {
-        return ::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0 ? 0 : errno;
+        if (::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0)
+            return 0;
+        if (!NoHardLinks(errno))
+            return errno;
+        linked = false;
+        return ::renameat2(r.folder, made.c_str(), r.folder, name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
     });
     if (error == 0) {
         r.working = r.fixedWorking;
-        KitNoteFileStep("link " + r.working);
+        KitNoteFileStep((linked ? "link " : "move ") + r.working);
     }
     if (NameHolds(r.folder, made, r.handle))
         ::unlinkat(r.folder, made.c_str(), 0);
@@ -370,9 +385,9 @@ int CopyBytes(int from, int to)
 }
 
 // Where the system will not name the unnamed working file (no /proc, and a kernel that
-// names an open file only for a privileged user), its access and bytes go to a working
-// file made under a name, stored as the unnamed one was. 0, -1 (no random name), or an
-// error number.
+// names an open file only for a privileged user; or no hard links), its access and bytes
+// go to a working file made under a name, stored as the unnamed one was. 0, -1 (no random
+// name), or an error number.
 int NameThroughCopy(IFileReplacement& r)
 {
     unnamedFilesNameable = false;
@@ -398,7 +413,7 @@ int NameThroughCopy(IFileReplacement& r)
 // file only for a privileged user, and a file system without hard links names none.
 bool WillNotName(int error)
 {
-    return error == ENOENT || error == EPERM || error == EOPNOTSUPP;
+    return error == ENOENT || NoHardLinks(error);
 }
 
 // Names the unnamed working file; where the system will not, a named copy of it takes its

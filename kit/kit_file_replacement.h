@@ -10,8 +10,9 @@
 // - the working file is written without a name where the system allows (else under a
 //   name nobody can foresee), and is named (by chance, or by the caller's fixed name)
 //   only to be renamed over the old file; where the system will not name it, its bytes
-//   go to a named working file first; what the chosen name holds afterwards is checked to
-//   be the file written;
+//   go to a named working file first; where the file system has no hard links, a named
+//   working file takes the fixed name by a rename that replaces nothing; what the chosen
+//   name holds afterwards is checked to be the file written;
 // - a replaced file's owner, group, mode and access list pass to the new one, never wider
 //   (a team's file keeps the team's group and rights where the user may set that group);
 //   a list that cannot be carried over is told once the save has landed;
@@ -72,11 +73,12 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 // exclusive in target's folder, unnamed where the file system allows (and named at
 // commit), else under a name by chance. When the caller needs a fixed working name
 // (workingName's last name), the file has it only once it is locked, so that another copy
-// of the program never takes it for a stale one. A stale entry of the user's own of that
-// name is removed; one that another copy still holds locked is waited for, once in a save
-// and 5 s at the most (then nothing is written); another user's never is (then nothing is
-// written). Where the file system gives no lock, an entry of the user's own is taken for
-// stale.
+// of the program never takes it for a stale one; where the file system has no hard links,
+// it is renamed to that name, never over an entry there. A stale entry of the user's own
+// of that name is removed; one that another copy still holds locked is waited for, once in
+// a save and 5 s at the most (then nothing is written); another user's never is (then
+// nothing is written). Where the file system gives no lock, an entry of the user's own is
+// taken for stale.
 // A replaced file's owner, group, mode and access list are the working file's before any
 // byte is written, never wider; a new file gets what the user's mask gives. A folder, a
 // named pipe or a device at target is refused, saying what it is; so is a folder that

@@ -152,3 +152,44 @@ TEST_F(FixedWorkingName, AWorkingFileHeldForEverIsWaitedForOnce)
     EXPECT_EQ(Text(dir / "Kestrail.INI"), "later");
     EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
 }
+
+// Where the file system has no hard links (vfat, exFAT refuse one with EPERM) the settings
+// land all the same: the locked working file takes the fixed name by a rename that
+// replaces nothing, and an unnamed one, which cannot be linked to a name there either,
+// through a named copy. At no step does the fixed name show a file a second copy could
+// lock; a stale working file left at it is cleared.
+TEST_F(FixedWorkingName, SettingsLandWhereTheFileSystemHasNoHardLinks)
+{
+    for (const bool unnamed : {true, false}) {
+        const std::string what = unnamed ? "unnamed working file" : "named working file";
+        SCOPED_TRACE(what);
+        const fs::path folder = dir / what;
+        const fs::path working = folder / "Kestrail.INW";
+        const fs::path unlocked = dir / (what + ", unlocked at");
+        fs::create_directory(folder);
+        std::ofstream(folder / "Kestrail.INI") << "old";
+        const Outcome outcome =
+            InChild([] { return RefuseLinks(EPERM); }, nullptr,
+                    [&] {
+                        KitWithoutUnnamedFiles(!unnamed);
+                        KitOnFileStep([&](const std::string& step) {
+                            const int fd = ::open(working.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+                            if (fd < 0)
+                                return;
+                            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                                std::ofstream(unlocked, std::ios::app) << step << '\n';
+                            ::close(fd);
+                        });
+                        const int first = Save(folder, "first");
+                        KitOnFileStep({});
+                        if (first != 0)
+                            return first;
+                        std::ofstream(working) << "stale"; // a run cut off while it wrote them
+                        return Save(folder, "second");
+                    });
+        EXPECT_EQ(outcome.answer, 0) << outcome.reason;
+        EXPECT_EQ(Text(unlocked), "") << "the fixed name showed an unlocked file at these steps";
+        EXPECT_EQ(Text(folder / "Kestrail.INI"), "second");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "more than the settings file left";
+    }
+}
