@@ -564,9 +564,14 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     int answer = HoldTarget(r, entry, old);
     if (answer == kReplaceOpened && entry >= 0) {
         r.replacing = true;
-        if (!S_ISREG(old.st_mode))
+        if (!S_ISREG(old.st_mode)) {
             answer = Fail(KitNotRegularReason(old.st_mode));
-        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
+        } else if ((options & kReplaceRefuseUntrusted) != 0 &&
+                   !KitReadAsUsers(old.st_uid, ::geteuid(), true)) {
+            KitNoteFileError(kOthersFileReason);
+            errno = EACCES;
+            answer = kReplaceUntrusted;
+        } else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
             KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
             errno = EACCES;
             answer = kReplaceReadOnly;

@@ -44,11 +44,15 @@ struct IFileReplacement {
 // IFileReplaceOpen's answers.
 constexpr int kReplaceOpened = 0;
 constexpr int kReplaceFailed = -1;
-constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
+constexpr int kReplaceReadOnly = 1;  // only with kReplaceRefuseReadOnly
+constexpr int kReplaceUntrusted = 2; // only with kReplaceRefuseUntrusted
 
 // IFileReplaceOpen's options.
 // A file without a write bit (for root too), or one the user may not write, stays.
 constexpr int kReplaceRefuseReadOnly = 1;
+// A file that IFileOpenTrusted would not read (another user's, not root's) stays, for
+// root too: what is written to be read back that way would never be.
+constexpr int kReplaceRefuseUntrusted = 2;
 
 // What IFileLastError says when a commit finds that the file written is not in place:
 // before the rename, another entry stood at its working name (another user swapped it in)
@@ -82,7 +86,8 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 // A replaced file's owner, group, mode and access list are the working file's before any
 // byte is written, never wider; a new file gets what the user's mask gives. A folder, a
 // named pipe or a device at target is refused, saying what it is; so is a folder that
-// cannot be written, naming it. 0, kReplaceReadOnly, or -1 with IFileLastError saying why.
+// cannot be written, naming it. 0, kReplaceReadOnly, kReplaceUntrusted, or -1 with
+// IFileLastError saying why.
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 
