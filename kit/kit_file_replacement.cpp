@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -248,6 +249,8 @@ int ClearFixedName(int folder, const std::string& name)
             ::close(fd);
             return error;
         }
+        if (waits == 1)
+            KitNoteFileStep("wait " + name);
         ::usleep(kLockWaitMicroseconds);
     }
     // Locked, or no locks to be had: no other writer is between naming this file and
@@ -300,16 +303,30 @@ void LockForFixedName(int fd)
     Lock(fd, LOCK_EX | LOCK_NB);
 }
 
+// A file system without hard links (vfat, exFAT) refuses one.
+bool NoHardLinks(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP;
+}
+
 // Gives the locked working file made under the name by chance made the fixed working
-// name as well, and takes the name by chance away. 0, or an error number.
+// name as well, and takes the name by chance away. Where the file system has no hard
+// links, the file is renamed to the fixed name, never over an entry there. 0, or an
+// error number.
 int NameFixed(IFileReplacement& r, const std::string& made)
 {
+    bool linked = true;
     const int error = TryWorkingNames(r, [&](const std::string& name) {
-        return ::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0 ? 0 : errno;
+        if (::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0)
+            return 0;
+        if (!NoHardLinks(errno))
+            return errno;
+        linked = false;
+        return ::renameat2(r.folder, made.c_str(), r.folder, name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
     });
     if (error == 0) {
         r.working = r.fixedWorking;
-        KitNoteFileStep("link " + r.working);
+        KitNoteFileStep((linked ? "link " : "move ") + r.working);
     }
     if (NameHolds(r.folder, made, r.handle))
         ::unlinkat(r.folder, made.c_str(), 0);
@@ -371,9 +388,9 @@ int CopyBytes(int from, int to)
 }
 
 // Where the system will not name the unnamed working file (no /proc, and a kernel that
-// names an open file only for a privileged user), its access and bytes go to a working
-// file made under a name, stored as the unnamed one was. 0, -1 (no random name), or an
-// error number.
+// names an open file only for a privileged user; or no hard links), its access and bytes
+// go to a working file made under a name, stored as the unnamed one was. 0, -1 (no random
+// name), or an error number.
 int NameThroughCopy(IFileReplacement& r)
 {
     unnamedFilesNameable = false;
@@ -395,22 +412,30 @@ int NameThroughCopy(IFileReplacement& r)
     return error;
 }
 
-// Names the unnamed working file; where the system will not, for any reason but a name
-// taken or a full disk, a named copy of it takes its place. 0, -1 (no random name, errno
-// says why), or an error number.
+// The system will not give an unnamed file a name: without /proc a kernel names an open
+// file only for a privileged user, and a file system without hard links names none.
+bool WillNotName(int error)
+{
+    return error == ENOENT || NoHardLinks(error);
+}
+
+// Names the unnamed working file; where the system will not, a named copy of it takes its
+// place. Any other failure, a stale entry at the fixed name that could not be cleared
+// among them, fails the commit and leaves unnamed files to later saves. 0, -1 (no random
+// name, errno says why), or an error number.
 int NameWorking(IFileReplacement& r)
 {
+    bool refused = false;
     const int named = TryWorkingNames(r, [&](const std::string& name) {
         const int error = NameUnnamed(r.handle, r.folder, name);
         if (error == 0) {
             r.working = name;
             KitNoteFileStep("link " + name);
         }
+        refused = WillNotName(error);
         return error;
     });
-    if (named == 0 || named == -1 || named == EEXIST || named == ENOSPC || named == EDQUOT)
-        return named;
-    return NameThroughCopy(r);
+    return refused ? NameThroughCopy(r) : named;
 }
 
 // Tells the user, once a save has landed, that the new file did not get the old file's
@@ -542,9 +567,14 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     int answer = HoldTarget(r, entry, old);
     if (answer == kReplaceOpened && entry >= 0) {
         r.replacing = true;
-        if (!S_ISREG(old.st_mode))
+        if (!S_ISREG(old.st_mode)) {
             answer = Fail(KitNotRegularReason(old.st_mode));
-        else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
+        } else if ((options & kReplaceRefuseUntrusted) != 0 &&
+                   !KitReadAsUsers(old.st_uid, ::geteuid(), true)) {
+            KitNoteFileError(kOthersFileReason);
+            errno = EACCES;
+            answer = kReplaceUntrusted;
+        } else if ((options & kReplaceRefuseReadOnly) != 0 && !MayWrite(entry, old, r)) {
             KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
             errno = EACCES;
             answer = kReplaceReadOnly;

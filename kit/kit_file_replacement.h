@@ -10,8 +10,9 @@
 // - the working file is written without a name where the system allows (else under a
 //   name nobody can foresee), and is named (by chance, or by the caller's fixed name)
 //   only to be renamed over the old file; where the system will not name it, its bytes
-//   go to a named working file first; what the chosen name holds afterwards is checked to
-//   be the file written;
+//   go to a named working file first; where the file system has no hard links, a named
+//   working file takes the fixed name by a rename that replaces nothing; what the chosen
+//   name holds afterwards is checked to be the file written;
 // - the new file's owner, group, mode and access list are built from the replaced file's
 //   entry by entry (kit_access_rule.h): nobody but the user gains, the folder's teams
 //   keep what the old file gave them, and a file another user could have planted there
@@ -47,11 +48,15 @@ struct IFileReplacement {
 // IFileReplaceOpen's answers.
 constexpr int kReplaceOpened = 0;
 constexpr int kReplaceFailed = -1;
-constexpr int kReplaceReadOnly = 1; // only with kReplaceRefuseReadOnly
+constexpr int kReplaceReadOnly = 1;  // only with kReplaceRefuseReadOnly
+constexpr int kReplaceUntrusted = 2; // only with kReplaceRefuseUntrusted
 
 // IFileReplaceOpen's options.
 // A file without a write bit (for root too), or one the user may not write, stays.
 constexpr int kReplaceRefuseReadOnly = 1;
+// A file that IFileOpenTrusted would not read (another user's, not root's) stays, for
+// root too: what is written to be read back that way would never be.
+constexpr int kReplaceRefuseUntrusted = 2;
 
 // What IFileLastError says when a commit finds that the file written is not in place:
 // before the rename, another entry stood at its working name (another user swapped it in)
@@ -80,20 +85,24 @@ int IFileReplacedTarget(const std::string& chosen, std::string& target);
 // exclusive in target's folder, unnamed where the file system allows (and named at
 // commit), else under a name by chance. When the caller needs a fixed working name
 // (workingName's last name), the file has it only once it is locked, so that another copy
-// of the program never takes it for a stale one. A stale entry of the user's own of that
-// name is removed; one that another copy still holds locked is waited for, 5 s at the
-// most (then nothing is written); another user's never is (then nothing is written).
-// Where the file system gives no lock, an entry of the user's own is taken for stale.
+// of the program never takes it for a stale one; where the file system has no hard links,
+// it is renamed to that name, never over an entry there. A stale entry of the user's own
+// of that name is removed; one that another copy still holds locked is waited for, once in
+// a save and 5 s at the most (then nothing is written); another user's never is (then
+// nothing is written). Where the file system gives no lock, an entry of the user's own is
+// taken for stale.
 // The access the rule gives a replacement is the working file's before any byte is
 // written; a new file gets what the user's mask (or the folder's default list) gives. A
 // folder, a named pipe or a device at target is refused, saying what it is; so is a folder
 // that cannot be written, naming it, and another user's file in a folder with the sticky
-// bit (kReplaceStickyReason). 0, kReplaceReadOnly, or -1 with IFileLastError saying why.
+// bit (kReplaceStickyReason). 0, kReplaceReadOnly, kReplaceUntrusted, or -1 with
+// IFileLastError saying why.
 int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options = 0,
                      const std::string& workingName = {});
 
 // Stores the working file on the disk, names it (or, where the system will not name an
-// unnamed file, copies it to a named working file), renames it over target, checks that
+// unnamed file, copies it to a named working file, and makes named ones from the start for
+// the rest of the run; no other failure does that), renames it over target, checks that
 // target's name holds it, closes it and stores the folder; a save that landed without the
 // old file's access list says so in a message box. 0; -1 with IFileLastError
 // giving the system's reason (or one of the reasons above), the working file removed when

@@ -93,9 +93,8 @@ int OpenTrusted(int folder, const std::string& name, bool rootToo)
     }
     struct stat st {};
     const bool seen = ::fstat(fd, &st) == 0;
-    const bool trusted = st.st_uid == ::geteuid() || (rootToo && st.st_uid == 0);
-    if (!seen || !S_ISREG(st.st_mode) || !trusted) {
-        lastError = S_ISREG(st.st_mode) ? "Belongs to another user" : KitNotRegularReason(st.st_mode);
+    if (!seen || !S_ISREG(st.st_mode) || !KitReadAsUsers(st.st_uid, ::geteuid(), rootToo)) {
+        lastError = S_ISREG(st.st_mode) ? kOthersFileReason : KitNotRegularReason(st.st_mode);
         ::close(fd);
         return -1;
     }
@@ -104,6 +103,11 @@ int OpenTrusted(int folder, const std::string& name, bool rootToo)
 }
 
 } // namespace
+
+bool KitReadAsUsers(uid_t owner, uid_t user, bool rootToo)
+{
+    return owner == user || (rootToo && owner == 0);
+}
 
 void KitNoteFileError(const std::string& reason)
 {

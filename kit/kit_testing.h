@@ -63,13 +63,17 @@ bool KitFloatingMenuOpen();
 int KitEventsQueued();
 
 // Watches the steps of every file replacement from now on ("create <working name>",
-// "sync <working name>", "rename <working name> <name>", "sync folder"); off forgets them.
+// "link <working name>", "move <working name>", "wait <working name>", "sync <working
+// name>", "rename <working name> <name>", "sync folder"); off forgets them. "move" names
+// a working file by a rename where the file system has no hard links; "wait" is noted
+// once per wait for a stale fixed working name that another copy of the program holds
+// locked.
 void KitWatchFileSteps(bool on);
 std::vector<std::string> KitFileSteps();
 // Calls hook at every step of a file replacement as it is noted: once the working file
-// is made ("create") or named ("link"), and before it is stored ("sync") or renamed
-// ("rename"), so that a test can act as another user would in between; an empty hook
-// ends it.
+// is made ("create") or named ("link", "move"), as a wait for another copy's lock begins
+// ("wait"), and before the file is stored ("sync") or renamed ("rename"), so that a test
+// can act as another user or copy would in between; an empty hook ends it.
 void KitOnFileStep(std::function<void(const std::string&)> hook);
 // File replacements work from now on as on a file system without unnamed files: the
 // working file is named from the start (off: as the system allows).

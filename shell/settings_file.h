@@ -17,7 +17,9 @@
 void ReadSettings(std::string& lastFile, TRPARMS& trparms, GRMParameters& grm, ProgramSettings& settings);
 
 // Writes every kept setting and the current project's full path into a fresh temporary file
-// that then takes the settings file's place; the old file stays when writing fails.
+// that then takes the settings file's place; the old file stays when writing fails, and
+// so does one that ReadSettings would not read (another user's, not root's, root's run
+// too): settings written there would never come back.
 void WriteSettings(const TRPARMS& trparms, const GRMParameters& grm, const ProgramSettings& settings,
                    const std::string& projectPath);
 

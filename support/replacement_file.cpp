@@ -18,9 +18,12 @@ int ReplacementFile::Open(const std::string& fileName)
 
 int ReplacementFile::OpenAs(const std::string& fileName, const std::string& workingName)
 {
-    const int opened = IFileReplaceOpen(fileName, file_, kReplaceRefuseReadOnly, workingName);
+    const int opened =
+        IFileReplaceOpen(fileName, file_, kReplaceRefuseReadOnly | kReplaceRefuseUntrusted, workingName);
     if (opened == kReplaceReadOnly)
         return kReadOnly;
+    if (opened == kReplaceUntrusted)
+        return kUntrusted;
     return opened == kReplaceOpened ? 0 : -1;
 }
 

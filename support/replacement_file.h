@@ -11,6 +11,7 @@
 class ReplacementFile {
   public:
     static constexpr int kReadOnly = 1;
+    static constexpr int kUntrusted = 2;
 
     ReplacementFile() = default;
     ReplacementFile(const ReplacementFile&) = delete;
@@ -24,8 +25,10 @@ class ReplacementFile {
     // a folder, a named pipe or a device, or another user's link that is not followed
     // (the kit's last file error says why).
     int Open(const std::string& fileName);
-    // The same through a working file of a fixed name in its folder (the settings file's,
-    // which its reader looks for too).
+    // The same through a working file of a fixed name in its folder, for a file read back
+    // through LineFile::OpenTrusted (the settings file, whose reader looks for the working
+    // file too): kUntrusted when fileName is a file that reader would not read (another
+    // user's, not root's), which then stays as it is.
     int OpenAs(const std::string& fileName, const std::string& workingName);
     int Handle() const { return file_.handle; }
     // Stores the working file and renames it to the final name. 0, or -1 (discarded; the

@@ -15,6 +15,12 @@ std::string KitThroughDescriptor(int fd);
 void KitIgnoreFileSizeSignal();
 // One step of a replacement, for tests that watch the order (KitWatchFileSteps).
 void KitNoteFileStep(const std::string& step);
+// Whether a file of owner is read as the user's (user, the effective user): one of the
+// user's own, or with rootToo one of root's too. IFileOpenOwn and IFileOpenTrusted read
+// by it, and a replacement of a file read back through IFileOpenTrusted keeps by it.
+bool KitReadAsUsers(uid_t owner, uid_t user, bool rootToo);
+// What IFileLastError says of a file that rule refuses.
+inline constexpr char kOthersFileReason[] = "Belongs to another user";
 // What keeps a path that is no regular file from being read or written as one; blank
 // for a regular file.
 std::string KitNotRegularReason(mode_t mode);

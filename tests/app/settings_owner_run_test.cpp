@@ -1,6 +1,7 @@
-// The settings a session starts from, in runs of the real program as two users: a
-// settings file or link another user put at the settings path in a shared folder is not
-// read, while the user's own file and root's still are.
+// The settings a session starts from and leaves, in runs of the real program as two users
+// and as root: a settings file or link another user put at the settings path in a shared
+// folder is neither read nor written over, while the user's own file and root's still
+// are.
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
@@ -11,13 +12,14 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 // The settings path (KESTRAIL_INI) lies in a team and in a sticky folder. A file there
 // that remembers another user's folder and their project, by its bare name as older
 // files do, opens that project only when the file is the saver's own or root's. Another
-// user's file the saver may write is replaced at Exit by the saver's own settings where
-// the folder lets the saver replace it (the team folder), and stays theirs where it does
-// not (the sticky folder); another user's link is not followed by the writer either.
+// user's file, which the saver may write, stays theirs and as it was at Exit, also where
+// the folder would let the saver replace it (the team folder): settings are written only
+// where they are read back. Another user's link is not followed by the writer either.
 TEST_F(SharedFolderRun, AnotherUsersSettingsAreNotRead)
 {
     const fs::path theirs = dir / "theirs";
@@ -70,10 +72,41 @@ TEST_F(SharedFolderRun, AnotherUsersSettingsAreNotRead)
             EXPECT_EQ(HasLine(run.transcript, opened), c.read) << run.raw;
             if (c.read || c.link)
                 continue;
-            const bool replaced = kind.group != 0; // a team folder: no sticky bit
-            const struct stat st = Lstat(settings);
-            EXPECT_EQ(st.st_uid, replaced ? kUser : kOtherUser);
-            EXPECT_EQ(Text(settings).find(theirs.string()) == std::string::npos, replaced) << Text(settings);
+            EXPECT_EQ(Lstat(settings).st_uid, kOtherUser);
+            EXPECT_EQ(Text(settings), values);
+            EXPECT_EQ(Complaints(run), std::vector<std::string>{});
         }
+    }
+}
+
+// Root's run over another user's settings file neither reads it nor writes root's folder
+// and last project into it: they would land in a file that user owns and never be read
+// back. Nothing is said. Over a file of root's own there, both are done.
+TEST_F(SharedFolderRun, RootWritesItsSettingsOnlyIntoAFileItReads)
+{
+    CopyExample(dir / "survey");
+    const std::string project = (dir / "survey" / kProject).string();
+    const std::string values = "[Files]\nLast File=THEIRS\n";
+    for (const uid_t owner : {kOtherUser, uid_t{0}}) {
+        const bool roots = owner == 0;
+        SCOPED_TRACE(roots ? "root's file" : "another user's file");
+        const fs::path folder = dir / (roots ? "root's" : "theirs");
+        fs::create_directory(folder);
+        const fs::path settings = folder / "Kestrail.INI";
+        std::ofstream(settings) << values;
+        fs::permissions(settings, static_cast<fs::perms>(0644));
+        Own(settings, owner, owner);
+
+        const ProgramOutcome run = RunProgram(folder.string(), {Command(kCmdExit)}, {project});
+        ASSERT_EQ(run.code, 0) << run.raw;
+        EXPECT_TRUE(
+            HasLine(run.transcript, "title 0 Soldanet Seismic Refraction Interpretation [field-example-02]"))
+            << run.raw;
+        EXPECT_EQ(Complaints(run), std::vector<std::string>{});
+        EXPECT_EQ(Lstat(settings).st_uid, owner);
+        EXPECT_EQ(Text(settings).find("Last File=" + project) != std::string::npos, roots) << Text(settings);
+        if (!roots)
+            EXPECT_EQ(Text(settings), values);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Kestrail.INW")));
     }
 }

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -26,7 +24,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -51,6 +48,7 @@ class FileReplacement : public ::testing::Test {
         KitWatchFileSteps(false);
         KitOnFileStep({});
         KitWithoutUnnamedFiles(false);
+        KitFileLocks(KitLockRule::System);
         fs::remove_all(dir);
     }
 
@@ -207,36 +205,50 @@ TEST_F(FileReplacement, AFixedWorkingNameIsMadeAfreshNeverThroughALink)
 
 // Two copies of the program writing their settings at once: the second never removes the
 // first one's working file while the first still has to rename it, and lands after it.
+// Also on a network file system, which gives the second its lock only through a
+// descriptor open for writing: one open only for reading would take the first one's file
+// for a stale one on a file system without locks.
 TEST_F(FileReplacement, ASecondWriterOfAFixedNameWaitsForTheFirst)
 {
-    for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(unnamed ? "unnamed working file" : "named working file");
-        KitWithoutUnnamedFiles(!unnamed);
-        const fs::path settings = dir / "Kestrail.INI";
-        const fs::path working = dir / "Kestrail.INW";
-        Write(settings, "old");
-        // The first copy has named its file and holds it, as a writer does until its rename.
-        Write(working, "first");
-        const int first = ::open(working.c_str(), O_RDONLY);
-        ASSERT_GE(first, 0);
-        ASSERT_EQ(::flock(first, LOCK_EX), 0);
-        std::atomic<int> renamed{-1};
-        std::thread firstCopy([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            renamed = ::rename(working.c_str(), settings.c_str());
-            ::close(first);
-        });
-        IFileReplacement r;
-        const int opened = IFileReplaceOpen(settings.string(), r, 0, working.string());
-        std::int64_t done = 0;
-        if (opened == 0)
-            IFileWrite(r.handle, "second", 6, done);
-        const int committed = opened == 0 ? IFileReplaceCommit(r) : -1;
-        firstCopy.join();
-        EXPECT_EQ(renamed, 0) << "the first copy's working file was taken from it";
-        EXPECT_EQ(committed, 0) << IFileLastError();
-        EXPECT_EQ(Text(settings), "second");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
+    for (const KitLockRule rule : {KitLockRule::System, KitLockRule::ExclusiveNeedsWriting}) {
+        for (const bool unnamed : {true, false}) {
+            SCOPED_TRACE(std::string(rule == KitLockRule::System ? "local locks, " : "network locks, ") +
+                         (unnamed ? "unnamed working file" : "named working file"));
+            KitFileLocks(rule);
+            KitWithoutUnnamedFiles(!unnamed);
+            const fs::path settings = dir / "Kestrail.INI";
+            const fs::path working = dir / "Kestrail.INW";
+            Write(settings, "old");
+            // The first copy has named its file and holds it, as a writer does until its
+            // rename; it ends (renames its file and lets go) once the second waits for it.
+            Write(working, "first");
+            int first = ::open(working.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(first, 0);
+            ASSERT_EQ(::flock(first, LOCK_EX), 0);
+            int renamed = -1;
+            const auto firstCopyEnds = [&] {
+                renamed = ::rename(working.c_str(), settings.c_str());
+                ::close(first);
+                first = -1;
+            };
+            KitOnFileStep([&](const std::string& step) {
+                if (step == "wait Kestrail.INW" && first >= 0)
+                    firstCopyEnds();
+            });
+            IFileReplacement r;
+            const int opened = IFileReplaceOpen(settings.string(), r, 0, working.string());
+            std::int64_t done = 0;
+            if (opened == 0)
+                IFileWrite(r.handle, "second", 6, done);
+            const int committed = opened == 0 ? IFileReplaceCommit(r) : -1;
+            KitOnFileStep({});
+            if (first >= 0) // never waited for
+                firstCopyEnds();
+            EXPECT_EQ(renamed, 0) << "the first copy's working file was taken from it";
+            EXPECT_EQ(committed, 0) << IFileLastError();
+            EXPECT_EQ(Text(settings), "second");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
+        }
     }
 }
 

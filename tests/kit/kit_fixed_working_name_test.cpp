@@ -1,6 +1,7 @@
-// The fixed working name of the settings file on file systems whose locks are not those of
-// a local disk: a stale working file of the user's own is cleared where a lock is refused,
-// and the fixed name only ever shows a file its writer holds locked.
+// The fixed working name of the settings file: on file systems whose locks are not those
+// of a local disk a stale working file of the user's own is cleared where a lock is
+// refused, the fixed name only ever shows a file its writer holds locked, and a file
+// another copy of the program holds for ever is waited for once.
 #include "kit/kit_file_replacement.h"
 
 #include "kit/kit_files.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -32,6 +34,7 @@ class FixedWorkingName : public TempFolderTest {
     void TearDown() override
     {
         KitOnFileStep({});
+        KitWatchFileSteps(false);
         KitWithoutUnnamedFiles(false);
         KitFileLocks(KitLockRule::System);
         TempFolderTest::TearDown();
@@ -118,5 +121,75 @@ TEST_F(FixedWorkingName, TheFixedNameShowsOnlyALockedFile)
         EXPECT_EQ(taken, std::vector<std::string>{}) << "taken for stale at these steps";
         EXPECT_EQ(saved, 0) << IFileLastError();
         EXPECT_EQ(Text(dir / "Kestrail.INI"), "new");
+    }
+}
+
+// A stale working file that another copy of the program holds locked and never releases
+// (a copy that hangs) is waited for once, and then nothing is written. The run goes on
+// writing unnamed working files: a wait that ends unanswered is no sign that the system
+// will not name one.
+TEST_F(FixedWorkingName, AWorkingFileHeldForEverIsWaitedForOnce)
+{
+    const fs::path working = dir / "Kestrail.INW";
+    std::ofstream(dir / "Kestrail.INI") << "old";
+    std::ofstream(working) << "held";
+    const int held = ::open(working.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    KitWatchFileSteps(true);
+    EXPECT_EQ(Save(dir, "new"), -1);
+    const std::vector<std::string> steps = KitFileSteps();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "wait Kestrail.INW"), 1)
+        << ::testing::PrintToString(steps);
+    EXPECT_EQ(Text(dir / "Kestrail.INI"), "old");
+    EXPECT_EQ(Text(working), "held") << "the other copy's file was taken from it";
+
+    ::close(held); // that copy ended: its file is stale
+    KitWatchFileSteps(true);
+    EXPECT_EQ(Save(dir, "later"), 0) << IFileLastError();
+    EXPECT_EQ(KitFileSteps().at(0), "create (unnamed)");
+    KitWatchFileSteps(false);
+    EXPECT_EQ(Text(dir / "Kestrail.INI"), "later");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
+}
+
+// Where the file system has no hard links (vfat, exFAT refuse one with EPERM) the settings
+// land all the same: the locked working file takes the fixed name by a rename that
+// replaces nothing, and an unnamed one, which cannot be linked to a name there either,
+// through a named copy. At no step does the fixed name show a file a second copy could
+// lock; a stale working file left at it is cleared.
+TEST_F(FixedWorkingName, SettingsLandWhereTheFileSystemHasNoHardLinks)
+{
+    for (const bool unnamed : {true, false}) {
+        const std::string what = unnamed ? "unnamed working file" : "named working file";
+        SCOPED_TRACE(what);
+        const fs::path folder = dir / what;
+        const fs::path working = folder / "Kestrail.INW";
+        const fs::path unlocked = dir / (what + ", unlocked at");
+        fs::create_directory(folder);
+        std::ofstream(folder / "Kestrail.INI") << "old";
+        const Outcome outcome =
+            InChild([] { return RefuseLinks(EPERM); }, nullptr,
+                    [&] {
+                        KitWithoutUnnamedFiles(!unnamed);
+                        KitOnFileStep([&](const std::string& step) {
+                            const int fd = ::open(working.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+                            if (fd < 0)
+                                return;
+                            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                                std::ofstream(unlocked, std::ios::app) << step << '\n';
+                            ::close(fd);
+                        });
+                        const int first = Save(folder, "first");
+                        KitOnFileStep({});
+                        if (first != 0)
+                            return first;
+                        std::ofstream(working) << "stale"; // a run cut off while it wrote them
+                        return Save(folder, "second");
+                    });
+        EXPECT_EQ(outcome.answer, 0) << outcome.reason;
+        EXPECT_EQ(Text(unlocked), "") << "the fixed name showed an unlocked file at these steps";
+        EXPECT_EQ(Text(folder / "Kestrail.INI"), "second");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "more than the settings file left";
     }
 }

@@ -6,13 +6,18 @@
 #include "kit/kit_files.h"
 #include "kit/kit_testing.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +38,26 @@ inline struct stat Lstat(const std::filesystem::path& path)
     struct stat st {};
     ::lstat(path.c_str(), &st);
     return st;
+}
+
+// From now on this process's hard links fail with error, as a system or a file system that
+// refuses them does: every link made with one of flags, or every link for none; every
+// other call goes through. False where the filter cannot be set.
+inline bool RefuseLinks(int error, unsigned flags = 0)
+{
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, flags != 0 ? 3 : 1),
+    };
+    if (flags != 0) {
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flags, 0, 1));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 // What a replacement done in a child answered, why, the message boxes it showed, and the

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -84,4 +85,74 @@ TEST_F(SettingsFileTest, OnlyTheUsersOwnOrRootsSettingsFileIsRead)
         EXPECT_EQ(settings.view.LEBars, c.read);
         EXPECT_EQ(fs::current_path(), c.read ? theirs : dir) << "the folder the file remembers";
     }
+}
+
+// Settings go only where the reader reads them back: over another user's settings file
+// nothing is written, root's run too (root could write it, keeping that user as its
+// owner), and the file stays theirs as it was; over the user's own file or root's they
+// are written.
+TEST_F(SettingsFileTest, SettingsAreWrittenOnlyWhereTheyAreRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "settings files of root and of another user (uid 61002) need root to make";
+    const fs::path home = dir / "home"; // the ordinary user's own folder
+    fs::create_directories(home);
+    const std::string values = "[Files]\nLast File=/shared/theirs.kvq\nLEBars=T\n";
+    const std::string mine = "/survey/mine.kvq";
+    struct Case {
+        const char* what;
+        bool root; // root writes, else the ordinary user
+        uid_t owner;
+        bool read;
+    };
+    const Case cases[] = {
+        {"root over root's file", true, 0, true},
+        {"root over another user's file", true, kOtherUser, false},
+        {"a user over their own file", false, kOrdinaryUser, true},
+        {"a user over root's file", false, 0, true},
+        {"a user over another user's file", false, kOtherUser, false},
+    };
+    // Folders anyone may write into without a sticky bit: any file in them may be replaced.
+    for (const Case& c : cases) {
+        const fs::path folder = dir / c.what;
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all);
+        std::ofstream(folder / "Kestrail.INI") << values;
+        fs::permissions(folder / "Kestrail.INI", static_cast<fs::perms>(0666));
+        ASSERT_EQ(::lchown((folder / "Kestrail.INI").c_str(), c.owner, c.owner), 0);
+    }
+    const auto run = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        const fs::path settings = dir / c.what / "Kestrail.INI";
+        ::setenv("KESTRAIL_INI", settings.c_str(), 1);
+        fs::current_path(home);
+        TRPARMS trparms;
+        GRMParameters grm;
+        ProgramSettings before;
+        std::string lastFile;
+        ReadSettings(lastFile, trparms, grm, before);
+        EXPECT_EQ(before.view.LEBars, c.read);
+        WriteSettings(trparms, grm, ProgramSettings{}, mine);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir / c.what / "Kestrail.INW")));
+        ProgramSettings after;
+        lastFile.clear();
+        ReadSettings(lastFile, trparms, grm, after);
+        EXPECT_EQ(lastFile, c.read ? mine : "") << "the settings written come back";
+        if (!c.read) {
+            EXPECT_EQ(Contents(settings.string()), values) << "another user's file is written over";
+            EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0666));
+            struct stat st {};
+            ASSERT_EQ(::lstat(settings.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, kOtherUser);
+        }
+    };
+    for (const Case& c : cases)
+        if (c.root)
+            run(c);
+    const OrdinaryUser user(home);
+    if (!user.Ready())
+        GTEST_SKIP() << user.Why();
+    for (const Case& c : cases)
+        if (!c.root)
+            run(c);
 }
