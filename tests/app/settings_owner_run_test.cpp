@@ -105,8 +105,9 @@ TEST_F(SharedFolderRun, RootWritesItsSettingsOnlyIntoAFileItReads)
         EXPECT_EQ(Complaints(run), std::vector<std::string>{});
         EXPECT_EQ(Lstat(settings).st_uid, owner);
         EXPECT_EQ(Text(settings).find("Last File=" + project) != std::string::npos, roots) << Text(settings);
-        if (!roots)
+        if (!roots) {
             EXPECT_EQ(Text(settings), values);
+        }
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Kestrail.INW")));
     }
 }

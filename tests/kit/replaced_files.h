@@ -47,7 +47,7 @@ inline bool RefuseLinks(int error, unsigned flags = 0)
 {
     std::vector<sock_filter> filter = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, flags != 0 ? 3 : 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, static_cast<unsigned char>(flags != 0 ? 3 : 1)),
     };
     if (flags != 0) {
         filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])));
