@@ -39,6 +39,14 @@ bool TeamGroup(const KitFolderAccess& folder, gid_t group)
     return named != nullptr && WritesInto(folder.list, named->rights);
 }
 
+// Whether saver may give a file group: any, as root; one the saver is in; or the one a
+// new file gets in folder anyway.
+bool MayKeepGroup(const KitSaver& saver, const KitFolderAccess& folder, gid_t group)
+{
+    return saver.mayGiveAway || group == KitNewFileGroup(saver, folder) || group == saver.group ||
+           Contains(saver.groups, group);
+}
+
 // A list whose named entries are unknown: the owner's rights are the mode's; the group's
 // bits may be a mask over less, and a named entry may have shut someone out who is now
 // among everyone, so neither the group nor everyone may be counted on for anything.
@@ -124,17 +132,13 @@ KitAccessList OwnListInAnotherGroup(const KitAccessList& old, gid_t oldGroup, gi
     }
     list.other = old.other & old.Masked(old.group);
     if (oldGroupTeam) {
-        KitAclEntry* kept = nullptr;
-        for (KitAclEntry& e : list.groups)
-            if (e.id == oldGroup)
-                kept = &e;
         // Its members matched the owning group's entry: it is theirs now by name.
-        if (kept != nullptr)
-            kept->rights = old.group;
+        const auto at = std::lower_bound(list.groups.begin(), list.groups.end(), oldGroup,
+                                         [](const KitAclEntry& e, gid_t id) { return e.id < id; });
+        if (at != list.groups.end() && at->id == oldGroup)
+            at->rights = old.group;
         else
-            list.groups.insert(std::lower_bound(list.groups.begin(), list.groups.end(), oldGroup,
-                                                [](const KitAclEntry& e, gid_t id) { return e.id < id; }),
-                               {kAclGroup, old.group, oldGroup});
+            list.groups.insert(at, {kAclGroup, old.group, oldGroup});
         if (!old.hasMask)
             MaskOverEntries(list);
     }
@@ -173,10 +177,7 @@ KitNewFileAccess AnotherUsersFile(const KitOldFileAccess& oldFile, const KitAcce
     KitNewFileAccess access;
     access.owner = saver.user;
     const bool oldGroupTeam = TeamGroup(folder, oldFile.group);
-    const bool groupKept =
-        oldGroupTeam && (saver.mayGiveAway || oldFile.group == freshGroup || oldFile.group == saver.group ||
-                         Contains(saver.groups, oldFile.group));
-    access.group = groupKept ? oldFile.group : freshGroup;
+    access.group = oldGroupTeam && MayKeepGroup(saver, folder, oldFile.group) ? oldFile.group : freshGroup;
 
     // Root passes every check, and the saver is the owner: neither needs an entry.
     std::vector<std::uint32_t> users, groups;
@@ -262,12 +263,9 @@ KitNewFileAccess KitReplacedFileAccess(const KitOldFileAccess& old, const KitSav
     if (!ownerKept)
         return AnotherUsersFile(old, oldList, saver, folder);
     KitNewFileAccess access{old.owner, old.group, oldList, true};
-    const gid_t freshGroup = KitNewFileGroup(saver, folder);
-    const bool groupKept = saver.mayGiveAway || old.group == freshGroup || old.group == saver.group ||
-                           Contains(saver.groups, old.group);
-    if (!groupKept) {
-        access.group = freshGroup;
-        access.list = OwnListInAnotherGroup(oldList, old.group, freshGroup, TeamGroup(folder, old.group));
+    if (!MayKeepGroup(saver, folder, old.group)) {
+        access.group = KitNewFileGroup(saver, folder);
+        access.list = OwnListInAnotherGroup(oldList, old.group, access.group, TeamGroup(folder, old.group));
     }
     return access;
 }

@@ -1,8 +1,8 @@
 // Passing a replaced file's access to the file that replaces it, never wider.
 #include "kit/detail/kit_file_access.h"
 
-#include "kit/kit_access_rule.h"
 #include "kit/detail/kit_file_notes.h"
+#include "kit/kit_access_rule.h"
 #include "kit/kit_testing.h"
 
 #include <algorithm>
@@ -218,7 +218,8 @@ KitFolderAccess KitFolderAccessOf(int folder)
     return access;
 }
 
-bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry)
+bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry,
+                   KitSaver saver, const KitFolderAccess& where)
 {
     const int readable = OpenChecked(folder, name, old);
     KitOldFileAccess oldFile{old.st_uid, old.st_gid, KitAccessListOfMode(old.st_mode), true};
@@ -228,8 +229,6 @@ bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string
         oldFile.list = KitAccessListOfMode(old.st_mode);
         oldFile.listKnown = false;
     }
-    KitSaver saver = KitThisSaver();
-    const KitFolderAccess where = KitFolderAccessOf(folder);
     KitNewFileAccess access = KitReplacedFileAccess(oldFile, saver, where);
     if (!GiveOwner(fd, access)) {
         // The system would not give the owner or group the rule chose (root on a file

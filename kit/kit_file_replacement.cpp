@@ -565,8 +565,13 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
     int entry = -1;
     struct stat old {};
     int answer = HoldTarget(r, entry, old);
+    // Who saves and the folder's access, for the sticky bit and the new file's access.
+    KitSaver saver;
+    KitFolderAccess where;
     if (answer == kReplaceOpened && entry >= 0) {
         r.replacing = true;
+        saver = KitThisSaver();
+        where = KitFolderAccessOf(r.folder);
         if (!S_ISREG(old.st_mode)) {
             answer = Fail(KitNotRegularReason(old.st_mode));
         } else if ((options & kReplaceRefuseUntrusted) != 0 &&
@@ -578,7 +583,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
             KitNoteFileError(WithoutWriteBit(old.st_mode) ? kReplaceReadOnlyReason : std::strerror(EACCES));
             errno = EACCES;
             answer = kReplaceReadOnly;
-        } else if (KitStickyKeeps(old.st_uid, KitThisSaver(), KitFolderAccessOf(r.folder))) {
+        } else if (KitStickyKeeps(old.st_uid, saver, where)) {
             // The rename would be refused once every byte is written: say so before.
             answer = Fail(kReplaceStickyReason);
             errno = EPERM;
@@ -599,7 +604,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         if (error != 0) {
             answer = FailCreate(r, error);
         } else if (r.replacing) {
-            r.accessListLost = !KitCopyAccess(r.handle, old, r.folder, r.name, entry);
+            r.accessListLost = !KitCopyAccess(r.handle, old, r.folder, r.name, entry, saver, where);
         }
     }
     if (entry >= 0)

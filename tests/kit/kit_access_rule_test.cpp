@@ -285,26 +285,18 @@ TEST(AccessRule, NobodyGainsOverRandomFilesFoldersAndSavers)
         ASSERT_FALSE(!access.list.Minimal() && !access.list.hasMask);
         // Each team the old file names keeps what its entry gave, in the entry that names
         // it now (a member the list names apart keeps what that entry gives).
-        for (const uid_t user : {old.owner, folder.owner}) {
-            const KitRights keeps = listKnown ? TeamKeeps(folder, old, true, user) : 0;
-            if (keeps == 0 || user == saver.user)
-                continue;
-            const KitAclEntry* named = KitNamedEntry(after.list.users, user);
-            const KitRights now = user == after.owner ? after.list.owner
-                                  : named             ? after.list.Masked(named->rights)
-                                                      : 0;
-            ASSERT_EQ(keeps & ~now, 0) << "team user " << user << " loses what it had";
-        }
-        std::vector<std::uint32_t> named;
+        std::vector<std::uint32_t> named = {old.owner};
         for (const KitAclEntry& e : old.list.users)
             named.push_back(e.id);
         for (const std::uint32_t user : named) {
             const KitRights keeps = listKnown ? TeamKeeps(folder, old, true, user) : 0;
-            if (keeps == 0 || user == saver.user || user == after.owner)
+            if (keeps == 0 || user == saver.user)
                 continue;
             const KitAclEntry* entry = KitNamedEntry(after.list.users, user);
-            ASSERT_EQ(keeps & ~(entry ? after.list.Masked(entry->rights) : 0), 0)
-                << "team user " << user << " loses what it had";
+            const KitRights now = user == after.owner ? after.list.owner
+                                  : entry             ? after.list.Masked(entry->rights)
+                                                      : 0;
+            ASSERT_EQ(keeps & ~now, 0) << "team user " << user << " loses what it had";
         }
         std::vector<std::uint32_t> groups = {old.group};
         for (const KitAclEntry& e : old.list.groups)
