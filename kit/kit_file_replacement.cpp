@@ -309,33 +309,63 @@ bool NoHardLinks(int error)
     return error == EPERM || error == EOPNOTSUPP;
 }
 
+// Makes an empty working file of mode afresh at the fixed name name and locks it there:
+// fd is set to it. Between the two another copy of the program may find it unlocked,
+// take it for stale and remove it; then EEXIST asks for the name to be tried again. 0,
+// or an error number.
+int CreateAtFixedName(int folder, const std::string& name, mode_t mode, int& fd)
+{
+    const int made = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (made < 0)
+        return errno;
+    LockForFixedName(made);
+    if (!NameHolds(folder, name, made)) {
+        ::close(made);
+        return EEXIST;
+    }
+    fd = made;
+    return 0;
+}
+
 // Gives the locked working file made under the name by chance made the fixed working
 // name as well, and takes the name by chance away. Where the file system has no hard
-// links, the file is renamed to the fixed name, never over an entry there. 0, or an
-// error number.
-int NameFixed(IFileReplacement& r, const std::string& made)
+// links, the file is renamed to the fixed name, never over an entry there; where it has
+// no such rename either (some FUSE file systems), the working file, which holds no bytes
+// yet, is made afresh at the fixed name. 0, or an error number.
+int NameFixed(IFileReplacement& r, const std::string& made, mode_t mode)
 {
-    bool linked = true;
+    const char* how = "link ";
+    int fresh = -1;
     const int error = TryWorkingNames(r, [&](const std::string& name) {
         if (::linkat(r.folder, made.c_str(), r.folder, name.c_str(), 0) == 0)
             return 0;
         if (!NoHardLinks(errno))
             return errno;
-        linked = false;
-        return ::renameat2(r.folder, made.c_str(), r.folder, name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        how = "move ";
+        if (::renameat2(r.folder, made.c_str(), r.folder, name.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL)
+            return errno;
+        how = "create ";
+        return CreateAtFixedName(r.folder, name, mode, fresh);
     });
     if (error == 0) {
         r.working = r.fixedWorking;
-        KitNoteFileStep((linked ? "link " : "move ") + r.working);
+        KitNoteFileStep(how + r.working);
     }
     if (NameHolds(r.folder, made, r.handle))
         ::unlinkat(r.folder, made.c_str(), 0);
+    if (fresh >= 0) {
+        ::close(r.handle);
+        r.handle = fresh;
+    }
     return error;
 }
 
 // Makes the working file, unnamed where the system allows, else under a name by chance.
 // A file that is to have the fixed name is locked before it has it and until its rename.
-// 0, -1 (no random name), or an error number.
+// Callers give it access and bytes only once it is made, which NameFixed relies on. 0, -1
+// (no random name), or an error number.
 int CreateWorking(IFileReplacement& r, mode_t mode)
 {
     const int unnamed = OpenUnnamed(r.folder, mode);
@@ -364,7 +394,7 @@ int CreateWorking(IFileReplacement& r, mode_t mode)
         return error;
     }
     LockForFixedName(r.handle);
-    return NameFixed(r, made);
+    return NameFixed(r, made, mode);
 }
 
 // Copies all the bytes of from to the start of to. 0, or an error number.

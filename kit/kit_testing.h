@@ -65,9 +65,10 @@ int KitEventsQueued();
 // Watches the steps of every file replacement from now on ("create <working name>",
 // "link <working name>", "move <working name>", "wait <working name>", "sync <working
 // name>", "rename <working name> <name>", "sync folder"); off forgets them. "move" names
-// a working file by a rename where the file system has no hard links; "wait" is noted
-// once per wait for a stale fixed working name that another copy of the program holds
-// locked.
+// a working file by a rename where the file system has no hard links; a "create" at the
+// fixed working name makes it afresh there, locked, where the file system has no rename
+// that replaces nothing either; "wait" is noted once per wait for a stale fixed working
+// name that another copy of the program holds locked.
 void KitWatchFileSteps(bool on);
 std::vector<std::string> KitFileSteps();
 // Calls hook at every step of a file replacement as it is noted: once the working file

@@ -155,23 +155,34 @@ TEST_F(FixedWorkingName, AWorkingFileHeldForEverIsWaitedForOnce)
 
 // Where the file system has no hard links (vfat, exFAT refuse one with EPERM) the settings
 // land all the same: the locked working file takes the fixed name by a rename that
-// replaces nothing, and an unnamed one, which cannot be linked to a name there either,
-// through a named copy. At no step does the fixed name show a file a second copy could
-// lock; a stale working file left at it is cleared.
+// replaces nothing, or, where the file system has no such rename either (some FUSE file
+// systems refuse it with EINVAL), is made afresh there; an unnamed one, which cannot be
+// linked to a name there either, goes through a named copy. At no step does the fixed name
+// show a file a second copy could lock; a stale working file left at it is cleared.
 TEST_F(FixedWorkingName, SettingsLandWhereTheFileSystemHasNoHardLinks)
 {
-    for (const bool unnamed : {true, false}) {
-        const std::string what = unnamed ? "unnamed working file" : "named working file";
-        SCOPED_TRACE(what);
-        const fs::path folder = dir / what;
+    struct Case {
+        const char* what;
+        bool unnamed;
+        int noReplaceError; // 0: renames that replace nothing go through
+    };
+    const Case cases[] = {
+        {"unnamed working file", true, 0},
+        {"named working file", false, 0},
+        {"unnamed working file, no rename that replaces nothing", true, EINVAL},
+        {"named working file, no rename that replaces nothing", false, EINVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / c.what;
         const fs::path working = folder / "Kestrail.INW";
-        const fs::path unlocked = dir / (what + ", unlocked at");
+        const fs::path unlocked = dir / (std::string(c.what) + ", unlocked at");
         fs::create_directory(folder);
         std::ofstream(folder / "Kestrail.INI") << "old";
         const Outcome outcome =
-            InChild([] { return RefuseLinks(EPERM); }, nullptr,
+            InChild([&] { return RefuseLinks(EPERM, 0, c.noReplaceError); }, nullptr,
                     [&] {
-                        KitWithoutUnnamedFiles(!unnamed);
+                        KitWithoutUnnamedFiles(!c.unnamed);
                         KitOnFileStep([&](const std::string& step) {
                             const int fd = ::open(working.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
                             if (fd < 0)

@@ -7,6 +7,7 @@
 #include "kit/kit_testing.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,19 +42,32 @@ inline struct stat Lstat(const std::filesystem::path& path)
 }
 
 // From now on this process's hard links fail with error, as a system or a file system that
-// refuses them does: every link made with one of flags, or every link for none; every
-// other call goes through. False where the filter cannot be set.
-inline bool RefuseLinks(int error, unsigned flags = 0)
+// refuses them does: every link made with one of flags, or every link for none. Given
+// noReplaceError, every rename that must replace nothing (renameat2 with RENAME_NOREPLACE)
+// fails with it too, as on a file system without such renames. Every other call goes
+// through. False where the filter cannot be set.
+inline bool RefuseLinks(int error, unsigned flags = 0, int noReplaceError = 0)
 {
-    std::vector<sock_filter> filter = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_linkat, 0, static_cast<unsigned char>(flags != 0 ? 3 : 1)),
+    struct Refused {
+        unsigned call;
+        unsigned flags; // of the call's fifth argument, where linkat and renameat2 keep theirs
+        int error;
     };
-    if (flags != 0) {
-        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])));
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, flags, 0, 1));
+    std::vector<Refused> refused = {{SYS_linkat, flags, error}};
+    if (noReplaceError != 0)
+        refused.push_back({SYS_renameat2, RENAME_NOREPLACE, noReplaceError});
+    std::vector<sock_filter> filter;
+    for (const Refused& r : refused) {
+        // The call's number is loaded for each: a look at the flags of the one before replaced it.
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        filter.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, r.call, 0, static_cast<unsigned char>(r.flags != 0 ? 3 : 1)));
+        if (r.flags != 0) {
+            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[4])));
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, r.flags, 0, 1));
+        }
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(r.error)));
     }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)));
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
