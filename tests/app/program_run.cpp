@@ -7,6 +7,7 @@
 #include "support/plot_frames.h"
 
 #include "seg2_shot_spread.h"
+#include "user_database.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,10 @@ ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         if (fileSizeLimit > 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(126);
+        // The database first: hiding the links makes a namespace of its own, which keeps
+        // the files bound in the one before.
+        if (user && !user->userDatabase.empty() && !UseUserDatabase(user->userDatabase))
+            ::_exit(124);
         if (withoutDescriptorLinks && !HideDescriptorLinks())
             ::_exit(124);
         ::setenv("KESTRAIL_SCRIPT", scriptFile.c_str(), 1);

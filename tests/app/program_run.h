@@ -25,17 +25,20 @@ ProgramOutcome RunProgram(const std::string& folder, const std::vector<std::stri
                           long fileSizeLimit = 0);
 
 // Another identity for the program, as a second user of a shared machine has: its user,
-// group, further groups and the mask its login sets (none: this process's). Only root may
-// take one.
+// group, further groups and the mask its login sets (none: this process's), and the
+// folder of the user database the program sees (written by WriteUserDatabase,
+// user_database.h; blank: the machine's own). Only root may take one.
 struct ProgramUser {
     uid_t uid = 0;
     gid_t gid = 0;
     std::vector<gid_t> groups;
     std::optional<mode_t> mask = std::nullopt;
+    std::string userDatabase = {};
 };
 
 // RunProgram as user, with its home in folder (which the user must be able to write,
-// like the transcript); false in code -1 when the identity cannot be taken.
+// like the transcript); false in code -1 when the identity cannot be taken, code 124
+// when the user's database cannot be put in place.
 ProgramOutcome RunProgramAs(const ProgramUser& user, const std::string& folder,
                             const std::vector<std::string>& script, const std::vector<std::string>& args = {},
                             bool startInFolder = false);
