@@ -124,6 +124,25 @@ std::string KitAccessListStored(const KitAccessList& list)
     return bytes;
 }
 
+KitRequests KitGrants(KitRights rights)
+{
+    KitRequests requests = 0;
+    for (KitRights want = 1; want <= kRightsAll; ++want)
+        if ((rights & want) == want)
+            requests = static_cast<KitRequests>(requests | 1u << want);
+    return requests;
+}
+
+KitRights KitWidest(KitRequests requests, KitRights besides)
+{
+    // From the widest rights down, read before write before execute among those as wide.
+    constexpr KitRights kWidestFirst[] = {7, 6, 5, 3, 4, 2, 1};
+    for (const KitRights rights : kWidestFirst)
+        if ((requests & KitGrants(rights)) == KitGrants(rights) && (rights & ~besides) != 0)
+            return rights;
+    return 0;
+}
+
 const KitAclEntry* KitNamedEntry(const std::vector<KitAclEntry>& entries, std::uint32_t id)
 {
     const auto found =

@@ -64,5 +64,16 @@ bool KitAccessListRead(const std::string& stored, KitAccessList& list);
 // The stored form of a list that is not minimal: entries in the system's order.
 std::string KitAccessListStored(const KitAccessList& list);
 
+// The requests a set of rights lets a user make, as the system checks each open: bit n
+// for the request of rights n (1-7), so that what two entries give a user together (read
+// by one, write by the other: read, or write, but not both in one open) is a set too.
+using KitRequests = std::uint8_t;
+KitRequests KitGrants(KitRights rights);
+// The widest rights whose every request is in requests and which besides does not hold:
+// one entry's rights for what may be granted (besides: what another entry gives already).
+// Where two rights are as wide and neither holds the other (read from one entry, write
+// from another), read comes before write, write before execute. 0 for none.
+KitRights KitWidest(KitRequests requests, KitRights besides = 0);
+
 // The named entry for id among entries, or nullptr.
 const KitAclEntry* KitNamedEntry(const std::vector<KitAclEntry>& entries, std::uint32_t id);

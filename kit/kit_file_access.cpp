@@ -2,6 +2,7 @@
 #include "kit/detail/kit_file_access.h"
 
 #include "kit/detail/kit_file_notes.h"
+#include "kit/detail/kit_user_groups.h"
 #include "kit/kit_access_rule.h"
 #include "kit/kit_testing.h"
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -92,28 +94,72 @@ int OpenChecked(int folder, const std::string& name, const struct stat& old)
     return fd;
 }
 
-// The user's own notes on a file (user.* attributes) go from the open file from to fd; a
-// failure costs only the note. Reading them needs the right to read the file, so a file
-// the user may not read has none to give.
-void CopyUserAttributes(int fd, int from)
+// Whether a name of an extended attribute is one of the user's own notes.
+bool IsNote(const std::string& name)
 {
-    std::string names;
-    if (ReadAttribute(
-            [&](void* list, std::size_t size) { return ::flistxattr(from, static_cast<char*>(list), size); },
-            names) <= 0)
-        return;
-    for (std::size_t start = 0; start < names.size();) {
-        const std::size_t end = names.find('\0', start);
-        const std::string name =
-            names.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? names.size() : end + 1;
-        if (name.rfind(kUserAttributePrefix, 0) != 0)
+    return name.rfind(kUserAttributePrefix, 0) == 0;
+}
+
+// The names of the extended attributes list(buffer, size) gives (as flistxattr answers),
+// each ending in a zero; false where they cannot be listed.
+using AttributeList = std::function<ssize_t(char*, std::size_t)>;
+bool ListNames(const AttributeList& list, std::vector<std::string>& names)
+{
+    std::string listed;
+    if (ReadAttribute([&](void* value, std::size_t size) { return list(static_cast<char*>(value), size); },
+                      listed) < 0)
+        return errno == ENOTSUP;
+    for (std::size_t start = 0; start < listed.size();) {
+        const std::size_t end = listed.find('\0', start);
+        names.push_back(listed.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? listed.size() : end + 1;
+    }
+    return true;
+}
+
+// The user's own notes on a file (user.* attributes) go from the open file from to fd.
+// False where one could not be carried over; the file is saved all the same.
+bool CopyUserAttributes(int fd, int from)
+{
+    std::vector<std::string> names;
+    if (!ListNames([&](char* list, std::size_t size) { return ::flistxattr(from, list, size); }, names))
+        return false;
+    bool carried = true;
+    for (const std::string& name : names) {
+        if (!IsNote(name))
             continue;
         std::string value;
-        if (ReadAttribute([&](void* v, std::size_t size) { return ::fgetxattr(from, name.c_str(), v, size); },
-                          value) >= 0)
-            ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
+        carried =
+            ReadAttribute([&](void* v, std::size_t size) { return ::fgetxattr(from, name.c_str(), v, size); },
+                          value) >= 0 &&
+            ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0 && carried;
     }
+    return carried;
+}
+
+// Whether the old file, which the user may not read, has notes of its own: reading them
+// needs the right to read the file, listing their names only the file's name (through
+// /proc, held by entry). False where it has none, or they cannot be listed.
+bool HasUnreadableNotes(int entry)
+{
+    const std::string at = KitThroughDescriptor(entry);
+    std::vector<std::string> names;
+    if (at.empty() ||
+        !ListNames([&](char* list, std::size_t size) { return ::listxattr(at.c_str(), list, size); }, names))
+        return false;
+    return std::any_of(names.begin(), names.end(), IsNote);
+}
+
+// The groups of each user the rule judges by, from the user database; a user it does
+// not know is left out, and the rule counts on nothing for that user but what anyone
+// unnamed may.
+KitMemberships MembershipsOf(const std::vector<uid_t>& users)
+{
+    KitMemberships members;
+    for (const uid_t user : users)
+        if (std::optional<std::vector<gid_t>> groups = KitGroupsOfUser(user))
+            members[user] = std::move(*groups);
+    return members;
 }
 
 // Gives fd the owner and group access names, where they are not its own already.
@@ -192,15 +238,19 @@ KitFolderAccess KitFolderAccessOf(int folder)
     access.mode = st.st_mode & 07777;
     access.list = KitAccessListOfMode(st.st_mode);
     // The folder is held without the right to list it: its lists are read through /proc,
-    // else through the folder opened for reading. Where neither serves, the folder counts
-    // as one without lists: no team its list names, new files as the mask makes them.
+    // else (no /proc: a chroot, a container) through the folder opened for reading. Where
+    // neither serves, the folder counts as one without lists: no team its list names, new
+    // files as the mask makes them; and the user is told.
     int listed = -1;
     const std::string at = KitThroughDescriptor(folder);
     const auto read = [&](const char* name, std::string& stored) {
-        if (!at.empty())
-            return ReadList(
+        if (!at.empty()) {
+            const ListRead got = ReadList(
                 [&](void* value, std::size_t size) { return ::getxattr(at.c_str(), name, value, size); },
                 stored);
+            if (got != ListRead::Failed)
+                return got;
+        }
         if (listed < 0)
             listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
         if (listed < 0)
@@ -209,17 +259,23 @@ KitFolderAccess KitFolderAccessOf(int folder)
                         stored);
     };
     std::string stored;
-    if (read(kAclName, stored) == ListRead::Read && !KitAccessListRead(stored, access.list))
+    const ListRead list = read(kAclName, stored);
+    if (list == ListRead::Failed || (list == ListRead::Read && !KitAccessListRead(stored, access.list))) {
         access.list = KitAccessListOfMode(st.st_mode);
-    if (read(kDefaultAclName, stored) == ListRead::Read)
+        access.listsKnown = false;
+    }
+    const ListRead defaults = read(kDefaultAclName, stored);
+    if (defaults == ListRead::Read)
         access.hasDefault = KitAccessListRead(stored, access.defaultList);
+    if (defaults == ListRead::Failed || (defaults == ListRead::Read && !access.hasDefault))
+        access.listsKnown = false;
     if (listed >= 0)
         ::close(listed);
     return access;
 }
 
-bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry,
-                   KitSaver saver, const KitFolderAccess& where)
+KitAccessLosses KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name,
+                              int oldEntry, KitSaver saver, const KitFolderAccess& where)
 {
     const int readable = OpenChecked(folder, name, old);
     KitOldFileAccess oldFile{old.st_uid, old.st_gid, KitAccessListOfMode(old.st_mode), true};
@@ -229,23 +285,26 @@ bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string
         oldFile.list = KitAccessListOfMode(old.st_mode);
         oldFile.listKnown = false;
     }
-    KitNewFileAccess access = KitReplacedFileAccess(oldFile, saver, where);
+    KitNewFileAccess access =
+        KitReplacedFileAccess(oldFile, saver, where, MembershipsOf(KitNamedUsers(oldFile, saver, where)));
     if (!GiveOwner(fd, access)) {
         // The system would not give the owner or group the rule chose (root on a file
         // system that maps root to nobody, say): the file is the saver's, of the group
         // it was made with.
         saver.mayGiveAway = false;
         saver.groups.clear();
-        access = KitReplacedFileAccess(oldFile, saver, where);
+        access =
+            KitReplacedFileAccess(oldFile, saver, where, MembershipsOf(KitNamedUsers(oldFile, saver, where)));
         GiveOwner(fd, access);
     }
-    const bool given = GiveRights(fd, access.list);
-    if (readable >= 0) {
-        if (access.carriesNotes)
-            CopyUserAttributes(fd, readable);
+    KitAccessLosses losses;
+    losses.list = !GiveRights(fd, access.list) || !oldFile.listKnown;
+    losses.folderLists = access.usesFolderLists && !where.listsKnown;
+    if (access.carriesNotes)
+        losses.notes = readable >= 0 ? !CopyUserAttributes(fd, readable) : HasUnreadableNotes(oldEntry);
+    if (readable >= 0)
         ::close(readable);
-    }
-    return oldFile.listKnown && given;
+    return losses;
 }
 
 int KitCopyAccessOf(int fd, int from)

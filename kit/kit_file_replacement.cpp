@@ -468,15 +468,24 @@ int NameWorking(IFileReplacement& r)
     return refused ? NameThroughCopy(r) : named;
 }
 
-// Tells the user, once a save has landed, that the new file did not get the old file's
-// access list.
-void TellAccessListLost(const IFileReplacement& r)
+// Tells the user, once a save has landed, what the new file did not get of the old
+// file's access: its access list, the folder's lists it depends on, its notes.
+void TellAccessLosses(const IFileReplacement& r)
 {
-    if (r.accessListLost)
-        WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst,
-                    "Saved without the access list of the file it replaced\r\n" + r.target +
-                        "\r\nThe saved file may be open to fewer users than before.",
+    const auto tell = [&](const std::string& what, const std::string& why) {
+        WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst, what + "\r\n" + r.target + "\r\n" + why,
                     kAccessCaption);
+    };
+    if (r.accessListLost)
+        tell("Saved without the access list of the file it replaced",
+             "The saved file may be open to fewer users than before.");
+    if (r.folderListsUnread)
+        tell("Saved without reading the access lists of its folder",
+             "Users and groups the folder's lists let save there may have lost their rights to the saved "
+             "file.");
+    if (r.notesLost)
+        tell("Saved without the notes of the file it replaced",
+             "Its user.* extended attributes could not be carried over.");
 }
 
 // The message for a working file that cannot be made: a folder the user may not write
@@ -634,7 +643,11 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         if (error != 0) {
             answer = FailCreate(r, error);
         } else if (r.replacing) {
-            r.accessListLost = !KitCopyAccess(r.handle, old, r.folder, r.name, entry, saver, where);
+            const KitAccessLosses losses =
+                KitCopyAccess(r.handle, old, r.folder, r.name, entry, saver, where);
+            r.accessListLost = losses.list;
+            r.folderListsUnread = losses.folderLists;
+            r.notesLost = losses.notes;
         }
     }
     if (entry >= 0)
@@ -706,7 +719,7 @@ int IFileReplaceCommit(IFileReplacement& r)
     }
     ::close(r.folder);
     r.folder = -1;
-    TellAccessListLost(r);
+    TellAccessLosses(r);
     return 0;
 }
 

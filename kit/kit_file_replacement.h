@@ -17,7 +17,8 @@
 //   entry by entry (kit_access_rule.h): nobody but the user gains, the folder's teams
 //   keep what the old file gave them, and a file another user could have planted there
 //   gives its owner and group nothing a new file would not; a list that cannot be
-//   carried over is told once the save has landed;
+//   carried over, folder lists that cannot be read and notes that cannot be kept are
+//   told once the save has landed;
 // - another user's file in a folder with the sticky bit, which the system would not let
 //   the user replace, is refused before anything is written;
 // - a file the user made read-only stays as it is, root's saves included;
@@ -40,9 +41,13 @@ struct IFileReplacement {
     // The working file's bytes reached the disk: a later failure of a commit is one of
     // putting the file in place, not of storing it.
     bool stored = false;
-    // The old file's access list could not be read, or not set on the working file: the
-    // user is told once the file is in place.
+    // What the working file could not be given of the old file's access, each told once
+    // the file is in place: the old file's access list (it could not be read, or not set
+    // on the working file); the folder's lists, where the new access depends on them; the
+    // old file's user.* notes, where the new file was to keep them.
     bool accessListLost = false;
+    bool folderListsUnread = false;
+    bool notesLost = false;
 };
 
 // IFileReplaceOpen's answers.

@@ -36,14 +36,18 @@ inline unsigned Grants(KitRights rights)
     return requests;
 }
 
-// The requests file grants user, in the system's order: the owner's entry; a named user's
-// through the mask; the union of the group entries the user is in through the mask;
-// everyone's. Root is not asked: it passes every check.
+// The requests file grants user, as the system decides (acl_permission_check): the
+// owner's entry; where the list has an empty mask the system reads no list, only the
+// mode (the owning group gets the group bits, the empty mask; everyone else everyone's);
+// else a named user's entry through the mask; the union of the group entries the user is
+// in through the mask; everyone's. Root is not asked: it passes every check.
 inline unsigned Granted(const RightsFile& file, const RightsUser& user)
 {
     const KitAccessList& list = file.list;
     if (user.uid == file.owner)
         return Grants(list.owner);
+    if (!list.Minimal() && list.hasMask && list.mask == 0)
+        return Grants(user.In(file.group) ? 0 : list.other);
     if (const KitAclEntry* named = KitNamedEntry(list.users, user.uid))
         return Grants(list.Masked(named->rights));
     bool matched = false;

@@ -47,6 +47,8 @@ struct SharedFolderRow {
     std::string saved;
     // Users who may read, write, neither, or only read the file after every save.
     std::vector<uid_t> readers, writers, shutOut, readOnly;
+    // Saved where /proc is not mounted: the folder's lists are read from the folder itself.
+    bool withoutProc = false;
 };
 
 // A row a line or a few, as the fields above read.
@@ -130,6 +132,54 @@ inline const std::vector<SharedFolderRow>& SharedFolderRows()
          {s1001u022},
          "1001:1001 u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--",
          {}, {1002}, {}, {1004, 1008}},
+        {"m: an empty mask voids no denial",
+         0, 0, 0777, "", "",
+         1002, 1002, "u::rw,g::rw,g:1007:-,m::rw,o::rw",
+         {s1001u022},
+         "1001:1001 u::rw-,g::---,g:1007:---,m::r--,o::r--",
+         {}, {}, {1004}, {1002, 1003, 1008}},
+        {"n: an empty mask voids no denial where the folder's default list lets everyone write",
+         0, 0, 0777, "", "u::rwx,g::rwx,o::rwx",
+         1002, 1002, "u::rw,g::rw,g:1007:-,m::rw,o::rw",
+         {s1001u022},
+         "1001:1001 u::rw-,g::---,g:1007:---,m::rw-,o::rw-",
+         {}, {1002, 1003, 1008}, {1004}, {}},
+        {"o: a member the folder's lists name keeps the team's file",
+         0, 1005, 02775, "u::rwx,u:1003:rwx,g::rwx,m::rwx,o::r-x", "u::rwx,u:1003:rwx,g::rwx,m::rwx,o::r-x",
+         1002, 1005, "0660",
+         {s1001u022, {1003, 1003, {1003, 1005}, 022}},
+         "1001:1005 u::rw-,u:1003:rw-,g::rw-,m::rw-,o::---",
+         {}, {1002, 1003}, {1004, 1008}, {}},
+        {"p: a member the folder's default list alone names keeps the team's file",
+         0, 1005, 02775, "", "u::rwx,u:1003:rwx,g::rwx,m::rwx,o::r-x",
+         1002, 1005, "0660",
+         {s1001u022, {1003, 1003, {1003, 1005}, 022}},
+         "1001:1005 u::rw-,u:1003:rw-,g::rw-,m::rw-,o::---",
+         {}, {1002, 1003}, {1004, 1008}, {}},
+        {"q: a team-mate the file names keeps it",
+         0, 1005, 02775, "", "",
+         1003, 1005, "u::rw,u:1002:rw,g::rw,m::rw,o::r",
+         {s1001u077, {1002, 1002, {1002, 1005}, 022}},
+         "1001:1005 u::rw-,u:1002:rw-,g::rw-,m::rw-,o::---",
+         {}, {1002, 1003}, {1004, 1008}, {}},
+        {"r: without /proc the folder's list still makes the team",
+         0, 0, 0755, "u::rwx,g::r-x,g:1005:rwx,m::rwx,o::r-x", "",
+         1003, 1005, "0664",
+         {s1001u077, {1002, 1002, {1002, 1005}, 077}},
+         "1001:1005 u::rw-,g::rw-,o::---",
+         {}, {1002, 1003}, {1004, 1008}, {}, true},
+        {"s: a group's own entry and its named entry count together",
+         0, 1005, 02775, "", "",
+         1003, 1005, "u::rw,g::r,g:1005:rw,m::rw,o::r",
+         {s1001u022, {1002, 1002, {1002, 1005}, 022}},
+         "1001:1005 u::rw-,g::rw-,o::r--",
+         {}, {1002, 1003}, {}, {1004, 1008}},
+        {"t: a group's read by its own entry and write by its named entry stay both",
+         0, 1005, 02775, "", "",
+         1003, 1005, "u::rw,g::r,g:1005:w,m::rw,o::-",
+         {s1001u022, {1002, 1002, {1002, 1005}, 022}},
+         "1001:1005 u::rw-,g::r--,g:1005:-w-,m::rw-,o::---",
+         {1002, 1003}, {1002, 1003}, {1004, 1008}, {}},
     };
     return rows;
 }

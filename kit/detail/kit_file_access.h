@@ -8,6 +8,14 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+// What the new file could not be given of the old one's access, for the user to be told
+// once the save has landed.
+struct KitAccessLosses {
+    bool list = false;        // the old file's access list could not be read, or the new rights not given
+    bool folderLists = false; // the folder's lists could not be read, and the new access depends on them
+    bool notes = false;       // user.* notes the new file was to keep could not be carried over
+};
+
 // Gives the new file fd the access the rule answers for the old file (old: its status;
 // name in folder, held by oldEntry, an O_PATH descriptor) saved by saver in a folder of
 // access where (KitThisSaver, KitFolderAccessOf), before any byte is written:
@@ -15,18 +23,18 @@
 // passes them on. The old file's list and notes are read from it opened for reading
 // (checked to be the file held), its list through /proc where the user may not read it;
 // where the list cannot be read, the rule counts on nothing of the group's or everyone's.
+// The users the lists name are judged with the groups the user database gives them.
 // Where the system will not give the owner or group chosen, the new file is the saver's, of the
 // group it was made with; where the rights cannot be given, only the owner has any.
-// False when the old file's access list could not be read, or the new rights not given.
-bool KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name, int oldEntry,
-                   KitSaver saver, const KitFolderAccess& where);
+KitAccessLosses KitCopyAccess(int fd, const struct stat& old, int folder, const std::string& name,
+                              int oldEntry, KitSaver saver, const KitFolderAccess& where);
 
 // The user this process saves as: ids, groups, mask, and whether it may give files away.
 KitSaver KitThisSaver();
 
 // The access of the folder held by folder (an O_PATH descriptor): owner, group, mode and
-// its lists, read through /proc or the folder opened for reading; lists that cannot be
-// read count as none.
+// its lists, read through /proc or, where that fails, the folder opened for reading;
+// lists that cannot be read count as none, and listsKnown is false.
 KitFolderAccess KitFolderAccessOf(int folder);
 
 // Gives fd exactly the owner, group, mode, access list and user.* attributes of the open

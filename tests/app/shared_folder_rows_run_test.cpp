@@ -1,8 +1,9 @@
 // The rows of saves in shared folders, each saved in runs of the real program by the row's
-// savers as real users under their own masks: the project saved over the row's file and
-// the SEG-2 and DXF exports over theirs each end as the row says, and nobody but the
-// saver may do more with them than before. Root's save over a file planted in a sticky
-// folder is among them.
+// savers as real users under their own masks, the users of the rows in the user database
+// the program sees: the project saved over the row's file and the SEG-2 and DXF exports
+// over theirs each end as the row says, and nobody but the saver may do more with them
+// than before. Root's save over a file planted in a sticky folder is among them, and a
+// row that asks for it is saved where /proc is not mounted.
 #include <gtest/gtest.h>
 
 #include "resources/command_ids.h"
@@ -10,6 +11,7 @@
 #include "real_access.h"
 #include "shared_folder_rows.h"
 #include "shared_folder_run.h"
+#include "user_database.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,15 +25,17 @@ namespace {
 // project saved over team.kvq (Save As), a SEG-2 export and a DXF drawing.
 const char* const kRowFiles[] = {"team.kvq", "shot.sg2", "view.DXF"};
 
-ProgramUser ProgramUserOf(const RowSaver& saver)
+ProgramUser ProgramUserOf(const RowSaver& saver, const fs::path& database)
 {
-    return {RealId(saver.user), RealId(saver.group), RealGroups(saver.groups), saver.mask};
+    return {RealId(saver.user), RealId(saver.group), RealGroups(saver.groups), saver.mask, database.string()};
 }
 
-// The saves of one run of the program: the rows one saver saves at the same turn. Rows do
-// not share files, so that one run may save several and the runs stay few.
+// The saves of one run of the program: the rows one saver saves at the same turn, with
+// /proc or without. Rows do not share files, so that one run may save several and the
+// runs stay few.
 struct RowRun {
     RowSaver saver;
+    bool withoutProc;
     std::vector<std::size_t> rows;
 };
 
@@ -44,10 +48,11 @@ std::vector<RowRun> RunsOfTurn(std::size_t turn)
         if (turn >= rows[i].savers.size())
             continue;
         const RowSaver& saver = rows[i].savers[turn];
-        const auto run =
-            std::find_if(runs.begin(), runs.end(), [&](const RowRun& r) { return r.saver == saver; });
+        const auto run = std::find_if(runs.begin(), runs.end(), [&](const RowRun& r) {
+            return r.saver == saver && r.withoutProc == rows[i].withoutProc;
+        });
         if (run == runs.end())
-            runs.push_back({saver, {i}});
+            runs.push_back({saver, rows[i].withoutProc, {i}});
         else
             run->rows.push_back(i);
     }
@@ -62,6 +67,9 @@ std::vector<RowRun> RunsOfTurn(std::size_t turn)
 TEST_F(SharedFolderRun, EveryRowSavedByTheProgramAsItsUsersEndsAsTheRowSays)
 {
     const std::vector<SharedFolderRow>& rows = SharedFolderRows();
+    const fs::path database = dir / "users";
+    if (!WriteUserDatabase(database))
+        GTEST_SKIP() << "the rows' users cannot be written into a user database";
     const auto folderOf = [&](std::size_t row) { return dir / ("row " + std::string(rows[row].what, 1)); };
     std::vector<fs::path> files;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -79,8 +87,8 @@ TEST_F(SharedFolderRun, EveryRowSavedByTheProgramAsItsUsersEndsAsTheRowSays)
         if (runs.empty())
             break;
         for (const RowRun& r : runs) {
-            SCOPED_TRACE("run of " + std::to_string(r.saver.user));
-            const ProgramUser user = ProgramUserOf(r.saver);
+            SCOPED_TRACE("run of " + std::to_string(r.saver.user) + (r.withoutProc ? " without /proc" : ""));
+            const ProgramUser user = ProgramUserOf(r.saver, database);
             // The saver's own copy of the example, loaded and saved as each row's file.
             const fs::path home = HomeOf(dir, user);
             if (!fs::exists(home / kProject)) {
@@ -95,8 +103,14 @@ TEST_F(SharedFolderRun, EveryRowSavedByTheProgramAsItsUsersEndsAsTheRowSays)
                 saves.push_back(Command(kCmdSaveAs));
                 saves.push_back("file " + (folderOf(i) / kRowFiles[0]).string());
             }
-            const ProgramOutcome run = RunProgramAs(user, home.string(), SaveAndExportScript(folders, saves),
-                                                    {(home / kProject).string()});
+            const std::vector<std::string> script = SaveAndExportScript(folders, saves);
+            const std::vector<std::string> args = {(home / kProject).string()};
+            const ProgramOutcome run = r.withoutProc
+                                           ? RunProgramAsWithoutProc(user, home.string(), script, args)
+                                           : RunProgramAs(user, home.string(), script, args);
+            if (run.code == 124)
+                GTEST_SKIP()
+                    << "the user database or a system without /proc cannot be arranged for the program";
             EXPECT_EQ(run.code, 0) << run.raw;
             EXPECT_EQ(Complaints(run), std::vector<std::string>{}) << run.raw;
         }

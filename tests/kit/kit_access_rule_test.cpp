@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -44,10 +46,24 @@ RightsFile File(uid_t owner, gid_t group, const std::string& rights)
     return {owner, group, ListOf(rights)};
 }
 
+// The groups of the users the lists name, as the routine hands them to the rule from the
+// user database, which here holds the users of the rows.
+KitMemberships RowMemberships(const KitOldFileAccess& old, const KitSaver& saver,
+                              const KitFolderAccess& folder)
+{
+    KitMemberships members;
+    for (const uid_t uid : KitNamedUsers(old, saver, folder))
+        for (const RightsUser& user : kUsers)
+            if (user.uid == uid)
+                members[uid] = user.groups;
+    return members;
+}
+
 RightsFile Saved(const RightsFile& old, const KitSaver& saver, const KitFolderAccess& folder)
 {
+    const KitOldFileAccess given{old.owner, old.group, old.list, true};
     const KitNewFileAccess access =
-        KitReplacedFileAccess({old.owner, old.group, old.list, true}, saver, folder);
+        KitReplacedFileAccess(given, saver, folder, RowMemberships(given, saver, folder));
     return {access.owner, access.group, access.list};
 }
 
@@ -163,8 +179,15 @@ TEST(AccessRule, StickyFolderKeepsOtherUsersFiles)
 
 namespace {
 
+// The users of the random cases, each in a group of its own choosing and others by
+// chance, and the groups they may be in.
+constexpr uid_t kFirstUser = 1001;
+constexpr int kUserCount = 12;
+constexpr gid_t kFirstGroup = 2001;
+constexpr int kGroupCount = 6;
+
 // Draws the pieces of random cases from a few users, groups and rights, so that the same
-// ids meet as owners, groups, named entries and teams.
+// ids meet as owners, groups, named entries, teams and members.
 class Draw {
   public:
     explicit Draw(unsigned seed) : random_(seed) {}
@@ -172,8 +195,8 @@ class Draw {
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool Chance(int percent) { return Below(100) < percent; }
     KitRights Rights() { return static_cast<KitRights>(Below(8)); }
-    uid_t User() { return Chance(8) ? 0 : static_cast<uid_t>(1001 + Below(6)); }
-    gid_t Group() { return Chance(5) ? 0 : static_cast<gid_t>(2001 + Below(5)); }
+    uid_t User() { return Chance(8) ? 0 : static_cast<uid_t>(kFirstUser + Below(kUserCount)); }
+    gid_t Group() { return Chance(5) ? 0 : static_cast<gid_t>(kFirstGroup + Below(kGroupCount)); }
 
     KitAccessList List()
     {
@@ -193,6 +216,20 @@ class Draw {
         return list;
     }
 
+    std::vector<RightsUser> Users()
+    {
+        std::vector<RightsUser> users;
+        for (int i = 0; i < kUserCount; ++i) {
+            RightsUser user{static_cast<uid_t>(kFirstUser + i),
+                            {static_cast<gid_t>(kFirstGroup + Below(kGroupCount))}};
+            for (int g = 0; g < kGroupCount; ++g)
+                if (Chance(30) && !user.In(static_cast<gid_t>(kFirstGroup + g)))
+                    user.groups.push_back(static_cast<gid_t>(kFirstGroup + g));
+            users.push_back(user);
+        }
+        return users;
+    }
+
   private:
     void Add(std::vector<KitAclEntry>& entries, std::uint16_t tag, std::uint32_t id)
     {
@@ -206,9 +243,24 @@ class Draw {
     std::mt19937 random_;
 };
 
-// The requests a team the old file names keeps: what its entry gave, through the mask,
-// narrowed to the old owner's. 0 for no team.
-KitRights TeamKeeps(const KitFolderAccess& folder, const RightsFile& old, bool user, std::uint32_t id)
+// How many random cases to check: KESTRAIL_ACCESS_CASES where set, for a longer run.
+int CaseCount()
+{
+    const char* set = std::getenv("KESTRAIL_ACCESS_CASES");
+    const int count = set != nullptr ? std::atoi(set) : 0;
+    return count > 0 ? count : 20000;
+}
+
+// A list as the system reads it: where the mask is empty, the mode alone.
+KitAccessList AsRead(const KitAccessList& list)
+{
+    return list.hasMask && list.mask == 0 ? KitAccessListOfMode(list.Mode()) : list;
+}
+
+// The requests a team the old file names was given: what the entries naming it gave as
+// the system reads them (a user's entry; a group's own entry and its named entry
+// together). 0 for no team, or one the file does not name.
+unsigned TeamGave(const KitFolderAccess& folder, const RightsFile& old, bool user, std::uint32_t id)
 {
     const auto writesInto = [&](KitRights rights) { return (folder.list.Masked(rights) & 3) == 3; };
     const KitAclEntry* inFolder = KitNamedEntry(user ? folder.list.users : folder.list.groups, id);
@@ -217,35 +269,40 @@ KitRights TeamKeeps(const KitFolderAccess& folder, const RightsFile& old, bool u
                               (inFolder && writesInto(inFolder->rights)));
     if (!team || id == 0)
         return 0;
+    const KitAccessList list = AsRead(old.list);
+    unsigned gave = 0;
     if (user && id == old.owner)
-        return old.list.owner;
+        gave = Grants(list.owner);
     if (!user && id == old.group)
-        return old.list.Masked(old.list.group) & old.list.owner;
-    const KitAclEntry* named = KitNamedEntry(user ? old.list.users : old.list.groups, id);
-    return named ? old.list.Masked(named->rights) & old.list.owner : 0;
+        gave |= Grants(list.Masked(list.group));
+    if (const KitAclEntry* named = KitNamedEntry(user ? list.users : list.groups, id);
+        named && id != old.owner)
+        gave |= Grants(list.Masked(named->rights));
+    return gave;
 }
 
 } // namespace
 
-// Over many random old files, folders and savers (root among them), with users in several
-// groups each: nobody but the saver may do more with the saved file than with the old one,
-// in the system's order of checks; a team the folder lets write keeps what the old file's
-// entry for it gave; in another user's file nobody gets more than a new file of the
-// saver's would give, but a team; and the owner is the saver's or kept only by root.
+// Over many random old files, folders, savers (root among them) and users in several
+// groups each, asked as the system asks (request by request, an empty mask reading no
+// list): nobody but the saver may do more with the saved file than with the old one; each
+// member of a team the folder lets write keeps what the old file gave the team, as far as
+// the old file let that member and the folder's default list names the member; in another
+// user's file nobody gets more than a new file of the saver's would give, but what a team
+// keeps; and the owner is the saver's or kept only by root. The rule gets the groups of
+// the users the lists name, as the routine gathers them from the user database, which
+// does not know some of them.
 TEST(AccessRule, NobodyGainsOverRandomFilesFoldersAndSavers)
 {
-    constexpr int kCases = 20000;
+    const int cases = CaseCount();
     Draw draw(20261214);
     const mode_t masks[] = {022, 077, 002, 027, 0, 066};
-    for (int n = 0; n < kCases; ++n) {
-        std::vector<RightsUser> users;
-        for (uid_t uid = 1001; uid <= 1006; ++uid) {
-            RightsUser user{uid, {static_cast<gid_t>(2001 + draw.Below(5))}};
-            for (gid_t group = 2001; group <= 2005; ++group)
-                if (draw.Chance(30) && !user.In(group))
-                    user.groups.push_back(group);
-            users.push_back(user);
-        }
+    for (int n = 0; n < cases; ++n) {
+        const std::vector<RightsUser> users = draw.Users();
+        const auto userOf = [&](uid_t uid) {
+            return *std::find_if(users.begin(), users.end(),
+                                 [&](const RightsUser& u) { return u.uid == uid; });
+        };
         const RightsFile old{draw.User(), draw.Group(), draw.List()};
         KitFolderAccess folder;
         folder.owner = draw.User();
@@ -256,10 +313,9 @@ TEST(AccessRule, NobodyGainsOverRandomFilesFoldersAndSavers)
         folder.hasDefault = draw.Chance(40);
         if (folder.hasDefault)
             folder.defaultList = draw.List();
-        const int who = draw.Below(8);
         KitSaver saver;
-        if (who < 7 && draw.Chance(90)) {
-            const RightsUser& user = users[static_cast<std::size_t>(who % 6)];
+        if (draw.Chance(90)) {
+            const RightsUser& user = users[static_cast<std::size_t>(draw.Below(kUserCount))];
             saver = {user.uid, user.groups[0], user.groups, static_cast<mode_t>(0666 & ~masks[draw.Below(6)]),
                      false};
         } else {
@@ -269,8 +325,16 @@ TEST(AccessRule, NobodyGainsOverRandomFilesFoldersAndSavers)
         KitOldFileAccess given{old.owner, old.group, old.list, listKnown};
         if (!listKnown)
             given.list = KitAccessListOfMode(old.list.Mode());
+        KitMemberships members;
+        std::vector<uid_t> unknown; // named, but not in the user database
+        for (const uid_t uid : KitNamedUsers(given, saver, folder)) {
+            if (draw.Chance(85))
+                members[uid] = userOf(uid).groups;
+            else
+                unknown.push_back(uid);
+        }
 
-        const KitNewFileAccess access = KitReplacedFileAccess(given, saver, folder);
+        const KitNewFileAccess access = KitReplacedFileAccess(given, saver, folder, members);
         const RightsFile after{access.owner, access.group, access.list};
         SCOPED_TRACE("case " + std::to_string(n) + ": " + Shown(old) + " in folder " +
                      std::to_string(folder.owner) + ":" + std::to_string(folder.group) + " " +
@@ -283,51 +347,38 @@ TEST(AccessRule, NobodyGainsOverRandomFilesFoldersAndSavers)
         const bool ownerKept = old.owner == saver.user || (saver.user == 0 && !planted);
         ASSERT_EQ(access.owner, ownerKept ? old.owner : saver.user);
         ASSERT_FALSE(!access.list.Minimal() && !access.list.hasMask);
-        // Each team the old file names keeps what its entry gave, in the entry that names
-        // it now (a member the list names apart keeps what that entry gives).
-        std::vector<std::uint32_t> named = {old.owner};
-        for (const KitAclEntry& e : old.list.users)
-            named.push_back(e.id);
-        for (const std::uint32_t user : named) {
-            const KitRights keeps = listKnown ? TeamKeeps(folder, old, true, user) : 0;
-            if (keeps == 0 || user == saver.user)
+        const RightsFile fresh{saver.user, KitNewFileGroup(saver, folder), KitNewFileList(saver, folder)};
+        const KitAccessList freshRead = AsRead(fresh.list);
+        for (const RightsUser& user : users) {
+            if (user.uid == saver.user)
                 continue;
-            const KitAclEntry* entry = KitNamedEntry(after.list.users, user);
-            const KitRights now = user == after.owner ? after.list.owner
-                                  : entry             ? after.list.Masked(entry->rights)
-                                                      : 0;
-            ASSERT_EQ(keeps & ~now, 0) << "team user " << user << " loses what it had";
-        }
-        std::vector<std::uint32_t> groups = {old.group};
-        for (const KitAclEntry& e : old.list.groups)
-            groups.push_back(e.id);
-        for (const std::uint32_t group : groups) {
-            const KitRights keeps = listKnown ? TeamKeeps(folder, old, false, group) : 0;
-            const KitAclEntry* entry = KitNamedEntry(after.list.groups, group);
-            const KitRights owning = group == after.group ? after.list.Masked(after.list.group) : 0;
-            const KitRights byName = entry ? after.list.Masked(entry->rights) : 0;
-            ASSERT_TRUE((keeps & ~owning) == 0 || (keeps & ~byName) == 0)
-                << "team group " << group << " loses what it had";
-        }
-        std::vector<RightsUser> everyone = users;
-        everyone.push_back({old.owner, {}});
-        everyone.push_back({folder.owner, {}});
-        for (const RightsUser& user : everyone) {
-            if (user.uid == saver.user || user.uid == 0)
-                continue;
-            ASSERT_EQ(Granted(after, user) & ~Granted(old, user), 0u) << "user " << user.uid << " gains";
+            const unsigned had = Granted(old, user);
+            const unsigned has = Granted(after, user);
+            ASSERT_EQ(has & ~had, 0u) << "user " << user.uid << " gains";
             if (!listKnown)
                 continue;
-            // In another user's file, no more than a new file gives but what a team the
-            // user is in keeps.
-            if (ownerKept)
-                continue;
-            unsigned teams = Grants(TeamKeeps(folder, old, true, user.uid));
+            // What the user's teams were given, and keep: no more than the old owner had.
+            unsigned gave = TeamGave(folder, old, true, user.uid);
             for (const gid_t group : user.groups)
-                teams |= Grants(TeamKeeps(folder, old, false, group));
-            const RightsFile fresh{saver.user, KitNewFileGroup(saver, folder), KitNewFileList(saver, folder)};
-            ASSERT_EQ(Granted(after, user) & ~(Granted(fresh, user) | teams), 0u)
-                << "user " << user.uid << " gets more than a new file gives";
+                gave |= TeamGave(folder, old, false, group);
+            // A member the folder's default list names keeps no more than it gives.
+            const KitAclEntry* named = KitNamedEntry(freshRead.users, user.uid);
+            unsigned teams = gave & Grants(AsRead(old.list).owner);
+            if (!ownerKept && named != nullptr)
+                teams &= Grants(freshRead.Masked(named->rights));
+            if (!ownerKept) {
+                ASSERT_EQ(has & ~(Granted(fresh, user) | teams), 0u)
+                    << "user " << user.uid << " gets more than a new file gives";
+            }
+            // What the member's teams had, as far as the old file let the member.
+            if (std::find(unknown.begin(), unknown.end(), user.uid) != unknown.end())
+                continue;
+            // Read by one team's entry and write by another's: no one entry gives both
+            // without giving them at once, and the rule may keep either.
+            if ((gave & had) != KitGrants(KitWidest(static_cast<KitRequests>(gave & had))))
+                continue;
+            const unsigned keeps = teams & had;
+            ASSERT_EQ(keeps & ~has, 0u) << "member " << user.uid << " loses what the team had";
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "real_access.h"
 #include "replaced_files.h"
 #include "temp_folder.h"
+#include "user_database.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,27 @@ std::string Octal(mode_t mode)
     return text;
 }
 
-// The box a save shows when it landed without the old file's access list.
+// The boxes a save shows when it landed without some of the old file's access: its
+// access list, the folder's lists, its notes.
+std::string AccessMessage(const std::string& what, const fs::path& file, const std::string& why)
+{
+    return "message File access | " + what + "\\n" + file.string() + "\\n" + why;
+}
 std::string AccessListLostMessage(const fs::path& file)
 {
-    return "message File access | Saved without the access list of the file it replaced\\n" + file.string() +
-           "\\nThe saved file may be open to fewer users than before.";
+    return AccessMessage("Saved without the access list of the file it replaced", file,
+                         "The saved file may be open to fewer users than before.");
+}
+std::string FolderListsUnreadMessage(const fs::path& file)
+{
+    return AccessMessage(
+        "Saved without reading the access lists of its folder", file,
+        "Users and groups the folder's lists let save there may have lost their rights to the saved file.");
+}
+std::string NotesLostMessage(const fs::path& file)
+{
+    return AccessMessage("Saved without the notes of the file it replaced", file,
+                         "Its user.* extended attributes could not be carried over.");
 }
 
 // Whether the file system of folder keeps access lists and user attributes.
@@ -212,16 +229,21 @@ TEST_F(FileAccess, ATeamMatesSaveKeepsTheTeamsGroupAndRights)
 }
 
 // The rows of saves in shared folders, each saved in turn by real users through the file
-// routine: the saved file is what the rule gives, every user of the rows may do with it
-// no more than with the file before (but the saver), and the readers and writers each
-// row names may read and write it. The rows whose folder has access lists are saved
-// again as where /proc is not mounted, the folder's lists read from the folder itself.
+// routine, the users of the rows in the user database the savers see: the saved file is
+// what the rule gives, every user of the rows may do with it no more than with the file
+// before (but the saver), and the readers and writers each row names may read and write
+// it. The rows whose folder has access lists are saved again where /proc is not mounted,
+// the folder's lists read from the folder itself; a row that asks for it only so.
 TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "acting as several users of one machine needs root";
     if (!ListsAndNotesKept(dir))
         GTEST_SKIP() << "this file system keeps no access lists";
+    const fs::path database = dir / "users";
+    if (!WriteUserDatabase(database) ||
+        InChild([&] { return UseUserDatabase(database); }, nullptr, [] { return 0; }).answer != 0)
+        GTEST_SKIP() << "the rows' users cannot be put in a user database of the savers' own";
     // A row that fails stops there; the next rows still run.
     const auto saveInTurn = [&](const SharedFolderRow& row, bool withoutProc) {
         const fs::path folder = dir / (std::string(row.what, 1) + (withoutProc ? " without /proc" : ""));
@@ -234,8 +256,7 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
             const ChildUser who{RealId(s.user), RealId(s.group), RealGroups(s.groups), s.mask};
             const std::string text = "saved by " + std::to_string(s.user);
             const auto prepare = [&] {
-                KitWithoutProc(withoutProc);
-                return true;
+                return UseUserDatabase(database) && (!withoutProc || WithoutProcMounted());
             };
             const Outcome outcome =
                 InChild(prepare, &who, [&] { return IFileReplaceWith(file.string(), text); });
@@ -252,8 +273,9 @@ TEST_F(FileAccess, SharedFolderRowsAsRealUsers)
     };
     for (const SharedFolderRow& row : SharedFolderRows()) {
         SCOPED_TRACE(row.what);
-        saveInTurn(row, false);
-        if (!row.folderList.empty() || !row.folderDefault.empty()) {
+        if (!row.withoutProc)
+            saveInTurn(row, false);
+        if (row.withoutProc || !row.folderList.empty() || !row.folderDefault.empty()) {
             SCOPED_TRACE("without /proc");
             saveInTurn(row, true);
         }
@@ -300,6 +322,70 @@ TEST_F(FileAccess, AnOwnFileOfAGroupNotKeptKeepsItsNamedEntries)
         EXPECT_EQ(Text(file), "new");
         EXPECT_EQ(AccessListAt(file), list(c.groupAfter, c.otherAfter));
         ExpectStatus(file, c.modeAfter, kSaver, kUsers);
+    }
+}
+
+// What a save could not give the new file of the old one's access is told once the save
+// has landed: the notes of a team's file the saver may not read (their names may be
+// listed, not their values); and, where /proc is missing and the saver may not list the
+// folder, the folder's lists that made the team, on which another user's file depends.
+// With /proc the team keeps the file; the saver's own file depends on no folder list.
+TEST_F(FileAccess, WhatASaveCouldNotCarryOverIsTold)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as several users of one machine needs root";
+    if (!ListsAndNotesKept(dir))
+        GTEST_SKIP() << "this file system keeps no access lists or user attributes";
+    // A folder the team may write into by its list, but not list.
+    const std::string unlisted = AccessListOf({{kAclUserObj, 7, kAclNoId},
+                                               {kAclGroupObj, 5, kAclNoId},
+                                               {kAclGroup, 3, kTeam},
+                                               {kAclMask, 7, kAclNoId},
+                                               {kAclOther, 1, kAclNoId}});
+    enum class Told { Nothing, Notes, FolderLists };
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        gid_t folderGroup;
+        std::string folderList;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool withoutProc;
+        mode_t modeAfter;
+        gid_t groupAfter;
+        Told told;
+    };
+    const Case cases[] = {
+        {"team file the saver may not read", kTeamFolder, kTeam, "", kFileOwner, kTeam, 0620, false, 0620,
+         kTeam, Told::Notes},
+        {"team file in a folder the saver may not list", 0751, 0, unlisted, kFileOwner, kTeam, 0660, false,
+         0660, kTeam, Told::Nothing},
+        {"team file in a folder the saver may not list, without /proc", 0751, 0, unlisted, kFileOwner, kTeam,
+         0660, true, 0600, kUsers, Told::FolderLists},
+        {"own file in a folder the saver may not list, without /proc", 0751, 0, unlisted, kSaver, kUsers,
+         0640, true, 0640, kUsers, Told::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = Folder(c.what, c.folderMode, c.folderGroup);
+        if (!c.folderList.empty()) {
+            ASSERT_TRUE(SetAccessList(folder, c.folderList));
+        }
+        const fs::path file = folder / "survey.kvq";
+        Make(file, c.owner, c.group, c.mode);
+        ASSERT_EQ(::setxattr(file.c_str(), "user.note", "line 7", 6, 0), 0);
+        const auto prepare = [&] { return !c.withoutProc || WithoutProcMounted(); };
+        const Outcome outcome =
+            InChild(prepare, &kSaverUser, [&] { return IFileReplaceWith(file.string(), "new"); });
+        ASSERT_EQ(outcome.answer, 0) << outcome.reason;
+        EXPECT_EQ(Text(file), "new");
+        ExpectStatus(file, c.modeAfter, kSaver, c.groupAfter);
+        const std::vector<std::string> told = c.told == Told::Notes ? std::vector{NotesLostMessage(file)}
+                                              : c.told == Told::FolderLists
+                                                  ? std::vector{FolderListsUnreadMessage(file)}
+                                                  : std::vector<std::string>{};
+        EXPECT_EQ(outcome.messages, told);
     }
 }
 
