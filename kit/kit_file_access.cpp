@@ -100,14 +100,12 @@ bool IsNote(const std::string& name)
     return name.rfind(kUserAttributePrefix, 0) == 0;
 }
 
-// The names of the extended attributes list(buffer, size) gives (as flistxattr answers),
-// each ending in a zero; false where they cannot be listed.
-using AttributeList = std::function<ssize_t(char*, std::size_t)>;
-bool ListNames(const AttributeList& list, std::vector<std::string>& names)
+// The names of the extended attributes list gives (as flistxattr answers), each ending in
+// a zero; false where they cannot be listed.
+bool ListNames(const AttributeGet& list, std::vector<std::string>& names)
 {
     std::string listed;
-    if (ReadAttribute([&](void* value, std::size_t size) { return list(static_cast<char*>(value), size); },
-                      listed) < 0)
+    if (ReadAttribute(list, listed) < 0)
         return errno == ENOTSUP;
     for (std::size_t start = 0; start < listed.size();) {
         const std::size_t end = listed.find('\0', start);
@@ -122,7 +120,9 @@ bool ListNames(const AttributeList& list, std::vector<std::string>& names)
 bool CopyUserAttributes(int fd, int from)
 {
     std::vector<std::string> names;
-    if (!ListNames([&](char* list, std::size_t size) { return ::flistxattr(from, list, size); }, names))
+    if (!ListNames(
+            [&](void* list, std::size_t size) { return ::flistxattr(from, static_cast<char*>(list), size); },
+            names))
         return false;
     bool carried = true;
     for (const std::string& name : names) {
@@ -145,7 +145,9 @@ bool HasUnreadableNotes(int entry)
     const std::string at = KitThroughDescriptor(entry);
     std::vector<std::string> names;
     if (at.empty() ||
-        !ListNames([&](char* list, std::size_t size) { return ::listxattr(at.c_str(), list, size); }, names))
+        !ListNames([&](void* list,
+                       std::size_t size) { return ::listxattr(at.c_str(), static_cast<char*>(list), size); },
+                   names))
         return false;
     return std::any_of(names.begin(), names.end(), IsNote);
 }
@@ -285,16 +287,17 @@ KitAccessLosses KitCopyAccess(int fd, const struct stat& old, int folder, const 
         oldFile.list = KitAccessListOfMode(old.st_mode);
         oldFile.listKnown = false;
     }
-    KitNewFileAccess access =
-        KitReplacedFileAccess(oldFile, saver, where, MembershipsOf(KitNamedUsers(oldFile, saver, where)));
+    const auto accessFor = [&](const KitSaver& who) {
+        return KitReplacedFileAccess(oldFile, who, where, MembershipsOf(KitNamedUsers(oldFile, who, where)));
+    };
+    KitNewFileAccess access = accessFor(saver);
     if (!GiveOwner(fd, access)) {
         // The system would not give the owner or group the rule chose (root on a file
         // system that maps root to nobody, say): the file is the saver's, of the group
         // it was made with.
         saver.mayGiveAway = false;
         saver.groups.clear();
-        access =
-            KitReplacedFileAccess(oldFile, saver, where, MembershipsOf(KitNamedUsers(oldFile, saver, where)));
+        access = accessFor(saver);
         GiveOwner(fd, access);
     }
     KitAccessLosses losses;

@@ -476,14 +476,14 @@ void TellAccessLosses(const IFileReplacement& r)
         WMessageBox(kButtonsOk, kIconExclamation, kDefaultFirst, what + "\r\n" + r.target + "\r\n" + why,
                     kAccessCaption);
     };
-    if (r.accessListLost)
+    if (r.accessLost.list)
         tell("Saved without the access list of the file it replaced",
              "The saved file may be open to fewer users than before.");
-    if (r.folderListsUnread)
+    if (r.accessLost.folderLists)
         tell("Saved without reading the access lists of its folder",
              "Users and groups the folder's lists let save there may have lost their rights to the saved "
              "file.");
-    if (r.notesLost)
+    if (r.accessLost.notes)
         tell("Saved without the notes of the file it replaced",
              "Its user.* extended attributes could not be carried over.");
 }
@@ -643,11 +643,7 @@ int IFileReplaceOpen(const std::string& chosen, IFileReplacement& r, int options
         if (error != 0) {
             answer = FailCreate(r, error);
         } else if (r.replacing) {
-            const KitAccessLosses losses =
-                KitCopyAccess(r.handle, old, r.folder, r.name, entry, saver, where);
-            r.accessListLost = losses.list;
-            r.folderListsUnread = losses.folderLists;
-            r.notesLost = losses.notes;
+            r.accessLost = KitCopyAccess(r.handle, old, r.folder, r.name, entry, saver, where);
         }
     }
     if (entry >= 0)

@@ -27,6 +27,14 @@
 #pragma once
 #include <string>
 
+// What a replacement could not give the new file of the old one's access, each told once
+// the file is in place.
+struct KitAccessLosses {
+    bool list = false;        // the old file's access list could not be read, or not set on the new file
+    bool folderLists = false; // the folder's lists could not be read, and the new access depends on them
+    bool notes = false;       // user.* notes the new file was to keep could not be carried over
+};
+
 struct IFileReplacement {
     std::string chosen;     // the name asked for, trailing blanks dropped
     std::string target;     // the file put in place: chosen, or the file its link names
@@ -41,13 +49,8 @@ struct IFileReplacement {
     // The working file's bytes reached the disk: a later failure of a commit is one of
     // putting the file in place, not of storing it.
     bool stored = false;
-    // What the working file could not be given of the old file's access, each told once
-    // the file is in place: the old file's access list (it could not be read, or not set
-    // on the working file); the folder's lists, where the new access depends on them; the
-    // old file's user.* notes, where the new file was to keep them.
-    bool accessListLost = false;
-    bool folderListsUnread = false;
-    bool notesLost = false;
+    // What the working file could not be given of the old file's access.
+    KitAccessLosses accessLost;
 };
 
 // IFileReplaceOpen's answers.

@@ -4,6 +4,7 @@
 // own, so that the machine's files stay as they were. Binding them needs root.
 #pragma once
 #include "access_rights.h"
+#include "mount_namespace.h"
 #include "real_access.h"
 #include "shared_folder_rows.h"
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/mount.h>
@@ -119,7 +119,7 @@ inline bool UseUserDatabase(const std::filesystem::path& folder)
 {
     if (::access(kNameServiceCache, F_OK) == 0)
         return false;
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (!OwnMountNamespace())
         return false;
     for (const char* name : {"passwd", "group", "nsswitch.conf"}) {
         const std::string file = (folder / name).string();

@@ -3,18 +3,11 @@
 // the new file.
 #pragma once
 #include "kit/kit_access_rule.h"
+#include "kit/kit_file_replacement.h"
 
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
-
-// What the new file could not be given of the old one's access, for the user to be told
-// once the save has landed.
-struct KitAccessLosses {
-    bool list = false;        // the old file's access list could not be read, or the new rights not given
-    bool folderLists = false; // the folder's lists could not be read, and the new access depends on them
-    bool notes = false;       // user.* notes the new file was to keep could not be carried over
-};
 
 // Gives the new file fd the access the rule answers for the old file (old: its status;
 // name in folder, held by oldEntry, an O_PATH descriptor) saved by saver in a folder of

@@ -6,6 +6,7 @@
 #include "shell/project_steps.h"
 #include "support/plot_frames.h"
 
+#include "mount_namespace.h"
 #include "seg2_shot_spread.h"
 #include "user_database.h"
 
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
-#include <sched.h>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -29,8 +29,7 @@ namespace {
 bool HideDescriptorLinks()
 {
     const std::string links = "/proc/" + std::to_string(::getpid()) + "/fd";
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("none", links.c_str(), "tmpfs", 0, nullptr) == 0;
+    return OwnMountNamespace() && ::mount("none", links.c_str(), "tmpfs", 0, nullptr) == 0;
 }
 
 ProgramOutcome Run(const ProgramUser* user, const std::string& folder, const std::vector<std::string>& script,

@@ -9,6 +9,7 @@
 #include "kit/kit_testing.h"
 
 #include "access_lists.h"
+#include "mount_namespace.h"
 #include "real_access.h"
 #include "replaced_files.h"
 #include "temp_folder.h"
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
-#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -96,8 +96,8 @@ bool ListsAndNotesKept(const fs::path& folder)
 // Hides /proc from the child: a mount namespace of its own with an empty folder there.
 bool WithoutProcMounted()
 {
-    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0 && ::access("/proc/self/fd", F_OK) != 0;
+    return OwnMountNamespace() && ::mount("none", "/proc", "tmpfs", 0, nullptr) == 0 &&
+           ::access("/proc/self/fd", F_OK) != 0;
 }
 
 // As a system without /proc whose kernel names an open file only for a privileged user:

@@ -7,7 +7,6 @@
 #include "kit/kit_testing.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
